@@ -1,0 +1,67 @@
+#include "app/Options.h"
+
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+int ParseCount(const std::string& flag, const std::string& value) {
+    size_t used = 0;
+    int n = -1;
+    try {
+        n = std::stoi(value, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != value.size() || n < 0) throw std::invalid_argument(flag + " needs a whole number, not \"" + value + "\"");
+    return n;
+}
+}  // namespace
+
+Options ParseOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultContent) {
+    Options o;
+    o.content = defaultContent;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--scene") {
+            o.scene = value();
+        } else if (a == "--frames") {
+            o.frames = ParseCount(a, value());
+        } else if (a == "--content") {
+            o.content = value();
+        } else if (a == "--prefs") {
+            o.prefs = value();
+        } else {
+            throw std::invalid_argument("unknown option \"" + a + "\"");
+        }
+    }
+    return o;
+}
+
+const char* UsageText() {
+    return "Usage: quadview [OPTION]...\n"
+           "Play Quadview, a story puzzle game of four views.\n"
+           "\n"
+           "  --headless       run without a window or sound (tests, tools)\n"
+           "  --scene TITLE    start in the scene TITLE instead of the first of the build\n"
+           "  --frames N       stop after N frames (default: run until quit)\n"
+           "  --content DIR    read the game's content from DIR\n"
+           "  --prefs FILE     keep progress and settings in FILE instead of the player's own\n"
+           "  --help           show this help and exit\n"
+           "  --version        show the version and exit\n"
+           "\n"
+           "Exit status: 0 when the run ended normally, 1 when the game could not start or load\n"
+           "a scene, 2 for a bad command line.\n";
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The command line of the quadview program.
+struct Options {
+    bool headless = false;
+    std::string scene;  // empty: the first scene of the build
+    int frames = -1;    // -1: until quit
+    std::filesystem::path content;
+    std::filesystem::path prefs;  // empty: the player's preference file
+    bool help = false;
+    bool version = false;
+};
+
+// Throws std::invalid_argument with a message for the user on a bad command line.
+Options ParseOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultContent);
+
+const char* UsageText();
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+// Facts about the device and the running application. The platform sets the screen, language and
+// reachability, and reads the frame-rate target, anti-aliasing level and quit request every frame.
+struct Application {
+    static inline int targetFrameRate = -1;  // -1: no cap
+    static inline int antiAliasing = 0;      // multisample count: 0 (off), 2, 4 or 8
+    static inline std::string identifier = "com.quadview.game";
+    static inline std::string version = "0.1.0";
+    static inline std::string systemLanguage = "English";  // "English", "Korean", ...
+    static inline bool internetReachable = true;
+    static inline bool quitRequested = false;
+    // The platform's way to open a link (a store page); logs when none is set.
+    static inline std::function<void(const std::string&)> openUrlHandler;
+
+    static void OpenURL(const std::string& url);
+    static void Quit() { quitRequested = true; }
+};
+
+// The drawable size in pixels.
+struct Screen {
+    static inline int width = 1080;
+    static inline int height = 1920;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+// What a suspended sequence waits for; read by the frame loop.
+struct CoroutineWait {
+    enum class Kind { NEXT_FRAME, GAME_SECONDS, REAL_SECONDS, UNTIL, END_OF_FRAME };
+    Kind kind = Kind::NEXT_FRAME;
+    double until = 0.0;            // GAME_SECONDS: Time::time; REAL_SECONDS: realtimeSinceStartup
+    std::function<bool()> predicate;
+    uint64_t suspendedFrame = 0;   // never resumed in the frame that suspended it
+    bool suspendedAtEndOfFrame = false;
+};
+
+struct CoroutineState;
+
+// A timed sequence, written as a C++20 coroutine and started with Behaviour::StartCoroutine:
+//   Coroutine Blink(int times) {
+//       for (int i = 0; i < times; ++i) { Toggle(); co_await WaitForSeconds(0.2f); }
+//   }
+// Awaiting another Coroutine runs it to its end first: `co_await FadeIn();`.
+class [[nodiscard]] Coroutine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct FinalAwaiter {
+        bool await_ready() noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_resume() noexcept {}
+    };
+
+    struct promise_type {
+        CoroutineWait wait;
+        Handle continuation;            // the sequence that awaits this one
+        CoroutineState* state = nullptr;  // shared by every level of one started sequence
+        std::exception_ptr exception;
+
+        Coroutine get_return_object() { return Coroutine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { exception = std::current_exception(); }
+    };
+
+    struct NestedAwaiter {
+        Handle child;
+        bool await_ready() noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        void await_resume();
+    };
+
+    Coroutine(Coroutine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    Coroutine& operator=(Coroutine&& o) noexcept;
+    Coroutine(const Coroutine&) = delete;
+    Coroutine& operator=(const Coroutine&) = delete;
+    ~Coroutine();
+
+    NestedAwaiter operator co_await() && noexcept { return NestedAwaiter{handle_}; }
+    Handle handle() const { return handle_; }
+
+private:
+    explicit Coroutine(Handle h) : handle_(h) {}
+    Handle handle_;
+};
+
+// The innermost running level of a started sequence: the one the frame loop resumes.
+struct CoroutineState {
+    Coroutine::Handle leaf;
+};
+
+// Identifies a started sequence, for StopCoroutine. Zero is no sequence.
+struct CoroutineHandle {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const CoroutineHandle&) const = default;
+};
+
+namespace detail {
+extern bool inEndOfFramePass;
+struct WaitAwaiter {
+    CoroutineWait wait;
+    bool await_ready() noexcept { return false; }
+    void await_suspend(Coroutine::Handle h) noexcept;
+    void await_resume() noexcept {}
+};
+}  // namespace detail
+
+// Resumes once `seconds` of game time (Time::time, scaled) have passed; at least one frame later.
+detail::WaitAwaiter WaitForSeconds(float seconds);
+// As WaitForSeconds in unscaled real time.
+detail::WaitAwaiter WaitForSecondsRealtime(float seconds);
+// Resumes in the next frame's coroutine phase.
+detail::WaitAwaiter NextFrame();
+// Resumes in the first later frame in which the predicate holds.
+detail::WaitAwaiter WaitUntil(std::function<bool()> predicate);
+// Resumes after the frame has been rendered.
+detail::WaitAwaiter EndOfFrame();
+
+}  // namespace engine

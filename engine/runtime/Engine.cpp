@@ -1,0 +1,90 @@
+#include "engine/runtime/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Application.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/BuildSettings.h"
+#include "engine/scene/ProjectSettings.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+namespace {
+Platform& RequirePlatform(const EngineDesc& desc) {
+    if (!desc.platform) throw std::invalid_argument("Engine: no platform given");
+    return *desc.platform;
+}
+}  // namespace
+
+Engine::Engine(const EngineDesc& desc) : platform_(RequirePlatform(desc)) {
+    RegisterEngineTypes();
+    Resources::SetRoot(desc.contentRoot);
+    ProjectSettings::Load();
+    BuildSettings::Load();
+    Prefs::Open(desc.prefsFile.empty() ? Prefs::DefaultPath() : desc.prefsFile);
+    Time::Reset();
+    Application::quitRequested = false;
+    startTime_ = lastTime_ = platform_.Now();
+}
+
+Engine::~Engine() {
+    SceneManager::Reset();
+    World::Get().Reset();
+    Resources::ClearCache();
+    Prefs::Close();
+    Layers::Reset();
+    Time::Reset();
+}
+
+void Engine::AdvanceTime() {
+    double now = platform_.Now();
+    auto raw = static_cast<float>(now - lastTime_);
+    lastTime_ = now;
+    ++Time::frameCount;
+    Time::unscaledDeltaTime = raw;
+    Time::unscaledTime += raw;
+    Time::deltaTime = std::min(raw, Time::maximumDeltaTime) * Time::timeScale;
+    Time::time += Time::deltaTime;
+    Time::realtimeSinceStartup = now - startTime_;
+}
+
+void Engine::Frame() {
+    World& world = World::Get();
+    platform_.PollEvents();
+    AdvanceTime();
+
+    world.RunStarts();
+    float frameDelta = Time::deltaTime;
+    Time::deltaTime = Time::fixedDeltaTime;
+    while (Time::fixedTime + Time::fixedDeltaTime <= Time::time) {
+        Time::fixedTime += Time::fixedDeltaTime;
+        world.RunFixedUpdate();
+    }
+    Time::deltaTime = frameDelta;
+
+    world.RunUpdate();
+    world.RunCoroutines();
+    world.RunTimedCalls();
+    world.RunLateUpdate();
+    world.FlushDestroys();
+    SceneManager::Update();
+
+    platform_.Render();
+    world.RunEndOfFrame();
+    platform_.WaitForNextFrame();
+}
+
+void Engine::Run(int frames) {
+    for (int i = 0; frames < 0 || i < frames; ++i) {
+        if (Application::quitRequested || platform_.quitRequested()) break;
+        Frame();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+struct EngineDesc {
+    Platform* platform = nullptr;
+    std::filesystem::path contentRoot;
+    std::filesystem::path prefsFile;  // empty: Prefs::DefaultPath()
+};
+
+// Boots the engine over a platform and runs frames. One frame, in this order:
+//   1. platform events (window, input devices)
+//   2. input state for the frame
+//   3. pointer events to UI elements (enter, exit, down, up, click, begin drag, drag, end drag)
+//   4. Start of behaviours that have not started
+//   5. FixedUpdate, 0..n steps of Time::fixedDeltaTime
+//   6. Update
+//   7. coroutines resumed
+//   8. timed calls (Invoke)
+//   9. animators and timelines
+//  10. LateUpdate
+//  11. pending destroys, then the next step of a scene load
+//  12. render
+//  13. end-of-frame waits
+//  14. frame pacing
+class Engine {
+public:
+    explicit Engine(const EngineDesc& desc);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    void Frame();
+    // Runs `frames` frames, or until a quit is asked for when frames < 0.
+    void Run(int frames);
+
+    Platform& platform() { return platform_; }
+
+private:
+    void AdvanceTime();
+
+    Platform& platform_;
+    double startTime_ = 0.0;
+    double lastTime_ = 0.0;
+};
+
+// Makes every engine component type and resource kind known to scene files and Resources.
+void RegisterEngineTypes();
+
+}  // namespace engine

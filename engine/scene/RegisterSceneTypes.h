@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// The prefab loader.
+void RegisterSceneTypes();
+
+}  // namespace engine
