@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "tests/support/EngineHarness.h"
+#include "tests/support/Recorder.h"
+
+namespace engine::testing {
+namespace {
+
+// Records FixedUpdate steps and the frame's time next to the Recorder's calls.
+class Stepper : public Behaviour {
+public:
+    std::vector<double> fixedTimes;
+    void FixedUpdate() override { fixedTimes.push_back(Time::fixedTime); }
+    void Update() override {
+        Recorder::calls().push_back("Update " + std::to_string(Time::frameCount));
+        StartCoroutine([]() -> Coroutine {
+            Recorder::calls().push_back("coroutine " + std::to_string(Time::frameCount));
+            co_await EndOfFrame();
+            Recorder::calls().push_back("end " + std::to_string(Time::frameCount));
+        }());
+        Invoke("Timed", 0.0f);
+    }
+    void LateUpdate() override { Recorder::calls().push_back("LateUpdate " + std::to_string(Time::frameCount)); }
+    void Reflect(FieldVisitor& v) override {
+        v.Method("Timed", [] { Recorder::calls().push_back("Invoke " + std::to_string(Time::frameCount)); });
+    }
+};
+
+class FrameLoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Recorder::calls().clear();
+        h.LoadScene("Empty");
+    }
+    EngineHarness h{FixturesDir() / "content", 0.05};
+};
+
+TEST_F(FrameLoop, PhasesRunInTheFrameOrder) {
+    GameObject::Create("S")->AddComponent<Stepper>();
+    h.Step();
+    EXPECT_EQ(Recorder::calls(), (std::vector<std::string>{"Update 1", "coroutine 1", "Invoke 1", "LateUpdate 1", "end 1"}));
+}
+
+TEST_F(FrameLoop, FixedUpdateStepsFollowGameTime) {
+    auto* s = GameObject::Create("S")->AddComponent<Stepper>();
+    h.Step(4);  // 0.2 s of 0.05 s frames: ten 0.02 s steps
+    EXPECT_EQ(s->fixedTimes.size(), 10u);
+    EXPECT_NEAR(Time::time, 0.2, 1e-6);
+    h.platform.Advance(5.0);  // a stall: counted as at most maximumDeltaTime
+    h.Step();
+    EXPECT_NEAR(Time::time, 0.2 + Time::maximumDeltaTime, 1e-6);
+    EXPECT_NEAR(Time::realtimeSinceStartup, 5.25, 1e-9);
+}
+
+}  // namespace
+}  // namespace engine::testing
