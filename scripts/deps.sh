@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a Quadview build needs, and nothing when they are all there.
+#   scripts/deps.sh play   packages to build and start the game
+#   scripts/deps.sh test   packages to build and run every test, benchmark and fuzz target
+set -euo pipefail
+
+build=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev libsqlite3-dev libstb-dev
+       libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-nanum)
+test=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth)
+
+case "${1:-}" in
+  play) wanted=("${build[@]}") ;;
+  test) wanted=("${build[@]}" "${test[@]}") ;;
+  *) echo "usage: scripts/deps.sh play|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

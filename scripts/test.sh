@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds Quadview with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test suite, then
+# runs each fuzz target for a bounded time on a copy of its seed corpus.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/deps.sh test
+jobs=$(nproc)
+
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+seconds=${QV_FUZZ_SECONDS:-60}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for target in build/fuzz/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  name=${target##*/fuzz_}
+  mkdir -p "$work/$name"
+  cp -r "fuzz/corpus/$name/." "$work/$name/"
+  echo "Fuzzing $name for ${seconds}s"
+  "$target" -max_total_time="$seconds" -artifact_prefix="$work/" -print_final_stats=0 "$work/$name" 2>"$work/$name.log" \
+    || { tail -50 "$work/$name.log"; echo "fuzz_$name found a failure"; exit 1; }
+  grep -E "^Done|DONE" "$work/$name.log" | tail -1 || true
+done
+echo "All tests and fuzz runs passed."
