@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/audio/SoftwareMixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
@@ -29,6 +30,7 @@ Engine::Engine(const EngineDesc& desc) : platform_(RequirePlatform(desc)) {
     BuildSettings::Load();
     Prefs::Open(desc.prefsFile.empty() ? Prefs::DefaultPath() : desc.prefsFile);
     Time::Reset();
+    SoftwareMixer::Get().Reset();
     Application::quitRequested = false;
     startTime_ = lastTime_ = platform_.Now();
 }
@@ -36,6 +38,7 @@ Engine::Engine(const EngineDesc& desc) : platform_(RequirePlatform(desc)) {
 Engine::~Engine() {
     SceneManager::Reset();
     World::Get().Reset();
+    SoftwareMixer::Get().Reset();
     Resources::ClearCache();
     Prefs::Close();
     Layers::Reset();
@@ -72,6 +75,7 @@ void Engine::Frame() {
     world.RunCoroutines();
     world.RunTimedCalls();
     world.RunLateUpdate();
+    SoftwareMixer::Get().Update();
     world.FlushDestroys();
     SceneManager::Update();
 

@@ -23,10 +23,11 @@ struct EngineDesc {
 //   8. timed calls (Invoke)
 //   9. animators and timelines
 //  10. LateUpdate
-//  11. pending destroys, then the next step of a scene load
-//  12. render
-//  13. end-of-frame waits
-//  14. frame pacing
+//  11. audio: the sources' changes handed to the mixer
+//  12. pending destroys, then the next step of a scene load
+//  13. render
+//  14. end-of-frame waits
+//  15. frame pacing
 class Engine {
 public:
     explicit Engine(const EngineDesc& desc);

@@ -1,3 +1,4 @@
+#include "engine/audio/RegisterAudioTypes.h"
 #include "engine/resources/RegisterResourceTypes.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/RegisterSceneTypes.h"
@@ -8,6 +9,7 @@ namespace engine {
 void RegisterEngineTypes() {
     RegisterResourceTypes();
     RegisterSceneTypes();
+    RegisterAudioTypes();
 }
 
 }  // namespace engine

@@ -142,7 +142,8 @@ GameObject* ObjectBuilder::BuildInstance(const json& desc, Transform* parent, co
                     const auto* entry = TypeRegistry::FindByName(typeName);
                     Component* c = nullptr;
                     for (const auto& comp : t->components()) {
-                        if (entry && comp->alive() && std::type_index(typeid(*comp)) == entry->type) {
+                        const Component& candidate = *comp;
+                        if (entry && candidate.alive() && std::type_index(typeid(candidate)) == entry->type) {
                             c = comp.get();
                             break;
                         }

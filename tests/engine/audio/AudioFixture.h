@@ -28,9 +28,12 @@ inline std::shared_ptr<AudioClip> MakeClip(size_t frames, const std::function<fl
 }
 
 // Frame i = (i + 1) / 1024: every frame distinct and non-zero, linear so interpolation is exact.
-inline float Ramp(double frame) { return static_cast<float>((frame + 1.0) / 1024.0); }
+inline float Ramp(double frame) {
+    return static_cast<float>((frame + 1.0) / 1024.0);
+}
 inline std::shared_ptr<AudioClip> RampClip(size_t frames, int frequency = 48000) {
-    return MakeClip(frames, [](size_t i) { return Ramp(static_cast<double>(i)); }, frequency);
+    return MakeClip(
+        frames, [](size_t i) { return Ramp(static_cast<double>(i)); }, frequency);
 }
 
 class AudioTest : public ::testing::Test {

@@ -32,8 +32,10 @@ std::vector<std::string> Paths(const std::vector<std::shared_ptr<AudioMixerGroup
 
 TEST(AudioMixer, FindMatchingGroupsSearchesPathsInTreeOrder) {
     auto mixer = AudioMixer::FromJson(TREE, "Audio Mixers/Test");
-    EXPECT_THAT(Paths(mixer->FindMatchingGroups("Glitch")), ElementsAre("Master/SFX/Glitch", "Master/Glitch Bus"));
-    EXPECT_THAT(Paths(mixer->FindMatchingGroups("SFX")), ElementsAre("Master/SFX", "Master/SFX/Glitch", "Master/SFX/UI"));
+    EXPECT_THAT(Paths(mixer->FindMatchingGroups("Glitch")),
+                ElementsAre("Master/SFX/Glitch", "Master/Glitch Bus"));
+    EXPECT_THAT(Paths(mixer->FindMatchingGroups("SFX")),
+                ElementsAre("Master/SFX", "Master/SFX/Glitch", "Master/SFX/UI"));
     EXPECT_THAT(Paths(mixer->FindMatchingGroups("Master/BGM")), ElementsAre("Master/BGM"));
     EXPECT_EQ(mixer->FindMatchingGroups("").size(), 6u);
     EXPECT_TRUE(mixer->FindMatchingGroups("glitch").empty()) << "names are case-sensitive";
@@ -91,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Master.children[0].name: needs a non-empty name without '/', found nothing"},
         BadMixer{"SlashInName", R"({"groups": {"name": "Master", "children": [{"name": "A/B"}]}})",
                  "found \"A/B\""},
-        BadMixer{"DuplicateChild", R"({"groups": {"name": "Master", "children": [{"name": "SFX"}, {"name": "SFX"}]}})",
+        BadMixer{"DuplicateChild",
+                 R"({"groups": {"name": "Master", "children": [{"name": "SFX"}, {"name": "SFX"}]}})",
                  "Master/SFX: two groups share this path"},
         BadMixer{"LoudVolume", R"({"groups": {"name": "Master", "volume": 30}})",
                  "Master.volume: must be a number of dB in -80..20, found 30"},
@@ -100,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Master.children: must be a list"},
         BadMixer{"UnknownParameterGroup",
                  R"({"groups": {"name": "Master"}, "parameters": [{"name": "BGMVolume", "group": "BGM"}]})",
-                 "parameters[0].group: no group has the path \"BGM\"; write it from the root, e.g. \"Master/SFX\""},
+                 "parameters[0].group: no group has the path \"BGM\"; write it from the root, e.g. "
+                 "\"Master/SFX\""},
         BadMixer{"ParameterTwice",
                  R"({"groups": {"name": "Master"}, "parameters": [{"name": "V", "group": "Master"},
                                                                   {"name": "V", "group": "Master"}]})",

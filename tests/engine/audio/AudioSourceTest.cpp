@@ -1,26 +1,14 @@
-#include <string>
-#include <vector>
+#include <functional>
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/Log.h"
 #include "tests/engine/audio/AudioFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine::test {
 namespace {
 
 class AudioSourceTest : public AudioTest {
 protected:
-    void SetUp() override {
-        AudioTest::SetUp();
-        SetLogToStderr(false);
-        sink = AddLogSink([this](const std::string& line) { logged.push_back(line); });
-    }
-    void TearDown() override {
-        RemoveLogSink(sink);
-        SetLogToStderr(true);
-        AudioTest::TearDown();
-    }
-
     // A source built the way the scene loader builds one: fields first, then Awake and OnEnable.
     AudioSource* LoadedSource(const std::function<void(AudioSource&)>& fields) {
         AudioSource* source = nullptr;
@@ -35,8 +23,7 @@ protected:
         return source;
     }
 
-    std::vector<std::string> logged;
-    int sink = 0;
+    testing::LogCapture log;
 };
 
 TEST_F(AudioSourceTest, PlayOnAwakePlaysWheneverEnabledAndDisablingStops) {
@@ -65,9 +52,8 @@ TEST_F(AudioSourceTest, DisabledSourceRefusesToPlayAndSaysWhy) {
     source->PlayOneShot(source->clip);
     EXPECT_FALSE(source->isPlaying());
     EXPECT_FLOAT_EQ(UpdateAndMix(1)[0], 0.0f);
-    ASSERT_EQ(logged.size(), 2u);
-    EXPECT_EQ(logged[0].rfind("Speaker (", 0), 0u) << logged[0];
-    EXPECT_NE(logged[0].find("): cannot play a disabled audio source; enable it"), std::string::npos) << logged[0];
+    EXPECT_EQ(log.Count("Speaker ("), 2u);
+    EXPECT_EQ(log.Count("): cannot play a disabled audio source; enable it and its object first"), 2u);
 }
 
 // Play with no clip is how "play whatever it holds, or nothing" reads: it only stops.
@@ -91,18 +77,17 @@ TEST_F(AudioSourceTest, SceneFieldsNameTheOutputGroupByMixerAndPath) {
     });
     ASSERT_TRUE(routed->outputAudioMixerGroup);
     EXPECT_EQ(routed->outputAudioMixerGroup->path, "Master/SFX/Glitch");
-    EXPECT_EQ(LoadedSource([&](AudioSource& s) { s.outputMixer = mixer; })->outputAudioMixerGroup->path, "Master");
+    EXPECT_EQ(LoadedSource([&](AudioSource& s) { s.outputMixer = mixer; })->outputAudioMixerGroup->path,
+              "Master");
 
     auto* lost = LoadedSource([&](AudioSource& s) {
         s.outputMixer = mixer;
         s.outputGroup = "Voices";
     });
     EXPECT_FALSE(lost->outputAudioMixerGroup);
-    ASSERT_FALSE(logged.empty());
-    EXPECT_NE(logged.back().find("outputGroup \"Voices\" matches no group of the audio mixer "
-                                 "\"Audio Mixers/Main Audio Mixer\""),
-              std::string::npos)
-        << logged.back();
+    EXPECT_TRUE(
+        log.Contains("outputGroup \"Voices\" matches no group of the audio mixer "
+                     "\"Audio Mixers/Main Audio Mixer\"; name one of its groups"));
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "engine/audio/OggDecoder.h"
 #include "engine/resources/Resources.h"
+#include "tests/support/TempDir.h"
 
 namespace engine::test {
 namespace {
@@ -17,8 +17,7 @@ using ::testing::HasSubstr;
 
 // Made with: sox -n -r 22050 -c 2 -C 0 two_tones_440_880.ogg synth 0.25 sine 440 sine 880 vol 0.5
 std::string TwoTones() {
-    const char* root = std::getenv("QV_SOURCE_DIR");
-    std::ifstream in(std::string(root ? root : ".") + "/tests/fixtures/audio/two_tones_440_880.ogg", std::ios::binary);
+    std::ifstream in(testing::FixturesDir() / "audio" / "two_tones_440_880.ogg", std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
@@ -48,7 +47,8 @@ TEST(OggDecoder, DecodesStereoVorbisWithChannelsInOrder) {
     EXPECT_NEAR(ZeroCrossings(clip->data, 0), 220, 4);
     EXPECT_NEAR(ZeroCrossings(clip->data, 1), 440, 4);
     // Sines of amplitude 0.5: RMS 0.5 / sqrt(2) on each side (peaks overshoot in lossy coding).
-    for (size_t channel : {0u, 1u}) EXPECT_NEAR(Rms(clip->data, channel), 0.3536, 0.01) << "channel " << channel;
+    for (size_t channel : {0u, 1u})
+        EXPECT_NEAR(Rms(clip->data, channel), 0.3536, 0.01) << "channel " << channel;
 }
 
 TEST(OggDecoder, DamagedFileIsRefusedNamingThePath) {

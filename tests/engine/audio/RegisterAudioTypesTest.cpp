@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -12,7 +11,11 @@
 #include "engine/audio/RegisterAudioTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/RegisterSceneTypes.h"
+#include "tests/engine/audio/AudioFixture.h"
 #include "tests/engine/audio/WavBytes.h"
+#include "tests/support/TempDir.h"
 
 namespace engine::test {
 namespace {
@@ -20,30 +23,37 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-const fs::path SOURCE_DIR = std::getenv("QV_SOURCE_DIR") ? std::getenv("QV_SOURCE_DIR") : ".";
-
-class RegisterAudioTypesTest : public ::testing::Test {
+class RegisterAudioTypesTest : public AudioTest {
 protected:
-    static void SetUpTestSuite() { RegisterAudioTypes(); }
+    static void SetUpTestSuite() {
+        RegisterAudioTypes();
+        RegisterSceneTypes();
+    }
 
     void SetUp() override {
+        AudioTest::SetUp();
         fs::create_directories(root / "Sounds");
         fs::create_directories(root / "Audio Mixers");
         Write("Sounds/beep.wav", WavBytes(1, 1, 8000, 16, {0x00, 0x40, 0x00, 0xC0}));
         Write("Sounds/broken.wav", "RIFF....WAVEjunk");
-        fs::copy_file(SOURCE_DIR / "tests/fixtures/audio/two_tones_440_880.ogg", root / "Sounds/tones.ogg");
-        Write("Audio Mixers/Small.json", R"({"kind": "mixer", "groups": {"name": "Master"}})");
+        fs::copy_file(testing::FixturesDir() / "audio/two_tones_440_880.ogg", root / "Sounds/tones.ogg");
+        Write("Audio Mixers/Small.json", R"({"kind": "mixer", "groups": {"name": "Master", "volume": -6}})");
+        fs::create_directories(root / "prefabs");
+        Write("prefabs/Speaker.json", R"({"kind": "prefab", "root": {"name": "Speaker", "components": [
+                {"type": "AudioSource", "clip": "Sounds/beep", "volume": 0.5, "loop": true,
+                 "outputMixer": "Audio Mixers/Small", "outputGroup": "Master"}]}})");
         Resources::SetRoot(root);
     }
     void TearDown() override {
         Resources::ClearCache();
-        fs::remove_all(root);
+        AudioTest::TearDown();
     }
     void Write(const char* file, const std::string& bytes) {
         std::ofstream(root / file, std::ios::binary) << bytes;
     }
 
-    fs::path root = fs::temp_directory_path() / ("qv_audio_test_" + std::to_string(getpid()));
+    testing::TempDir dir;
+    fs::path root = dir.path();
 };
 
 TEST_F(RegisterAudioTypesTest, ResourcesLoadClipsAndMixersByContentPath) {
@@ -71,9 +81,21 @@ TEST_F(RegisterAudioTypesTest, AudioSourceIsKnownToSceneFiles) {
     EXPECT_TRUE(dynamic_cast<AudioSource*>(entry->create().get()));
 }
 
+TEST_F(RegisterAudioTypesTest, SceneFilesSetEveryFieldAndPlayOnAwakeStartsTheClip) {
+    auto prefab = Resources::Load<Prefab>("prefabs/Speaker");
+    ASSERT_TRUE(prefab);
+    auto* source = Instantiate(*prefab)->GetComponent<AudioSource>();
+    ASSERT_TRUE(source);
+    ASSERT_TRUE(source->outputAudioMixerGroup);
+    EXPECT_EQ(source->outputAudioMixerGroup->path, "Master");
+    EXPECT_TRUE(source->isPlaying());
+    // beep frame 0 is 0.5; volume 0.5 at -6 dB.
+    EXPECT_NEAR(UpdateAndMix(1)[0], 0.25f * std::pow(10.0f, -6.0f / 20.0f), 1e-6);
+}
+
 // The game's mixer: the volume settings and the glitch sound rely on these names.
 TEST_F(RegisterAudioTypesTest, MainAudioMixerHasTheGroupsAndParametersTheGameUses) {
-    Resources::SetRoot(SOURCE_DIR / "content");
+    Resources::SetRoot(testing::SourceDir() / "content");
     auto mixer = Resources::Load<AudioMixer>("Audio Mixers/Main Audio Mixer");
     ASSERT_TRUE(mixer);
     float dB = 0.0f;

@@ -20,12 +20,16 @@ constexpr const char* MIXER_JSON = R"({
                   { "name": "SoundEffectVolume", "group": "Master/SFX" } ]
 })";
 
-float Db(float dB) { return std::pow(10.0f, dB / 20.0f); }
+float Db(float dB) {
+    return std::pow(10.0f, dB / 20.0f);
+}
 
 class SoftwareMixerTest : public AudioTest {
 protected:
     std::shared_ptr<AudioMixer> mixer = AudioMixer::FromJson(MIXER_JSON, "Audio Mixers/Test");
-    std::shared_ptr<AudioMixerGroup> Group(const char* subPath) { return mixer->FindMatchingGroups(subPath).at(0); }
+    std::shared_ptr<AudioMixerGroup> Group(const char* subPath) {
+        return mixer->FindMatchingGroups(subPath).at(0);
+    }
 };
 
 struct PitchCase {
@@ -45,7 +49,8 @@ TEST_P(MixerPitchAndGain, ReadsTheClipAtTheResampledPositionAndGain) {
     auto* source = NewSource(RampClip(N, c.clipRate));
     source->volume = 0.5f;
     source->pitch = c.pitch;
-    if (c.group) source->outputAudioMixerGroup = Group(c.group);
+    if (c.group)
+        source->outputAudioMixerGroup = Group(c.group);
     source->Play();
 
     constexpr size_t FRAMES = 600;
@@ -64,22 +69,24 @@ TEST_P(MixerPitchAndGain, ReadsTheClipAtTheResampledPositionAndGain) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MixerPitchAndGain,
                          ::testing::Values(PitchCase{48000, 1.0f, nullptr, 0.0f},
-                                           PitchCase{48000, 2.0f, "SFX", -6.0f},        // an octave up at -6 dB
-                                           PitchCase{48000, 0.5f, "Glitch", -6.0f},     // child of SFX
-                                           PitchCase{24000, 1.0f, "BGM", 0.0f},         // clip rate below output
-                                           PitchCase{44100, 0.75f, "SFX", -6.0f},       // fractional positions
-                                           PitchCase{96000, 1.5f, "Master", 0.0f}));    // ends inside the block
+                                           PitchCase{48000, 2.0f, "SFX", -6.0f},     // an octave up at -6 dB
+                                           PitchCase{48000, 0.5f, "Glitch", -6.0f},  // child of SFX
+                                           PitchCase{24000, 1.0f, "BGM", 0.0f},      // clip rate below output
+                                           PitchCase{44100, 0.75f, "SFX", -6.0f},    // fractional positions
+                                           PitchCase{96000, 1.5f, "Master", 0.0f}));  // ends inside the block
 
 TEST_F(SoftwareMixerTest, StereoClipKeepsItsSides) {
-    auto clip = MakeClip(4, [](size_t) { return 0.0f; }, 48000, 2);
+    auto clip = MakeClip(
+        4, [](size_t) { return 0.0f; }, 48000, 2);
     for (size_t i = 0; i < 4; ++i) {
         clip->data[2 * i] = 0.1f * static_cast<float>(i + 1);
         clip->data[2 * i + 1] = -0.2f;
     }
     NewSource(clip)->Play();
     auto out = UpdateAndMix(4);
-    EXPECT_THAT(out, ::testing::Pointwise(::testing::FloatEq(), std::vector<float>{0.1f, -0.2f, 0.2f, -0.2f, 0.3f,
-                                                                                   -0.2f, 0.4f, -0.2f}));
+    EXPECT_THAT(out,
+                ::testing::Pointwise(::testing::FloatEq(),
+                                     std::vector<float>{0.1f, -0.2f, 0.2f, -0.2f, 0.3f, -0.2f, 0.4f, -0.2f}));
 }
 
 TEST_F(SoftwareMixerTest, LoopWrapsAndInterpolatesAcrossTheSeam) {

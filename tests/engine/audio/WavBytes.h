@@ -25,7 +25,8 @@ inline std::string WavBytes(uint16_t tag, uint16_t channels, uint32_t rate, uint
         s += id;
         u32(s, static_cast<uint32_t>(body.size()));
         s += body;
-        if (body.size() % 2) s += '\0';
+        if (body.size() % 2)
+            s += '\0';
     };
     std::string fmt;
     u16(fmt, tag);
@@ -39,10 +40,12 @@ inline std::string WavBytes(uint16_t tag, uint16_t channels, uint32_t rate, uint
         u16(fmt, 22);    // cbSize
         u16(fmt, bits);  // valid bits
         u32(fmt, 0);     // channel mask
-        fmt += std::string("\x01\x00\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 16);  // PCM GUID
+        fmt +=
+            std::string("\x01\x00\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 16);  // PCM GUID
     }
     std::string body = "WAVE";
-    if (withFormat) chunk(body, "fmt ", fmt);
+    if (withFormat)
+        chunk(body, "fmt ", fmt);
     for (const auto& [id, content] : extraChunks) chunk(body, id, content);
     chunk(body, "data", std::string(samples.begin(), samples.end()));
     std::string file = "RIFF";

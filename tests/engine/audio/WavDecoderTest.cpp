@@ -42,12 +42,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WavFormats,
     ::testing::Values(
         FormatCase{"Pcm8Mono", 1, 1, 8, {0x00, 0x80, 0xFF}, {-1.0f, 0.0f, 127.0f / 128.0f}},
-        FormatCase{"Pcm16Stereo", 1, 2, 16, {0x00, 0x80, 0xFF, 0x7F, 0x00, 0x40, 0xFF, 0xFF},
+        FormatCase{"Pcm16Stereo",
+                   1,
+                   2,
+                   16,
+                   {0x00, 0x80, 0xFF, 0x7F, 0x00, 0x40, 0xFF, 0xFF},
                    {-1.0f, 32767.0f / 32768.0f, 0.5f, -1.0f / 32768.0f}},
-        FormatCase{"Pcm24Mono", 1, 1, 24, {0x00, 0x00, 0x80, 0xFF, 0xFF, 0x7F, 0x00, 0x00, 0xC0},
+        FormatCase{"Pcm24Mono",
+                   1,
+                   1,
+                   24,
+                   {0x00, 0x00, 0x80, 0xFF, 0xFF, 0x7F, 0x00, 0x00, 0xC0},
                    {-1.0f, 8388607.0f / 8388608.0f, -0.5f}},
-        FormatCase{"Pcm32Stereo", 1, 2, 32, {0x00, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00, 0x40},
-                   {-1.0f, 0.5f}},
+        FormatCase{"Pcm32Stereo", 1, 2, 32, {0x00, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00, 0x40}, {-1.0f, 0.5f}},
         FormatCase{"Float32Mono", 3, 1, 32, {0x00, 0x00, 0x00, 0x3F, 0x00, 0x00, 0x80, 0xBE}, {0.5f, -0.25f}},
         FormatCase{"Extensible16Mono", 0xFFFE, 1, 16, {0x00, 0xC0}, {-0.5f}}),
     [](const auto& c) { return std::string(c.param.name); });
@@ -64,7 +71,9 @@ struct MalformedCase {
     const char* message;
 };
 
-std::string Truncated(std::string bytes, size_t drop) { return bytes.substr(0, bytes.size() - drop); }
+std::string Truncated(std::string bytes, size_t drop) {
+    return bytes.substr(0, bytes.size() - drop);
+}
 std::string WithByte(std::string bytes, size_t at, char value) {
     bytes[at] = value;
     return bytes;
@@ -97,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"NoFormat", WavBytes(0, 0, 0, 0, TWO_FRAMES, {}, false), "no \"fmt \" chunk"},
         MalformedCase{"NoData", Truncated(WavBytes(1, 1, 8000, 16, {}), 8), "no \"data\" chunk"},
         MalformedCase{"Adpcm", WavBytes(2, 1, 8000, 16, TWO_FRAMES), "format tag 2 is not supported"},
-        MalformedCase{"TwelveBit", WavBytes(1, 1, 8000, 12, TWO_FRAMES), "12-bit PCM samples are not supported"},
+        MalformedCase{"TwelveBit", WavBytes(1, 1, 8000, 12, TWO_FRAMES),
+                      "12-bit PCM samples are not supported"},
         MalformedCase{"Float64", WavBytes(3, 1, 8000, 64, std::vector<uint8_t>(8)),
                       "64-bit float samples are not supported"},
         MalformedCase{"SixChannels", WavBytes(1, 6, 8000, 16, std::vector<uint8_t>(12)),
