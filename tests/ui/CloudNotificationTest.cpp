@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "game/progress/SaveAndLoad.h"
+#include "game/ui/CloudNotification.h"
+#include "tests/support/EngineHarness.h"
+
+namespace game {
+namespace {
+
+using engine::testing::EngineHarness;
+using engine::testing::SourceDir;
+using engine::testing::TempDir;
+
+const std::vector<std::string> kNoticeKeys{
+    "LOG_IN_START",        "LOG_IN_HOW_TO",          "INTERNET_NOT_CONNECTED",   "LOG_IN_SUCCESS_FIRST",
+    "LOG_IN_SUCCESS_AGAIN", "LOG_IN_FAILED",         "AUTHENTICATION_FAILED",    "LOAD_LBOARD_START",
+    "LOAD_LBOARD_FAILED",  "FINISH_KAV_FIRST",       "LOGGED_OUT",               "UPDATE_LOCAL",
+    "UPDATE_CLOUD_SUCCESS", "UPDATE_CLOUD_FAILED",   "UPDATE_LBOARD_START",      "UPDATE_FP_LBOARD_SUCCESS",
+    "UPDATE_BP_LBOARD_SUCCESS", "FRAME_DROP",        "RECOMMEND_OPT_MODE"};
+
+TEST(CloudNotificationTables, BothLanguagesHaveEveryNoticeKey) {
+    EngineHarness h(SourceDir() / "content");
+    CloudNotification* table = CloudNotification::GetInstance();
+    for (const char* language : {"ENG", "KOR"}) {
+        table->ChangeLocalization(language);
+        EXPECT_EQ(table->dict->size(), kNoticeKeys.size()) << language;
+        for (const auto& key : kNoticeKeys) EXPECT_FALSE(table->GetNotiString(key).empty()) << language << " " << key;
+    }
+}
+
+class NoticeTable : public ::testing::Test {
+protected:
+    void Write(const std::string& language, const std::string& text) {
+        auto file = content.path() / "UIText" / language / "Cloud_Noti.txt";
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    TempDir content;
+};
+
+TEST_F(NoticeTable, GrammarKeepsSpacesUnescapesLineBreaksAndFollowsTheStoredLanguage) {
+    Write("ENG", "HELLO Hello  there,\\nfriend\nBYE Bye");
+    Write("KOR", "HELLO 안녕하세요");
+    EngineHarness h(content.path());
+    SaveAndLoad::SaveSerialized(SaveAndLoad::LOCALIZATION, std::string("KOR"));
+    CloudNotification* table = CloudNotification::GetInstance();
+    EXPECT_EQ(table->GetNotiString("HELLO"), "안녕하세요");
+    table->ChangeLocalization("ENG");
+    EXPECT_EQ(table->GetNotiString("HELLO"), "Hello  there,\nfriend");
+    EXPECT_EQ(table->GetNotiString("BYE"), "Bye");
+    EXPECT_EQ(table->GetNotiString("MISSING"), "");
+}
+
+TEST_F(NoticeTable, NoStoredLanguageMeansEnglishAndNoTableMeansEmptyTexts) {
+    Write("ENG", "HELLO Hello");
+    EngineHarness h(content.path());
+    EXPECT_EQ(CloudNotification::GetInstance()->GetNotiString("HELLO"), "Hello");
+    CloudNotification unloaded;
+    EXPECT_EQ(unloaded.GetNotiString("HELLO"), "");
+}
+
+TEST_F(NoticeTable, MalformedEntryStopsTheLoadAndKeepsTheEntriesBeforeIt) {
+    Write("ENG", "GOOD fine");
+    Write("KOR", "FIRST 하나\nNOSPACE\nLAST 셋");
+    Write("DUP", "A one\nA two");
+    EngineHarness h(content.path());
+    CloudNotification* table = CloudNotification::GetInstance();
+    try {
+        table->ChangeLocalization("KOR");
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(),
+                     "Wrong format: UIText/KOR/Cloud_Noti line 2: an entry is a key, a space and a text (\"NOSPACE\")");
+    }
+    EXPECT_EQ(table->GetNotiString("FIRST"), "하나");
+    EXPECT_EQ(table->GetNotiString("LAST"), "");
+    EXPECT_EQ(table->GetNotiString("GOOD"), "") << "the old table was replaced";
+    EXPECT_THROW(table->ChangeLocalization("DUP"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace game
