@@ -100,7 +100,9 @@ TEST_F(Physics2DTest, PointQueriesFollowTheWorldMatrixOfEachShape) {
           {{14.2f, 2}, false, "local (0, 2.1)"},
           {{9.8f, 3}, false, "local (0.5, -0.1)"}}},
         {"box squashed to no width contains nothing",
-         [] { return Place("flat", {0, 0, 0}, 0, {0, 1, 1})->AddComponent<BoxCollider2D>(); },
+         [] {
+             return Place("flat", {0, 0, 0}, 0, {0, 1, 1})->AddComponent<BoxCollider2D>();
+         },
          {{{0, 0}, false, "its centre"}, {{0, 0.5f}, false, "its top"}}},
     };
     for (const ShapeCase& shape : shapes) {
