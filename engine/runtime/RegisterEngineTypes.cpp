@@ -1,4 +1,6 @@
 #include "engine/audio/RegisterAudioTypes.h"
+#include "engine/physics2d/RegisterPhysics2DTypes.h"
+#include "engine/render/RegisterRenderTypes.h"
 #include "engine/resources/RegisterResourceTypes.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/RegisterSceneTypes.h"
@@ -10,6 +12,8 @@ void RegisterEngineTypes() {
     RegisterResourceTypes();
     RegisterSceneTypes();
     RegisterAudioTypes();
+    RegisterPhysics2DTypes();
+    RegisterRenderTypes();
 }
 
 }  // namespace engine

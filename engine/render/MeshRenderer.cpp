@@ -1,0 +1,10 @@
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+void MeshRenderer::Reflect(FieldVisitor& v) {
+    Renderer::Reflect(v);
+    v("mesh", mesh_);
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/render/RenderList.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+RenderList RenderList::Build(Camera& camera) {
+    RenderList list;
+    list.camera = &camera;
+    uint32_t mask = camera.cullingMask();
+    std::vector<Renderer*> renderers = Renderer::enabledRenderers();  // creation order
+    std::erase_if(renderers, [mask](const Renderer* r) {
+        int layer = r->gameObject()->layer();
+        return layer < 0 || layer >= Layers::COUNT || (mask >> layer & 1u) == 0;
+    });
+    std::stable_sort(renderers.begin(), renderers.end(), [](const Renderer* a, const Renderer* b) {
+        if (a->renderQueue() != b->renderQueue())
+            return a->renderQueue() < b->renderQueue();
+        return a->sortingOrder() < b->sortingOrder();
+    });
+    list.items.reserve(renderers.size());
+    for (Renderer* r : renderers) list.items.push_back({r, r->transform()->localToWorldMatrix()});
+    list.effects = camera.imageEffects();
+    list.animated = std::any_of(list.effects.begin(), list.effects.end(),
+                                [](const ImageEffect* e) { return e->animated(); });
+    return list;
+}
+
+std::vector<RenderList> RenderList::BuildFrame() {
+    std::vector<RenderList> frame;
+    for (Camera* camera : Camera::allCameras()) frame.push_back(Build(*camera));
+    return frame;
+}
+
+}  // namespace engine
