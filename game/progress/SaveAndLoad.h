@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/progress/StageInfo.h"
+#include "game/progress/StoredValue.h"
+
+namespace game {
+
+// The names of everything the game keeps in the preference store, and the helpers that read and write
+// its structured values. Holds no state: every load reads the store afresh and returns a new value the
+// caller owns; every save replaces the whole value.
+//
+// Usage:
+//   auto records = SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
+//   SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, records);
+//   engine::Prefs::SetString(SaveAndLoad::LATEST_UPDATE_TIME, SaveAndLoad::GetCurrentTime());
+class SaveAndLoad {
+public:
+    // Preference keys. Integers and plain strings are read directly through the store with the
+    // default each reader gives; the serialised ones go through the helpers below.
+    static inline const std::string SOCIAL_USER_ID = "SOCIAL_USER_ID";
+    static inline const std::string LATEST_UPDATE_TIME = "LATEST_UPDATE_TIME";
+    static inline const std::string IS_KAV_ALL_CLEARED = "IS_ALL_CLEARED";
+    static inline const std::string IS_RQ_ALL_CLEARED = "IS_RQ_ALL_CLEARED";
+    static inline const std::string LATEST_PLAYED_STAGE = "LATEST_PLAYED_STAGE";
+    static inline const std::string RATE_POPPED_UP = "RATE_POPPED_UP";
+    static inline const std::string ENDING_PLAYED = "ENDING_PLAYED";
+    static inline const std::string LOGGED_IN = "LOGGED_IN";
+    static inline const std::string STAGE_INFO_LIST_KEY = "STAGE_INFO_LIST_2";  // serialised record list
+    static inline const std::string STAGE_INFO_PACKAGE =
+        "STAGE_INFO_PACKAGE_2";                                     // the cloud saved game's name
+    static inline const std::string LOCALIZATION = "LOCALIZATION";  // serialised string
+    static inline const std::string ENABLE_SFX = "ENABLE_SFX";      // serialised string
+    static inline const std::string SOUND_EFFECT_VOLUME = "SOUND_EFFECT_VOLUME";  // serialised float
+    static inline const std::string BGM_VOLUME = "BGM_VOLUME";                    // serialised float
+    static inline const std::string OPT_MODE = "OPT_MODE";
+    static inline const std::string FIRST_LBOARD_TO_BE_UPDATED = "FIRST_LBOARD_TO_BE_UPDATED";
+    static inline const std::string BEST_LBOARD_TO_BE_UPDATED = "BEST_LBOARD_TO_BE_UPDATED";
+    static inline const std::string LBOARD_UPDATE_CHECKED_1 = "LBOARD_UPDATE_CHECKED_1";
+    static inline const std::string LBOARD_UPDATE_CHECKED_2 = "LBOARD_UPDATE_CHECKED_2";
+    static inline const std::string FRAME_DROP_ALERT = "FRAME_DROP_ALERT";
+    static inline const std::string FIRST_TIME_OPENING_MAIN_SCENE = "FIRST_TIME_OPENING_MAIN_SCENE";
+    static inline const std::string OPT_MODE_RECOMMENDED = "OPT_MODE_RECOMMENDED";
+    static inline const std::string PLAY_PANEL_UPDATE_CHECKED = "PLAY_PANEL_UPDATE_CHECKED";
+
+    // Language values, not keys.
+    static inline const std::string LOCALIZATION_ENG = "ENG";
+    static inline const std::string LOCALIZATION_KOR = "KOR";
+    static inline const std::string LOCALIZATION_DEFAULT = LOCALIZATION_ENG;
+
+    // An absent or empty value gives a new empty list. A text that is not a stored record list throws
+    // (Base64Error or nrbf::NrbfError) and the stored text is left as it was.
+    template <typename T>
+    static std::vector<T> LoadDeserializedList(const std::string& key) {
+        return Load<std::vector<T>>(key);
+    }
+
+    // T is std::string or float (or StageInfoPackage). An absent or empty value gives "" or 0; failure
+    // as for the list.
+    template <typename T>
+    static T LoadDeserializedValue(const std::string& key) {
+        return Load<T>(key);
+    }
+
+    // Replaces the whole stored value. T is a list of StageInfo, a string or a float.
+    template <typename T>
+    static void SaveSerialized(const std::string& key, const T& value) {
+        SaveStoredValue(key, StoredValue(value));
+    }
+
+    // UTC now, to the second; see FormatChangeStamp.
+    static std::string GetCurrentTime();
+
+    // LOCALIZATION_KOR or LOCALIZATION_ENG for a Korean or English device (engine::Application::
+    // systemLanguage), else LOCALIZATION_DEFAULT.
+    static std::string GetLocalFromSystemLang();
+
+private:
+    template <typename T>
+    static T Load(const std::string& key) {
+        const std::string text = LoadText(key);
+        return text.empty() ? T{} : DecodeStoredTextAs<T>(text);
+    }
+
+    static std::string LoadText(const std::string& key);
+    static void SaveStoredValue(const std::string& key, const StoredValue& value);
+};
+
+}  // namespace game

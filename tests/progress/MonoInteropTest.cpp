@@ -1,0 +1,105 @@
+// A second check of interoperation against Mono's binary formatter, the format's reference. Skipped
+// where Mono is not installed (apt-get install mono-mcs mono-runtime); never needed by CI.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <map>
+
+#include "game/progress/StoredValue.h"
+#include "tests/progress/RunCommand.h"
+#include "tests/progress/StageInfoTestUtil.h"
+
+namespace game {
+namespace {
+
+bool HasMono() {
+    return std::system("command -v mcs >/dev/null 2>&1 && command -v mono >/dev/null 2>&1") == 0;
+}
+
+// C#'s float.NaN has its sign bit set, unlike quiet_NaN(); bits are compared, so use the same one.
+const float DOTNET_NAN = std::bit_cast<float>(0xffc00000u);
+
+std::vector<StageInfo> InteropRecords() {
+    return {MakeRecord("Stage101", true, 35.25f, 40.5f, 3, 5, 4), MakeRecord(std::nullopt),
+            MakeRecord("스테이지 일", true, 1, 2, 3, 4, 5), MakeRecord(std::string(200, 'n')),
+            MakeRecord("Stage102", true, DOTNET_NAN, -std::numeric_limits<float>::infinity(),
+                       std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -1)};
+}
+
+StageInfoPackage InteropPackage() {
+    StageInfoPackage package;
+    package.SetStageInfoList(InteropRecords());
+    package.SetLatestUpdateTime("12/23/2026 06:15:02");
+    return package;
+}
+
+class MonoInterop : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!HasMono()) {
+            return;
+        }
+        dir = std::filesystem::temp_directory_path() / ("qv-mono-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        const char* source = std::getenv("QV_SOURCE_DIR");
+        const CommandResult built =
+            RunCommand({"mcs", "-nologo", "-out:" + (dir / "Quadview.exe").string(),
+                        std::string(source != nullptr ? source : ".") + "/tests/progress/mono/Interop.cs"});
+        ASSERT_EQ(built.status, 0) << built.out << built.err;
+    }
+    static void TearDownTestSuite() {
+        if (!dir.empty()) {
+            std::filesystem::remove_all(dir);
+        }
+    }
+    void SetUp() override {
+        if (!HasMono()) {
+            GTEST_SKIP() << "Mono is not installed";
+        }
+    }
+
+    static CommandResult Mono(const std::string& mode, const std::string& input = "") {
+        return RunCommand({"mono", (dir / "Quadview.exe").string(), mode}, input);
+    }
+
+    static inline std::filesystem::path dir;
+};
+
+TEST_F(MonoInterop, TheFormattersTextsLoadAndOursAreByteForByteTheSame) {
+    const CommandResult written = Mono("write");
+    ASSERT_EQ(written.status, 0) << written.err;
+    std::map<std::string, std::string> texts;
+    std::istringstream lines(written.out);
+    for (std::string line; std::getline(lines, line);) {
+        texts[line.substr(0, line.find('\t'))] = line.substr(line.find('\t') + 1);
+    }
+
+    ExpectSameRecords(DecodeStoredTextAs<std::vector<StageInfo>>(texts["list"]), InteropRecords());
+    const auto package = DecodeStoredTextAs<StageInfoPackage>(texts["package"]);
+    EXPECT_EQ(package.GetLatestUpdateTime(), "12/23/2026 06:15:02");
+    ExpectSameRecords(package.GetStageInfoList(), InteropRecords());
+    EXPECT_EQ(DecodeStoredTextAs<std::string>(texts["string"]), "KOR");
+    EXPECT_EQ(DecodeStoredTextAs<float>(texts["float"]), 0.75f);
+    ExpectSameRecords(DecodeStoredTextAs<std::vector<StageInfo>>(texts["shared"]),
+                      {MakeRecord("Stage201", true, 1, 1, 1, 1, 1), MakeRecord("Stage201")});
+    EXPECT_TRUE(DecodeStoredTextAs<std::vector<StageInfo>>(texts["cleared"]).empty());
+
+    EXPECT_EQ(EncodeStoredText(InteropRecords()), texts["list"]);
+    EXPECT_EQ(EncodeStoredText(InteropPackage()), texts["package"]);
+    EXPECT_EQ(EncodeStoredText(std::string("KOR")), texts["string"]);
+    EXPECT_EQ(EncodeStoredText(0.75f), texts["float"]);
+}
+
+TEST_F(MonoInterop, OurTextsLoadInTheFormatterAndStoreAgainUnchanged) {
+    const StoredValue values[] = {InteropRecords(), std::vector<StageInfo>{}, InteropPackage(),
+                                  std::string("ENG"), -0.0f};
+    for (const StoredValue& value : values) {
+        const std::string text = EncodeStoredText(value);
+        const CommandResult again = Mono("read", text);
+        ASSERT_EQ(again.status, 0) << again.err;
+        EXPECT_EQ(again.out, text + "\n");
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/progress/RecordDump.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "game/progress/SaveAndLoad.h"
+#include "tests/progress/StageInfoTestUtil.h"
+#include "tests/progress/TempPrefs.h"
+
+namespace game {
+namespace {
+
+using engine::Prefs;
+
+using RecordDump = TempPrefs;
+
+TEST_F(RecordDump, AnEmptyStoreShowsTheDefaults) {
+    EXPECT_EQ(BuildRecordDumpText(), "Latest played stage: None\nIs All Cleared: 0\nEnding Played: 0\n");
+}
+
+TEST_F(RecordDump, ListsEveryRecordInListOrderWithTimesCutTowardsZero) {
+    Prefs::SetString(SaveAndLoad::LATEST_PLAYED_STAGE, "Stage203");
+    Prefs::SetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 1);
+    Prefs::SetInt(SaveAndLoad::ENDING_PLAYED, 1);
+    SaveAndLoad::SaveSerialized(
+        SaveAndLoad::STAGE_INFO_LIST_KEY,
+        std::vector<StageInfo>{
+            MakeRecord("Stage202", true, 59.99f, 61.5f, 3, 7, 4), MakeRecord("Stage203"),
+            MakeRecord(std::nullopt, true, -0.5f, std::numeric_limits<float>::quiet_NaN(), 1, 2, 3),
+            MakeRecord("Stage807", true, 3e9f, 0, 0, 0, 0)});
+    EXPECT_EQ(BuildRecordDumpText(),
+              "Latest played stage: Stage203\n"
+              "Is All Cleared: 1\n"
+              "Ending Played: 1\n"
+              "Stage202 / True / 59 <61> \n"
+              "3 / 7 <4> \n"
+              "Stage203 / False / 0 <0> \n"
+              "0 / 0 <0> \n"
+              " / True / 0 <NaN> \n"  // a null name prints as nothing; -0.5 cuts to 0, not -0
+              "1 / 2 <3> \n"
+              "Stage807 / True / 3000000000 <0> \n"  // beyond an int, still whole seconds
+              "0 / 0 <0> \n");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,123 @@
+#include "game/progress/SaveAndLoad.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "game/progress/Base64.h"
+#include "game/progress/ChangeStamp.h"
+#include "tests/progress/StageInfoTestUtil.h"
+#include "tests/progress/TempPrefs.h"
+
+namespace game {
+namespace {
+
+using engine::Prefs;
+using std::chrono::milliseconds;
+using std::chrono::sys_days;
+
+class SaveAndLoadTest : public TempPrefs {
+protected:
+    void TearDown() override {
+        SetChangeStampClock(nullptr);
+        engine::Application::systemLanguage = "English";
+        TempPrefs::TearDown();
+    }
+};
+
+TEST_F(SaveAndLoadTest, NothingStoredGivesTheDefaults) {
+    EXPECT_TRUE(SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY).empty());
+    EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::LOCALIZATION), "");
+    EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::ENABLE_SFX), "");
+    EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<float>(SaveAndLoad::BGM_VOLUME), 0.0f);
+    Prefs::SetString(SaveAndLoad::SOUND_EFFECT_VOLUME, "");  // empty counts as absent
+    EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<float>(SaveAndLoad::SOUND_EFFECT_VOLUME), 0.0f);
+}
+
+TEST_F(SaveAndLoadTest, ThreeRecordsReadBackWholeThoughTheArrayAndBufferEndInNothing) {
+    const std::vector<StageInfo> records = {MakeRecord("Stage101", true, 35.25f, 40.5f, 3, 5, 4),
+                                            MakeRecord("Stage102", true, 12.75f, 13, 2, 2, 2),
+                                            MakeRecord("Stage103")};
+    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, records);
+
+    const std::vector<std::uint8_t> stored = Base64Decode(Prefs::GetString(SaveAndLoad::STAGE_INFO_LIST_KEY));
+    ASSERT_EQ(stored.size(), 1024u);
+    EXPECT_EQ(stored.back(), 0);  // the buffer's zero padding is stored too
+    ExpectSameRecords(SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY),
+                      records);
+}
+
+TEST_F(SaveAndLoadTest, SavedStringsAndFloatsReadBack) {
+    SaveAndLoad::SaveSerialized(SaveAndLoad::LOCALIZATION, SaveAndLoad::LOCALIZATION_KOR);
+    SaveAndLoad::SaveSerialized(SaveAndLoad::ENABLE_SFX, "true");
+    SaveAndLoad::SaveSerialized(SaveAndLoad::BGM_VOLUME, 0.35f);
+    EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::LOCALIZATION), "KOR");
+    EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::ENABLE_SFX), "true");
+    EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<float>(SaveAndLoad::BGM_VOLUME), 0.35f);
+}
+
+TEST_F(SaveAndLoadTest, RemovingAnotherObjectWithTheSameNameRemovesTheStoredRecord) {
+    SaveAndLoad::SaveSerialized(
+        SaveAndLoad::STAGE_INFO_LIST_KEY,
+        std::vector<StageInfo>{MakeRecord("Stage101", true, 9, 9, 1, 1, 1), MakeRecord("Stage102")});
+    std::vector<StageInfo> list =
+        SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
+    EXPECT_TRUE(RemoveStageInfo(list, MakeRecord("Stage101")));
+    EXPECT_FALSE(RemoveStageInfo(list, MakeRecord("stage102")));  // ordinal, case-sensitive
+    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
+    ExpectSameRecords(SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY),
+                      {MakeRecord("Stage102")});
+}
+
+TEST_F(SaveAndLoadTest, AFailedLoadThrowsAndLeavesTheStoredTextAsItWas) {
+    const std::string list = EncodeStoredText(std::vector<StageInfo>{MakeRecord("Stage101")});
+    const std::string notText[] = {
+        "not Base64!",                         // bad characters
+        "QUFB",                                // Base64, but not a stream
+        EncodeStoredText(std::string("ENG")),  // a stream of another kind
+        list.substr(0, 120),                   // a stream cut short
+    };
+    for (const std::string& text : notText) {
+        Prefs::SetString(SaveAndLoad::STAGE_INFO_LIST_KEY, text);
+        EXPECT_THROW(SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY),
+                     std::runtime_error)
+            << text;
+        EXPECT_EQ(Prefs::GetString(SaveAndLoad::STAGE_INFO_LIST_KEY), text);
+    }
+    Prefs::SetString(SaveAndLoad::BGM_VOLUME, list);
+    EXPECT_THROW(SaveAndLoad::LoadDeserializedValue<float>(SaveAndLoad::BGM_VOLUME), std::runtime_error);
+    EXPECT_EQ(Prefs::GetString(SaveAndLoad::BGM_VOLUME), list);
+}
+
+TEST_F(SaveAndLoadTest, TheChangeStampIsUtcToTheSecond) {
+    const auto base = sys_days{std::chrono::year{2026} / 12 / 23} + std::chrono::hours{6} +
+                      std::chrono::minutes{15} + std::chrono::seconds{2};
+    auto now = base + milliseconds{100};
+    SetChangeStampClock([&now] { return now; });
+
+    const std::string first = SaveAndLoad::GetCurrentTime();
+    now = base + milliseconds{999};
+    EXPECT_EQ(SaveAndLoad::GetCurrentTime(), first);  // two changes within one second share a stamp
+    EXPECT_EQ(first, "12/23/2026 06:15:02");
+    now = base + milliseconds{1000};
+    EXPECT_EQ(SaveAndLoad::GetCurrentTime(), "12/23/2026 06:15:03");
+    EXPECT_EQ(FormatChangeStamp(sys_days{std::chrono::year{2027} / 1 / 5} + std::chrono::hours{19}),
+              "01/05/2027 19:00:00");
+}
+
+TEST_F(SaveAndLoadTest, TheSystemLanguagePicksTheLocalisationAndSaysSo) {
+    const std::tuple<const char*, const std::string&, const char*> cases[] = {
+        {"Korean", SaveAndLoad::LOCALIZATION_KOR, "SaveAndLoad - GetLocalization: Korean detected"},
+        {"English", SaveAndLoad::LOCALIZATION_ENG, "SaveAndLoad - GetLocalization: English detected"},
+        {"Japanese", SaveAndLoad::LOCALIZATION_DEFAULT,
+         "SaveAndLoad - GetLocalization: Unsupported lang detected, default lang is ENG"},
+    };
+    for (const auto& [language, expected, line] : cases) {
+        logLines.clear();
+        engine::Application::systemLanguage = language;
+        EXPECT_EQ(SaveAndLoad::GetLocalFromSystemLang(), expected);
+        EXPECT_EQ(logLines, std::vector<std::string>{line});
+    }
+}
+
+}  // namespace
+}  // namespace game

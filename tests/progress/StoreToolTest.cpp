@@ -1,0 +1,132 @@
+// quadview-store, run as a developer would run it.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/progress/SaveAndLoad.h"
+#include "tests/progress/RunCommand.h"
+#include "tests/progress/StageInfoTestUtil.h"
+#include "tests/progress/TempPrefs.h"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+std::string Tool() {
+    const char* dir = std::getenv("QV_BINARY_DIR");
+    return std::string(dir != nullptr ? dir : ".") + "/tools/store/quadview-store";
+}
+
+CommandResult Store(std::vector<std::string> args, const std::string& input = "") {
+    args.insert(args.begin(), Tool());
+    return RunCommand(args, input);
+}
+
+const std::vector<StageInfo> RECORDS = {
+    MakeRecord("Stage101", true, 12.5f, 20.1f, 3, 5, 4), MakeRecord(std::nullopt),
+    MakeRecord("스테이지", false, std::numeric_limits<float>::infinity())};
+
+TEST(StoreTool, DecodesEachKindToJson) {
+    const CommandResult list = Store({"decode"}, EncodeStoredText(RECORDS) + "\n");
+    ASSERT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(json::parse(list.out), json::parse(R"([
+        {"stageName": "Stage101", "isCleared": true, "clearTime": 12.5, "firstClearTime": 20.1,
+         "usedItemNum": 3, "totalItemNum": 5, "firstUsedItemNum": 4},
+        {"stageName": null, "isCleared": false, "clearTime": 0, "firstClearTime": 0,
+         "usedItemNum": 0, "totalItemNum": 0, "firstUsedItemNum": 0},
+        {"stageName": "스테이지", "isCleared": false, "clearTime": "Infinity", "firstClearTime": 0,
+         "usedItemNum": 0, "totalItemNum": 0, "firstUsedItemNum": 0}])"));
+    EXPECT_LT(list.out.find("stageName"), list.out.find("isCleared"));  // the fields in declaration order
+
+    StageInfoPackage package;
+    package.SetStageInfoList({MakeRecord("Stage101")});
+    package.SetLatestUpdateTime("12/23/2026 06:15:02");
+    const json decodedPackage = json::parse(Store({"decode"}, EncodeStoredText(package)).out);
+    EXPECT_EQ(decodedPackage["latestUpdateTime"], "12/23/2026 06:15:02");
+    EXPECT_EQ(decodedPackage["stageInfoList"][0]["stageName"], "Stage101");
+
+    EXPECT_EQ(json::parse(Store({"decode"}, EncodeStoredText(std::string("KOR"))).out), "KOR");
+    EXPECT_EQ(json::parse(Store({"decode"}, EncodeStoredText(0.1f)).out), 0.1);
+    EXPECT_EQ(json::parse(Store({"decode"}, EncodeStoredText(std::numeric_limits<float>::quiet_NaN())).out),
+              "NaN");
+}
+
+TEST(StoreTool, EncodesTheTextTheGameWrites) {
+    const CommandResult list =
+        Store({"encode", "list"}, json::parse(Store({"decode"}, EncodeStoredText(RECORDS)).out).dump());
+    ASSERT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out, EncodeStoredText(RECORDS) + "\n");
+
+    EXPECT_EQ(Store({"encode", "string"}, R"("ENG")").out, EncodeStoredText(std::string("ENG")) + "\n");
+    EXPECT_EQ(Store({"encode", "float"}, "0.35").out, EncodeStoredText(0.35f) + "\n");
+    EXPECT_EQ(Store({"encode", "float"}, R"("-Infinity")").out,
+              EncodeStoredText(-std::numeric_limits<float>::infinity()) + "\n");
+    // Fields left out keep a new record's zeros.
+    EXPECT_EQ(Store({"encode", "package"},
+                    R"({"stageInfoList": [{"stageName": "Stage101"}], "latestUpdateTime": "t"})")
+                  .out,
+              [] {
+                  StageInfoPackage package;
+                  package.SetStageInfoList({MakeRecord("Stage101")});
+                  package.SetLatestUpdateTime("t");
+                  return EncodeStoredText(package) + "\n";
+              }());
+}
+
+TEST(StoreTool, BadInputFailsWithTheReasonOnStandardError) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"decode"}, "not base64"},
+        {{"decode"}, "QUFB"},
+        {{"encode", "list"}, R"([{"stageName": 5}])"},
+        {{"encode", "list"}, R"([{"usedItemNum": 3000000000}])"},
+        {{"encode", "list"}, R"([{"unknownField": 1}])"},
+        {{"encode", "float"}, "[1"},
+        {{"encode", "string"}, "5"},
+        {{"encode", "date"}, "1"},
+        {{"frobnicate"}, ""},
+        {{"list", "--prefs", "/nonexistent/prefs.sqlite"}, ""},
+    };
+    for (const auto& [args, input] : cases) {
+        const CommandResult result = Store(args, input);
+        EXPECT_NE(result.status, 0) << args[0] << " " << input;
+        EXPECT_TRUE(result.out.empty()) << result.out;
+        EXPECT_NE(result.err.find("quadview-store: "), std::string::npos) << result.err;
+    }
+}
+
+using StoreToolList = TempPrefs;
+
+TEST_F(StoreToolList, PrintsEveryKeyDecodingStoredValues) {
+    using engine::Prefs;
+    Prefs::SetInt(SaveAndLoad::LOGGED_IN, 1);
+    Prefs::SetString(SaveAndLoad::LATEST_PLAYED_STAGE, "Stage101");
+    SaveAndLoad::SaveSerialized(SaveAndLoad::LOCALIZATION, "KOR");
+    SaveAndLoad::SaveSerialized(SaveAndLoad::BGM_VOLUME, 0.5f);
+    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY,
+                                std::vector<StageInfo>{MakeRecord("Stage101")});
+    Prefs::Close();
+
+    const CommandResult result = Store({"--prefs", path.string(), "list"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "BGM_VOLUME = serialised float 0.5\n"
+              "LATEST_PLAYED_STAGE = string \"Stage101\"\n"
+              "LOCALIZATION = serialised string \"KOR\"\n"
+              "LOGGED_IN = int 1\n"
+              "STAGE_INFO_LIST_2 = serialised record list [{\"stageName\":\"Stage101\",\"isCleared\":false,"
+              "\"clearTime\":0.0,\"firstClearTime\":0.0,\"usedItemNum\":0,\"totalItemNum\":0,"
+              "\"firstUsedItemNum\":0}]\n");
+    Prefs::Open(path);
+}
+
+TEST(StoreTool, HelpDescribesTheCommands) {
+    const CommandResult result = Store({"--help"});
+    EXPECT_EQ(result.status, 0);
+    for (const char* word : {"list", "decode", "encode", "--prefs"}) {
+        EXPECT_NE(result.out.find(word), std::string::npos) << word;
+    }
+}
+
+}  // namespace
+}  // namespace game

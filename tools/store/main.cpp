@@ -1,0 +1,160 @@
+// quadview-store: look at and repair the game's stored values.
+//
+//   quadview-store [--prefs PATH] list     every key of the preference file with its value
+//   quadview-store decode                  stored text on standard input → JSON
+//   quadview-store encode KIND             JSON on standard input → the stored text the game writes
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/Prefs.h"
+#include "game/progress/Base64.h"
+#include "game/progress/NrbfRecords.h"
+#include "game/progress/StoredValue.h"
+#include "tools/store/StoredValueJson.h"
+
+namespace {
+
+constexpr const char* USAGE = R"(usage: quadview-store [--prefs PATH] COMMAND
+
+Commands:
+  list                 print every key of the preference file with its kind and value;
+                       serialised values are decoded to JSON
+  decode               read one stored text (Base64) on standard input, print it as JSON
+  encode KIND          read JSON on standard input, print the stored text the game would write;
+                       KIND is list, package, string or float
+
+Options:
+  --prefs PATH         the preference file (default: the game's own)
+  --help               print this and exit
+)";
+
+std::string ReadStandardInput() {
+    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) {
+        return "";
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::optional<game::StoredKind> KindNamed(const std::string& name) {
+    if (name == "list")
+        return game::StoredKind::RECORD_LIST;
+    if (name == "package")
+        return game::StoredKind::PACKAGE;
+    if (name == "string")
+        return game::StoredKind::STRING;
+    if (name == "float")
+        return game::StoredKind::FLOAT;
+    return std::nullopt;
+}
+
+std::string KindLabel(game::StoredKind kind) {
+    switch (kind) {
+        case game::StoredKind::RECORD_LIST:
+            return "serialised record list";
+        case game::StoredKind::PACKAGE:
+            return "serialised record package";
+        case game::StoredKind::STRING:
+            return "serialised string";
+        case game::StoredKind::FLOAT:
+            return "serialised float";
+    }
+    return "serialised value";
+}
+
+// A string that reads as a stored value is shown decoded; any other string as itself.
+std::string Describe(const engine::Prefs::Value& value) {
+    if (const auto* number = std::get_if<int>(&value)) {
+        return "int " + std::to_string(*number);
+    }
+    if (const auto* number = std::get_if<float>(&value)) {
+        return "float " + tools::ToJson(*number).dump();
+    }
+    const auto& text = std::get<std::string>(value);
+    if (!text.empty()) {
+        try {
+            const game::StoredValue decoded = game::DecodeStoredText(text);
+            return KindLabel(static_cast<game::StoredKind>(decoded.index())) + " " +
+                   tools::ToJson(decoded).dump();
+        } catch (const game::Base64Error&) {
+        } catch (const game::nrbf::NrbfError&) {
+        }
+    }
+    return "string " + nlohmann::ordered_json(text).dump();
+}
+
+int List(const std::filesystem::path& prefsPath) {
+    // Opening creates a missing store; an inspector must not leave an empty one behind.
+    if (!std::filesystem::exists(prefsPath)) {
+        std::cerr << "quadview-store: no preference file at " << prefsPath.string() << "\n";
+        return 1;
+    }
+    engine::Prefs::Open(prefsPath);
+    for (const engine::Prefs::Entry& entry : engine::Prefs::All()) {
+        std::cout << entry.key << " = " << Describe(entry.value) << "\n";
+    }
+    engine::Prefs::Close();
+    return 0;
+}
+
+int Decode() {
+    std::cout << tools::ToJson(game::DecodeStoredText(Trimmed(ReadStandardInput()))).dump(2) << "\n";
+    return 0;
+}
+
+int Encode(game::StoredKind kind) {
+    const auto json = nlohmann::ordered_json::parse(ReadStandardInput());
+    std::cout << game::EncodeStoredText(tools::FromJson(kind, json)) << "\n";
+    return 0;
+}
+
+int UsageError(const std::string& what) {
+    std::cerr << "quadview-store: " << what << "\n" << USAGE;
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::optional<std::filesystem::path> prefsPath;
+    std::vector<std::string> command;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--help" || args[i] == "-h") {
+            std::cout << USAGE;
+            return 0;
+        }
+        if (args[i] == "--prefs") {
+            if (i + 1 == args.size()) {
+                return UsageError("--prefs needs a path");
+            }
+            prefsPath = args[++i];
+        } else {
+            command.push_back(args[i]);
+        }
+    }
+    try {
+        if (command.size() == 1 && command[0] == "list") {
+            return List(prefsPath.value_or(engine::Prefs::DefaultPath()));
+        }
+        if (command.size() == 1 && command[0] == "decode") {
+            return Decode();
+        }
+        if (command.size() == 2 && command[0] == "encode") {
+            const auto kind = KindNamed(command[1]);
+            return kind ? Encode(*kind) : UsageError("unknown kind '" + command[1] + "'");
+        }
+        return UsageError(command.empty() ? "no command" : "unknown command '" + command[0] + "'");
+    } catch (const std::exception& error) {
+        std::cerr << "quadview-store: " << error.what() << "\n";
+        return 1;
+    }
+}
