@@ -54,7 +54,7 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(childCount() - 1); }
+    void SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCount() - 1 : 0); }
 
     // A descendant by "Child/Grandchild" names, inactive ones included; null if there is none.
     Transform* Find(std::string_view path) const;

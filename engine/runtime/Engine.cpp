@@ -8,11 +8,14 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/BuildSettings.h"
 #include "engine/scene/ProjectSettings.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -31,6 +34,8 @@ Engine::Engine(const EngineDesc& desc) : platform_(RequirePlatform(desc)) {
     Prefs::Open(desc.prefsFile.empty() ? Prefs::DefaultPath() : desc.prefsFile);
     Time::Reset();
     SoftwareMixer::Get().Reset();
+    Input::Reset();
+    EventSystem::Get().Reset();
     Application::quitRequested = false;
     startTime_ = lastTime_ = platform_.Now();
 }
@@ -39,6 +44,8 @@ Engine::~Engine() {
     SceneManager::Reset();
     World::Get().Reset();
     SoftwareMixer::Get().Reset();
+    Input::Reset();
+    EventSystem::Get().Reset();
     Resources::ClearCache();
     Prefs::Close();
     Layers::Reset();
@@ -61,6 +68,8 @@ void Engine::Frame() {
     World& world = World::Get();
     platform_.PollEvents();
     AdvanceTime();
+    Input::BeginFrame();
+    EventSystem::Get().Process();
 
     world.RunStarts();
     float frameDelta = Time::deltaTime;
@@ -79,6 +88,7 @@ void Engine::Frame() {
     world.FlushDestroys();
     SceneManager::Update();
 
+    Canvas::UpdateAll();  // lays out what this frame's logic changed
     platform_.Render();
     world.RunEndOfFrame();
     platform_.WaitForNextFrame();

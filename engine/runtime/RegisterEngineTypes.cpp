@@ -4,6 +4,7 @@
 #include "engine/resources/RegisterResourceTypes.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/RegisterSceneTypes.h"
+#include "engine/ui/RegisterUITypes.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ void RegisterEngineTypes() {
     RegisterAudioTypes();
     RegisterPhysics2DTypes();
     RegisterRenderTypes();
+    RegisterUITypes();
 }
 
 }  // namespace engine

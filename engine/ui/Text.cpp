@@ -1,0 +1,41 @@
+#include "engine/ui/Text.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/render/SetAndTouch.h"
+
+namespace engine {
+
+void Text::SetText(std::string value) {
+    SetAndTouch(text_, std::move(value));
+}
+
+void Text::SetFontSize(int value) {
+    if (value < 0) {
+        throw std::invalid_argument("Text " + DebugName() + ": font size " + std::to_string(value) +
+                                    " is negative; use 0 or more");
+    }
+    SetAndTouch(fontSize_, value);
+}
+
+void Text::SetFontStyle(FontStyle value) {
+    SetAndTouch(fontStyle_, value);
+}
+void Text::SetLineSpacing(float value) {
+    SetAndTouch(lineSpacing_, value);
+}
+void Text::SetAlignment(TextAnchor value) {
+    SetAndTouch(alignment_, value);
+}
+
+void Text::Reflect(FieldVisitor& v) {
+    Graphic::Reflect(v);
+    v("text", text_);
+    v("fontSize", fontSize_);
+    v("fontStyle", fontStyle_);
+    v("lineSpacing", lineSpacing_);
+    v("alignment", alignment_);
+}
+
+}  // namespace engine
