@@ -1,17 +1,23 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/ui/PersistentCall.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {
 
 // A press-and-release control: onClick runs when the pointer is released over the button it went
-// down on, while the button is interactable. A listener may destroy the button.
+// down on, while the button is interactable; then the calls wired in the scene ("onClick": [...]),
+// in order. A listener may destroy the button.
 class Button : public Selectable, public IPointerClickHandler {
 public:
     UIEvent<> onClick;
+    std::vector<PersistentCall> onClickCalls;
 
     void OnPointerClick(PointerEventData& eventData) override;
+    void Reflect(FieldVisitor& v) override;
 };
 
 }  // namespace engine
