@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/SoftwareMixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Layers.h"
@@ -83,6 +84,7 @@ void Engine::Frame() {
     world.RunUpdate();
     world.RunCoroutines();
     world.RunTimedCalls();
+    AnimationSystem::Update(Time::deltaTime);
     world.RunLateUpdate();
     SoftwareMixer::Get().Update();
     world.FlushDestroys();

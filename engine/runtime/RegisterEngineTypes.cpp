@@ -1,4 +1,7 @@
+#include "engine/anim/RegisterAnimTypes.h"
 #include "engine/audio/RegisterAudioTypes.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics2d/RegisterPhysics2DTypes.h"
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/resources/RegisterResourceTypes.h"
@@ -10,12 +13,15 @@ namespace engine {
 
 // The one list of the engine's modules: each registers its component types and resource kinds.
 void RegisterEngineTypes() {
+    // Named so animations can key its layout fields; every object has its transform already.
+    TypeRegistry::Register<RectTransform>("RectTransform");
     RegisterResourceTypes();
     RegisterSceneTypes();
     RegisterAudioTypes();
     RegisterPhysics2DTypes();
     RegisterRenderTypes();
     RegisterUITypes();
+    RegisterAnimTypes();
 }
 
 }  // namespace engine
