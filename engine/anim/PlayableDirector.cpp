@@ -179,7 +179,7 @@ void PlayableDirector::Finish(bool settle) {
                 s->Stop();
         }
     }
-    stopped.Invoke(this, "stopped listener", this);
+    stopped.InvokeGuarded(this, "stopped listener", this);
 }
 
 }  // namespace engine

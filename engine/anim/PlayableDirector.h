@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/anim/Listeners.h"
+#include "engine/core/Event.h"
 #include "engine/anim/TimelineAsset.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
@@ -30,7 +30,7 @@ public:
     std::shared_ptr<TimelineAsset> playableAsset;
     bool playOnAwake = true;  // plays each time the director becomes enabled and active
     double time = 0.0;        // seconds into the timeline; Play starts from here
-    Listeners<PlayableDirector*> stopped;
+    Event<PlayableDirector*> stopped;
 
     // Plays from `time` (0 after a stop). Evaluates the tracks at once, so objects switched on at
     // the start are on when this returns. Does nothing while already playing.

@@ -4,7 +4,7 @@
 
 #include "engine/ui/PersistentCall.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ namespace engine {
 // in order. A listener may destroy the button.
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    UIEvent<> onClick;
+    Event<> onClick;
     std::vector<PersistentCall> onClickCalls;
 
     void OnPointerClick(PointerEventData& eventData) override;

@@ -6,7 +6,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
     bool wholeNumbers = false;
-    UIEvent<float> onValueChanged;
+    Event<float> onValueChanged;
 
     float value() const { return value_; }
     void SetValue(float v);

@@ -112,7 +112,7 @@ TEST_F(PlayableDirectorTest, DeactivatingWhilePlayingStopsAndPlayOnAwakeRestarts
 
 TEST_F(PlayableDirectorTest, ListenerMayRemoveItselfWhileTheEventRuns) {
     int calledOnce = 0;
-    Listeners<PlayableDirector*>::Id id = 0;
+    Event<PlayableDirector*>::ListenerId id = 0;
     id = director->stopped.AddListener([&](PlayableDirector* d) {
         ++calledOnce;
         d->stopped.RemoveListener(id);

@@ -6,7 +6,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/core/Event.h"
 #include "tests/engine/ui/UIFixture.h"
 
 namespace engine::testing {
@@ -14,11 +14,11 @@ namespace {
 
 using ::testing::ElementsAre;
 
-TEST(UIEventTest, ListenersMayRemoveThemselvesAndOthersDuringInvoke) {
-    UIEvent<int> event;
+TEST(Event, ListenersMayRemoveThemselvesAndOthersDuringInvoke) {
+    Event<int> event;
     std::vector<std::string> heard;
-    UIEvent<int>::ListenerId self = 0;
-    UIEvent<int>::ListenerId later = 0;
+    Event<int>::ListenerId self = 0;
+    Event<int>::ListenerId later = 0;
     self = event.AddListener([&](int v) {
         heard.push_back("self " + std::to_string(v));
         event.RemoveListener(self);
