@@ -27,7 +27,7 @@ const nlohmann::json& JsonCursor::Required(const char* key) const {
 }
 
 JsonCursor JsonCursor::Member(const char* key) const {
-    return JsonCursor(Required(key), *this, "\"" + std::string(key) + "\"");
+    return JsonCursor(Required(key), *this, std::string("\"").append(key).append("\""));
 }
 
 std::vector<JsonCursor> JsonCursor::Elements(const char* key, const std::string& label) const {
