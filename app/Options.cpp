@@ -16,6 +16,15 @@ int ParseCount(const std::string& flag, const std::string& value) {
     if (used != value.size() || n < 0) throw std::invalid_argument(flag + " needs a whole number, not \"" + value + "\"");
     return n;
 }
+
+void ParseWindowSize(const std::string& value, Options& o) {
+    size_t x = value.find('x');
+    int w = x == std::string::npos ? 0 : ParseCount("--window", value.substr(0, x));
+    int h = x == std::string::npos ? 0 : ParseCount("--window", value.substr(x + 1));
+    if (w < 1 || h < 1) throw std::invalid_argument("--window needs WIDTHxHEIGHT such as 540x960, not \"" + value + "\"");
+    o.windowWidth = w;
+    o.windowHeight = h;
+}
 }  // namespace
 
 Options ParseOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultContent) {
@@ -41,10 +50,16 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
             o.content = value();
         } else if (a == "--prefs") {
             o.prefs = value();
+        } else if (a == "--screenshot") {
+            o.screenshot = value();
+        } else if (a == "--window") {
+            ParseWindowSize(value(), o);
         } else {
             throw std::invalid_argument("unknown option \"" + a + "\"");
         }
     }
+    if (!o.screenshot.empty() && o.headless) throw std::invalid_argument("--screenshot needs the window; drop --headless");
+    if (!o.screenshot.empty() && o.frames < 1) throw std::invalid_argument("--screenshot needs --frames N (N >= 1)");
     return o;
 }
 
@@ -55,6 +70,8 @@ const char* UsageText() {
            "  --headless       run without a window or sound (tests, tools)\n"
            "  --scene TITLE    start in the scene TITLE instead of the first of the build\n"
            "  --frames N       stop after N frames (default: run until quit)\n"
+           "  --screenshot PNG save frame N (see --frames) to the file PNG and exit\n"
+           "  --window WxH     open the window at W x H points (default 540x960)\n"
            "  --content DIR    read the game's content from DIR\n"
            "  --prefs FILE     keep progress and settings in FILE instead of the player's own\n"
            "  --help           show this help and exit\n"

@@ -14,6 +14,9 @@ struct Options {
     int frames = -1;    // -1: until quit
     std::filesystem::path content;
     std::filesystem::path prefs;  // empty: the player's preference file
+    std::filesystem::path screenshot;  // non-empty: save the last frame (see frames) here and exit
+    int windowWidth = 540;
+    int windowHeight = 960;
     bool help = false;
     bool version = false;
 };

@@ -1,31 +1,51 @@
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
 #include "engine/core/Application.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/sdl/SdlUnavailable.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ComponentRegistry.h"
 
 namespace {
 
+std::unique_ptr<engine::Platform> MakePlatform(const app::Options& options) {
+    if (options.headless) return std::make_unique<engine::HeadlessPlatform>();
+    engine::SdlPlatformDesc desc;
+    desc.window.width = options.windowWidth;
+    desc.window.height = options.windowHeight;
+    return std::make_unique<engine::SdlPlatform>(desc);
+}
+
 int Run(const app::Options& options) {
-    if (!options.headless) {
-        std::fprintf(stderr, "quadview: this build has no window yet; run with --headless\n");
-        return 2;
+    std::unique_ptr<engine::Platform> platform;
+    try {
+        platform = MakePlatform(options);
+    } catch (const engine::SdlUnavailable& e) {
+        std::fprintf(stderr, "quadview: %s\nTry 'quadview --headless' to run without a window.\n", e.what());
+        return 1;
     }
-    engine::HeadlessPlatform platform;
     game::RegisterGameTypes();
-    engine::Engine engine({&platform, options.content, options.prefs});
+    engine::Engine engine({platform.get(), options.content, options.prefs});
     if (options.scene.empty()) {
         engine::SceneManager::LoadScene(0);
     } else {
         engine::SceneManager::LoadScene(options.scene);
     }
-    engine.Run(options.frames);
+    if (options.screenshot.empty()) {
+        engine.Run(options.frames);
+        return 0;
+    }
+    // The picture of frame N: run to just before it, then let its Render save it.
+    engine.Run(options.frames - 1);
+    static_cast<engine::SdlPlatform&>(*platform).RequestScreenshot(options.screenshot);
+    engine.Run(1);
     return 0;
 }
 

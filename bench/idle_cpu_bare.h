@@ -1,0 +1,15 @@
+#pragma once
+
+namespace bench {
+
+// The bare SDL2 + OpenGL 3.3 loops idle_cpu compares the game with, at 30 frames a second in a
+// 540 x 960 window, written directly against SDL and GL with nothing of the engine's renderer:
+enum class BareLoop {
+    CLEAR,  // clear and swap every frame
+    QUADS,  // clear, then `quads` textured quads in one batched draw, every frame
+    FLOOR,  // draw once, then only poll events: the least a running window costs
+};
+
+int RunBareLoop(BareLoop loop, int quads, double seconds);
+
+}  // namespace bench

@@ -1,0 +1,143 @@
+#include "engine/platform/sdl/SdlInput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/Input.h"
+
+namespace engine {
+
+namespace {
+using Kind = InputEvent::Kind;
+
+void Feed(Kind kind, int id, Vector2 position) { Input::Feed({kind, id, position, KeyCode::ESCAPE}); }
+
+int MouseButton(uint8_t sdlButton) {
+    return sdlButton == SDL_BUTTON_LEFT ? 0 : sdlButton == SDL_BUTTON_RIGHT ? 1 : sdlButton == SDL_BUTTON_MIDDLE ? 2 : -1;
+}
+
+bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
+}  // namespace
+
+SdlInput::SdlInput() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+}
+
+void SdlInput::SetView(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight) {
+    drawableWidth_ = std::max(drawableWidth, 1);
+    drawableHeight_ = std::max(drawableHeight, 1);
+    scaleX_ = static_cast<float>(drawableWidth_) / static_cast<float>(std::max(windowWidth, 1));
+    scaleY_ = static_cast<float>(drawableHeight_) / static_cast<float>(std::max(windowHeight, 1));
+}
+
+Vector2 SdlInput::FromWindow(int x, int y) const {
+    return {static_cast<float>(x) * scaleX_, static_cast<float>(drawableHeight_) - static_cast<float>(y) * scaleY_};
+}
+
+Vector2 SdlInput::FromTouch(float x, float y) const {
+    return {x * static_cast<float>(drawableWidth_), (1.0f - y) * static_cast<float>(drawableHeight_)};
+}
+
+void SdlInput::Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+            mouse_ = FromWindow(e.motion.x, e.motion.y);
+            Feed(Kind::MOUSE_MOVE, 0, mouse_);
+            if (leftDown_) Feed(Kind::TOUCH_MOVE, 0, mouse_);
+            if (pinching_) EndPinch();
+            return;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) return;
+            int button = MouseButton(e.button.button);
+            if (button < 0) return;
+            bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            mouse_ = FromWindow(e.button.x, e.button.y);
+            if (pinching_) EndPinch();
+            Feed(down ? Kind::MOUSE_DOWN : Kind::MOUSE_UP, button, mouse_);
+            if (button == 0 && down != leftDown_) {
+                leftDown_ = down;
+                Feed(down ? Kind::TOUCH_DOWN : Kind::TOUCH_UP, 0, mouse_);
+            }
+            return;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
+            float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Vector2 delta{e.wheel.preciseX * sign, e.wheel.preciseY * sign};
+            Input::Feed({Kind::SCROLL, 0, delta, KeyCode::ESCAPE});
+            if (delta.y != 0.0f && !leftDown_) Pinch(delta.y);
+            return;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            auto it = fingers_.find(e.tfinger.fingerId);
+            if (it == fingers_.end()) {
+                if (e.type != SDL_FINGERDOWN) return;
+                int id = 1;
+                for (const auto& [sdl, mine] : fingers_) id = std::max(id, mine + 1);
+                it = fingers_.emplace(e.tfinger.fingerId, id).first;
+            }
+            Vector2 p = FromTouch(e.tfinger.x, e.tfinger.y);
+            Kind kind = e.type == SDL_FINGERDOWN ? Kind::TOUCH_DOWN : e.type == SDL_FINGERUP ? Kind::TOUCH_UP : Kind::TOUCH_MOVE;
+            Feed(kind, it->second, p);
+            if (e.type == SDL_FINGERUP) fingers_.erase(it);
+            return;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (!IsBackKey(e.key.keysym.sym) || e.key.repeat) return;
+            Input::Feed({e.type == SDL_KEYDOWN ? Kind::KEY_DOWN : Kind::KEY_UP, 0, {}, KeyCode::ESCAPE});
+            return;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                // Releases that happen outside the window never arrive: let go of everything now.
+                if (pinching_) EndPinch();
+                if (leftDown_) {
+                    leftDown_ = false;
+                    Feed(Kind::MOUSE_UP, 0, mouse_);
+                    Feed(Kind::TOUCH_UP, 0, mouse_);
+                }
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+void SdlInput::Pinch(float steps) {
+    float shortSide = static_cast<float>(std::min(drawableWidth_, drawableHeight_));
+    if (!pinching_) {
+        pinching_ = true;
+        pinchCentre_ = mouse_;
+        pinchHalf_ = shortSide * 0.1f;
+        Feed(Kind::TOUCH_DOWN, PINCH_FINGER, pinchCentre_ - Vector2{pinchHalf_, 0});
+        Feed(Kind::TOUCH_DOWN, PINCH_FINGER + 1, pinchCentre_ + Vector2{pinchHalf_, 0});
+    }
+    pinchHalf_ = std::clamp(pinchHalf_ * std::pow(PINCH_STEP, steps), 4.0f, shortSide);
+    Feed(Kind::TOUCH_MOVE, PINCH_FINGER, pinchCentre_ - Vector2{pinchHalf_, 0});
+    Feed(Kind::TOUCH_MOVE, PINCH_FINGER + 1, pinchCentre_ + Vector2{pinchHalf_, 0});
+    wheelSinceTick_ = true;
+}
+
+void SdlInput::EndPinch() {
+    pinching_ = false;
+    Feed(Kind::TOUCH_UP, PINCH_FINGER, pinchCentre_ - Vector2{pinchHalf_, 0});
+    Feed(Kind::TOUCH_UP, PINCH_FINGER + 1, pinchCentre_ + Vector2{pinchHalf_, 0});
+}
+
+void SdlInput::Tick(uint32_t nowMs) {
+    if (wheelSinceTick_) {
+        wheelSinceTick_ = false;
+        lastWheelMs_ = nowMs;
+    } else if (pinching_ && nowMs - lastWheelMs_ >= PINCH_RELEASE_MS) {
+        EndPinch();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include <SDL_events.h>
+
+#include "engine/core/math/Vector2.h"
+
+namespace engine {
+
+// Turns SDL's input events into the engine's (Input::Feed), in drawable pixels from the lower left:
+//   - the mouse is the pointer, and while its left button is held, a one-finger touch (finger 0);
+//   - real touch screens give touches (fingers 1, 2, ...);
+//   - the wheel (and trackpad pinch, which arrives as wheel steps) pinches two touches around the
+//     cursor (fingers PINCH_FINGER and PINCH_FINGER + 1), lifted PINCH_RELEASE_MS after the last step;
+//   - Escape and the Android back key are the back key.
+// SDL's own mouse-from-touch and touch-from-mouse events are turned off: the UI would see them twice.
+class SdlInput {
+public:
+    static constexpr int PINCH_FINGER = 1000;
+    static constexpr uint32_t PINCH_RELEASE_MS = 200;
+    static constexpr float PINCH_STEP = 1.1f;  // spread factor per wheel notch
+
+    SdlInput();
+
+    // Window points to drawable pixels (they differ on high-DPI screens).
+    void SetView(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
+    void Handle(const SDL_Event& event);
+    // Call after each frame's events: lifts the pinch once the wheel has been still long enough.
+    void Tick(uint32_t nowMs);
+
+private:
+    Vector2 FromWindow(int x, int y) const;
+    Vector2 FromTouch(float x, float y) const;
+    void Pinch(float steps);
+    void EndPinch();
+
+    float scaleX_ = 1.0f;
+    float scaleY_ = 1.0f;
+    int drawableWidth_ = 1;
+    int drawableHeight_ = 1;
+    Vector2 mouse_;
+    bool leftDown_ = false;
+    std::map<SDL_FingerID, int> fingers_;  // SDL's ids to the engine's small ones
+    bool pinching_ = false;
+    Vector2 pinchCentre_;
+    float pinchHalf_ = 0.0f;
+    uint32_t lastWheelMs_ = 0;
+    bool wheelSinceTick_ = false;
+};
+
+}  // namespace engine

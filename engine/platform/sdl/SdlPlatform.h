@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Platform.h"
+#include "engine/platform/sdl/FramePacer.h"
+#include "engine/platform/sdl/SdlInput.h"
+#include "engine/platform/sdl/SdlWindow.h"
+
+namespace engine {
+
+class SdlAudioDevice;
+namespace gl {
+class GlRenderer;
+}
+
+struct SdlPlatformDesc {
+    SdlWindowDesc window;
+    std::string fontFamily;  // empty: $QV_FONT, else NanumGothic
+    // Draw and swap only frames whose picture changed; off draws every frame (for comparison).
+    // QV_ALWAYS_REDRAW=1 in the environment turns it off too.
+    bool redrawOnlyOnChange = true;
+    bool audio = true;
+};
+
+// The desktop platform: an SDL2 window with OpenGL drawn by the GL backend, SDL input, an SDL audio
+// device fed by the software mixer, and frame pacing at Application::targetFrameRate by sleeping.
+// Every SDL call of the engine lives in this folder.
+//
+// Per frame (see Engine::Frame): PollEvents feeds the window's events to Input and follows the
+// drawable size into Screen; Render draws and swaps when the picture changed (always when the
+// window was exposed or resized, or a screenshot is due); WaitForNextFrame sleeps to the target.
+class SdlPlatform : public Platform {
+public:
+    // Throws SdlUnavailable when no window can be opened.
+    explicit SdlPlatform(const SdlPlatformDesc& desc = {});
+    ~SdlPlatform() override;
+
+    double Now() override;
+    void PollEvents() override;
+    void Render() override;
+    void WaitForNextFrame() override;
+    bool quitRequested() const override { return quit_; }
+
+    // The next Render draws even when nothing changed and saves the picture as a PNG.
+    void RequestScreenshot(std::filesystem::path file) { screenshot_ = std::move(file); }
+    // Draws the current frame now and returns it, RGBA rows from the bottom (tests).
+    std::vector<uint8_t> Capture(int& width, int& height);
+
+    int framesPresented() const { return framesPresented_; }
+    gl::GlRenderer& renderer() { return *renderer_; }
+
+private:
+    void FollowDrawableSize();
+    void Draw();
+
+    SdlPlatformDesc desc_;
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<gl::GlRenderer> renderer_;
+    std::unique_ptr<SdlAudioDevice> audio_;
+    SdlInput input_;
+    FramePacer pacer_;
+    std::filesystem::path screenshot_;
+    bool forceRedraw_ = true;
+    bool quit_ = false;
+    int framesPresented_ = 0;
+    double clockStart_ = 0.0;
+};
+
+}  // namespace engine

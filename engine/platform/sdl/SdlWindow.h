@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+struct SdlWindowDesc {
+    int width = 540;  // window points; portrait by default
+    int height = 960;
+    std::string title = "Quadview";
+    bool hidden = false;  // tests and benchmarks that only read pixels back
+    int samples = 0;      // multisample count of the window's framebuffer, fixed at creation
+};
+
+// A resizable, high-DPI aware window with an OpenGL 3.3 core context. Throws SdlUnavailable when
+// there is no display or no such context, so callers (tests) can tell that from a fault.
+class SdlWindow {
+public:
+    explicit SdlWindow(const SdlWindowDesc& desc);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* handle() const { return window_; }
+    int samples() const { return samples_; }
+    void DrawableSize(int& width, int& height) const;
+    void WindowSize(int& width, int& height) const;
+    void ToggleFullscreen();
+    void SetVsync(bool on);
+    void Swap();
+
+private:
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    int samples_ = 0;
+    bool vsync_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include "engine/render/gl/EffectRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/BloomEffect.h"
+#include "engine/render/BlurEffect.h"
+#include "engine/render/GlitchEffect.h"
+#include "engine/render/NoiseEffect.h"
+#include "engine/render/VignetteEffect.h"
+#include "engine/render/gl/GlFunctions.h"
+#include "engine/render/gl/Shaders.h"
+
+namespace engine::gl {
+
+namespace {
+// Scratch slots: two full-size ping-pong targets, then two reduced ones for blur and bloom.
+constexpr size_t FULL_A = 0, FULL_B = 1, SMALL_A = 2, SMALL_B = 3;
+
+// A repeatable number in [0, 1) per step of an animation, kept apart from the game's Random so
+// drawing never changes what the game rolls.
+float StepNoise(double step, float salt) {
+    double v = std::sin(std::floor(step) * 12.9898 + static_cast<double>(salt) * 78.233) * 43758.5453;
+    return static_cast<float>(v - std::floor(v));
+}
+
+float TexelX(const GlFramebuffer& f) { return 1.0f / static_cast<float>(f.width()); }
+float TexelY(const GlFramebuffer& f) { return 1.0f / static_cast<float>(f.height()); }
+}  // namespace
+
+EffectRenderer::EffectRenderer(std::string_view header)
+    : copy_("copy", header, shaders::FULLSCREEN_VS, shaders::COPY_FS),
+      fourTap_("four-tap blur", header, shaders::FULLSCREEN_VS, shaders::FOUR_TAP_FS),
+      bright_("bloom threshold", header, shaders::FULLSCREEN_VS, shaders::BRIGHT_FS),
+      add_("bloom add", header, shaders::FULLSCREEN_VS, shaders::ADD_FS),
+      glitch_("glitch", header, shaders::FULLSCREEN_VS, shaders::GLITCH_FS),
+      noise_("noise", header, shaders::FULLSCREEN_VS, shaders::NOISE_FS),
+      vignette_("vignette", header, shaders::FULLSCREEN_VS, shaders::VIGNETTE_FS) {}
+
+GlFramebuffer& EffectRenderer::Scratch(size_t slot, int width, int height) {
+    if (scratch_.size() <= slot) scratch_.resize(slot + 1);
+    auto& f = scratch_[slot];
+    if (!f || !f->Matches(width, height, 1)) f = std::make_unique<GlFramebuffer>(width, height, 1, false);
+    return *f;
+}
+
+void EffectRenderer::Pass(GlProgram& program, const GlFramebuffer& from, const GlFramebuffer& to) {
+    BindFramebuffer(GL_FRAMEBUFFER, to.id());
+    Viewport(0, 0, to.width(), to.height());
+    program.Use();
+    program.Set("uSource", 0);
+    ActiveTexture(GL_TEXTURE0);
+    BindTexture(GL_TEXTURE_2D, from.texture());
+    DrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void EffectRenderer::Apply(const std::vector<ImageEffect*>& effects, const GlFramebuffer& source, unsigned target,
+                           Rect viewport, double time) {
+    Disable(GL_BLEND);
+    Disable(GL_DEPTH_TEST);
+    Disable(GL_SCISSOR_TEST);
+    int w = source.width();
+    int h = source.height();
+    Scratch(FULL_A, w, h);
+    Scratch(FULL_B, w, h);
+    const GlFramebuffer* current = &source;
+    for (const ImageEffect* e : effects) {
+        GlFramebuffer& to = current == scratch_[FULL_A].get() ? *scratch_[FULL_B] : *scratch_[FULL_A];
+        if (dynamic_cast<const GlitchEffect*>(e)) current = &Glitch(*e, *current, to, time);
+        if (dynamic_cast<const BloomEffect*>(e)) current = &Bloom(*e, *current, to);
+        if (dynamic_cast<const BlurEffect*>(e)) current = &Blur(*e, *current, to);
+        if (dynamic_cast<const NoiseEffect*>(e)) current = &Noise(*e, *current, to, time);
+        if (dynamic_cast<const VignetteEffect*>(e)) current = &Vignette(*e, *current, to);
+    }
+    BindFramebuffer(GL_FRAMEBUFFER, target);
+    Viewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), w, h);
+    copy_.Use();
+    copy_.Set("uSource", 0);
+    ActiveTexture(GL_TEXTURE0);
+    BindTexture(GL_TEXTURE_2D, current->texture());
+    DrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+const GlFramebuffer& EffectRenderer::Glitch(const ImageEffect& e, const GlFramebuffer& from, GlFramebuffer& to,
+                                            double time) {
+    const auto& g = static_cast<const GlitchEffect&>(e);
+    glitch_.Use();
+    glitch_.Set("uIntensity", g.intensity);
+    glitch_.Set("uSeed", StepNoise(time * 20.0, 1.0f) * 100.0f);
+    Pass(glitch_, from, to);
+    return to;
+}
+
+const GlFramebuffer& EffectRenderer::Bloom(const ImageEffect& e, const GlFramebuffer& from, GlFramebuffer& to) {
+    const auto& b = static_cast<const BloomEffect&>(e);
+    int sw = std::max(1, from.width() / 4);
+    int sh = std::max(1, from.height() / 4);
+    GlFramebuffer* a = &Scratch(SMALL_A, sw, sh);
+    GlFramebuffer* c = &Scratch(SMALL_B, sw, sh);
+    bright_.Use();
+    bright_.Set("uTexel", TexelX(from), TexelY(from));
+    bright_.Set("uThreshold", b.threshold);
+    Pass(bright_, from, *a);
+    for (int i = 0; i < b.blurIterations; ++i) {
+        fourTap_.Use();
+        fourTap_.Set("uTexel", TexelX(*a), TexelY(*a));
+        fourTap_.Set("uOffset", b.blurSize * static_cast<float>(i) + 1.0f);
+        Pass(fourTap_, *a, *c);
+        std::swap(a, c);
+    }
+    add_.Use();
+    add_.Set("uGlow", 1);
+    add_.Set("uIntensity", b.intensity);
+    ActiveTexture(GL_TEXTURE1);
+    BindTexture(GL_TEXTURE_2D, a->texture());
+    Pass(add_, from, to);
+    return to;
+}
+
+const GlFramebuffer& EffectRenderer::Blur(const ImageEffect& e, const GlFramebuffer& from, GlFramebuffer& to) {
+    const auto& b = static_cast<const BlurEffect&>(e);
+    int ds = std::max(1, b.downsample);
+    GlFramebuffer* a = &Scratch(SMALL_A, std::max(1, from.width() / ds), std::max(1, from.height() / ds));
+    GlFramebuffer* c = &Scratch(SMALL_B, a->width(), a->height());
+    fourTap_.Use();
+    fourTap_.Set("uTexel", TexelX(from), TexelY(from));
+    fourTap_.Set("uOffset", 1.0f);
+    Pass(fourTap_, from, *a);
+    for (int pass = 0; pass < b.iterations; ++pass) {
+        fourTap_.Use();
+        fourTap_.Set("uTexel", TexelX(*a), TexelY(*a));
+        fourTap_.Set("uOffset", b.TapOffset(pass));
+        Pass(fourTap_, *a, *c);
+        std::swap(a, c);
+    }
+    Pass(copy_, *a, to);
+    return to;
+}
+
+const GlFramebuffer& EffectRenderer::Noise(const ImageEffect& e, const GlFramebuffer& from, GlFramebuffer& to,
+                                           double time) {
+    const auto& n = static_cast<const NoiseEffect&>(e);
+    double frame = time * 30.0;
+    double scratchStep = time * static_cast<double>(std::max(n.scratchFps, 0.0f));
+    float grain = n.grainIntensityMin + (n.grainIntensityMax - n.grainIntensityMin) * StepNoise(frame, 2.0f);
+    float scratch = n.scratchIntensityMin + (n.scratchIntensityMax - n.scratchIntensityMin) * StepNoise(scratchStep, 3.0f);
+    noise_.Use();
+    noise_.Set("uSize", static_cast<float>(from.width()), static_cast<float>(from.height()));
+    noise_.Set("uGrainIntensity", grain);
+    noise_.Set("uGrainSize", n.grainSize);
+    noise_.Set("uScratchIntensity", scratch);
+    noise_.Set("uSeed", StepNoise(frame, 4.0f) * 100.0f);
+    noise_.Set("uScratchSeed", StepNoise(scratchStep, 5.0f) * 100.0f);
+    noise_.Set("uMonochrome", n.monochrome ? 1 : 0);
+    Pass(noise_, from, to);
+    return to;
+}
+
+const GlFramebuffer& EffectRenderer::Vignette(const ImageEffect& e, const GlFramebuffer& from, GlFramebuffer& to) {
+    const auto& v = static_cast<const VignetteEffect&>(e);
+    vignette_.Use();
+    vignette_.Set("uTexel", TexelX(from), TexelY(from));
+    vignette_.Set("uIntensity", v.intensity);
+    vignette_.Set("uBlur", v.blur);
+    vignette_.Set("uBlurSpread", v.blurSpread);
+    vignette_.Set("uAberration", v.chromaticAberration);
+    Pass(vignette_, from, to);
+    return to;
+}
+
+}  // namespace engine::gl

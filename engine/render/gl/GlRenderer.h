@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/gl/DrawList.h"
+#include "engine/render/gl/EffectRenderer.h"
+#include "engine/render/gl/FrameBuilder.h"
+#include "engine/render/gl/GlFramebuffer.h"
+#include "engine/render/gl/GlFunctions.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlyphCache.h"
+#include "engine/render/gl/TextureCache.h"
+
+namespace engine::gl {
+
+struct GlRendererDesc {
+    ProcLookup lookup = nullptr;
+    bool gles = false;       // "#version 300 es" shaders (phones, WebGL 2) instead of "330 core"
+    std::string fontFamily;  // empty: NanumGothic
+    int windowSamples = 0;   // of the window's own framebuffer, fixed when it was made
+};
+
+// A rectangle of whole pixels from the lower left.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    bool operator==(const PixelRect&) const = default;
+    PixelRect Union(const PixelRect& o) const;
+    PixelRect Intersect(const PixelRect& o) const;
+    static PixelRect Around(Rect r);
+};
+
+// The GL backend: draws the world's cameras, renderers, canvases and image effects into the window
+// (framebuffer 0). When Application::antiAliasing differs from the window's sample count (it was
+// changed after the window was made) it draws into a multisample target and resolves that into
+// the window instead.
+//
+// A frame where nothing changed draws nothing. When the target keeps its picture from one frame
+// to the next (the offscreen target always; the window when its swaps copy rather than flip, which
+// the platform finds out with ProbeWindowKeepsPicture), a frame redraws only the rectangles of the
+// cameras whose picture changed: a full-screen fill costs milliseconds on a software rasteriser.
+// Everything here runs on the thread that owns the GL context.
+//
+// Usage, once a frame:
+//   if (renderer.Prepare(forced)) { renderer.Draw(width, height, time); swap; }
+class GlRenderer {
+public:
+    explicit GlRenderer(const GlRendererDesc& desc);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Builds the frame's draw list and finds what changed. False when it would show the same
+    // picture as the last frame drawn (nothing changed, no effect animating) and `force` is off:
+    // skip Draw and the swap. `force` redraws the whole frame.
+    bool Prepare(bool force);
+    // Draws the prepared frame at `time` (drives animated effects) into a width x height window.
+    void Draw(int width, int height, double time);
+    // Draws two frames of near-black and tells whether the window's back buffer still holds the
+    // second after `swap`: then it holds each frame for the next, and frames may redraw in part.
+    bool ProbeWindowKeepsPicture(const std::function<void()>& swap);
+    // The picture drawn last, RGBA rows from the bottom, read through a single-sample copy
+    // (reading a multisample framebuffer directly loses the antialiasing).
+    std::vector<uint8_t> ReadPixels(int width, int height);
+
+    const DrawList& drawList() const { return list_; }
+    int drawCalls() const { return drawCalls_; }
+    // The part of the frame the last Prepare found changed.
+    PixelRect dirty() const { return dirty_; }
+
+private:
+    void UploadAtlas();
+    void DrawPassGeometry(const DrawPass& pass, bool depth);
+    void RedrawPass(size_t index, PixelRect area, double time);
+    // The framebuffer to draw into, and whether it still holds the last frame drawn.
+    unsigned Target(int width, int height, bool& kept);
+    uint64_t EffectStateHash() const;
+
+    GlRendererDesc desc_;
+    std::string header_;
+    GlyphCache glyphs_;
+    FrameBuilder builder_;
+    DrawList list_;
+    std::unique_ptr<GlProgram> geometry_;
+    std::unique_ptr<EffectRenderer> effects_;
+    TextureCache textures_;
+    unsigned atlasTexture_ = 0;
+    uint64_t atlasVersion_ = ~0ull;
+    unsigned vao_ = 0;
+    unsigned vbo_ = 0;
+    std::unique_ptr<GlFramebuffer> frame_;
+    std::unique_ptr<GlFramebuffer> cameraTarget_;
+    std::unique_ptr<GlFramebuffer> cameraResolve_;
+    std::unique_ptr<GlFramebuffer> readBack_;
+    uint64_t lastVersion_ = ~0ull;
+    std::vector<uint64_t> passHashes_;
+    std::vector<PixelRect> passAreas_;
+    PixelRect dirty_;
+    bool windowKeepsPicture_ = false;
+    bool lastDrawnOffscreen_ = false;
+    int lastWidth_ = -1;
+    int lastHeight_ = -1;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine::gl

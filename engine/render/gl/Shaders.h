@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine::gl::shaders {
+
+// GLSL bodies without a #version line, valid as "#version 330 core" and "#version 300 es".
+extern const char* const GEOMETRY_VS;  // every batch: sprites, glyphs, lines, meshes, particles
+extern const char* const GEOMETRY_FS;
+extern const char* const FULLSCREEN_VS;  // one triangle over the target, uv 0..1
+extern const char* const COPY_FS;
+extern const char* const FOUR_TAP_FS;  // average of four taps at (±offset, ±offset) texels
+extern const char* const BRIGHT_FS;    // bloom: the part above a threshold, reduced with four taps
+extern const char* const ADD_FS;       // bloom: base + glow * intensity
+extern const char* const GLITCH_FS;
+extern const char* const NOISE_FS;
+extern const char* const VIGNETTE_FS;
+
+}  // namespace engine::gl::shaders

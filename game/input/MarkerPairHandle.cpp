@@ -1,0 +1,27 @@
+#include "game/input/MarkerPairHandle.h"
+
+#include "game/puzzle/Item.h"
+
+namespace game {
+
+void MarkerPairHandle::ChangeMaySetActive(bool value, engine::Camera* cam, engine::Transform* pivot1,
+                                          engine::Transform* pivot2, Item* item) {
+    maySetActive = value;
+    curCam = cam;
+    curPivot1Trans = pivot1;
+    curPivot2Trans = pivot2;
+    curItem = item;
+    if (item)
+        curItemType = item->scalingType;
+}
+
+void MarkerPairHandle::LateUpdate() {
+    // Markers go with their item: a handle whose item is gone unbinds itself.
+    if (!curPivot1Trans || !curPivot2Trans)
+        maySetActive = false;
+    if (maySetActive)
+        handlePos = HandlePoint().xy();
+    OnScreenHandle::LateUpdate();
+}
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#include "game/input/MoveHandle.h"
+
+#include <algorithm>
+
+#include "engine/core/RectTransform.h"
+
+#include "game/input/ScreenTouch.h"
+#include "game/puzzle/Item.h"
+
+namespace game {
+
+engine::Vector3 MoveHandle::HandlePoint() const {
+    const engine::Vector3 p1 = curPivot1Trans->position();
+    const engine::Vector3 p2 = curPivot2Trans->position();
+    switch (curItemType) {
+        case ItemScalingType::HORIZONTAL:
+            return {(p1.x + p2.x) / 2.0f, p1.y - BAR_OFFSET, 0.0f};
+        case ItemScalingType::VERTICAL:
+            return {p2.x + BAR_OFFSET, (p1.y + p2.y) / 2.0f, 0.0f};
+        case ItemScalingType::OVERALL:
+            break;
+    }
+    return {(p1.x + p2.x) / 2.0f, p1.y, 0.0f};  // under the item's bottom edge
+}
+
+void MoveHandle::ApplyRotation() {
+    transform()->SetLocalRotation(
+        curItemType == ItemScalingType::VERTICAL ? engine::Quaternion::Euler(0, 0, 90) : defaultRotation);
+}
+
+void MoveHandle::OnPointerDown(engine::PointerEventData&) {
+    lock.Take(st);
+}
+
+void MoveHandle::OnBeginDrag(engine::PointerEventData& eventData) {
+    Item* item = curItem;
+    if (!lock.held() || !item)
+        return;
+    dragging_ = true;
+    st->isItemMoving = true;
+    localTouchPos = WorldPointUnder(eventData.position) - item->transform()->position().xy();
+}
+
+void MoveHandle::OnDrag(engine::PointerEventData& eventData) {
+    if (dragging_)
+        MoveItem(eventData.position);
+}
+
+void MoveHandle::OnEndDrag(engine::PointerEventData&) {
+    if (!dragging_)
+        return;
+    dragging_ = false;
+    lock.Release();
+    CheckGoal();
+}
+
+void MoveHandle::OnPointerUp(engine::PointerEventData&) {
+    if (!lock.held())
+        return;
+    st->isItemMoving = false;
+    // A drag reopens touch at its end, after its goal check.
+    if (!dragging_)
+        lock.Release();
+}
+
+void MoveHandle::MoveItem(engine::Vector2 screenPoint) {
+    Item* item = curItem;
+    engine::Transform* world = item ? item->transform()->parent() : nullptr;
+    if (!world)
+        return;
+    const engine::Vector2 w = WorldPointUnder(screenPoint);
+    const engine::Vector2 origin = world->position().xy();
+    const engine::Vector2 size = item->gameObject()->rectTransform()->rect().size();
+    const auto g = static_cast<float>(ScreenTouch::GRID_SIZE);
+    // Rounded to the nearest whole unit (halves up) with the grab offset kept.
+    auto whole = [](float f) { return static_cast<float>(static_cast<int>(f)); };
+    const float x = std::clamp(whole(w.x - localTouchPos.x + 0.5f), origin.x, origin.x + g - size.x);
+    const float y = std::clamp(whole(w.y - localTouchPos.y + 0.5f), origin.y, origin.y + g - size.y);
+    item->transform()->SetPosition({whole(x), whole(y), 0.0f});
+}
+
+}  // namespace game

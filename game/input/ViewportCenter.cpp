@@ -1,0 +1,91 @@
+#include "game/input/ViewportCenter.h"
+
+#include <algorithm>
+
+#include "engine/core/Application.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "game/input/SceneLookup.h"
+#include "game/input/ScreenTouch.h"
+#include "game/input/Viewport.h"
+#include "game/presentation/OptimizationManager.h"
+
+namespace game {
+
+namespace {
+engine::RectTransform* RequireRect(std::string_view name, const engine::Component& who) {
+    engine::RectTransform* rt = RequireObject(name, who).rectTransform();
+    if (!rt)
+        ThrowMissingComponent(name, "RectTransform", who);
+    return rt;
+}
+}  // namespace
+
+void ViewportCenter::Start() {
+    st = &RequireComponentOn<ScreenTouch>("Game Manager", *this);
+    vp = &RequireComponentOn<Viewport>("Game Manager", *this);
+    const auto screenW = static_cast<float>(engine::Screen::width);
+    const auto screenH = static_cast<float>(engine::Screen::height);
+    vpCenterMargin = vp->w * screenW * VP_CENTER_MARGIN_PCT;
+    // The same pixel margin on both axes: the square is square in pixels.
+    minX = vp->vpOrigin.x * screenW + vpCenterMargin;
+    maxX = vp->vpOrigin.x * screenW + vp->w * screenW - vpCenterMargin;
+    minY = vp->vpOrigin.y * screenH + vpCenterMargin;
+    maxY = vp->vpOrigin.y * screenH + vp->h * screenH - vpCenterMargin;
+    horziontalBorder = RequireRect("Viewport Border Horizontal", *this);
+    verticalBorder = RequireRect("Viewport Border Vertical", *this);
+    SOUND_SELECT = engine::Resources::Load<engine::AudioClip>(SOUND_SELECT_PATH);
+    asrc = GetComponent<engine::AudioSource>();
+    UICamera = &RequireComponentOn<engine::Camera>("UI Camera", *this);
+    floatingPosZ = RequireObject("Main Canvas", *this).transform()->position().z;
+}
+
+void ViewportCenter::Update() {
+    const engine::Vector2 at = gameObject()->rectTransform()->anchoredPosition;
+    horziontalBorder->anchoredPosition = {0.0f, at.y};
+    verticalBorder->anchoredPosition = {at.x, 0.0f};
+}
+
+void ViewportCenter::OnPointerDown(engine::PointerEventData&) {
+    if (!asrc)
+        return;
+    asrc->clip = SOUND_SELECT;
+    asrc->Play();
+}
+
+void ViewportCenter::OnBeginDrag(engine::PointerEventData& eventData) {
+    engine::GameObject* mainCanvas = engine::GameObject::Find("Main Canvas");
+    if (!mainCanvas || !mainCanvas->GetComponent<engine::Canvas>())
+        return;
+    if (!lock_.Take(st))
+        return;
+    MoveHandle(eventData.position);
+    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, -1.0f, true);
+    beingDragged = true;
+}
+
+void ViewportCenter::OnDrag(engine::PointerEventData& eventData) {
+    if (beingDragged)
+        MoveHandle(eventData.position);
+}
+
+void ViewportCenter::OnEndDrag(engine::PointerEventData&) {
+    // A drag whose begin was refused took neither the lock nor a frame-rate request.
+    if (!beingDragged)
+        return;
+    lock_.Release();
+    beingDragged = false;
+    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1.0f, true);
+}
+
+void ViewportCenter::MoveHandle(engine::Vector2 screenPoint) {
+    const engine::Vector2 p{std::clamp(screenPoint.x, minX, maxX), std::clamp(screenPoint.y, minY, maxY)};
+    engine::Vector3 world = UICamera->ScreenToWorldPoint({p.x, p.y, 0.0f});
+    engine::Transform* t = transform();
+    t->SetPosition({world.x, world.y, floatingPosZ});
+    if (engine::Transform* parent = t->parent())
+        t->SetRotation(parent->rotation());
+    vp->ResizeViewport(p);
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/puzzle/Item.h"
+
+namespace game {
+
+// A diamond: one polygon collider of four points.
+class DiamondItem : public Item {
+protected:
+    void ChangeColliderSize(int sizeDelta) override;
+};
+
+}  // namespace game

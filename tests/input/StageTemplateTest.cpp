@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "game/ComponentRegistry.h"
+#include "game/input/ScreenTouch.h"
+#include "game/input/Viewport.h"
+#include "game/puzzle/ItemShelf.h"
+#include "tests/support/EngineHarness.h"
+
+namespace game {
+namespace {
+
+using engine::testing::EngineHarness;
+using engine::testing::SourceDir;
+
+// The shipped stage template: every named object the puzzle components look for is there, and the
+// stage starts without an error.
+TEST(StageTemplate, StartsWithEveryComponentWired) {
+    RegisterGameTypes();
+    EngineHarness h{SourceDir() / "content"};
+    h.LoadScene("Puzzle Stage Template");
+    h.Step(2);
+    for (const std::string& line : h.log.lines()) {
+        EXPECT_EQ(line.find("rror"), std::string::npos) << line;
+    }
+    // Empty goals are met by empty worlds: each world reports its match once, at start.
+    EXPECT_EQ(h.log.Count("Stage hook: AfterSingleGoalAchieved("), 3u);
+    EXPECT_EQ(h.log.Count("Stage hook: AfterGoalAchieved()"), 0u) << "the start-up check does not report";
+
+    auto& vp = *h.Require("Game Manager").GetComponent<Viewport>();
+    EXPECT_NEAR(vp.w * 1080.0f, 1000.0f, 0.01f);
+    EXPECT_EQ(vp.GetQuadrant({300, 1200}), 1);
+    EXPECT_TRUE(h.Require("Game Manager").GetComponent<ScreenTouch>()->isTouchEnabled);
+    EXPECT_EQ(h.Require("Item Shelf").GetComponent<ItemShelf>()->GetTotalItemNum(), 0);
+}
+
+}  // namespace
+}  // namespace game

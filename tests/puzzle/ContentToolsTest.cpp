@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture2D.h"
+#include "engine/resources/RegisterResourceTypes.h"
+#include "engine/resources/Resources.h"
+#include "game/puzzle/GoalCheck.h"
+#include "tests/support/TempDir.h"
+#include "tools/icgen/ComponentPicture.h"
+#include "tools/itemgen/ItemFileText.h"
+#include "tools/shapes/OutlinePieces.h"
+#include "tools/shapes/ShapeTable.h"
+#include "tools/stagegen/StageDesign.h"
+#include "tools/validate/StageValidator.h"
+
+namespace tools {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::testing::SourceDir;
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The shipped content, read the way the tools read it.
+class ContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::RegisterResourceTypes();
+        engine::Resources::SetRoot(SourceDir() / "content");
+    }
+    void TearDown() override { engine::Resources::ClearCache(); }
+
+    std::vector<ShapeRow> shapes = LoadShapeTable(SourceDir() / "content-src" / "shapes");
+    ItemLibrary items{shapes};
+};
+
+// The generated content must be regenerated when its sources change.
+TEST_F(ContentTest, ItemFilesAreCurrentWithTheShapeDefinitions) {
+    EXPECT_EQ(shapes.size(), 31u);
+    for (const ShapeRow& row : shapes) {
+        EXPECT_EQ(ReadFile(SourceDir() / "content" / "Items" / (row.name + ".txt")), ItemFileText(row))
+            << row.name << ": run quadview-itemgen";
+    }
+}
+
+TEST_F(ContentTest, EveryComponentHasItsPictureWithAFivePixelMargin) {
+    std::set<std::string> names;
+    for (const ShapeRow& row : shapes) {
+        for (int size = 1; size <= 5; ++size) {
+            for (const auto& [point, pieces] : OutlinePiecesAt(row, size)) names.insert(pieces.begin(), pieces.end());
+        }
+    }
+    for (const std::string& name : names) {
+        fs::path file = SourceDir() / "content" / "Textures" / "IC" / (name + ".png");
+        ASSERT_TRUE(fs::exists(file)) << name << ": run quadview-icgen";
+        auto texture = engine::Texture2D::Decode(ReadFile(file), file.string());
+        ASSERT_EQ(texture->width(), 120);
+        ASSERT_EQ(texture->height(), 120);
+        // Decoded rows run from the bottom, drawn rows from the top.
+        std::vector<uint8_t> drawn = DrawComponentPicture(name);
+        bool current = true;
+        for (int y = 0; y < 120 && current; ++y) {
+            current = std::equal(drawn.begin() + (119 - y) * 480, drawn.begin() + (120 - y) * 480,
+                                 texture->pixels().begin() + y * 480);
+        }
+        EXPECT_TRUE(current) << name << ": run quadview-icgen";
+        int inked = 0;
+        for (int y = 0; y < 120; ++y) {
+            for (int x = 0; x < 120; ++x) {
+                uint8_t alpha = texture->pixels()[static_cast<size_t>((y * 120 + x) * 4 + 3)];
+                bool margin = x < 5 || y < 5 || x >= 115 || y >= 115;
+                if (margin) {
+                    EXPECT_EQ(alpha, 0) << name << " at " << x << ", " << y;
+                }
+                inked += alpha > 0 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(inked, 100) << name;
+    }
+}
+
+TEST_F(ContentTest, GoalFilesAreTheViewsOfTheirDesigns) {
+    int stages = 0;
+    for (const auto& entry : fs::directory_iterator(SourceDir() / "content-src" / "stages")) {
+        std::string stem = entry.path().stem().string();
+        if (entry.path().extension() != ".json" || stem.find('.') != std::string::npos) continue;
+        ++stages;
+        auto design = nlohmann::json::parse(ReadFile(entry.path()));
+        EXPECT_EQ(ReadFile(SourceDir() / "content" / "Stages" / (stem + ".txt")),
+                  GoalFileText(ProjectDesign(design, items), items))
+            << stem << ": run quadview-stagegen";
+    }
+    EXPECT_GE(stages, 3);
+}
+
+TEST_F(ContentTest, EveryShippedStageIsSolvableWithItsShelf) {
+    std::vector<std::string> solved;
+    for (const auto& entry : fs::directory_iterator(SourceDir() / "content" / "Stages")) {
+        std::string stage = entry.path().stem().string();
+        StageOffer offer = ReadShelfSidecar(SourceDir() / "content-src" / "stages" / (stage + ".shelf.json"));
+        StageReport report = ValidateStage(stage, ReadFile(entry.path()), "Stages/" + stage, offer, items);
+        EXPECT_TRUE(report.ok) << report.line;
+        solved.push_back(report.line);
+    }
+    std::sort(solved.begin(), solved.end());
+    // Rising difficulty: more items to find, and more on the shelf than needed.
+    EXPECT_EQ(solved, (std::vector<std::string>{"Stage101: solvable with 3 items (shelf offers 3)",
+                                                "Stage102: solvable with 3 items (shelf offers 4)",
+                                                "Stage103: solvable with 7 items (shelf offers 8)"}));
+}
+
+// A puzzle whose goal is what the given items draw.
+StagePuzzle PuzzleOf(const std::vector<PlacedItem>& drawn, const std::string& shelf, ItemLibrary& items) {
+    StagePuzzle puzzle;
+    puzzle.goals = BuildWorlds(drawn, items);
+    puzzle.shelf = ParseShelf(shelf);
+    return puzzle;
+}
+
+TEST_F(ContentTest, SolverFindsTheFewestItems) {
+    // A square with a diagonal: two triangles, or the square and one triangle; never three.
+    auto puzzle = PuzzleOf({{"Right Triangle LB Overall", 2, 1, 1, 4}, {"Right Triangle RT Overall", 2, 1, 1, 4}},
+                           "Rectangle Overall=2;Right Triangle LB Overall=2;Right Triangle RT Overall=1", items);
+    StageSolution s = SolveStage(puzzle, items);
+    ASSERT_TRUE(s.solvable) << s.reason;
+    EXPECT_EQ(s.placements.size(), 2u);
+}
+
+TEST_F(ContentTest, SolverIgnoresADisabledWorld) {
+    auto puzzle = PuzzleOf({{"Rectangle Overall", 2, 0, 0, 2}, {"Circle Overall", 3, 2, 2, 3}}, "Rectangle Overall=1",
+                           items);
+    EXPECT_FALSE(SolveStage(puzzle, items).solvable);
+    puzzle.enabled = {true, false, true};
+    StageSolution s = SolveStage(puzzle, items);
+    ASSERT_TRUE(s.solvable) << s.reason;
+    ASSERT_EQ(s.placements.size(), 1u);
+    EXPECT_EQ(s.placements[0].Describe(), "\"Rectangle Overall\" size 2 at (0, 0) in world 2");
+}
+
+TEST_F(ContentTest, SolverSaysWhyAStageIsUnsolvable) {
+    auto twoSquares = PuzzleOf({{"Rectangle Overall", 1, 0, 0, 2}, {"Rectangle Overall", 1, 5, 5, 4}},
+                               "Rectangle Overall=1", items);
+    StageSolution s = SolveStage(twoSquares, items);
+    EXPECT_FALSE(s.solvable);
+    EXPECT_EQ(s.reason, "the shelf offers too few copies: a match needs 2 items (2 x \"Rectangle Overall\")");
+
+    auto circle = PuzzleOf({{"Circle Overall", 1, 3, 3, 3}}, "Rectangle Overall=4", items);
+    s = SolveStage(circle, items);
+    EXPECT_FALSE(s.solvable);
+    EXPECT_EQ(s.reason.rfind("world 3 (left view) cell [3, 3] needs AR", 0), 0u) << s.reason;
+}
+
+TEST_F(ContentTest, SolverKeepsItemsInsideThePlayingArea) {
+    // The pictures of a unit circle at point 10 would put its rectangle past the edge.
+    StagePuzzle puzzle;
+    for (const char* arc : {"ARBL", "ARBR", "ARTL", "ARTR"}) puzzle.goals[0].ICBPArray(10, 0).ICList.emplace_back(nullptr, arc);
+    puzzle.shelf = ParseShelf("Circle Overall=1");
+    EXPECT_FALSE(SolveStage(puzzle, items).solvable);
+}
+
+TEST_F(ContentTest, DesignsDrawLongRectanglesWithCornersAndRefuseWhatNoItemDraws) {
+    auto box = nlohmann::json::parse(R"({"solids": [{"type": "box", "at": [0, 0, 0], "size": [4, 2, 1]}]})");
+    std::vector<PlacedItem> drawn = ProjectDesign(box, items);
+    auto front = std::count_if(drawn.begin(), drawn.end(), [](const PlacedItem& p) { return p.world == 4; });
+    EXPECT_EQ(front, 4);  // four corners of size 2
+    auto built = BuildWorlds(drawn, items);
+    auto frame = BuildWorlds({{"Rectangular Corner LB Overall", 2, 0, 0, 4}, {"Rectangular Corner RT Overall", 2, 2, 0, 4},
+                              {"Rectangular Corner LT Overall", 2, 0, 0, 4}, {"Rectangular Corner RB Overall", 2, 2, 0, 4}},
+                             items);
+    EXPECT_TRUE(game::GridMeetsGoal(frame[2], built[2]));
+
+    auto tooLong = nlohmann::json::parse(R"({"solids": [{"type": "box", "at": [0, 0, 0], "size": [5, 2, 1]}]})");
+    EXPECT_THROW(ProjectDesign(tooLong, items), std::runtime_error);
+    auto outside = nlohmann::json::parse(R"({"solids": [{"type": "box", "at": [8, 0, 0], "size": [3, 3, 3]}]})");
+    EXPECT_THROW(ProjectDesign(outside, items), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace tools

@@ -1,0 +1,51 @@
+// quadview-icgen [--shapes DIR] [--out DIR]
+// Draws the picture of every component that the shape definitions use, one PNG per name.
+#include <filesystem>
+#include <iostream>
+#include <set>
+#include <string>
+
+#include <stb_image_write.h>
+
+#include "tools/icgen/ComponentPicture.h"
+#include "tools/shapes/OutlinePieces.h"
+#include "tools/shapes/ShapeTable.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    fs::path shapes = fs::path(QV_SOURCE_DIR) / "content-src" / "shapes";
+    fs::path out = fs::path(QV_SOURCE_DIR) / "content" / "Textures" / "IC";
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--shapes" && i + 1 < argc) shapes = argv[++i];
+        else if (arg == "--out" && i + 1 < argc) out = argv[++i];
+        else {
+            std::cerr << "usage: quadview-icgen [--shapes DIR] [--out DIR]\n";
+            return 2;
+        }
+    }
+    try {
+        std::set<std::string> names;
+        for (const tools::ShapeRow& row : tools::LoadShapeTable(shapes)) {
+            for (int size = 1; size <= 5; ++size) {
+                for (const auto& [point, pieces] : tools::OutlinePiecesAt(row, size)) names.insert(pieces.begin(), pieces.end());
+            }
+        }
+        fs::create_directories(out);
+        for (const std::string& name : names) {
+            auto rgba = tools::DrawComponentPicture(name);
+            fs::path file = out / (name + ".png");
+            if (!stbi_write_png(file.string().c_str(), tools::PICTURE_SIZE, tools::PICTURE_SIZE, 4, rgba.data(),
+                                tools::PICTURE_SIZE * 4)) {
+                std::cerr << "Cannot write " << file << "\n";
+                return 1;
+            }
+        }
+        std::cout << "Wrote " << names.size() << " component pictures to " << out.string() << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

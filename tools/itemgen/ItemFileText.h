@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "tools/shapes/ShapeTable.h"
+
+namespace tools {
+
+// The item file of a shape row: five "SIZE n" sections, each listing the components of the
+// outline at that size by point, x then y.
+std::string ItemFileText(const ShapeRow& row);
+
+}  // namespace tools

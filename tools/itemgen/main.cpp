@@ -1,0 +1,39 @@
+// quadview-itemgen [--shapes DIR] [--out DIR]
+// Writes one item file per name row of the shape definitions.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "tools/itemgen/ItemFileText.h"
+#include "tools/shapes/ShapeTable.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    fs::path shapes = fs::path(QV_SOURCE_DIR) / "content-src" / "shapes";
+    fs::path out = fs::path(QV_SOURCE_DIR) / "content" / "Items";
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--shapes" && i + 1 < argc) shapes = argv[++i];
+        else if (arg == "--out" && i + 1 < argc) out = argv[++i];
+        else {
+            std::cerr << "usage: quadview-itemgen [--shapes DIR] [--out DIR]\n";
+            return 2;
+        }
+    }
+    try {
+        fs::create_directories(out);
+        auto rows = tools::LoadShapeTable(shapes);
+        for (const tools::ShapeRow& row : rows) {
+            fs::path file = out / (row.name + ".txt");
+            std::ofstream(file, std::ios::binary) << tools::ItemFileText(row);
+            if (!fs::exists(file)) throw std::runtime_error("Cannot write " + file.string());
+        }
+        std::cout << "Wrote " << rows.size() << " item files to " << out.string() << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

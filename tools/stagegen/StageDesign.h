@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/stagekit/ItemLibrary.h"
+#include "tools/stagekit/PlacedItem.h"
+
+namespace tools {
+
+// A stage designed as a small solid, from which the three goal views follow. A design file
+// "content-src/stages/<Stage>.json" lists solids with their lower-left-front corner "at" [x, y, z]:
+// x to the right, y up, z away from the front. Everything stays inside the 10-unit cube.
+//   {"type": "box", "at": [3, 0, 3], "size": [3, 2, 3]}
+//   {"type": "cylinder", "at": [3, 2, 3], "axis": "y", "diameter": 3, "length": 2}
+//   {"type": "pyramid", "at": [3, 2, 3], "size": 3}          square base, apex up
+//   {"type": "cone", "at": [3, 2, 3], "diameter": 3}          round base, apex up, as tall as wide
+//   {"type": "prism", "at": [0, 0, 0], "profile": "Right Triangle LB Overall", "size": 2,
+//    "axis": "z", "length": 3}                               the profile extruded along the axis
+// A prism's profile is drawn as seen in the view along its axis (front for z, top for y, left for x).
+// The views: world 2 looks down (x right, z up the picture), world 3 looks from the left (the front
+// of the solid on the right), world 4 looks from the front (x right, y up).
+//
+// Returns the items that draw the three views; an outline no item set can draw (a rectangle longer
+// than twice its width, say) throws std::runtime_error naming the solid.
+std::vector<PlacedItem> ProjectDesign(const nlohmann::json& design, ItemLibrary& items);
+
+// The stage goal file of the views those items draw.
+std::string GoalFileText(const std::vector<PlacedItem>& placements, ItemLibrary& items);
+
+}  // namespace tools
