@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/RegisterAudioTypes.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/render/RegisterRenderTypes.h"
@@ -44,8 +44,10 @@ std::map<std::pair<int, int>, std::vector<std::string>> SquarePieces(int size) {
     std::map<std::pair<int, int>, std::vector<std::string>> cells;
     for (int x = 0; x <= size; ++x) {
         for (int y = 0; y <= size; ++y) {
-            if (x < size && (y == 0 || y == size)) cells[{x, y}].insert(cells[{x, y}].end(), {"LNAB", "LNBC"});
-            if (y < size && (x == 0 || x == size)) cells[{x, y}].insert(cells[{x, y}].end(), {"LNAD", "LNDG"});
+            if (x < size && (y == 0 || y == size))
+                cells[{x, y}].insert(cells[{x, y}].end(), {"LNAB", "LNBC"});
+            if (y < size && (x == 0 || x == size))
+                cells[{x, y}].insert(cells[{x, y}].end(), {"LNAD", "LNDG"});
         }
     }
     return cells;
@@ -74,7 +76,8 @@ fs::path MakeContent(const std::vector<Placement>& placements) {
     std::array<std::map<std::pair<int, int>, std::set<std::string>>, 3> goals;
     for (const Placement& p : placements) {
         for (const auto& [point, names] : SquarePieces(p.size)) {
-            goals[static_cast<size_t>(p.world - 2)][{p.x + point.first, p.y + point.second}].insert(names.begin(), names.end());
+            goals[static_cast<size_t>(p.world - 2)][{p.x + point.first, p.y + point.second}].insert(
+                names.begin(), names.end());
         }
     }
     std::ofstream stage(root / "Stages" / "Bench.txt", std::ios::binary);
@@ -90,11 +93,11 @@ fs::path MakeContent(const std::vector<Placement>& placements) {
 }
 
 void BM_CheckGoalAchieved20Items(benchmark::State& state) {
-    engine::SetLogToStderr(true);
     std::vector<Placement> placements;
     for (int i = 0; i < 20; ++i) placements.push_back({2 + i % 3, (i * 3) % 8, (i * 5) % 7, 1 + i % 3});
     engine::RegisterResourceTypes();
     engine::RegisterRenderTypes();
+    engine::RegisterAudioTypes();
     engine::Resources::SetRoot(MakeContent(placements));
 
     engine::GameObject* manager = nullptr;
@@ -112,8 +115,10 @@ void BM_CheckGoalAchieved20Items(benchmark::State& state) {
     std::array<engine::GameObject*, 3> worlds{};
     for (int w = 2; w <= 4; ++w) {
         worlds[static_cast<size_t>(w - 2)] = engine::GameObject::Create("World" + std::to_string(w));
-        engine::GameObject::Create("Camera")->transform()->SetParent(worlds[static_cast<size_t>(w - 2)]->transform());
-        engine::GameObject::Create("Grid")->transform()->SetParent(worlds[static_cast<size_t>(w - 2)]->transform());
+        engine::GameObject::Create("Camera")->transform()->SetParent(
+            worlds[static_cast<size_t>(w - 2)]->transform());
+        engine::GameObject::Create("Grid")->transform()->SetParent(
+            worlds[static_cast<size_t>(w - 2)]->transform());
     }
     for (const Placement& p : placements) {
         engine::GameObject* go = nullptr;
@@ -132,13 +137,17 @@ void BM_CheckGoalAchieved20Items(benchmark::State& state) {
         for (int s = 1; s < p.size; ++s) item->ResizeItem(1, 1, game::PivotType::RT);
     }
     engine::World::Get().RunStarts();
-    if (!goals->CheckGoalAchieved(true, false)) { auto r = goals->GetResultArray(); fprintf(stderr, "%d %d %d\n", r[0], r[1], r[2]); state.SkipWithError("the bench stage does not meet its goal"); }
+    if (!goals->CheckGoalAchieved(true, false))
+        state.SkipWithError("the bench stage does not meet its goal");
 
     for (auto _ : state) benchmark::DoNotOptimize(goals->CheckGoalAchieved(true, true));
     engine::World::Get().Reset();
     engine::Resources::ClearCache();
 }
-BENCHMARK(BM_CheckGoalAchieved20Items)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CheckGoalAchieved20Items)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -7,7 +7,8 @@ namespace game {
 
 void BoxColliderItem::ChangeColliderSize(int sizeDelta) {
     auto* box = GetComponent<engine::BoxCollider2D>();
-    if (!box) return;
+    if (!box)
+        return;
     const float d = static_cast<float>(sizeDelta);
     // The lower-left corner stays: the box grows by d and its centre moves by d / 2.
     const engine::Vector2 grow = scalingType == ItemScalingType::OVERALL    ? engine::Vector2{d, d}

@@ -15,8 +15,10 @@ void CircleColliderItem::Reflect(engine::FieldVisitor& v) {
 void CircleColliderItem::Awake() {
     // A scene reference names an object, not which of its two discs: take them in order.
     auto discs = gameObject()->GetComponents<engine::CircleCollider2D>();
-    if (!circleCol1 && !discs.empty()) circleCol1 = discs[0];
-    if (!circleCol2 && discs.size() > 1) circleCol2 = discs[1];
+    if (!circleCol1 && !discs.empty())
+        circleCol1 = discs[0];
+    if (!circleCol2 && discs.size() > 1)
+        circleCol2 = discs[1];
     Item::Awake();
 }
 
@@ -31,14 +33,16 @@ void CircleColliderItem::ChangeColliderSize(int sizeDelta) {
             }
             break;
         case ItemScalingType::HORIZONTAL:
-            if (auto* disc = circleCol2.get()) disc->offset += engine::Vector2{d, 0};
+            if (auto* disc = circleCol2.get())
+                disc->offset += engine::Vector2{d, 0};
             if (box) {
                 box->offset += engine::Vector2{d / 2, 0};
                 box->size += engine::Vector2{d, 0};
             }
             break;
         case ItemScalingType::VERTICAL:
-            if (auto* disc = circleCol2.get()) disc->offset += engine::Vector2{0, d};
+            if (auto* disc = circleCol2.get())
+                disc->offset += engine::Vector2{0, d};
             if (box) {
                 box->offset += engine::Vector2{0, d / 2};
                 box->size += engine::Vector2{0, d};

@@ -7,8 +7,9 @@ namespace game {
 
 namespace {
 bool EveryNameIn(const std::vector<ItemComponent>& names, const std::vector<ItemComponent>& in) {
-    return std::all_of(names.begin(), names.end(),
-                       [&](const ItemComponent& n) { return std::find(in.begin(), in.end(), n) != in.end(); });
+    return std::all_of(names.begin(), names.end(), [&](const ItemComponent& n) {
+        return std::find(in.begin(), in.end(), n) != in.end();
+    });
 }
 }  // namespace
 
@@ -17,7 +18,8 @@ bool GridMeetsGoal(const ItemComponentCoombination& goal, const ItemComponentCoo
         for (int y = 0; y < GRID_POINTS; ++y) {
             const auto& g = goal.ICBPArray(x, y).ICList;
             const auto& b = built.ICBPArray(x, y).ICList;
-            if (!EveryNameIn(g, b) || !EveryNameIn(b, g)) return false;
+            if (!EveryNameIn(g, b) || !EveryNameIn(b, g))
+                return false;
         }
     }
     return true;

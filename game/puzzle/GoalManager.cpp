@@ -19,15 +19,19 @@ namespace game {
 namespace {
 const char* DirectionLabelOf(int worldNum) {
     switch (worldNum) {
-        case 2: return "Direction Top";
-        case 3: return "Direction Left";
-        case 4: return "Direction Front";
+        case 2:
+            return "Direction Top";
+        case 3:
+            return "Direction Left";
+        case 4:
+            return "Direction Front";
     }
     return nullptr;
 }
 
 void Tint(engine::GameObject* go, engine::Color color) {
-    if (auto* renderer = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr) renderer->SetColor(color);
+    if (auto* renderer = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr)
+        renderer->SetColor(color);
 }
 
 template <typename T>
@@ -42,7 +46,8 @@ T* Require(const GoalManager& self, T* found, const char* what) {
 engine::GameObject* RequireWorld(int worldNum) {
     engine::GameObject* world = engine::GameObject::Find(WorldObjectName(worldNum));
     if (!world) {
-        throw std::runtime_error("Goal check: the scene has no active object \"" + WorldObjectName(worldNum) + "\"");
+        throw std::runtime_error("Goal check: the scene has no active object \"" + WorldObjectName(worldNum) +
+                                 "\"");
     }
     return world;
 }
@@ -74,13 +79,17 @@ void GoalManager::Start() {
     CheckGoalAchieved(false, false);
 }
 
-void GoalManager::InitializeStage() { GoalICCArray = {}; }
+void GoalManager::InitializeStage() {
+    GoalICCArray = {};
+}
 
 void GoalManager::LoadFileAsStage(const std::string& fileName) {
     const std::string path = "Stages/" + fileName;
     auto text = engine::Resources::Load<engine::TextAsset>(path);
-    if (!text) return;
-    GridFileReader::Read(text->text, GridFileKind::STAGE, GoalICCArray, path, GridFileReader::LoadComponentTexture);
+    if (!text)
+        return;
+    GridFileReader::Read(text->text, GridFileKind::STAGE, GoalICCArray, path,
+                         GridFileReader::LoadComponentTexture);
 }
 
 bool GoalManager::CheckGoalAchieved(bool isGameOnGoing, bool shouldReport) {
@@ -93,10 +102,12 @@ bool GoalManager::CheckGoalAchieved(bool isGameOnGoing, bool shouldReport) {
         }
         result = CheckGoalAchievedByWorld(w, isGameOnGoing);
         ChangeColorOfWorld(w, result);
-        if (result && hbm) hbm->SingleGoalAchieved(GoalIndexOfWorld(w));
+        if (result && hbm)
+            hbm->SingleGoalAchieved(GoalIndexOfWorld(w));
     }
     bool all = results[0] && results[1] && results[2];
-    if (all && shouldReport) sm->AfterGoalAchieved();
+    if (all && shouldReport)
+        sm->AfterGoalAchieved();
     return all;
 }
 
@@ -104,7 +115,8 @@ bool GoalManager::CheckGoalAchievedByWorld(int worldNum, bool isGameOnGoing) {
     engine::GameObject* world = RequireWorld(worldNum);
     const int index = GoalIndexOfWorld(worldNum);
     if (index < 0 || index >= GOAL_WORLD_COUNT) {
-        throw std::out_of_range("CheckGoalAchievedByWorld(" + std::to_string(worldNum) + "): goal worlds are 2, 3 and 4");
+        throw std::out_of_range("CheckGoalAchievedByWorld(" + std::to_string(worldNum) +
+                                "): goal worlds are 2, 3 and 4");
     }
 
     // What the placed items show, cell by cell: an item's whole position plus its sprite's.
@@ -113,10 +125,12 @@ bool GoalManager::CheckGoalAchievedByWorld(int worldNum, bool isGameOnGoing) {
     if (worldTrans->childCount() > 2) {
         // Objects destroyed this frame (a resize's old sprites, a deleted item) are already gone.
         for (engine::Transform* itemTrans : worldTrans->children()) {
-            if (!itemTrans->gameObject()->alive() || itemTrans->gameObject()->tag != "ITEM") continue;
+            if (!itemTrans->gameObject()->alive() || itemTrans->gameObject()->tag != "ITEM")
+                continue;
             engine::Vector3 ip = itemTrans->localPosition();
             for (engine::Transform* icTrans : itemTrans->children()) {
-                if (!icTrans->gameObject()->alive() || icTrans->gameObject()->tag != "IC") continue;
+                if (!icTrans->gameObject()->alive() || icTrans->gameObject()->tag != "IC")
+                    continue;
                 engine::Vector3 cp = icTrans->localPosition();
                 int x = static_cast<int>(std::trunc(ip.x)) + static_cast<int>(std::trunc(cp.x));
                 int y = static_cast<int>(std::trunc(ip.y)) + static_cast<int>(std::trunc(cp.y));
@@ -130,18 +144,21 @@ bool GoalManager::CheckGoalAchievedByWorld(int worldNum, bool isGameOnGoing) {
     if (result != recorded) {
         engine::AudioSource* source = asrc.get();
         if (result) {
-            if (isGameOnGoing && source) source->clip = SOUND_GOAL_ACHIEVED;
+            if (isGameOnGoing && source)
+                source->clip = SOUND_GOAL_ACHIEVED;
             // Deselecting runs a goal check of its own, before this one records the change.
             if (engine::GameObject* selected = st->CurSelectedItem()) {
                 Item* item = selected->GetComponent<Item>();
-                if (item && item->isSelected) item->SetIsSelected(false, true);
+                if (item && item->isSelected)
+                    item->SetIsSelected(false, true);
             }
             sm->AfterSingleGoalAchieved(worldNum);
         } else if (source) {
             source->clip = SOUND_GOAL_FAILED;
         }
         // Plays whatever the source holds: an unannounced match replays its last clip.
-        if (source) source->Play();
+        if (source)
+            source->Play();
         recorded = result;
     }
     return result;
@@ -154,20 +171,25 @@ void GoalManager::ChangeColorOfWorld(int worldNum, bool isGoalAchieved) {
     engine::GameObject* world = RequireWorld(worldNum);
     for (engine::Transform* child : world->transform()->children()) {
         engine::GameObject* go = child->gameObject();
-        if (!go->alive()) continue;
+        if (!go->alive())
+            continue;
         if (go->name == "Grid") {
             Tint(go, grid);
         } else if (go->tag == "ITEM") {
             Item* placed = go->GetComponent<Item>();
-            if (!placed) continue;
+            if (!placed)
+                continue;
             placed->SetDefaultItemColor(item);
-            if (placed->isSelected) continue;
+            if (placed->isSelected)
+                continue;
             for (engine::Transform* ic : child->children()) {
-                if (ic->gameObject()->tag == "IC") Tint(ic->gameObject(), item);
+                if (ic->gameObject()->tag == "IC")
+                    Tint(ic->gameObject(), item);
             }
         }
     }
-    if (const char* label = DirectionLabelOf(worldNum)) Tint(engine::GameObject::Find(label), direction);
+    if (const char* label = DirectionLabelOf(worldNum))
+        Tint(engine::GameObject::Find(label), direction);
 }
 
 }  // namespace game

@@ -67,7 +67,7 @@ protected:
 
 private:
     engine::Ref<StageManager> sm;
-    ItemSelection* st = nullptr;        // components of this object, found at start
+    ItemSelection* st = nullptr;  // components of this object, found at start
     GoalWorldSwitches* vp = nullptr;
     SingleGoalListener* hbm = nullptr;  // absent in stages without hints
     engine::Ref<engine::AudioSource> asrc;

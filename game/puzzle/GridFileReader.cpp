@@ -14,15 +14,22 @@ constexpr size_t DATA_START = 5;     // "0307 NAME": the names after the cell an
 
 const char* KindText(GridFileError::Kind kind) {
     switch (kind) {
-        case GridFileError::Kind::WRONG_FORMAT: return "Wrong format";
-        case GridFileError::Kind::ARGUMENT_OUT_OF_RANGE: return "Argument out of range";
-        case GridFileError::Kind::INDEX_OUT_OF_RANGE: return "Index out of range";
+        case GridFileError::Kind::WRONG_FORMAT:
+            return "Wrong format";
+        case GridFileError::Kind::ARGUMENT_OUT_OF_RANGE:
+            return "Argument out of range";
+        case GridFileError::Kind::INDEX_OUT_OF_RANGE:
+            return "Index out of range";
     }
     return "";
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-int Digit(char c) { return c - '0'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+int Digit(char c) {
+    return c - '0';
+}
 
 struct Section {
     std::string_view word;
@@ -35,7 +42,8 @@ Section SectionOf(GridFileKind kind) {
 
 // The text without its last character (the final line feed), split at every line feed.
 std::vector<std::string_view> SplitLines(std::string_view text) {
-    if (!text.empty()) text.remove_suffix(1);
+    if (!text.empty())
+        text.remove_suffix(1);
     std::vector<std::string_view> lines;
     size_t start = 0;
     while (true) {
@@ -50,15 +58,16 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }
 }  // namespace
 
-GridFileError::GridFileError(Kind errorKind, const std::string& path, int lineNumber, const std::string& value,
-                             const std::string& detail)
-    : std::runtime_error(std::string(KindText(errorKind)) + ": " + path + " line " + std::to_string(lineNumber) +
-                         ": \"" + value + "\": " + detail),
+GridFileError::GridFileError(Kind errorKind, const std::string& path, int lineNumber,
+                             const std::string& value, const std::string& detail)
+    : std::runtime_error(std::string(KindText(errorKind)) + ": " + path + " line " +
+                         std::to_string(lineNumber) + ": \"" + value + "\": " + detail),
       kind(errorKind),
       line(lineNumber) {}
 
-void GridFileReader::Read(std::string_view text, GridFileKind kind, std::span<ItemComponentCoombination> grids,
-                          const std::string& path, const TextureLookup& textures) {
+void GridFileReader::Read(std::string_view text, GridFileKind kind,
+                          std::span<ItemComponentCoombination> grids, const std::string& path,
+                          const TextureLookup& textures) {
     const Section section = SectionOf(kind);
     const std::vector<std::string_view> lines = SplitLines(text);
     const std::string sectionExample = std::string(section.word) + " " + std::to_string(section.firstNumber);
@@ -68,8 +77,8 @@ void GridFileReader::Read(std::string_view text, GridFileKind kind, std::span<It
 
     if (lines[0].substr(0, NAME_LENGTH) != section.word) {
         fail(GridFileError::Kind::WRONG_FORMAT, 0,
-             "a " + std::string(kind == GridFileKind::STAGE ? "stage goal" : "item") + " file starts with a \"" +
-                 sectionExample + "\" section line");
+             "a " + std::string(kind == GridFileKind::STAGE ? "stage goal" : "item") +
+                 " file starts with a \"" + sectionExample + "\" section line");
     }
 
     int gridNumber = 0;
@@ -86,18 +95,21 @@ void GridFileReader::Read(std::string_view text, GridFileKind kind, std::span<It
         }
         if (!IsDigit(line[0]) || !IsDigit(line[1]) || !IsDigit(line[2]) || !IsDigit(line[3])) {
             fail(GridFileError::Kind::WRONG_FORMAT, i,
-                 "expected a section line (\"" + sectionExample + "\", the digit at position 5) or a data line (\"0307 NAME\")");
+                 "expected a section line (\"" + sectionExample +
+                     "\", the digit at position 5) or a data line (\"0307 NAME\")");
         }
         const int x = Digit(line[0]) * 10 + Digit(line[1]);
         const int y = Digit(line[2]) * 10 + Digit(line[3]);
         if (line.size() < DATA_START) {
-            fail(GridFileError::Kind::ARGUMENT_OUT_OF_RANGE, i, "a data line lists component names after the cell");
+            fail(GridFileError::Kind::ARGUMENT_OUT_OF_RANGE, i,
+                 "a data line lists component names after the cell");
         }
         std::string_view rest = line.substr(DATA_START);
         size_t start = 0;
         while (true) {
             size_t end = rest.find(' ', start);
-            std::string_view piece = rest.substr(start, end == std::string_view::npos ? rest.size() - start : end - start);
+            std::string_view piece =
+                rest.substr(start, end == std::string_view::npos ? rest.size() - start : end - start);
             if (piece.size() < NAME_LENGTH) {
                 fail(GridFileError::Kind::ARGUMENT_OUT_OF_RANGE, i,
                      "component names have four characters, one space apart (no double or trailing space)");
@@ -107,13 +119,15 @@ void GridFileReader::Read(std::string_view text, GridFileKind kind, std::span<It
             }
             if (gridNumber < 0 || static_cast<size_t>(gridNumber) >= grids.size()) {
                 fail(GridFileError::Kind::INDEX_OUT_OF_RANGE, i,
-                     "the section number selects no grid: use " + std::to_string(section.firstNumber) + " to " +
-                         std::to_string(section.firstNumber + static_cast<int>(grids.size()) - 1));
+                     "the section number selects no grid: use " + std::to_string(section.firstNumber) +
+                         " to " + std::to_string(section.firstNumber + static_cast<int>(grids.size()) - 1));
             }
             std::string name(piece.substr(0, NAME_LENGTH));
             auto image = textures ? textures(name) : nullptr;
-            grids[static_cast<size_t>(gridNumber)].ICBPArray(x, y).ICList.emplace_back(std::move(image), std::move(name));
-            if (end == std::string_view::npos) break;
+            grids[static_cast<size_t>(gridNumber)].ICBPArray(x, y).ICList.emplace_back(std::move(image),
+                                                                                       std::move(name));
+            if (end == std::string_view::npos)
+                break;
             start = end + 1;
         }
     }

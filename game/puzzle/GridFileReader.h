@@ -28,7 +28,8 @@ class GridFileError : public std::runtime_error {
 public:
     enum class Kind { WRONG_FORMAT, ARGUMENT_OUT_OF_RANGE, INDEX_OUT_OF_RANGE };
 
-    GridFileError(Kind kind, const std::string& path, int line, const std::string& value, const std::string& detail);
+    GridFileError(Kind kind, const std::string& path, int line, const std::string& value,
+                  const std::string& detail);
 
     Kind kind;
     int line;  // 1-based

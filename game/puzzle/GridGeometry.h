@@ -17,7 +17,11 @@ inline constexpr int GOAL_WORLD_COUNT = 3;
 inline constexpr int ITEM_SIZE_COUNT = 5;
 
 // The goal grid of world n is grid n - 2.
-constexpr int GoalIndexOfWorld(int worldNum) { return worldNum - FIRST_GOAL_WORLD; }
-inline std::string WorldObjectName(int worldNum) { return "World" + std::to_string(worldNum); }
+constexpr int GoalIndexOfWorld(int worldNum) {
+    return worldNum - FIRST_GOAL_WORLD;
+}
+inline std::string WorldObjectName(int worldNum) {
+    return "World" + std::to_string(worldNum);
+}
 
 }  // namespace game

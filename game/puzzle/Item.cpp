@@ -47,9 +47,12 @@ const std::vector<MarkerPlace>& MarkersOf(ItemScalingType type) {
         {&Item::pivotTransB, "Pivot B", {0.5f, 0}, {g, g - n}},
     };
     switch (type) {
-        case ItemScalingType::OVERALL: return overall;
-        case ItemScalingType::HORIZONTAL: return horizontal;
-        case ItemScalingType::VERTICAL: return vertical;
+        case ItemScalingType::OVERALL:
+            return overall;
+        case ItemScalingType::HORIZONTAL:
+            return horizontal;
+        case ItemScalingType::VERTICAL:
+            return vertical;
     }
     return overall;
 }
@@ -75,7 +78,9 @@ void Item::Reflect(engine::FieldVisitor& v) {
 
 engine::RectTransform* Item::rect() const {
     auto* r = gameObject()->rectTransform();
-    if (!r) throw std::logic_error(DebugName() + ": an item needs a rect transform (its rectangle); make the object a rect");
+    if (!r)
+        throw std::logic_error(DebugName() +
+                               ": an item needs a rect transform (its rectangle); make the object a rect");
     return r;
 }
 
@@ -102,18 +107,23 @@ void Item::Update() {
 }
 
 void Item::PlayMoveSound() {
-    if (engine::AudioSource* source = asrc.get()) source->Play();
+    if (engine::AudioSource* source = asrc.get())
+        source->Play();
 }
 
-void Item::InitializeItem() { ICCArray = {}; }
+void Item::InitializeItem() {
+    ICCArray = {};
+}
 
 void Item::LoadFileAsItem(const std::string& fileName) {
     const std::string path = "Items/" + fileName;
     auto text = engine::Resources::Load<engine::TextAsset>(path);
     if (!text) {
-        throw std::runtime_error(DebugName() + ": no item file \"" + path + "\"; set itemName to a file in content/Items");
+        throw std::runtime_error(DebugName() + ": no item file \"" + path +
+                                 "\"; set itemName to a file in content/Items");
     }
-    GridFileReader::Read(text->text, GridFileKind::ITEM, ICCArray, path, GridFileReader::LoadComponentTexture);
+    GridFileReader::Read(text->text, GridFileKind::ITEM, ICCArray, path,
+                         GridFileReader::LoadComponentTexture);
 }
 
 void Item::SetAllPivotTrans() {
@@ -126,7 +136,8 @@ void Item::SetAllPivotTrans() {
             marker->transform()->SetParent(transform(), false);
         }
         auto* markerRect = marker->rectTransform();
-        if (!markerRect) throw std::logic_error(DebugName() + ": pivotTransPrefab needs a rect transform");
+        if (!markerRect)
+            throw std::logic_error(DebugName() + ": pivotTransPrefab needs a rect transform");
         markerRect->anchorMin = place.anchor;
         markerRect->anchorMax = place.anchor;
         markerRect->anchoredPosition = place.offset;
@@ -137,12 +148,15 @@ void Item::SetAllPivotTrans() {
 void Item::NotifyHandles(bool selected) {
     engine::Camera* curCam = nullptr;
     if (engine::Transform* parent = transform()->parent()) {
-        if (engine::Transform* cam = parent->Find("Camera")) curCam = cam->gameObject()->GetComponent<engine::Camera>();
+        if (engine::Transform* cam = parent->Find("Camera"))
+            curCam = cam->gameObject()->GetComponent<engine::Camera>();
     }
     auto pivot = [&](const engine::Ref<ItemHandle>& handle, const engine::Ref<engine::GameObject>& marker) {
-        if (ItemHandle* h = handle.get()) h->ChangeMaySetActive(selected, curCam, TransformOf(marker), this);
+        if (ItemHandle* h = handle.get())
+            h->ChangeMaySetActive(selected, curCam, TransformOf(marker), this);
     };
-    auto pair = [&](const engine::Ref<engine::GameObject>& first, const engine::Ref<engine::GameObject>& second) {
+    auto pair = [&](const engine::Ref<engine::GameObject>& first,
+                    const engine::Ref<engine::GameObject>& second) {
         for (const auto* handle : {&deleteHandle, &moveHandle}) {
             if (ItemHandle* h = handle->get()) {
                 h->ChangeMaySetActive(selected, curCam, TransformOf(first), TransformOf(second), this);
@@ -181,7 +195,8 @@ void Item::SetIsSelected(bool selected, bool shouldCheckGoalAchieved) {
     isSelected = selected;
     NotifyHandles(selected);
     if (shouldCheckGoalAchieved) {
-        if (GoalManager* gm = goalManager.get()) gm->CheckGoalAchieved(true, false);
+        if (GoalManager* gm = goalManager.get())
+            gm->CheckGoalAchieved(true, false);
     }
     auto& shown = ICCArray[static_cast<size_t>(curSize)];
     if (selected) {
@@ -196,14 +211,24 @@ void Item::ResizeItem(int deltaX, int deltaY, PivotType pivotType) {
     switch (pivotType) {
         case PivotType::LT:
         case PivotType::LB:
-        case PivotType::L: a = -deltaX; break;
+        case PivotType::L:
+            a = -deltaX;
+            break;
         case PivotType::RT:
         case PivotType::RB:
-        case PivotType::R: a = deltaX; break;
-        case PivotType::T: a = deltaY; break;
-        case PivotType::B: a = -deltaY; break;
+        case PivotType::R:
+            a = deltaX;
+            break;
+        case PivotType::T:
+            a = deltaY;
+            break;
+        case PivotType::B:
+            a = -deltaY;
+            break;
     }
-    if (curSize + a < 0 || curSize + a >= ITEM_SIZE_COUNT || !CheckResizeItemAvailable(deltaX, deltaY, pivotType)) return;
+    if (curSize + a < 0 || curSize + a >= ITEM_SIZE_COUNT ||
+        !CheckResizeItemAvailable(deltaX, deltaY, pivotType))
+        return;
     PlayMoveSound();
     ICCArray[static_cast<size_t>(curSize)].DestroyAllIC();
     curSize += a;
@@ -233,14 +258,22 @@ bool Item::CheckResizeItemAvailable(int deltaX, int deltaY, PivotType pivotType)
     auto lowEdge = [&](float e) { return e >= 0.0f && e <= G - 1.0f; };
     auto highEdge = [&](float e) { return e >= 1.0f && e <= G; };
     switch (pivotType) {
-        case PivotType::LT: return lowEdge(left) && highEdge(top);
-        case PivotType::LB: return lowEdge(left) && lowEdge(bottom);
-        case PivotType::RT: return highEdge(right) && highEdge(top);
-        case PivotType::RB: return highEdge(right) && lowEdge(bottom);
-        case PivotType::L: return lowEdge(left);
-        case PivotType::R: return highEdge(right);
-        case PivotType::T: return highEdge(top);
-        case PivotType::B: return lowEdge(bottom);
+        case PivotType::LT:
+            return lowEdge(left) && highEdge(top);
+        case PivotType::LB:
+            return lowEdge(left) && lowEdge(bottom);
+        case PivotType::RT:
+            return highEdge(right) && highEdge(top);
+        case PivotType::RB:
+            return highEdge(right) && lowEdge(bottom);
+        case PivotType::L:
+            return lowEdge(left);
+        case PivotType::R:
+            return highEdge(right);
+        case PivotType::T:
+            return highEdge(top);
+        case PivotType::B:
+            return lowEdge(bottom);
     }
     return false;
 }
@@ -249,29 +282,38 @@ void Item::ChangeRectTransformSize(int sizeDelta) {
     const float d = static_cast<float>(sizeDelta);
     engine::RectTransform* r = rect();
     switch (scalingType) {
-        case ItemScalingType::OVERALL: r->sizeDelta = r->sizeDelta + engine::Vector2{d, d}; break;
-        case ItemScalingType::VERTICAL: r->sizeDelta.y += d; break;
-        case ItemScalingType::HORIZONTAL: r->sizeDelta.x += d; break;
+        case ItemScalingType::OVERALL:
+            r->sizeDelta = r->sizeDelta + engine::Vector2{d, d};
+            break;
+        case ItemScalingType::VERTICAL:
+            r->sizeDelta.y += d;
+            break;
+        case ItemScalingType::HORIZONTAL:
+            r->sizeDelta.x += d;
+            break;
     }
     engine::ChangeTracker::Touch();
 }
 
 engine::GameObject* Item::RequestFloatingItem(int size) const {
     if (size < 0 || size >= ITEM_SIZE_COUNT) {
-        throw std::out_of_range(DebugName() + ": RequestFloatingItem(" + std::to_string(size) + "): size grids run 0..4");
+        throw std::out_of_range(DebugName() + ": RequestFloatingItem(" + std::to_string(size) +
+                                "): size grids run 0..4");
     }
     return ICCArray[static_cast<size_t>(size)].CreateFloatingItem();
 }
 
 void Item::ReturnToShelf() {
-    if (ItemShelfSlot* slot = ParentItemOnShelf.get()) slot->ChangeItemCount(1);
+    if (ItemShelfSlot* slot = ParentItemOnShelf.get())
+        slot->ChangeItemCount(1);
 }
 
 float Item::GetClosestPivotDistance(const engine::Camera* targetCam, engine::Vector2 touchPos) const {
     float best = std::numeric_limits<float>::infinity();
     for (const MarkerPlace& place : MarkersOf(scalingType)) {
         engine::Transform* marker = TransformOf(this->*place.field);
-        if (!marker) continue;
+        if (!marker)
+            continue;
         engine::Vector3 screen = targetCam->WorldToScreenPoint(marker->position());
         best = std::min(best, engine::Vector2::Distance(screen.xy(), touchPos));
     }

@@ -34,12 +34,12 @@ class MainCanvas;
 class Item : public engine::Behaviour {
 public:
     static constexpr engine::Color selectedItemColor = engine::Color::white();
-    static constexpr float gridWidth = 0.05f;      // a grid line's width; base offset of the markers
-    static constexpr float overallMargin = 0.2f;   // corner markers of items that grow both ways
-    static constexpr float linearMargin = 0.5f;    // end markers of items that grow one way
+    static constexpr float gridWidth = 0.05f;     // a grid line's width; base offset of the markers
+    static constexpr float overallMargin = 0.2f;  // corner markers of items that grow both ways
+    static constexpr float linearMargin = 0.5f;   // end markers of items that grow one way
 
     std::array<ItemComponentCoombination, ITEM_SIZE_COUNT> ICCArray;  // the look at sizes 1..5
-    engine::Ref<ItemShelfSlot> ParentItemOnShelf;                      // the slot it came from
+    engine::Ref<ItemShelfSlot> ParentItemOnShelf;                     // the slot it came from
 
     // Set in the item template.
     ItemScalingType scalingType = ItemScalingType::OVERALL;

@@ -10,10 +10,13 @@
 namespace game {
 
 namespace {
-std::shared_ptr<engine::Sprite> MakeSprite(const std::shared_ptr<engine::Texture2D>& image, const std::string& name) {
-    if (!image) return nullptr;
+std::shared_ptr<engine::Sprite> MakeSprite(const std::shared_ptr<engine::Texture2D>& image,
+                                           const std::string& name) {
+    if (!image)
+        return nullptr;
     const float side = ItemComponent::TEXTURE_SIZE;
-    auto sprite = engine::Sprite::Create(image, {0.0f, 0.0f, side, side}, {ItemComponent::PIVOT, ItemComponent::PIVOT});
+    auto sprite =
+        engine::Sprite::Create(image, {0.0f, 0.0f, side, side}, {ItemComponent::PIVOT, ItemComponent::PIVOT});
     sprite->name = name;
     return sprite;
 }

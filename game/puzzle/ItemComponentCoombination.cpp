@@ -15,14 +15,16 @@ namespace game {
 namespace {
 size_t CellIndex(int x, int y) {
     if (x < 0 || x >= GRID_POINTS || y < 0 || y >= GRID_POINTS) {
-        throw std::out_of_range("Index out of range: grid cell [" + std::to_string(x) + ", " + std::to_string(y) +
-                                "] is outside 0.." + std::to_string(GRID_SIZE));
+        throw std::out_of_range("Index out of range: grid cell [" + std::to_string(x) + ", " +
+                                std::to_string(y) + "] is outside 0.." + std::to_string(GRID_SIZE));
     }
     return static_cast<size_t>(x * GRID_POINTS + y);
 }
 }  // namespace
 
-ItemComponentByPosition& ItemComponentCoombination::ICBPArray(int x, int y) { return cells_[CellIndex(x, y)]; }
+ItemComponentByPosition& ItemComponentCoombination::ICBPArray(int x, int y) {
+    return cells_[CellIndex(x, y)];
+}
 
 const ItemComponentByPosition& ItemComponentCoombination::ICBPArray(int x, int y) const {
     return cells_[CellIndex(x, y)];
@@ -46,7 +48,8 @@ void ItemComponentCoombination::ShowAllIC(engine::Transform* parentTrans, engine
 void ItemComponentCoombination::SetAllSelected(int order, engine::Color color) {
     for (const auto& ref : loadedICList) {
         engine::GameObject* go = ref.get();
-        if (!go) continue;
+        if (!go)
+            continue;
         if (auto* renderer = go->GetComponent<engine::SpriteRenderer>()) {
             renderer->SetSortingOrder(order);
             renderer->SetColor(color);
@@ -58,7 +61,8 @@ void ItemComponentCoombination::DestroyAllIC() {
     // At once, not at the end of the frame: a goal check later in the same frame (the end of a
     // resize drag) must not count the sprites of the old size.
     for (const auto& ref : loadedICList) {
-        if (engine::GameObject* go = ref.get()) engine::DestroyImmediate(go);
+        if (engine::GameObject* go = ref.get())
+            engine::DestroyImmediate(go);
     }
     loadedICList.clear();
 }
@@ -67,7 +71,8 @@ engine::GameObject* ItemComponentCoombination::CreateFloatingItem() const {
     engine::GameObject* canvas = engine::GameObject::Find("Item Floating Canvas");
     if (!canvas) {
         throw std::runtime_error(
-            "CreateFloatingItem: the scene has no active object \"Item Floating Canvas\"; add it to the stage scene");
+            "CreateFloatingItem: the scene has no active object \"Item Floating Canvas\"; add it to the "
+            "stage scene");
     }
     auto* floating = engine::GameObject::Create("Floating Item", engine::GameObject::TransformKind::RECT);
     floating->SetLayer(engine::Layers::NameToLayer("UI"));
@@ -80,7 +85,8 @@ engine::GameObject* ItemComponentCoombination::CreateFloatingItem() const {
     for (int x = 0; x < GRID_POINTS; ++x) {
         for (int y = 0; y < GRID_POINTS; ++y) {
             const auto& list = ICBPArray(x, y).ICList;
-            if (list.empty()) continue;
+            if (list.empty())
+                continue;
             largestX = std::max(largestX, x);
             largestY = std::max(largestY, y);
             for (const ItemComponent& ic : list) {
@@ -89,7 +95,8 @@ engine::GameObject* ItemComponentCoombination::CreateFloatingItem() const {
                 imageRect->SetParent(rect, false);
                 imageRect->SetLocalScale({1.2f, 1.2f, 0.0f});
                 engine::Vector2 size = imageRect->rect().size();
-                imageRect->anchoredPosition = {static_cast<float>(x) * size.x, static_cast<float>(y) * size.y};
+                imageRect->anchoredPosition = {static_cast<float>(x) * size.x,
+                                               static_cast<float>(y) * size.y};
             }
         }
     }

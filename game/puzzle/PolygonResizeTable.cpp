@@ -12,11 +12,15 @@ void ResizePolygon(engine::PolygonCollider2D* polygon, const std::string& itemNa
     auto row = std::find_if(table.begin(), table.end(), [&](const PolygonResizeRow& r) {
         return std::find(r.itemNames.begin(), r.itemNames.end(), itemName) != r.itemNames.end();
     });
-    if (row == table.end()) return;
-    if (!polygon) throw std::runtime_error("Item \"" + itemName + "\" has no polygon collider to resize; add one to its template");
+    if (row == table.end())
+        return;
+    if (!polygon)
+        throw std::runtime_error("Item \"" + itemName +
+                                 "\" has no polygon collider to resize; add one to its template");
     if (polygon->points.size() != row->moves.size()) {
-        throw std::runtime_error("Item \"" + itemName + "\": its polygon has " + std::to_string(polygon->points.size()) +
-                                 " points, its shape " + std::to_string(row->moves.size()) + "; fix the template");
+        throw std::runtime_error("Item \"" + itemName + "\": its polygon has " +
+                                 std::to_string(polygon->points.size()) + " points, its shape " +
+                                 std::to_string(row->moves.size()) + "; fix the template");
     }
     const float d = static_cast<float>(sizeDelta);
     std::vector<engine::Vector2> points = polygon->points;

@@ -50,8 +50,8 @@ public:
     virtual void ChangeMaySetActive(bool /*maySetActive*/, engine::Camera* /*curCam*/,
                                     engine::Transform* /*curPivotTrans*/, Item* /*curItem*/) {}
     virtual void ChangeMaySetActive(bool /*maySetActive*/, engine::Camera* /*curCam*/,
-                                    engine::Transform* /*curPivot1Trans*/, engine::Transform* /*curPivot2Trans*/,
-                                    Item* /*curItem*/) {}
+                                    engine::Transform* /*curPivot1Trans*/,
+                                    engine::Transform* /*curPivot2Trans*/, Item* /*curItem*/) {}
 };
 
 }  // namespace game

@@ -33,14 +33,18 @@ void RectangularCornerItem::Reflect(engine::FieldVisitor& v) {
 void RectangularCornerItem::Awake() {
     // A scene reference names an object, not which of its two bars: take them in order.
     auto bars = gameObject()->GetComponents<engine::BoxCollider2D>();
-    if (!boxColVertical && !bars.empty()) boxColVertical = bars[0];
-    if (!boxColHorizontal && bars.size() > 1) boxColHorizontal = bars[1];
+    if (!boxColVertical && !bars.empty())
+        boxColVertical = bars[0];
+    if (!boxColHorizontal && bars.size() > 1)
+        boxColHorizontal = bars[1];
     Item::Awake();
 }
 
 void RectangularCornerItem::ChangeColliderSize(int sizeDelta) {
-    auto row = std::find_if(std::begin(kRows), std::end(kRows), [&](const CornerRow& r) { return r.itemName == itemName; });
-    if (row == std::end(kRows)) return;
+    auto row = std::find_if(std::begin(kRows), std::end(kRows),
+                            [&](const CornerRow& r) { return r.itemName == itemName; });
+    if (row == std::end(kRows))
+        return;
     const float d = static_cast<float>(sizeDelta);
     if (auto* bar = boxColVertical.get()) {
         bar->offset += row->verticalMove * d;

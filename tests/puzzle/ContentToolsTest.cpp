@@ -58,7 +58,8 @@ TEST_F(ContentTest, EveryComponentHasItsPictureWithAFivePixelMargin) {
     std::set<std::string> names;
     for (const ShapeRow& row : shapes) {
         for (int size = 1; size <= 5; ++size) {
-            for (const auto& [point, pieces] : OutlinePiecesAt(row, size)) names.insert(pieces.begin(), pieces.end());
+            for (const auto& [point, pieces] : OutlinePiecesAt(row, size))
+                names.insert(pieces.begin(), pieces.end());
         }
     }
     for (const std::string& name : names) {
@@ -94,7 +95,8 @@ TEST_F(ContentTest, GoalFilesAreTheViewsOfTheirDesigns) {
     int stages = 0;
     for (const auto& entry : fs::directory_iterator(SourceDir() / "content-src" / "stages")) {
         std::string stem = entry.path().stem().string();
-        if (entry.path().extension() != ".json" || stem.find('.') != std::string::npos) continue;
+        if (entry.path().extension() != ".json" || stem.find('.') != std::string::npos)
+            continue;
         ++stages;
         auto design = nlohmann::json::parse(ReadFile(entry.path()));
         EXPECT_EQ(ReadFile(SourceDir() / "content" / "Stages" / (stem + ".txt")),
@@ -130,16 +132,17 @@ StagePuzzle PuzzleOf(const std::vector<PlacedItem>& drawn, const std::string& sh
 
 TEST_F(ContentTest, SolverFindsTheFewestItems) {
     // A square with a diagonal: two triangles, or the square and one triangle; never three.
-    auto puzzle = PuzzleOf({{"Right Triangle LB Overall", 2, 1, 1, 4}, {"Right Triangle RT Overall", 2, 1, 1, 4}},
-                           "Rectangle Overall=2;Right Triangle LB Overall=2;Right Triangle RT Overall=1", items);
+    auto puzzle =
+        PuzzleOf({{"Right Triangle LB Overall", 2, 1, 1, 4}, {"Right Triangle RT Overall", 2, 1, 1, 4}},
+                 "Rectangle Overall=2;Right Triangle LB Overall=2;Right Triangle RT Overall=1", items);
     StageSolution s = SolveStage(puzzle, items);
     ASSERT_TRUE(s.solvable) << s.reason;
     EXPECT_EQ(s.placements.size(), 2u);
 }
 
 TEST_F(ContentTest, SolverIgnoresADisabledWorld) {
-    auto puzzle = PuzzleOf({{"Rectangle Overall", 2, 0, 0, 2}, {"Circle Overall", 3, 2, 2, 3}}, "Rectangle Overall=1",
-                           items);
+    auto puzzle = PuzzleOf({{"Rectangle Overall", 2, 0, 0, 2}, {"Circle Overall", 3, 2, 2, 3}},
+                           "Rectangle Overall=1", items);
     EXPECT_FALSE(SolveStage(puzzle, items).solvable);
     puzzle.enabled = {true, false, true};
     StageSolution s = SolveStage(puzzle, items);
@@ -164,7 +167,8 @@ TEST_F(ContentTest, SolverSaysWhyAStageIsUnsolvable) {
 TEST_F(ContentTest, SolverKeepsItemsInsideThePlayingArea) {
     // The pictures of a unit circle at point 10 would put its rectangle past the edge.
     StagePuzzle puzzle;
-    for (const char* arc : {"ARBL", "ARBR", "ARTL", "ARTR"}) puzzle.goals[0].ICBPArray(10, 0).ICList.emplace_back(nullptr, arc);
+    for (const char* arc : {"ARBL", "ARBR", "ARTL", "ARTR"})
+        puzzle.goals[0].ICBPArray(10, 0).ICList.emplace_back(nullptr, arc);
     puzzle.shelf = ParseShelf("Circle Overall=1");
     EXPECT_FALSE(SolveStage(puzzle, items).solvable);
 }
@@ -175,14 +179,18 @@ TEST_F(ContentTest, DesignsDrawLongRectanglesWithCornersAndRefuseWhatNoItemDraws
     auto front = std::count_if(drawn.begin(), drawn.end(), [](const PlacedItem& p) { return p.world == 4; });
     EXPECT_EQ(front, 4);  // four corners of size 2
     auto built = BuildWorlds(drawn, items);
-    auto frame = BuildWorlds({{"Rectangular Corner LB Overall", 2, 0, 0, 4}, {"Rectangular Corner RT Overall", 2, 2, 0, 4},
-                              {"Rectangular Corner LT Overall", 2, 0, 0, 4}, {"Rectangular Corner RB Overall", 2, 2, 0, 4}},
+    auto frame = BuildWorlds({{"Rectangular Corner LB Overall", 2, 0, 0, 4},
+                              {"Rectangular Corner RT Overall", 2, 2, 0, 4},
+                              {"Rectangular Corner LT Overall", 2, 0, 0, 4},
+                              {"Rectangular Corner RB Overall", 2, 2, 0, 4}},
                              items);
     EXPECT_TRUE(game::GridMeetsGoal(frame[2], built[2]));
 
-    auto tooLong = nlohmann::json::parse(R"({"solids": [{"type": "box", "at": [0, 0, 0], "size": [5, 2, 1]}]})");
+    auto tooLong =
+        nlohmann::json::parse(R"({"solids": [{"type": "box", "at": [0, 0, 0], "size": [5, 2, 1]}]})");
     EXPECT_THROW(ProjectDesign(tooLong, items), std::runtime_error);
-    auto outside = nlohmann::json::parse(R"({"solids": [{"type": "box", "at": [8, 0, 0], "size": [3, 3, 3]}]})");
+    auto outside =
+        nlohmann::json::parse(R"({"solids": [{"type": "box", "at": [8, 0, 0], "size": [3, 3, 3]}]})");
     EXPECT_THROW(ProjectDesign(outside, items), std::runtime_error);
 }
 

@@ -31,7 +31,10 @@ struct MatchCase {
 const MatchCase kCases[] = {
     {"empty goal, empty world", {}, {}, true},
     {"empty goal, a placed component", {}, {{4, 4, {"LNAB"}}}, false},
-    {"the same cells", {{0, 0, {"LNAB", "LNAD"}}, {10, 10, {"C300"}}}, {{0, 0, {"LNAB", "LNAD"}}, {10, 10, {"C300"}}}, true},
+    {"the same cells",
+     {{0, 0, {"LNAB", "LNAD"}}, {10, 10, {"C300"}}},
+     {{0, 0, {"LNAB", "LNAD"}}, {10, 10, {"C300"}}},
+     true},
     {"order does not matter", {{2, 3, {"LNAB", "LNAD"}}}, {{2, 3, {"LNAD", "LNAB"}}}, true},
     {"a goal name twice is met by one", {{2, 3, {"LNAB", "LNAB"}}}, {{2, 3, {"LNAB"}}}, true},
     {"a built name twice meets one", {{2, 3, {"LNAB"}}}, {{2, 3, {"LNAB", "LNAB", "LNAB"}}}, true},
@@ -50,7 +53,9 @@ TEST_P(GridMeetsGoalTest, ComparesEachCellAsASetOfNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GridMeetsGoalTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<MatchCase>& param) { return "case" + std::to_string(param.index); });
+                         [](const ::testing::TestParamInfo<MatchCase>& param) {
+                             return "case" + std::to_string(param.index);
+                         });
 
 }  // namespace
 }  // namespace game

@@ -17,7 +17,8 @@ protected:
     std::shared_ptr<engine::AudioClip> CheckAsDrop(bool* all = nullptr) {
         Sound().Stop();
         bool result = goals->CheckGoalAchieved(true, true);
-        if (all) *all = result;
+        if (all)
+            *all = result;
         return Sound().isPlaying() ? Sound().clip : nullptr;
     }
 
@@ -26,7 +27,8 @@ protected:
     }
     static engine::Color ComponentTint(const Item& item) {
         for (engine::Transform* child : item.transform()->children()) {
-            if (child->gameObject()->tag == "IC") return child->gameObject()->GetComponent<engine::SpriteRenderer>()->color();
+            if (child->gameObject()->tag == "IC")
+                return child->gameObject()->GetComponent<engine::SpriteRenderer>()->color();
         }
         throw std::logic_error(item.itemName + " shows no component");
     }
@@ -55,13 +57,15 @@ TEST_F(GoalManagerTest, HooksColoursAndSoundsFollowChangesOfResult) {
     EXPECT_EQ(CheckAsDrop(&all), achievedClip);
     EXPECT_FALSE(all);
     EXPECT_EQ(ComponentTint(*square), goals->achievedItemColor);
-    EXPECT_EQ(World(2).transform()->Find("Grid")->gameObject()->GetComponent<engine::SpriteRenderer>()->color(),
-              goals->achievedGridColor);
+    EXPECT_EQ(
+        World(2).transform()->Find("Grid")->gameObject()->GetComponent<engine::SpriteRenderer>()->color(),
+        goals->achievedGridColor);
 
     Place("Isosceles Triangle Up Overall", 4, 4, 0);
     EXPECT_EQ(CheckAsDrop(&all), achievedClip);
     EXPECT_TRUE(all);
-    EXPECT_EQ(hooks->calls, (Calls{"AfterSingleGoalAchieved 2", "AfterSingleGoalAchieved 4", "AfterGoalAchieved"}));
+    EXPECT_EQ(hooks->calls,
+              (Calls{"AfterSingleGoalAchieved 2", "AfterSingleGoalAchieved 4", "AfterGoalAchieved"}));
 
     // Nothing changed: no sound, no single-goal hook, but the solved puzzle is reported again.
     hooks->calls.clear();
@@ -89,7 +93,8 @@ TEST_F(GoalManagerTest, ComparesCellsAsSetsWhateverTheItemsOrOrder) {
     Place("Rectangle Overall", 2, 0, 0, 3);
     EXPECT_TRUE(goals->CheckGoalAchievedByWorld(2, true));  // repeats add nothing
     Place("Rectangular Corner LB Overall", 2, 0, 0, 1);
-    EXPECT_TRUE(goals->CheckGoalAchievedByWorld(2, true));  // a corner along the square's edges shows nothing new
+    EXPECT_TRUE(
+        goals->CheckGoalAchievedByWorld(2, true));  // a corner along the square's edges shows nothing new
     Place("Rectangle Overall", 2, 5, 5, 1);
     EXPECT_FALSE(goals->CheckGoalAchievedByWorld(2, true));
 }
@@ -123,8 +128,8 @@ TEST_F(GoalManagerTest, AMatchWhileAnItemIsSelectedDeselectsItFirst) {
     EXPECT_EQ(CheckAsDrop(), achievedClip);
     EXPECT_FALSE(square->isSelected);
     // Inner check: worlds 2 and 4 change; outer: world 2 again, world 4 already recorded.
-    EXPECT_EQ(hooks->calls, (Calls{"AfterSingleGoalAchieved 2", "AfterSingleGoalAchieved 4", "AfterSingleGoalAchieved 2",
-                                   "AfterGoalAchieved"}));
+    EXPECT_EQ(hooks->calls, (Calls{"AfterSingleGoalAchieved 2", "AfterSingleGoalAchieved 4",
+                                   "AfterSingleGoalAchieved 2", "AfterGoalAchieved"}));
     EXPECT_EQ(ComponentTint(*square), goals->achievedItemColor);
 }
 
@@ -147,7 +152,8 @@ TEST_F(GoalManagerTest, AMissingWorldEndsTheCheckWithoutRecording) {
 
 TEST_F(GoalManagerTest, ABrokenGoalFileStopsTheStartBeforeTheFirstCheck) {
     StartStageWithGoalText("QUAD 0\n0000 LNAB\nQUAD x\n");
-    EXPECT_TRUE(log.Contains("Wrong format: Stages/Test line 3")) << (log.lines().empty() ? "" : log.lines().back());
+    EXPECT_TRUE(log.Contains("Wrong format: Stages/Test line 3"))
+        << (log.lines().empty() ? "" : log.lines().back());
     EXPECT_TRUE(hooks->calls.empty());
     EXPECT_EQ(goals->GoalICCArray[0].ICBPArray(0, 0).ICList.size(), 1u);
 }

@@ -22,7 +22,8 @@ std::vector<std::string> Cells(std::span<const ItemComponentCoombination> grids)
         for (int x = 0; x < GRID_POINTS; ++x) {
             for (int y = 0; y < GRID_POINTS; ++y) {
                 const auto& list = grids[g].ICBPArray(x, y).ICList;
-                if (list.empty()) continue;
+                if (list.empty())
+                    continue;
                 std::string cell = std::to_string(g) + " " + std::to_string(x) + " " + std::to_string(y);
                 for (const auto& ic : list) cell += " " + ic.ItemComponentName;
                 out.push_back(cell);
@@ -47,43 +48,85 @@ constexpr auto ITEM = GridFileKind::ITEM;
 
 const GrammarCase kCases[] = {
     {"three section lines load three empty goal grids", STAGE, "QUAD 0\nQUAD 1\nQUAD 2\n", {}},
-    {"the example file", STAGE, "QUAD 0\n0000 AAAA\n0001 AAAA BBBB\nQUAD 2\n0500 BBBB\n",
+    {"the example file",
+     STAGE,
+     "QUAD 0\n0000 AAAA\n0001 AAAA BBBB\nQUAD 2\n0500 BBBB\n",
      {"0 0 0 AAAA", "0 0 1 AAAA BBBB", "2 5 0 BBBB"}},
     {"the digit at position 5 selects the grid", STAGE, "QUAD 1\n0307 AAAA\n", {"1 3 7 AAAA"}},
     {"position 4 is not examined", STAGE, "QUAD_1\n0307 AAAA\n", {"1 3 7 AAAA"}},
-    {"a section word without the separator has no digit at 5", STAGE, "QUAD1\n0000 AAAA\n", {}, K::WRONG_FORMAT, 1},
-    {"a section line with a letter at 5", STAGE, "QUAD 0\n0000 AAAA\nQUAD x\n0101 BBBB\n", {"0 0 0 AAAA"},
-     K::WRONG_FORMAT, 3},
+    {"a section word without the separator has no digit at 5",
+     STAGE,
+     "QUAD1\n0000 AAAA\n",
+     {},
+     K::WRONG_FORMAT,
+     1},
+    {"a section line with a letter at 5",
+     STAGE,
+     "QUAD 0\n0000 AAAA\nQUAD x\n0101 BBBB\n",
+     {"0 0 0 AAAA"},
+     K::WRONG_FORMAT,
+     3},
     {"the first line must be a section line", STAGE, "0000 AAAA\n", {}, K::WRONG_FORMAT, 1},
     {"an item file's section word is SIZE", ITEM, "QUAD 1\n0000 AAAA\n", {}, K::WRONG_FORMAT, 1},
     {"an empty file", STAGE, "", {}, K::WRONG_FORMAT, 1},
     {"a data line starts with four digits", STAGE, "QUAD 0\nAB12 CDEF\n", {}, K::WRONG_FORMAT, 2},
     {"item section 3 selects size grid 2", ITEM, "SIZE 3\n0102 AAAA\n", {"2 1 2 AAAA"}},
-    {"item sections 1 and 5 are the first and last grids", ITEM, "SIZE 1\n0000 AAAA\nSIZE 5\n0000 BBBB\n",
+    {"item sections 1 and 5 are the first and last grids",
+     ITEM,
+     "SIZE 1\n0000 AAAA\nSIZE 5\n0000 BBBB\n",
      {"0 0 0 AAAA", "4 0 0 BBBB"}},
     {"1010 is the last cell", STAGE, "QUAD 0\n1010 AAAA\n", {"0 10 10 AAAA"}},
-    {"1100 is outside the grid", STAGE, "QUAD 0\n0000 AAAA\n1100 BBBB\n", {"0 0 0 AAAA"}, K::INDEX_OUT_OF_RANGE, 3},
+    {"1100 is outside the grid",
+     STAGE,
+     "QUAD 0\n0000 AAAA\n1100 BBBB\n",
+     {"0 0 0 AAAA"},
+     K::INDEX_OUT_OF_RANGE,
+     3},
     {"0011 is outside the grid", STAGE, "QUAD 0\n0011 BBBB\n", {}, K::INDEX_OUT_OF_RANGE, 2},
-    {"a stage section 3 selects no grid at its first data line", STAGE, "QUAD 3\nQUAD 0\nQUAD 3\n0000 AAAA\n", {},
-     K::INDEX_OUT_OF_RANGE, 4},
+    {"a stage section 3 selects no grid at its first data line",
+     STAGE,
+     "QUAD 3\nQUAD 0\nQUAD 3\n0000 AAAA\n",
+     {},
+     K::INDEX_OUT_OF_RANGE,
+     4},
     {"an item section 0 selects no grid", ITEM, "SIZE 0\n0000 AAAA\n", {}, K::INDEX_OUT_OF_RANGE, 2},
     {"an item section 6 with no data is harmless", ITEM, "SIZE 1\n0000 AAAA\nSIZE 6\n", {"0 0 0 AAAA"}},
     {"a five-character piece names its first four", STAGE, "QUAD 0\n0000 AAAAB CCCC\n", {"0 0 0 AAAA CCCC"}},
-    {"Windows line endings load the same", STAGE, "QUAD 0\r\n0000 AAAA\r\n0001 AAAA BBBB\r\nQUAD 2\r\n0500 BBBB\r\n",
+    {"Windows line endings load the same",
+     STAGE,
+     "QUAD 0\r\n0000 AAAA\r\n0001 AAAA BBBB\r\nQUAD 2\r\n0500 BBBB\r\n",
      {"0 0 0 AAAA", "0 0 1 AAAA BBBB", "2 5 0 BBBB"}},
-    {"two final line breaks leave an empty last line", STAGE, "QUAD 0\n0000 AAAA\n\n", {"0 0 0 AAAA"},
-     K::ARGUMENT_OUT_OF_RANGE, 3},
-    {"an empty line in the middle stops loading", STAGE, "QUAD 0\n0000 AAAA\n\n0101 BBBB\n", {"0 0 0 AAAA"},
-     K::ARGUMENT_OUT_OF_RANGE, 3},
-    {"without a final line break the last character is lost", STAGE, "QUAD 0\n0000 AAAA", {},
-     K::ARGUMENT_OUT_OF_RANGE, 2},
+    {"two final line breaks leave an empty last line",
+     STAGE,
+     "QUAD 0\n0000 AAAA\n\n",
+     {"0 0 0 AAAA"},
+     K::ARGUMENT_OUT_OF_RANGE,
+     3},
+    {"an empty line in the middle stops loading",
+     STAGE,
+     "QUAD 0\n0000 AAAA\n\n0101 BBBB\n",
+     {"0 0 0 AAAA"},
+     K::ARGUMENT_OUT_OF_RANGE,
+     3},
+    {"without a final line break the last character is lost",
+     STAGE,
+     "QUAD 0\n0000 AAAA",
+     {},
+     K::ARGUMENT_OUT_OF_RANGE,
+     2},
     {"a data line with no names", STAGE, "QUAD 0\n0000\n", {}, K::ARGUMENT_OUT_OF_RANGE, 2},
     {"a data line with an empty name list", STAGE, "QUAD 0\n0000 \n", {}, K::ARGUMENT_OUT_OF_RANGE, 2},
-    {"a double space stops after the names before it", STAGE, "QUAD 0\n0000 AAAA  BBBB\n", {"0 0 0 AAAA"},
-     K::ARGUMENT_OUT_OF_RANGE, 2},
+    {"a double space stops after the names before it",
+     STAGE,
+     "QUAD 0\n0000 AAAA  BBBB\n",
+     {"0 0 0 AAAA"},
+     K::ARGUMENT_OUT_OF_RANGE,
+     2},
     {"a trailing space", STAGE, "QUAD 0\n0000 AAAA \n", {"0 0 0 AAAA"}, K::ARGUMENT_OUT_OF_RANGE, 2},
     {"a short name", STAGE, "QUAD 0\n0000 AAA\n", {}, K::ARGUMENT_OUT_OF_RANGE, 2},
-    {"cells and sections repeat and append", STAGE, "QUAD 0\n0000 AAAA\nQUAD 1\n0000 CCCC\nQUAD 0\n0000 AAAA BBBB\n",
+    {"cells and sections repeat and append",
+     STAGE,
+     "QUAD 0\n0000 AAAA\nQUAD 1\n0000 CCCC\nQUAD 0\n0000 AAAA BBBB\n",
      {"0 0 0 AAAA AAAA BBBB", "1 0 0 CCCC"}},
 };
 
@@ -107,12 +150,15 @@ TEST_P(GridGrammarTest, LoadsTheGridsOrStopsWithTheError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GridGrammarTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<GrammarCase>& param) { return "case" + std::to_string(param.index); });
+                         [](const ::testing::TestParamInfo<GrammarCase>& param) {
+                             return "case" + std::to_string(param.index);
+                         });
 
 TEST(GridFileErrorTest, NamesTheKindPathLineAndValue) {
     std::array<ItemComponentCoombination, 3> grids;
     try {
-        GridFileReader::Read("QUAD 0\n0000 AAAA\nQUAD x\n", GridFileKind::STAGE, grids, "Stages/Stage101", nullptr);
+        GridFileReader::Read("QUAD 0\n0000 AAAA\nQUAD x\n", GridFileKind::STAGE, grids, "Stages/Stage101",
+                             nullptr);
         FAIL() << "expected a format error";
     } catch (const GridFileError& e) {
         std::string what = e.what();

@@ -31,13 +31,15 @@ std::vector<Probe> ProbesOf(const tools::ShapeRow& row, int size) {
     std::vector<Probe> probes;
     auto along = [&](tools::Point2 a, tools::Point2 b, bool bothSides, double sign) {
         double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
-        if (len < 1e-9) return;
+        if (len < 1e-9)
+            return;
         double nx = sign * dy / len, ny = -sign * dx / len;  // outward, counter-clockwise when sign is 1
         for (double t : {0.25, 0.5, 0.75}) {
             double px = a.x + t * dx + STROKE, py = a.y + t * dy + STROKE;
             probes.push_back({px, py, true});
             probes.push_back({px + OUTSIDE * nx, py + OUTSIDE * ny, false});
-            if (bothSides) probes.push_back({px - OUTSIDE * nx, py - OUTSIDE * ny, false});
+            if (bothSides)
+                probes.push_back({px - OUTSIDE * nx, py - OUTSIDE * ny, false});
         }
     };
     auto arc = [&](double cx, double cy, double r, double from, double to) {
@@ -67,7 +69,8 @@ std::vector<Probe> ProbesOf(const tools::ShapeRow& row, int size) {
     }
     std::vector<tools::Point2> p = row.OutlineAt(size);
     double area = 0;
-    for (size_t i = 0; i < p.size(); ++i) area += p[i].x * p[(i + 1) % p.size()].y - p[(i + 1) % p.size()].x * p[i].y;
+    for (size_t i = 0; i < p.size(); ++i)
+        area += p[i].x * p[(i + 1) % p.size()].y - p[(i + 1) % p.size()].x * p[i].y;
     const bool closed = row.kind == tools::OutlineKind::POLYGON;
     for (size_t i = 0; i + 1 < p.size() || (closed && i < p.size()); ++i) {
         along(p[i], p[(i + 1) % p.size()], !closed, area > 0 ? 1 : -1);
@@ -98,7 +101,8 @@ ColliderState CollidersOf(const Item& item) {
 std::vector<std::string> ShownNames(const Item& item) {
     std::vector<std::string> names;
     for (engine::Transform* child : item.transform()->children()) {
-        if (child->gameObject()->tag == "IC") names.push_back(child->gameObject()->name);
+        if (child->gameObject()->tag == "IC")
+            names.push_back(child->gameObject()->name);
     }
     return names;
 }
@@ -121,9 +125,11 @@ TEST_P(ItemShapeRowTest, HitAreasFollowTheDrawnShapeAtEverySize) {
         ASSERT_EQ(item->curSize + 1, size);
         EXPECT_EQ(item->transform()->localPosition(), at);
         for (const Probe& probe : ProbesOf(row, size)) {
-            engine::Vector2 world{origin.x + static_cast<float>(probe.x), origin.y + static_cast<float>(probe.y)};
+            engine::Vector2 world{origin.x + static_cast<float>(probe.x),
+                                  origin.y + static_cast<float>(probe.y)};
             bool hit = false;
-            for (auto* c : engine::Physics2D::OverlapPointAll(world)) hit = hit || c->gameObject() == item->gameObject();
+            for (auto* c : engine::Physics2D::OverlapPointAll(world))
+                hit = hit || c->gameObject() == item->gameObject();
             EXPECT_EQ(hit, probe.hit) << "size " << size << " at (" << probe.x << ", " << probe.y << ")";
         }
     };
@@ -141,7 +147,9 @@ TEST_P(ItemShapeRowTest, HitAreasFollowTheDrawnShapeAtEverySize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, ItemShapeRowTest, ::testing::Range(0, 31),
-                         [](const ::testing::TestParamInfo<int>& param) { return "row" + std::to_string(param.param); });
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return "row" + std::to_string(param.param);
+                         });
 
 class ItemShapeTest : public PuzzleStageTest {};
 

@@ -23,7 +23,15 @@ struct ResizeCase {
 };
 
 const ResizeCase kResizes[] = {
-    {"LB past the lower-left corner is refused", "Rectangle Overall", 1, {0, 0}, PivotType::LB, -1, -1, 1, {0, 0}},
+    {"LB past the lower-left corner is refused",
+     "Rectangle Overall",
+     1,
+     {0, 0},
+     PivotType::LB,
+     -1,
+     -1,
+     1,
+     {0, 0}},
     {"RT grows without moving", "Rectangle Overall", 1, {0, 0}, PivotType::RT, 1, 1, 2, {0, 0}},
     {"LT moves left, the bottom stays", "Rectangle Overall", 2, {4, 4}, PivotType::LT, -1, 1, 3, {3, 4}},
     {"LB moves left and down", "Rectangle Overall", 2, {4, 4}, PivotType::LB, -1, -1, 3, {3, 3}},
@@ -51,24 +59,29 @@ TEST_P(ItemResizeTest, ResizesInsideThePlayingAreaOrRefusesSilently) {
     EXPECT_EQ(item->transform()->localPosition().xy(), c.expectedAt);
     const tools::ShapeRow& row = Row(c.item);
     EXPECT_EQ(item->gameObject()->rectTransform()->rect().size(),
-              (engine::Vector2{static_cast<float>(row.Width(c.expectedSize)), static_cast<float>(row.Height(c.expectedSize))}));
+              (engine::Vector2{static_cast<float>(row.Width(c.expectedSize)),
+                               static_cast<float>(row.Height(c.expectedSize))}));
     EXPECT_EQ(sound.isPlaying(), c.expectedSize != c.size);  // only an accepted resize sounds
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ItemResizeTest, ::testing::ValuesIn(kResizes),
-                         [](const ::testing::TestParamInfo<ResizeCase>& param) { return "case" + std::to_string(param.index); });
+                         [](const ::testing::TestParamInfo<ResizeCase>& param) {
+                             return "case" + std::to_string(param.index);
+                         });
 
 // Records what the item tells its handles.
 class RecordingHandle : public ItemHandle {
 public:
     std::vector<std::string> calls;
-    void ChangeMaySetActive(bool maySetActive, engine::Camera* cam, engine::Transform* marker, Item*) override {
-        calls.push_back(std::string(maySetActive ? "on " : "off ") + (cam ? "camera " : "") + marker->gameObject()->name);
-    }
-    void ChangeMaySetActive(bool maySetActive, engine::Camera* cam, engine::Transform* first, engine::Transform* second,
+    void ChangeMaySetActive(bool maySetActive, engine::Camera* cam, engine::Transform* marker,
                             Item*) override {
-        calls.push_back(std::string(maySetActive ? "on " : "off ") + (cam ? "camera " : "") + first->gameObject()->name +
-                        " " + second->gameObject()->name);
+        calls.push_back(std::string(maySetActive ? "on " : "off ") + (cam ? "camera " : "") +
+                        marker->gameObject()->name);
+    }
+    void ChangeMaySetActive(bool maySetActive, engine::Camera* cam, engine::Transform* first,
+                            engine::Transform* second, Item*) override {
+        calls.push_back(std::string(maySetActive ? "on " : "off ") + (cam ? "camera " : "") +
+                        first->gameObject()->name + " " + second->gameObject()->name);
     }
 };
 

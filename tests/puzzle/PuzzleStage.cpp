@@ -73,17 +73,27 @@ engine::GameObject* Child(const char* name, engine::Transform* parent) {
 }
 
 void AddShape(engine::GameObject* go, const std::string& className) {
-    if (className == "BoxColliderItem") go->AddComponent<BoxColliderItem>();
-    else if (className == "CircleColliderItem") go->AddComponent<CircleColliderItem>();
-    else if (className == "RectangularCornerItem") go->AddComponent<RectangularCornerItem>();
-    else if (className == "DiamondItem") go->AddComponent<DiamondItem>();
-    else if (className == "IsoscelesTriangleItem") go->AddComponent<IsoscelesTriangleItem>();
-    else if (className == "RightTriangleItem") go->AddComponent<RightTriangleItem>();
-    else if (className == "ParallelogramItem") go->AddComponent<ParallelogramItem>();
-    else throw std::invalid_argument("no shape class " + className);
+    if (className == "BoxColliderItem")
+        go->AddComponent<BoxColliderItem>();
+    else if (className == "CircleColliderItem")
+        go->AddComponent<CircleColliderItem>();
+    else if (className == "RectangularCornerItem")
+        go->AddComponent<RectangularCornerItem>();
+    else if (className == "DiamondItem")
+        go->AddComponent<DiamondItem>();
+    else if (className == "IsoscelesTriangleItem")
+        go->AddComponent<IsoscelesTriangleItem>();
+    else if (className == "RightTriangleItem")
+        go->AddComponent<RightTriangleItem>();
+    else if (className == "ParallelogramItem")
+        go->AddComponent<ParallelogramItem>();
+    else
+        throw std::invalid_argument("no shape class " + className);
 }
 
-engine::Vector2 V(tools::Point2 p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
+engine::Vector2 V(tools::Point2 p) {
+    return {static_cast<float>(p.x), static_cast<float>(p.y)};
+}
 
 void AddHitArea(engine::GameObject* go, const tools::HitArea& area) {
     engine::Collider2D* collider = nullptr;
@@ -142,9 +152,15 @@ Item* BuildItem(const tools::ShapeRow& row, engine::Transform* parent, engine::V
 
 void StepSize(Item& item, int delta) {
     switch (item.scalingType) {
-        case ItemScalingType::OVERALL: item.ResizeItem(delta, delta, PivotType::RT); break;
-        case ItemScalingType::VERTICAL: item.ResizeItem(0, delta, PivotType::T); break;
-        case ItemScalingType::HORIZONTAL: item.ResizeItem(delta, 0, PivotType::R); break;
+        case ItemScalingType::OVERALL:
+            item.ResizeItem(delta, delta, PivotType::RT);
+            break;
+        case ItemScalingType::VERTICAL:
+            item.ResizeItem(0, delta, PivotType::T);
+            break;
+        case ItemScalingType::HORIZONTAL:
+            item.ResizeItem(delta, 0, PivotType::R);
+            break;
     }
 }
 
@@ -201,14 +217,16 @@ void PuzzleStageTest::StartStageWithGoalText(const std::string& goalText) {
 
 const tools::ShapeRow& PuzzleStageTest::Row(const std::string& itemName) const {
     for (const auto& row : shapes) {
-        if (row.name == itemName) return row;
+        if (row.name == itemName)
+            return row;
     }
     throw std::invalid_argument("no shape row " + itemName);
 }
 
 engine::GameObject& PuzzleStageTest::World(int worldNum) const {
     auto* go = engine::GameObject::Find("World" + std::to_string(worldNum));
-    if (!go) throw std::logic_error("no world " + std::to_string(worldNum));
+    if (!go)
+        throw std::logic_error("no world " + std::to_string(worldNum));
     return *go;
 }
 
@@ -217,7 +235,8 @@ engine::AudioSource& PuzzleStageTest::Sound() const {
 }
 
 Item* PuzzleStageTest::Place(const std::string& itemName, int world, int x, int y, int size) {
-    Item* item = BuildItem(Row(itemName), World(world).transform(), {static_cast<float>(x), static_cast<float>(y), 0});
+    Item* item =
+        BuildItem(Row(itemName), World(world).transform(), {static_cast<float>(x), static_cast<float>(y), 0});
     item->GetComponent<engine::AudioSource>()->clip = achievedClip;  // any clip, so that its plays show
     for (int s = 1; s < size; ++s) StepSize(*item, 1);
     return item;

@@ -29,7 +29,9 @@ namespace game::testing {
 class HookRecorder : public StageManager {
 public:
     std::vector<std::string> calls;
-    void AfterSingleGoalAchieved(int worldNum) override { calls.push_back("AfterSingleGoalAchieved " + std::to_string(worldNum)); }
+    void AfterSingleGoalAchieved(int worldNum) override {
+        calls.push_back("AfterSingleGoalAchieved " + std::to_string(worldNum));
+    }
     void AfterGoalAchieved() override { calls.push_back("AfterGoalAchieved"); }
     void AfterItemDropped(Item* item) override { calls.push_back("AfterItemDropped " + item->itemName); }
 };

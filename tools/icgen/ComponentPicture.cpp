@@ -9,7 +9,7 @@ namespace tools {
 
 namespace {
 constexpr double PIXELS_PER_UNIT = 100.0;
-constexpr double ORIGIN = 10.0;          // pixel of the lattice point (0, 0)
+constexpr double ORIGIN = 10.0;  // pixel of the lattice point (0, 0)
 constexpr double HALF_STROKE = 5.0 / PIXELS_PER_UNIT;
 constexpr double EDGE = 1.0 / PIXELS_PER_UNIT;  // one pixel of soft edge
 
@@ -24,7 +24,8 @@ double DistanceToArc(Point2 p, const PieceGeometry& g) {
     double dx = p.x - g.centre.x;
     double dy = p.y - g.centre.y;
     double len = std::hypot(dx, dy);
-    if (len < 1e-12) return g.radius;
+    if (len < 1e-12)
+        return g.radius;
     Point2 q{g.centre.x + g.radius * dx / len, g.centre.y + g.radius * dy / len};
     constexpr double tolerance = 1e-9;
     if (q.x < g.clipMin.x - tolerance || q.x > g.clipMax.x + tolerance || q.y < g.clipMin.y - tolerance ||
@@ -42,9 +43,11 @@ std::vector<uint8_t> DrawComponentPicture(const std::string& name) {
         for (int col = 0; col < PICTURE_SIZE; ++col) {
             int fromBottom = PICTURE_SIZE - 1 - row;
             Point2 p{(col + 0.5 - ORIGIN) / PIXELS_PER_UNIT, (fromBottom + 0.5 - ORIGIN) / PIXELS_PER_UNIT};
-            double d = g.kind == PieceGeometry::Kind::LINE ? DistanceToSegment(p, g.a, g.b) : DistanceToArc(p, g);
+            double d =
+                g.kind == PieceGeometry::Kind::LINE ? DistanceToSegment(p, g.a, g.b) : DistanceToArc(p, g);
             double coverage = std::clamp((HALF_STROKE - d) / EDGE + 0.5, 0.0, 1.0);
-            if (coverage <= 0.0) continue;
+            if (coverage <= 0.0)
+                continue;
             size_t i = static_cast<size_t>((row * PICTURE_SIZE + col) * 4);
             rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
             rgba[i + 3] = static_cast<uint8_t>(std::lround(coverage * 255.0));

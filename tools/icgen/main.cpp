@@ -18,8 +18,10 @@ int main(int argc, char** argv) {
     fs::path out = fs::path(QV_SOURCE_DIR) / "content" / "Textures" / "IC";
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--shapes" && i + 1 < argc) shapes = argv[++i];
-        else if (arg == "--out" && i + 1 < argc) out = argv[++i];
+        if (arg == "--shapes" && i + 1 < argc)
+            shapes = argv[++i];
+        else if (arg == "--out" && i + 1 < argc)
+            out = argv[++i];
         else {
             std::cerr << "usage: quadview-icgen [--shapes DIR] [--out DIR]\n";
             return 2;
@@ -29,15 +31,16 @@ int main(int argc, char** argv) {
         std::set<std::string> names;
         for (const tools::ShapeRow& row : tools::LoadShapeTable(shapes)) {
             for (int size = 1; size <= 5; ++size) {
-                for (const auto& [point, pieces] : tools::OutlinePiecesAt(row, size)) names.insert(pieces.begin(), pieces.end());
+                for (const auto& [point, pieces] : tools::OutlinePiecesAt(row, size))
+                    names.insert(pieces.begin(), pieces.end());
             }
         }
         fs::create_directories(out);
         for (const std::string& name : names) {
             auto rgba = tools::DrawComponentPicture(name);
             fs::path file = out / (name + ".png");
-            if (!stbi_write_png(file.string().c_str(), tools::PICTURE_SIZE, tools::PICTURE_SIZE, 4, rgba.data(),
-                                tools::PICTURE_SIZE * 4)) {
+            if (!stbi_write_png(file.string().c_str(), tools::PICTURE_SIZE, tools::PICTURE_SIZE, 4,
+                                rgba.data(), tools::PICTURE_SIZE * 4)) {
                 std::cerr << "Cannot write " << file << "\n";
                 return 1;
             }

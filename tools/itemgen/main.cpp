@@ -15,8 +15,10 @@ int main(int argc, char** argv) {
     fs::path out = fs::path(QV_SOURCE_DIR) / "content" / "Items";
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--shapes" && i + 1 < argc) shapes = argv[++i];
-        else if (arg == "--out" && i + 1 < argc) out = argv[++i];
+        if (arg == "--shapes" && i + 1 < argc)
+            shapes = argv[++i];
+        else if (arg == "--out" && i + 1 < argc)
+            out = argv[++i];
         else {
             std::cerr << "usage: quadview-itemgen [--shapes DIR] [--out DIR]\n";
             return 2;
@@ -28,7 +30,8 @@ int main(int argc, char** argv) {
         for (const tools::ShapeRow& row : rows) {
             fs::path file = out / (row.name + ".txt");
             std::ofstream(file, std::ios::binary) << tools::ItemFileText(row);
-            if (!fs::exists(file)) throw std::runtime_error("Cannot write " + file.string());
+            if (!fs::exists(file))
+                throw std::runtime_error("Cannot write " + file.string());
         }
         std::cout << "Wrote " << rows.size() << " item files to " << out.string() << "\n";
     } catch (const std::exception& e) {

@@ -6,10 +6,16 @@
 namespace tools {
 
 namespace {
-double Snap(double v) { return std::round(v * 64.0) / 64.0; }
-Point2 Snap(Point2 p) { return {Snap(p.x), Snap(p.y)}; }
+double Snap(double v) {
+    return std::round(v * 64.0) / 64.0;
+}
+Point2 Snap(Point2 p) {
+    return {Snap(p.x), Snap(p.y)};
+}
 
-bool Same(Point2 a, Point2 b) { return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9; }
+bool Same(Point2 a, Point2 b) {
+    return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9;
+}
 
 // The outward unit normal of the edge a -> b of a polygon with the given winding.
 Point2 Normal(Point2 a, Point2 b, bool counterClockwise) {
@@ -65,11 +71,13 @@ std::vector<HitArea> CornerBars(const ShapeRow& row) {
         bool vertical = std::string(role) == "boxColVertical";
         for (size_t i = 0; i + 1 < p.size(); ++i) {
             bool isVertical = std::abs(p[i].x - p[i + 1].x) < 1e-9;
-            if (isVertical == vertical) bars.push_back(Bar(role, p[i], p[i + 1], row));
+            if (isVertical == vertical)
+                bars.push_back(Bar(role, p[i], p[i + 1], row));
         }
     }
     if (bars.size() != 2) {
-        throw std::runtime_error(row.source + ": corner \"" + row.name + "\" needs one vertical and one horizontal bar");
+        throw std::runtime_error(row.source + ": corner \"" + row.name +
+                                 "\" needs one vertical and one horizontal bar");
     }
     return bars;
 }
@@ -99,8 +107,10 @@ std::vector<HitArea> TemplateHitAreas(const ShapeRow& row) {
     if (row.className == "BoxColliderItem") {
         return {Bar("box", {0.0, 0.0}, {row.Width(1), row.Height(1)}, row)};
     }
-    if (row.className == "CircleColliderItem") return CircleAreas(row);
-    if (row.className == "RectangularCornerItem") return CornerBars(row);
+    if (row.className == "CircleColliderItem")
+        return CircleAreas(row);
+    if (row.className == "RectangularCornerItem")
+        return CornerBars(row);
     HitArea polygon;
     polygon.role = "polygon";
     polygon.kind = HitArea::Kind::POLYGON;

@@ -13,8 +13,8 @@ struct HitArea {
     std::string role;  // the shape class's field: "box", "circleCol1", "circleCol2", "boxColVertical", ...
     Kind kind = Kind::BOX;
     Point2 offset;
-    Point2 size;                // BOX
-    double radius = 0.0;        // CIRCLE
+    Point2 size;                 // BOX
+    double radius = 0.0;         // CIRCLE
     std::vector<Point2> points;  // POLYGON, in the outline's order
     bool enabled = true;
 };

@@ -18,13 +18,16 @@ Half ToHalf(Point2 p, const ShapeRow& row) {
     double hx = p.x * 2.0;
     double hy = p.y * 2.0;
     if (std::abs(hx - std::round(hx)) > 1e-9 || std::abs(hy - std::round(hy)) > 1e-9) {
-        throw std::runtime_error(row.source + ": item \"" + row.name + "\": the outline point (" + std::to_string(p.x) +
-                                 ", " + std::to_string(p.y) + ") is not on the half-unit lattice");
+        throw std::runtime_error(row.source + ": item \"" + row.name + "\": the outline point (" +
+                                 std::to_string(p.x) + ", " + std::to_string(p.y) +
+                                 ") is not on the half-unit lattice");
     }
     return {static_cast<int>(std::lround(hx)), static_cast<int>(std::lround(hy))};
 }
 
-int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int FloorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 
 bool AllowedStep(int dx, int dy) {
     int ax = std::abs(dx);
@@ -36,7 +39,8 @@ bool AllowedStep(int dx, int dy) {
 void AddSegment(PieceGrid& grid, Half from, Half to, const ShapeRow& row) {
     int dx = to.x - from.x;
     int dy = to.y - from.y;
-    if (dx == 0 && dy == 0) return;  // a corner of size 0: nothing to draw
+    if (dx == 0 && dy == 0)
+        return;  // a corner of size 0: nothing to draw
     int steps = std::gcd(std::abs(dx), std::abs(dy));
     int sx = dx / steps;
     int sy = dy / steps;
@@ -57,14 +61,17 @@ void AddSegment(PieceGrid& grid, Half from, Half to, const ShapeRow& row) {
         };
         char la = letter(a);
         char lb = letter(b);
-        if (la > lb) std::swap(la, lb);
+        if (la > lb)
+            std::swap(la, lb);
         grid[{squareX, squareY}].insert(std::string("LN") + la + lb);
     }
 }
 
 void AddPolyline(PieceGrid& grid, const std::vector<Point2>& points, bool closed, const ShapeRow& row) {
-    for (size_t i = 0; i + 1 < points.size(); ++i) AddSegment(grid, ToHalf(points[i], row), ToHalf(points[i + 1], row), row);
-    if (closed) AddSegment(grid, ToHalf(points.back(), row), ToHalf(points.front(), row), row);
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        AddSegment(grid, ToHalf(points[i], row), ToHalf(points[i + 1], row), row);
+    if (closed)
+        AddSegment(grid, ToHalf(points.back(), row), ToHalf(points.front(), row), row);
 }
 
 void AddCircle(PieceGrid& grid, int n) {
@@ -76,7 +83,8 @@ void AddCircle(PieceGrid& grid, int n) {
     const double r = n / 2.0;
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
-            // The circle crosses the square when the square's nearest point is inside and its farthest outside.
+            // The circle crosses the square when the square's nearest point is inside and its farthest
+            // outside.
             double nx = std::clamp(c, static_cast<double>(i), i + 1.0) - c;
             double ny = std::clamp(c, static_cast<double>(j), j + 1.0) - c;
             double fx = std::max(std::abs(i - c), std::abs(i + 1 - c));
@@ -115,19 +123,29 @@ Point2 LatticePoint(char letter) {
 PieceGrid OutlinePiecesAt(const ShapeRow& row, int size) {
     PieceGrid grid;
     switch (row.kind) {
-        case OutlineKind::POLYGON: AddPolyline(grid, row.OutlineAt(size), true, row); break;
-        case OutlineKind::POLYLINE: AddPolyline(grid, row.OutlineAt(size), false, row); break;
-        case OutlineKind::STADIUM: AddStadium(grid, row, size); break;
+        case OutlineKind::POLYGON:
+            AddPolyline(grid, row.OutlineAt(size), true, row);
+            break;
+        case OutlineKind::POLYLINE:
+            AddPolyline(grid, row.OutlineAt(size), false, row);
+            break;
+        case OutlineKind::STADIUM:
+            AddStadium(grid, row, size);
+            break;
     }
     return grid;
 }
 
 PieceGeometry DescribePiece(const std::string& name) {
-    auto bad = [&] { return std::invalid_argument("\"" + name + "\" is not a component of the shape vocabulary"); };
-    if (name.size() != 4) throw bad();
+    auto bad = [&] {
+        return std::invalid_argument("\"" + name + "\" is not a component of the shape vocabulary");
+    };
+    if (name.size() != 4)
+        throw bad();
     PieceGeometry g;
     if (name.rfind("LN", 0) == 0) {
-        if (name[2] < 'A' || name[2] > 'I' || name[3] < 'A' || name[3] > 'I' || name[2] >= name[3]) throw bad();
+        if (name[2] < 'A' || name[2] > 'I' || name[3] < 'A' || name[3] > 'I' || name[2] >= name[3])
+            throw bad();
         g.kind = PieceGeometry::Kind::LINE;
         g.a = LatticePoint(name[2]);
         g.b = LatticePoint(name[3]);
@@ -139,7 +157,8 @@ PieceGeometry DescribePiece(const std::string& name) {
         g.radius = 0.5;
         bool left = name[3] == 'L';
         bool bottom = name[2] == 'B';
-        if ((name[2] != 'B' && name[2] != 'T') || (name[3] != 'L' && name[3] != 'R')) throw bad();
+        if ((name[2] != 'B' && name[2] != 'T') || (name[3] != 'L' && name[3] != 'R'))
+            throw bad();
         g.clipMin = {left ? 0.0 : 0.5, bottom ? 0.0 : 0.5};
         g.clipMax = {left ? 0.5 : 1.0, bottom ? 0.5 : 1.0};
         return g;
@@ -148,7 +167,8 @@ PieceGeometry DescribePiece(const std::string& name) {
         int n = name[1] - '0';
         int i = name[2] - '0';
         int j = name[3] - '0';
-        if (i < 0 || i >= n || j < 0 || j >= n) throw bad();
+        if (i < 0 || i >= n || j < 0 || j >= n)
+            throw bad();
         g.centre = {n / 2.0 - i, n / 2.0 - j};
         g.radius = n / 2.0;
         g.clipMin = {0.0, 0.0};

@@ -26,8 +26,8 @@ PieceGrid OutlinePiecesAt(const ShapeRow& row, int size);
 struct PieceGeometry {
     enum class Kind { LINE, ARC };
     Kind kind = Kind::LINE;
-    Point2 a, b;              // LINE: the two ends
-    Point2 centre;            // ARC: circle centre and radius...
+    Point2 a, b;    // LINE: the two ends
+    Point2 centre;  // ARC: circle centre and radius...
     double radius = 0.0;
     Point2 clipMin, clipMax;  // ...and the box its drawn points lie in
 };

@@ -22,10 +22,14 @@ ShapeCoord ShapeCoord::Parse(const std::string& text) {
         }
         size_t end = text.find_first_of("+-", i);
         std::string term = text.substr(i, end == std::string::npos ? std::string::npos : end - i);
-        if (term == "w") c.wFactor += sign;
-        else if (term == "h") c.hFactor += sign;
-        else if (term == "w/2") c.wFactor += sign * 0.5;
-        else if (term == "h/2") c.hFactor += sign * 0.5;
+        if (term == "w")
+            c.wFactor += sign;
+        else if (term == "h")
+            c.hFactor += sign;
+        else if (term == "w/2")
+            c.wFactor += sign * 0.5;
+        else if (term == "h/2")
+            c.hFactor += sign * 0.5;
         else {
             size_t used = 0;
             double value = 0.0;
@@ -43,12 +47,17 @@ ShapeCoord ShapeCoord::Parse(const std::string& text) {
         any = true;
         i = end == std::string::npos ? text.size() : end;
     }
-    if (!any) throw std::invalid_argument("coordinate is empty");
+    if (!any)
+        throw std::invalid_argument("coordinate is empty");
     return c;
 }
 
-double ShapeRow::Width(int size) const { return scalingType == "VERTICAL" ? 1.0 : static_cast<double>(size); }
-double ShapeRow::Height(int size) const { return scalingType == "HORIZONTAL" ? 1.0 : static_cast<double>(size); }
+double ShapeRow::Width(int size) const {
+    return scalingType == "VERTICAL" ? 1.0 : static_cast<double>(size);
+}
+double ShapeRow::Height(int size) const {
+    return scalingType == "HORIZONTAL" ? 1.0 : static_cast<double>(size);
+}
 
 std::vector<Point2> ShapeRow::OutlineAt(int size) const {
     std::vector<Point2> points;
@@ -60,15 +69,19 @@ std::vector<Point2> ShapeRow::OutlineAt(int size) const {
 
 namespace {
 OutlineKind ParseKind(const std::string& text, const std::string& where) {
-    if (text == "polygon") return OutlineKind::POLYGON;
-    if (text == "polyline") return OutlineKind::POLYLINE;
-    if (text == "stadium") return OutlineKind::STADIUM;
+    if (text == "polygon")
+        return OutlineKind::POLYGON;
+    if (text == "polyline")
+        return OutlineKind::POLYLINE;
+    if (text == "stadium")
+        return OutlineKind::STADIUM;
     throw std::runtime_error(where + ": kind \"" + text + "\" is not polygon, polyline or stadium");
 }
 
 void ReadFile(const std::filesystem::path& file, std::vector<ShapeRow>& rows) {
     std::ifstream in(file);
-    if (!in) throw std::runtime_error("Cannot read shape definition " + file.string());
+    if (!in)
+        throw std::runtime_error("Cannot read shape definition " + file.string());
     const std::string where = file.string();
     try {
         nlohmann::json doc = nlohmann::json::parse(in);
@@ -80,7 +93,8 @@ void ReadFile(const std::filesystem::path& file, std::vector<ShapeRow>& rows) {
             row.hitPadding = doc.at("hitPadding").get<double>();
             row.name = item.at("name").get<std::string>();
             row.scalingType = item.at("scalingType").get<std::string>();
-            if (row.scalingType != "OVERALL" && row.scalingType != "VERTICAL" && row.scalingType != "HORIZONTAL") {
+            if (row.scalingType != "OVERALL" && row.scalingType != "VERTICAL" &&
+                row.scalingType != "HORIZONTAL") {
                 throw std::runtime_error("item \"" + row.name + "\": scalingType \"" + row.scalingType +
                                          "\" is not OVERALL, VERTICAL or HORIZONTAL");
             }
@@ -105,12 +119,14 @@ void ReadFile(const std::filesystem::path& file, std::vector<ShapeRow>& rows) {
 std::vector<ShapeRow> LoadShapeTable(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
+        if (entry.path().extension() == ".json")
+            files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
     std::vector<ShapeRow> rows;
     for (const auto& file : files) ReadFile(file, rows);
-    if (rows.empty()) throw std::runtime_error("No shape definitions in " + folder.string());
+    if (rows.empty())
+        throw std::runtime_error("No shape definitions in " + folder.string());
     return rows;
 }
 

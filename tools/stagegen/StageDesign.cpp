@@ -21,17 +21,23 @@ struct Solid {
 
 // The outline of a w x h rectangle: one item when a rectangle item has that shape, else four corners
 // overlapping along the long sides.
-void AddRectangle(std::vector<PlacedItem>& out, int w, int h, int x, int y, int world, const std::string& where) {
-    auto add = [&](const char* item, int size, int px, int py) { out.push_back({item, size, px, py, world}); };
+void AddRectangle(std::vector<PlacedItem>& out, int w, int h, int x, int y, int world,
+                  const std::string& where) {
+    auto add = [&](const char* item, int size, int px, int py) {
+        out.push_back({item, size, px, py, world});
+    };
     const int shortSide = std::min(w, h);
     const int longSide = std::max(w, h);
-    if (w == h && w <= game::ITEM_SIZE_COUNT) return add("Rectangle Overall", w, x, y);
-    if (w == 1 && h <= game::ITEM_SIZE_COUNT) return add("Rectangle Vertical", h, x, y);
-    if (h == 1 && w <= game::ITEM_SIZE_COUNT) return add("Rectangle Horizontal", w, x, y);
+    if (w == h && w <= game::ITEM_SIZE_COUNT)
+        return add("Rectangle Overall", w, x, y);
+    if (w == 1 && h <= game::ITEM_SIZE_COUNT)
+        return add("Rectangle Vertical", h, x, y);
+    if (h == 1 && w <= game::ITEM_SIZE_COUNT)
+        return add("Rectangle Horizontal", w, x, y);
     if (shortSide < 1 || shortSide > game::ITEM_SIZE_COUNT || longSide > 2 * shortSide) {
-        throw std::runtime_error(where + ": its " + ViewName(world) + " is a " + std::to_string(w) + " x " +
-                                 std::to_string(h) +
-                                 " rectangle, which the items cannot draw; keep a side within 5 and at most twice the other");
+        throw std::runtime_error(
+            where + ": its " + ViewName(world) + " is a " + std::to_string(w) + " x " + std::to_string(h) +
+            " rectangle, which the items cannot draw; keep a side within 5 and at most twice the other");
     }
     const int s = shortSide;
     add("Rectangular Corner LB Overall", s, x, y);
@@ -47,11 +53,14 @@ void AddRectangle(std::vector<PlacedItem>& out, int w, int h, int x, int y, int 
 }
 
 // The left view sees depth from the back on its left to the front on its right.
-int LeftX(const Solid& s, int depth) { return game::GRID_SIZE - s.z - depth; }
+int LeftX(const Solid& s, int depth) {
+    return game::GRID_SIZE - s.z - depth;
+}
 
 int Positive(const nlohmann::json& solid, const char* field, const std::string& where) {
     int v = solid.at(field).get<int>();
-    if (v < 1) throw std::runtime_error(where + ": \"" + field + "\" must be 1 or more");
+    if (v < 1)
+        throw std::runtime_error(where + ": \"" + field + "\" must be 1 or more");
     return v;
 }
 
@@ -59,7 +68,8 @@ void ProjectSolid(const nlohmann::json& j, const Solid& s, ItemLibrary& items, s
     const std::string type = j.at("type").get<std::string>();
     if (type == "box") {
         auto size = j.at("size").get<std::vector<int>>();
-        if (size.size() != 3) throw std::runtime_error(s.where + ": \"size\" is [width, height, depth]");
+        if (size.size() != 3)
+            throw std::runtime_error(s.where + ": \"size\" is [width, height, depth]");
         AddRectangle(out, size[0], size[1], s.x, s.y, FRONT, s.where);
         AddRectangle(out, size[0], size[2], s.x, s.z, TOP, s.where);
         AddRectangle(out, size[2], size[1], LeftX(s, size[2]), s.y, LEFT, s.where);
@@ -70,7 +80,8 @@ void ProjectSolid(const nlohmann::json& j, const Solid& s, ItemLibrary& items, s
         if (type == "cone") {
             out.push_back({"Circle Overall", n, s.x, s.z, TOP});
         } else {  // the base square with both diagonals to the apex
-            for (const char* corner : {"Right Triangle LB Overall", "Right Triangle LT Overall", "Right Triangle RB Overall"}) {
+            for (const char* corner :
+                 {"Right Triangle LB Overall", "Right Triangle LT Overall", "Right Triangle RB Overall"}) {
                 out.push_back({corner, n, s.x, s.z, TOP});
             }
         }
@@ -85,7 +96,8 @@ void ProjectSolid(const nlohmann::json& j, const Solid& s, ItemLibrary& items, s
             profile = j.at("profile").get<std::string>();
             size = Positive(j, "size", s.where);
         }
-        if (size > game::ITEM_SIZE_COUNT) throw std::runtime_error(s.where + ": sizes run from 1 to 5");
+        if (size > game::ITEM_SIZE_COUNT)
+            throw std::runtime_error(s.where + ": sizes run from 1 to 5");
         auto [pw, ph] = items.RectSize(profile, size);
         if (axis == "z") {
             out.push_back({profile, size, s.x, s.y, FRONT});
@@ -103,7 +115,8 @@ void ProjectSolid(const nlohmann::json& j, const Solid& s, ItemLibrary& items, s
             throw std::runtime_error(s.where + ": \"axis\" is \"x\", \"y\" or \"z\"");
         }
     } else {
-        throw std::runtime_error(s.where + ": type \"" + type + "\" is not box, cylinder, pyramid, cone or prism");
+        throw std::runtime_error(s.where + ": type \"" + type +
+                                 "\" is not box, cylinder, pyramid, cone or prism");
     }
 }
 }  // namespace
@@ -116,7 +129,8 @@ std::vector<PlacedItem> ProjectDesign(const nlohmann::json& design, ItemLibrary&
         Solid s{"solid " + std::to_string(index) + " (" + j.value("type", std::string("?")) + ")", 0, 0, 0};
         try {
             auto at = j.at("at").get<std::vector<int>>();
-            if (at.size() != 3) throw std::runtime_error("\"at\" is [x, y, z]");
+            if (at.size() != 3)
+                throw std::runtime_error("\"at\" is [x, y, z]");
             s.x = at[0];
             s.y = at[1];
             s.z = at[2];
@@ -142,8 +156,10 @@ std::string GoalFileText(const std::vector<PlacedItem>& placements, ItemLibrary&
         for (int x = 0; x < game::GRID_POINTS; ++x) {
             for (int y = 0; y < game::GRID_POINTS; ++y) {
                 std::set<std::string> names;
-                for (const auto& ic : worlds[static_cast<size_t>(g)].ICBPArray(x, y).ICList) names.insert(ic.ItemComponentName);
-                if (names.empty()) continue;
+                for (const auto& ic : worlds[static_cast<size_t>(g)].ICBPArray(x, y).ICList)
+                    names.insert(ic.ItemComponentName);
+                if (names.empty())
+                    continue;
                 char cell[8];
                 std::snprintf(cell, sizeof cell, "%02d%02d", x, y);
                 text += cell;

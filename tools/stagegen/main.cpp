@@ -23,12 +23,17 @@ int main(int argc, char** argv) {
     std::vector<std::string> stages;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--content" && i + 1 < argc) content = argv[++i];
-        else if (arg == "--designs" && i + 1 < argc) designs = argv[++i];
-        else if (arg == "--shapes" && i + 1 < argc) shapes = argv[++i];
-        else if (!arg.empty() && arg[0] != '-') stages.push_back(arg);
+        if (arg == "--content" && i + 1 < argc)
+            content = argv[++i];
+        else if (arg == "--designs" && i + 1 < argc)
+            designs = argv[++i];
+        else if (arg == "--shapes" && i + 1 < argc)
+            shapes = argv[++i];
+        else if (!arg.empty() && arg[0] != '-')
+            stages.push_back(arg);
         else {
-            std::cerr << "usage: quadview-stagegen [--content DIR] [--designs DIR] [--shapes DIR] [STAGE...]\n";
+            std::cerr
+                << "usage: quadview-stagegen [--content DIR] [--designs DIR] [--shapes DIR] [STAGE...]\n";
             return 2;
         }
     }
@@ -39,7 +44,8 @@ int main(int argc, char** argv) {
         if (stages.empty()) {
             for (const auto& entry : fs::directory_iterator(designs)) {
                 std::string stem = entry.path().stem().string();
-                if (entry.path().extension() == ".json" && stem.find('.') == std::string::npos) stages.push_back(stem);
+                if (entry.path().extension() == ".json" && stem.find('.') == std::string::npos)
+                    stages.push_back(stem);
             }
             std::sort(stages.begin(), stages.end());
         }
@@ -48,7 +54,8 @@ int main(int argc, char** argv) {
         for (const std::string& stage : stages) {
             fs::path file = designs / (stage + ".json");
             std::ifstream in(file);
-            if (!in) throw std::runtime_error("no design " + file.string());
+            if (!in)
+                throw std::runtime_error("no design " + file.string());
             std::vector<tools::PlacedItem> placements;
             try {
                 placements = tools::ProjectDesign(nlohmann::json::parse(in), items);

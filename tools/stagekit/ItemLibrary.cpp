@@ -9,10 +9,13 @@ namespace tools {
 
 const SizeGrids& ItemLibrary::Get(const std::string& itemName) {
     auto found = items_.find(itemName);
-    if (found != items_.end()) return found->second;
+    if (found != items_.end())
+        return found->second;
     const std::string path = "Items/" + itemName;
     auto text = engine::Resources::Load<engine::TextAsset>(path);
-    if (!text) throw std::runtime_error(path + ": no such item file; generate it with quadview-itemgen or fix the name");
+    if (!text)
+        throw std::runtime_error(path +
+                                 ": no such item file; generate it with quadview-itemgen or fix the name");
     SizeGrids grids;
     game::GridFileReader::Read(text->text, game::GridFileKind::ITEM, grids, path, nullptr);
     return items_.emplace(itemName, std::move(grids)).first->second;
@@ -20,9 +23,11 @@ const SizeGrids& ItemLibrary::Get(const std::string& itemName) {
 
 std::pair<int, int> ItemLibrary::RectSize(const std::string& itemName, int size) const {
     for (const ShapeRow& row : shapes_) {
-        if (row.name == itemName) return {static_cast<int>(row.Width(size)), static_cast<int>(row.Height(size))};
+        if (row.name == itemName)
+            return {static_cast<int>(row.Width(size)), static_cast<int>(row.Height(size))};
     }
-    throw std::runtime_error("\"" + itemName + "\" has no shape row in content-src/shapes: add one or fix the name");
+    throw std::runtime_error("\"" + itemName +
+                             "\" has no shape row in content-src/shapes: add one or fix the name");
 }
 
 std::array<game::ItemComponentCoombination, game::GOAL_WORLD_COUNT> ReadGoalGrids(const std::string& text,

@@ -25,8 +25,8 @@ struct PlacedItem {
 void StampItem(const PlacedItem& placed, ItemLibrary& items, game::ItemComponentCoombination& world);
 
 // The built grids of worlds 2, 3 and 4 for a set of placements.
-std::array<game::ItemComponentCoombination, game::GOAL_WORLD_COUNT> BuildWorlds(const std::vector<PlacedItem>& placements,
-                                                                               ItemLibrary& items);
+std::array<game::ItemComponentCoombination, game::GOAL_WORLD_COUNT> BuildWorlds(
+    const std::vector<PlacedItem>& placements, ItemLibrary& items);
 
 // "top view", "left view", "front view" for worlds 2, 3, 4.
 std::string ViewName(int world);

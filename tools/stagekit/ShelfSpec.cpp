@@ -17,7 +17,8 @@ std::vector<ShelfOffer> ParseShelf(const std::string& text) {
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find(';', start);
-        std::string entry = Trim(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        std::string entry =
+            Trim(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
         if (!entry.empty()) {
             size_t eq = entry.rfind('=');
             std::string name = eq == std::string::npos ? "" : Trim(entry.substr(0, eq));
@@ -35,7 +36,8 @@ std::vector<ShelfOffer> ParseShelf(const std::string& text) {
             }
             offers.push_back({name, value});
         }
-        if (end == std::string::npos) break;
+        if (end == std::string::npos)
+            break;
         start = end + 1;
     }
     return offers;

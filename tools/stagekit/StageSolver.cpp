@@ -38,7 +38,8 @@ public:
         for (size_t c = 0; c < candidates.size(); ++c) {
             maxGain_ = std::max(maxGain_, candidates[c].gain);
             for (size_t e = 0; e < elementCount; ++e) {
-                if (Has(candidates[c].bits, e)) byElement_[e].push_back(c);
+                if (Has(candidates[c].bits, e))
+                    byElement_[e].push_back(c);
             }
         }
         for (auto& list : byElement_) {
@@ -76,24 +77,28 @@ private:
             return;
         }
         size_t bound = (remaining + static_cast<size_t>(maxGain_) - 1) / static_cast<size_t>(maxGain_);
-        if (chosen.size() + bound >= bestSize_) return;
+        if (chosen.size() + bound >= bestSize_)
+            return;
 
         // Branch on the uncovered element with the fewest candidates still affordable.
         size_t pick = elementCount_;
         size_t pickOptions = std::numeric_limits<size_t>::max();
         for (size_t e = 0; e < elementCount_; ++e) {
-            if (Has(covered, e)) continue;
+            if (Has(covered, e))
+                continue;
             size_t options = 0;
             for (size_t c : byElement_[e]) options += counts_[candidates_[c].offer] > 0 ? 1 : 0;
             if (options < pickOptions) {
                 pick = e;
                 pickOptions = options;
-                if (options == 0) return;
+                if (options == 0)
+                    return;
             }
         }
         for (size_t c : byElement_[pick]) {
             const Candidate& cand = candidates_[c];
-            if (counts_[cand.offer] == 0) continue;
+            if (counts_[cand.offer] == 0)
+                continue;
             Bits saved = covered;
             for (size_t w = 0; w < words_; ++w) covered[w] |= cand.bits[w];
             --counts_[cand.offer];
@@ -119,7 +124,8 @@ std::string Summary(const std::vector<Candidate>& candidates, const std::vector<
     std::map<std::string, int> byItem;
     for (size_t c : chosen) ++byItem[candidates[c].placed.item];
     std::string out;
-    for (const auto& [item, n] : byItem) out += (out.empty() ? "" : ", ") + std::to_string(n) + " x \"" + item + "\"";
+    for (const auto& [item, n] : byItem)
+        out += (out.empty() ? "" : ", ") + std::to_string(n) + " x \"" + item + "\"";
     return out;
 }
 }  // namespace
@@ -129,12 +135,14 @@ StageSolution SolveStage(const StagePuzzle& puzzle, ItemLibrary& items) {
     std::vector<Element> elements;
     std::map<std::tuple<int, int, int, std::string>, size_t> elementIndex;
     for (int w = 0; w < game::GOAL_WORLD_COUNT; ++w) {
-        if (!puzzle.enabled[static_cast<size_t>(w)]) continue;
+        if (!puzzle.enabled[static_cast<size_t>(w)])
+            continue;
         for (int x = 0; x < game::GRID_POINTS; ++x) {
             for (int y = 0; y < game::GRID_POINTS; ++y) {
                 for (const auto& ic : puzzle.goals[static_cast<size_t>(w)].ICBPArray(x, y).ICList) {
                     auto key = std::make_tuple(w, x, y, ic.ItemComponentName);
-                    if (elementIndex.count(key)) continue;
+                    if (elementIndex.count(key))
+                        continue;
                     elementIndex.emplace(key, elements.size());
                     elements.push_back({w + game::FIRST_GOAL_WORLD, x, y, ic.ItemComponentName});
                 }
@@ -153,7 +161,8 @@ StageSolution SolveStage(const StagePuzzle& puzzle, ItemLibrary& items) {
     std::vector<int> counts;
     for (size_t o = 0; o < puzzle.shelf.size(); ++o) {
         counts.push_back(puzzle.shelf[o].count);
-        if (puzzle.shelf[o].count <= 0) continue;
+        if (puzzle.shelf[o].count <= 0)
+            continue;
         const SizeGrids& grids = items.Get(puzzle.shelf[o].item);
         for (int size = 1; size <= game::ITEM_SIZE_COUNT; ++size) {
             const auto& grid = grids[static_cast<size_t>(size - 1)];
@@ -166,26 +175,31 @@ StageSolution SolveStage(const StagePuzzle& puzzle, ItemLibrary& items) {
                     }
                 }
             }
-            if (shown.empty()) continue;
+            if (shown.empty())
+                continue;
             for (int w = 0; w < game::GOAL_WORLD_COUNT; ++w) {
-                if (!puzzle.enabled[static_cast<size_t>(w)]) continue;
+                if (!puzzle.enabled[static_cast<size_t>(w)])
+                    continue;
                 // Whole points that keep the item's rectangle inside the playing area.
                 for (int x = 0; x + width <= game::GRID_SIZE; ++x) {
                     for (int y = 0; y + height <= game::GRID_SIZE; ++y) {
                         Bits bits(words, 0);
                         bool fits = true;
                         for (const auto& [point, name] : shown) {
-                            auto it = elementIndex.find(std::make_tuple(w, x + point.first, y + point.second, name));
+                            auto it = elementIndex.find(
+                                std::make_tuple(w, x + point.first, y + point.second, name));
                             if (it == elementIndex.end()) {
                                 fits = false;
                                 break;
                             }
                             bits[it->second / 64] |= uint64_t{1} << (it->second % 64);
                         }
-                        if (!fits) continue;
+                        if (!fits)
+                            continue;
                         int gain = 0;
                         for (uint64_t b : bits) gain += std::popcount(b);
-                        candidates.push_back({{puzzle.shelf[o].item, size, x, y, w + game::FIRST_GOAL_WORLD}, o, bits, gain});
+                        candidates.push_back(
+                            {{puzzle.shelf[o].item, size, x, y, w + game::FIRST_GOAL_WORLD}, o, bits, gain});
                     }
                 }
             }
@@ -208,8 +222,8 @@ StageSolution SolveStage(const StagePuzzle& puzzle, ItemLibrary& items) {
     if (!Search(candidates, elements.size(), counts).Run(best)) {
         std::vector<int> unlimited(counts.size(), std::numeric_limits<int>::max());
         if (Search(candidates, elements.size(), unlimited).Run(best)) {
-            solution.reason = "the shelf offers too few copies: a match needs " + std::to_string(best.size()) +
-                              " items (" + Summary(candidates, best) + ")";
+            solution.reason = "the shelf offers too few copies: a match needs " +
+                              std::to_string(best.size()) + " items (" + Summary(candidates, best) + ")";
         } else {
             solution.reason = "no placement of the offered items matches every enabled goal world";
         }
@@ -217,9 +231,10 @@ StageSolution SolveStage(const StagePuzzle& puzzle, ItemLibrary& items) {
     }
 
     for (size_t c : best) solution.placements.push_back(candidates[c].placed);
-    std::sort(solution.placements.begin(), solution.placements.end(), [](const PlacedItem& a, const PlacedItem& b) {
-        return std::tie(a.world, a.item, a.size, a.x, a.y) < std::tie(b.world, b.item, b.size, b.x, b.y);
-    });
+    std::sort(
+        solution.placements.begin(), solution.placements.end(), [](const PlacedItem& a, const PlacedItem& b) {
+            return std::tie(a.world, a.item, a.size, a.x, a.y) < std::tie(b.world, b.item, b.size, b.x, b.y);
+        });
     // The same check the game makes, as a guard on the search itself.
     auto built = BuildWorlds(solution.placements, items);
     for (int w = 0; w < game::GOAL_WORLD_COUNT; ++w) {

@@ -13,8 +13,9 @@ namespace tools {
 StageOffer ReadShelfSidecar(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) {
-        throw std::runtime_error("no shelf sidecar " + file.string() +
-                                 ": write {\"shelf\": \"ITEM NAME=COUNT;...\", \"enabledWorlds\": [2, 3, 4]}");
+        throw std::runtime_error(
+            "no shelf sidecar " + file.string() +
+            ": write {\"shelf\": \"ITEM NAME=COUNT;...\", \"enabledWorlds\": [2, 3, 4]}");
     }
     StageOffer offer;
     try {
@@ -23,7 +24,8 @@ StageOffer ReadShelfSidecar(const std::filesystem::path& file) {
         if (doc.contains("enabledWorlds")) {
             offer.enabled = {false, false, false};
             for (int world : doc.at("enabledWorlds").get<std::vector<int>>()) {
-                if (world < 2 || world > 4) throw std::runtime_error("enabledWorlds lists goal worlds 2, 3 and 4 only");
+                if (world < 2 || world > 4)
+                    throw std::runtime_error("enabledWorlds lists goal worlds 2, 3 and 4 only");
                 offer.enabled[static_cast<size_t>(world - 2)] = true;
             }
         }

@@ -21,7 +21,8 @@ struct StageOffer {
 StageOffer ReadShelfSidecar(const std::filesystem::path& file);
 
 struct StageReport {
-    std::string line;  // "Stage101: solvable with 3 items (shelf offers 3)", "...: unsolvable: ...", or the load error
+    std::string line;  // "Stage101: solvable with 3 items (shelf offers 3)", "...: unsolvable: ...", or the
+                       // load error
     bool ok = false;
     StageSolution solution;
 };

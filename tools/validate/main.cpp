@@ -19,8 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 int Usage() {
-    std::cerr << "usage: quadview-validate [--content DIR] [--designs DIR] [--shapes DIR] [--solution] [STAGE...]\n"
-                 "       quadview-validate [--content DIR] --goal FILE --shelf \"ITEM NAME=COUNT;...\" [--solution]\n";
+    std::cerr
+        << "usage: quadview-validate [--content DIR] [--designs DIR] [--shapes DIR] [--solution] [STAGE...]\n"
+           "       quadview-validate [--content DIR] --goal FILE --shelf \"ITEM NAME=COUNT;...\" "
+           "[--solution]\n";
     return 2;
 }
 
@@ -41,26 +43,38 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool hasValue = i + 1 < argc;
-        if (arg == "--content" && hasValue) content = argv[++i];
-        else if (arg == "--designs" && hasValue) designs = argv[++i];
-        else if (arg == "--shapes" && hasValue) shapes = argv[++i];
-        else if (arg == "--goal" && hasValue) goalFile = argv[++i];
-        else if (arg == "--shelf" && hasValue) shelf = argv[++i], hasShelf = true;
-        else if (arg == "--solution") showSolution = true;
-        else if (!arg.empty() && arg[0] == '-') return Usage();
-        else stages.push_back(arg);
+        if (arg == "--content" && hasValue)
+            content = argv[++i];
+        else if (arg == "--designs" && hasValue)
+            designs = argv[++i];
+        else if (arg == "--shapes" && hasValue)
+            shapes = argv[++i];
+        else if (arg == "--goal" && hasValue)
+            goalFile = argv[++i];
+        else if (arg == "--shelf" && hasValue)
+            shelf = argv[++i], hasShelf = true;
+        else if (arg == "--solution")
+            showSolution = true;
+        else if (!arg.empty() && arg[0] == '-')
+            return Usage();
+        else
+            stages.push_back(arg);
     }
-    if (goalFile.empty() != !hasShelf || (!goalFile.empty() && !stages.empty())) return Usage();
+    if (goalFile.empty() != !hasShelf || (!goalFile.empty() && !stages.empty()))
+        return Usage();
     // The stage sidecars and shape rows live beside the content, in content-src.
-    if (designs.empty()) designs = content / ".." / "content-src" / "stages";
-    if (shapes.empty()) shapes = content / ".." / "content-src" / "shapes";
+    if (designs.empty())
+        designs = content / ".." / "content-src" / "stages";
+    if (shapes.empty())
+        shapes = content / ".." / "content-src" / "shapes";
 
     engine::SetLogToStderr(false);
     engine::RegisterResourceTypes();
     bool allOk = true;
     auto report = [&](const tools::StageReport& r) {
         std::cout << r.line << "\n";
-        if (showSolution) PrintSolution(r);
+        if (showSolution)
+            PrintSolution(r);
         allOk = allOk && r.ok;
     };
     try {
@@ -87,18 +101,21 @@ int main(int argc, char** argv) {
         }
         if (stages.empty()) {
             for (const auto& entry : fs::directory_iterator(content / "Stages")) {
-                if (entry.path().extension() == ".txt") stages.push_back(entry.path().stem().string());
+                if (entry.path().extension() == ".txt")
+                    stages.push_back(entry.path().stem().string());
             }
             std::sort(stages.begin(), stages.end());
         }
         for (const std::string& stage : stages) {
             const std::string path = "Stages/" + stage;
             try {
-                if (stage.find_first_of("/\\") != std::string::npos || stage.find("..") != std::string::npos) {
+                if (stage.find_first_of("/\\") != std::string::npos ||
+                    stage.find("..") != std::string::npos) {
                     throw std::runtime_error("a stage is named without folders (\"Stage101\")");
                 }
                 auto text = engine::Resources::Load<engine::TextAsset>(path);
-                if (!text) throw std::runtime_error("no goal file " + path);
+                if (!text)
+                    throw std::runtime_error("no goal file " + path);
                 tools::StageOffer offer = tools::ReadShelfSidecar(designs / (stage + ".shelf.json"));
                 report(tools::ValidateStage(stage, text->text, path, offer, items));
             } catch (const std::exception& e) {
