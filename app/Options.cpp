@@ -13,7 +13,8 @@ int ParseCount(const std::string& flag, const std::string& value) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != value.size() || n < 0) throw std::invalid_argument(flag + " needs a whole number, not \"" + value + "\"");
+    if (used != value.size() || n < 0)
+        throw std::invalid_argument(flag + " needs a whole number, not \"" + value + "\"");
     return n;
 }
 
@@ -21,7 +22,8 @@ void ParseWindowSize(const std::string& value, Options& o) {
     size_t x = value.find('x');
     int w = x == std::string::npos ? 0 : ParseCount("--window", value.substr(0, x));
     int h = x == std::string::npos ? 0 : ParseCount("--window", value.substr(x + 1));
-    if (w < 1 || h < 1) throw std::invalid_argument("--window needs WIDTHxHEIGHT such as 540x960, not \"" + value + "\"");
+    if (w < 1 || h < 1)
+        throw std::invalid_argument("--window needs WIDTHxHEIGHT such as 540x960, not \"" + value + "\"");
     o.windowWidth = w;
     o.windowHeight = h;
 }
@@ -33,7 +35,8 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+            if (i + 1 >= args.size())
+                throw std::invalid_argument(a + " needs a value");
             return args[++i];
         };
         if (a == "--help" || a == "-h") {
@@ -52,14 +55,20 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
             o.prefs = value();
         } else if (a == "--screenshot") {
             o.screenshot = value();
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--window") {
             ParseWindowSize(value(), o);
         } else {
             throw std::invalid_argument("unknown option \"" + a + "\"");
         }
     }
-    if (!o.screenshot.empty() && o.headless) throw std::invalid_argument("--screenshot needs the window; drop --headless");
-    if (!o.screenshot.empty() && o.frames < 1) throw std::invalid_argument("--screenshot needs --frames N (N >= 1)");
+    if (!o.screenshot.empty() && o.headless)
+        throw std::invalid_argument("--screenshot needs the window; drop --headless");
+    if (!o.screenshot.empty() && o.frames < 1)
+        throw std::invalid_argument("--screenshot needs --frames N (N >= 1)");
+    if (o.autoplay && !o.headless)
+        throw std::invalid_argument("--autoplay runs headless only; add --headless");
     return o;
 }
 
@@ -71,6 +80,9 @@ const char* UsageText() {
            "  --scene TITLE    start in the scene TITLE instead of the first of the build\n"
            "  --frames N       stop after N frames (default: run until quit)\n"
            "  --screenshot PNG save frame N (see --frames) to the file PNG and exit\n"
+           "  --autoplay       play the scene (a puzzle stage) to its end from its solution,\n"
+           "                   logging each action; exit 1 unless solved within --frames N\n"
+           "                   (default 3000); needs --headless\n"
            "  --window WxH     open the window at W x H points (default 540x960)\n"
            "  --content DIR    read the game's content from DIR\n"
            "  --prefs FILE     keep progress and settings in FILE instead of the player's own\n"

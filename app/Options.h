@@ -13,8 +13,9 @@ struct Options {
     std::string scene;  // empty: the first scene of the build
     int frames = -1;    // -1: until quit
     std::filesystem::path content;
-    std::filesystem::path prefs;  // empty: the player's preference file
+    std::filesystem::path prefs;       // empty: the player's preference file
     std::filesystem::path screenshot;  // non-empty: save the last frame (see frames) here and exit
+    bool autoplay = false;             // play the scene to its end from its solution (headless)
     int windowWidth = 540;
     int windowHeight = 960;
     bool help = false;

@@ -12,11 +12,13 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ComponentRegistry.h"
+#include "game/autoplay/StageAutoplay.h"
 
 namespace {
 
 std::unique_ptr<engine::Platform> MakePlatform(const app::Options& options) {
-    if (options.headless) return std::make_unique<engine::HeadlessPlatform>();
+    if (options.headless)
+        return std::make_unique<engine::HeadlessPlatform>();
     engine::SdlPlatformDesc desc;
     desc.window.width = options.windowWidth;
     desc.window.height = options.windowHeight;
@@ -38,6 +40,8 @@ int Run(const app::Options& options) {
     } else {
         engine::SceneManager::LoadScene(options.scene);
     }
+    if (options.autoplay)
+        return game::RunAutoplay(engine, options.content, options.frames);
     if (options.screenshot.empty()) {
         engine.Run(options.frames);
         return 0;

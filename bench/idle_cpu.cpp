@@ -39,14 +39,15 @@ int RunGame(bool animate, double seconds, bool countOnly) {
     engine::SetLogToStderr(false);
     engine::SdlPlatform platform;
     // An empty content root: the scene is built in code.
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("idle_cpu_" + std::to_string(getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("idle_cpu_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     {
         engine::Engine engine({&platform, dir, dir / "prefs.sqlite"});
         bench::BuildFourWorldStage(animate);
         engine::Application::targetFrameRate = 30;
         while (platform.framesPresented() == 0) engine.Frame();
-        bench::ReportFirstFrame();
+        bench::ReportFirstFrame(platform.lastPresentTime());
         if (countOnly) {
             std::printf("quads %zu\n", platform.renderer().drawList().vertices.size() / 6);
         } else {
@@ -66,7 +67,8 @@ struct Sample {
 
 Sample Spawn(const std::string& self, const std::vector<std::string>& args) {
     int out[2];
-    if (pipe(out) != 0) throw std::runtime_error("idle_cpu: no pipe");
+    if (pipe(out) != 0)
+        throw std::runtime_error("idle_cpu: no pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
@@ -89,7 +91,8 @@ Sample Spawn(const std::string& self, const std::vector<std::string>& args) {
     close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("idle_cpu: child " + args[1] + " failed");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("idle_cpu: child " + args[1] + " failed");
     Sample s;
     std::istringstream in(text);
     for (std::string key; in >> key;) {
@@ -120,7 +123,8 @@ double Median(std::vector<double> v) {
 int RunParent(const std::string& self, int rounds, double seconds) {
     setenv("LP_NUM_THREADS", "2", 1);
     int quads = Spawn(self, {"--child", "count"}).quads;
-    std::printf("game scene: %d quads a frame; %d rounds of %.0f s per program, LP_NUM_THREADS=2\n", quads, rounds, seconds);
+    std::printf("game scene: %d quads a frame; %d rounds of %.0f s per program, LP_NUM_THREADS=2\n", quads,
+                rounds, seconds);
     std::string secs = std::to_string(seconds);
     std::map<std::string, std::vector<Sample>> samples;
     std::vector<double> waitRatio, animateRatio, launchRatio, rssRatio;
@@ -137,7 +141,8 @@ int RunParent(const std::string& self, int rounds, double seconds) {
         rssRatio.push_back(round["wait"].rssMb / round["quads"].rssMb);
         std::printf("round %d:", r + 1);
         for (const std::string& m : kModes) {
-            std::printf("  %s %.2f%% %.0fms %.0fMB", m.c_str(), round[m].cpuPercent, round[m].launch * 1e3, round[m].rssMb);
+            std::printf("  %s %.2f%% %.0fms %.0fMB", m.c_str(), round[m].cpuPercent, round[m].launch * 1e3,
+                        round[m].rssMb);
         }
         std::printf("\n");
     }
@@ -149,7 +154,8 @@ int RunParent(const std::string& self, int rounds, double seconds) {
             launch.push_back(s.launch * 1e3);
             rss.push_back(s.rssMb);
         }
-        std::printf("  %-8s %6.2f %%  %6.0f ms  %6.1f MB\n", m.c_str(), Median(cpu), Median(launch), Median(rss));
+        std::printf("  %-8s %6.2f %%  %6.0f ms  %6.1f MB\n", m.c_str(), Median(cpu), Median(launch),
+                    Median(rss));
     }
     struct Check {
         const char* what;
@@ -178,18 +184,28 @@ int main(int argc, char** argv) {
     int quads = 0;
     double seconds = 6.0;
     for (size_t i = 0; i + 1 < args.size(); i += 2) {
-        if (args[i] == "--child") child = args[i + 1];
-        if (args[i] == "--rounds") rounds = std::stoi(args[i + 1]);
-        if (args[i] == "--seconds") seconds = std::stod(args[i + 1]);
-        if (args[i] == "--quads") quads = std::stoi(args[i + 1]);
+        if (args[i] == "--child")
+            child = args[i + 1];
+        if (args[i] == "--rounds")
+            rounds = std::stoi(args[i + 1]);
+        if (args[i] == "--seconds")
+            seconds = std::stod(args[i + 1]);
+        if (args[i] == "--quads")
+            quads = std::stoi(args[i + 1]);
     }
     try {
-        if (child.empty()) return RunParent(std::filesystem::canonical("/proc/self/exe").string(), rounds, seconds);
-        if (child == "count") return RunGame(false, 0, true);
-        if (child == "wait" || child == "animate") return RunGame(child == "animate", seconds, false);
-        if (child == "clear") return bench::RunBareLoop(bench::BareLoop::CLEAR, quads, seconds);
-        if (child == "quads") return bench::RunBareLoop(bench::BareLoop::QUADS, quads, seconds);
-        if (child == "floor") return bench::RunBareLoop(bench::BareLoop::FLOOR, quads, seconds);
+        if (child.empty())
+            return RunParent(std::filesystem::canonical("/proc/self/exe").string(), rounds, seconds);
+        if (child == "count")
+            return RunGame(false, 0, true);
+        if (child == "wait" || child == "animate")
+            return RunGame(child == "animate", seconds, false);
+        if (child == "clear")
+            return bench::RunBareLoop(bench::BareLoop::CLEAR, quads, seconds);
+        if (child == "quads")
+            return bench::RunBareLoop(bench::BareLoop::QUADS, quads, seconds);
+        if (child == "floor")
+            return bench::RunBareLoop(bench::BareLoop::FLOOR, quads, seconds);
         std::fprintf(stderr, "idle_cpu: unknown program \"%s\"\n", child.c_str());
         return 2;
     } catch (const std::exception& e) {

@@ -64,7 +64,7 @@ struct QuadScene {
             float x = -0.9f + 0.2f * static_cast<float>(i % 9);
             float y = 0.9f - 0.12f * static_cast<float>((i / 9) % 15);
             float s = 0.08f;
-            const float q[6][4] = {{x, y, 0, 0}, {x, y + s, 0, 1}, {x + s, y + s, 1, 1},
+            const float q[6][4] = {{x, y, 0, 0}, {x, y + s, 0, 1},     {x + s, y + s, 1, 1},
                                    {x, y, 0, 0}, {x + s, y + s, 1, 1}, {x + s, y, 1, 0}};
             for (const auto& v : q) vertices.insert(vertices.end(), v, v + 4);
         }
@@ -76,8 +76,8 @@ struct QuadScene {
         gl::BindTexture(GL_TEXTURE_2D, texture);
         gl::BindBuffer(GL_ARRAY_BUFFER, vbo);
         // As a sprite batcher does: the frame's vertices uploaded, then one draw.
-        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
-                       GL_STREAM_DRAW);
+        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
+                       vertices.data(), GL_STREAM_DRAW);
         gl::DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 4));
     }
 };
@@ -92,8 +92,9 @@ int RunBareLoop(BareLoop loop, int quads, double seconds) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         std::fprintf(stderr, "idle_cpu: no GL 3.3 context (%s)\n", SDL_GetError());
@@ -102,23 +103,27 @@ int RunBareLoop(BareLoop loop, int quads, double seconds) {
     SDL_GL_SetSwapInterval(0);
     gl::Load(reinterpret_cast<gl::ProcLookup>(SDL_GL_GetProcAddress));
     std::unique_ptr<QuadScene> scene;
-    if (loop == BareLoop::QUADS) scene = std::make_unique<QuadScene>(quads);
+    if (loop == BareLoop::QUADS)
+        scene = std::make_unique<QuadScene>(quads);
 
     auto present = [&] {
         gl::ClearColor(0.1f, 0.1f, 0.16f, 1);
         gl::Clear(GL_COLOR_BUFFER_BIT);
-        if (scene) scene->Draw();
+        if (scene)
+            scene->Draw();
         SDL_GL_SwapWindow(window);
     };
     present();
-    ReportFirstFrame();
-    auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / 30));
+    ReportFirstFrame(SteadySeconds());
+    auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / 30));
     auto next = std::chrono::steady_clock::now();
     MeasureLoop(seconds, [&] {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
         }
-        if (loop != BareLoop::FLOOR) present();
+        if (loop != BareLoop::FLOOR)
+            present();
         next += period;
         std::this_thread::sleep_until(next);
     });

@@ -8,8 +8,8 @@ namespace bench {
 
 // Seconds on the system-wide monotonic clock, comparable between processes.
 double SteadySeconds();
-// "first_frame T": the moment the first frame was presented.
-void ReportFirstFrame();
+// "first_frame T": the first frame was presented at T (SteadySeconds).
+void ReportFirstFrame(double presentedAt);
 // Runs `frame` for a second to settle, then for `seconds`, and prints
 // "cpu C wall W rss_kb R": CPU seconds of every thread of the process over the measured part, its
 // length, and the resident memory at its end.

@@ -62,7 +62,8 @@ engine::Text& Label(engine::RectTransform& rt, const std::string& s, int size) {
 void BuildFourWorldStage(bool animate) {
     for (int w = 0; w < 4; ++w) engine::Layers::Define(8 + w, "World" + std::to_string(w + 1));
     auto piece = PieceSprite();
-    const engine::Color tints[4] = {{0.9f, 0.5f, 0.4f, 1}, {0.5f, 0.8f, 0.5f, 1}, {0.5f, 0.6f, 0.95f, 1}, {0.9f, 0.8f, 0.4f, 1}};
+    const engine::Color tints[4] = {
+        {0.9f, 0.5f, 0.4f, 1}, {0.5f, 0.8f, 0.5f, 1}, {0.5f, 0.6f, 0.95f, 1}, {0.9f, 0.8f, 0.4f, 1}};
     for (int w = 0; w < 4; ++w) {
         std::string layer = "World" + std::to_string(w + 1);
         engine::GameObject* camObject = engine::GameObject::Create("Camera " + layer);
@@ -76,23 +77,29 @@ void BuildFourWorldStage(bool animate) {
         for (int i = 0; i < 12; ++i) {
             engine::GameObject* go = engine::GameObject::Create("Piece");
             go->SetLayer(engine::Layers::NameToLayer(layer));
-            go->transform()->SetPosition({-0.75f + 0.5f * static_cast<float>(i % 4), 1.0f - 0.6f * static_cast<float>(i / 4), 0});
+            go->transform()->SetPosition(
+                {-0.75f + 0.5f * static_cast<float>(i % 4), 1.0f - 0.6f * static_cast<float>(i / 4), 0});
             go->transform()->SetLocalScale({0.4f, 0.4f, 1});
             auto* r = go->AddComponent<engine::SpriteRenderer>();
             r->SetSprite(piece);
             r->SetColor(tints[w]);
-            if (animate && w == 0 && i == 5) go->AddComponent<Turner>();
+            if (animate && w == 0 && i == 5)
+                go->AddComponent<Turner>();
         }
     }
-    engine::GameObject* canvasObject = engine::GameObject::Create("Canvas", engine::GameObject::TransformKind::RECT);
+    engine::GameObject* canvasObject =
+        engine::GameObject::Create("Canvas", engine::GameObject::TransformKind::RECT);
     canvasObject->AddComponent<engine::CanvasScaler>();
     canvasObject->AddComponent<engine::Canvas>();
     engine::Transform* root = canvasObject->transform();
-    Label(UiChild("Title", root, {0.5f, 1}, {1000, 120}, {0, -80}), "Stage 101", 72).SetFontStyle(engine::FontStyle::BOLD);
-    Label(UiChild("Hint", root, {0.5f, 0}, {1000, 100}, {0, 300}), "Turn the views until the pieces fit.", 48);
+    Label(UiChild("Title", root, {0.5f, 1}, {1000, 120}, {0, -80}), "Stage 101", 72)
+        .SetFontStyle(engine::FontStyle::BOLD);
+    Label(UiChild("Hint", root, {0.5f, 0}, {1000, 100}, {0, 300}), "Turn the views until the pieces fit.",
+          48);
     const char* names[3] = {"Undo", "Hint", "Menu"};
     for (int i = 0; i < 3; ++i) {
-        auto& b = UiChild(names[i], root, {0.5f, 0}, {300, 120}, {-340.0f + 340.0f * static_cast<float>(i), 130});
+        auto& b =
+            UiChild(names[i], root, {0.5f, 0}, {300, 120}, {-340.0f + 340.0f * static_cast<float>(i), 130});
         b.gameObject()->AddComponent<engine::Image>()->SetColor({0.25f, 0.45f, 0.85f, 1});
         b.gameObject()->AddComponent<engine::Button>();
         auto& text = UiChild("Label", &b, {0.5f, 0.5f}, {300, 120}, {});

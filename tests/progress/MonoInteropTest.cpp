@@ -2,11 +2,12 @@
 // where Mono is not installed (apt-get install mono-mcs mono-runtime); never needed by CI.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
 #include <map>
 
 #include "game/progress/StoredValue.h"
-#include "tests/progress/RunCommand.h"
+#include "tests/support/RunProgram.h"
 #include "tests/progress/StageInfoTestUtil.h"
 
 namespace game {
@@ -42,8 +43,8 @@ protected:
         dir = std::filesystem::temp_directory_path() / ("qv-mono-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         const char* source = std::getenv("QV_SOURCE_DIR");
-        const CommandResult built =
-            RunCommand({"mcs", "-nologo", "-out:" + (dir / "Quadview.exe").string(),
+        const engine::testing::ProgramResult built =
+            engine::testing::RunProgram({"mcs", "-nologo", "-out:" + (dir / "Quadview.exe").string(),
                         std::string(source != nullptr ? source : ".") + "/tests/progress/mono/Interop.cs"});
         ASSERT_EQ(built.status, 0) << built.out << built.err;
     }
@@ -58,15 +59,15 @@ protected:
         }
     }
 
-    static CommandResult Mono(const std::string& mode, const std::string& input = "") {
-        return RunCommand({"mono", (dir / "Quadview.exe").string(), mode}, input);
+    static engine::testing::ProgramResult Mono(const std::string& mode, const std::string& input = "") {
+        return engine::testing::RunProgram({"mono", (dir / "Quadview.exe").string(), mode}, input);
     }
 
     static inline std::filesystem::path dir;
 };
 
 TEST_F(MonoInterop, TheFormattersTextsLoadAndOursAreByteForByteTheSame) {
-    const CommandResult written = Mono("write");
+    const engine::testing::ProgramResult written = Mono("write");
     ASSERT_EQ(written.status, 0) << written.err;
     std::map<std::string, std::string> texts;
     std::istringstream lines(written.out);
@@ -95,7 +96,7 @@ TEST_F(MonoInterop, OurTextsLoadInTheFormatterAndStoreAgainUnchanged) {
                                   std::string("ENG"), -0.0f};
     for (const StoredValue& value : values) {
         const std::string text = EncodeStoredText(value);
-        const CommandResult again = Mono("read", text);
+        const engine::testing::ProgramResult again = Mono("read", text);
         ASSERT_EQ(again.status, 0) << again.err;
         EXPECT_EQ(again.out, text + "\n");
     }

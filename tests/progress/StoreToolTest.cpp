@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/progress/SaveAndLoad.h"
-#include "tests/progress/RunCommand.h"
+#include "tests/support/RunProgram.h"
 #include "tests/progress/StageInfoTestUtil.h"
 #include "tests/progress/TempPrefs.h"
 
@@ -18,9 +18,9 @@ std::string Tool() {
     return std::string(dir != nullptr ? dir : ".") + "/tools/store/quadview-store";
 }
 
-CommandResult Store(std::vector<std::string> args, const std::string& input = "") {
+engine::testing::ProgramResult Store(std::vector<std::string> args, const std::string& input = "") {
     args.insert(args.begin(), Tool());
-    return RunCommand(args, input);
+    return engine::testing::RunProgram(args, input);
 }
 
 const std::vector<StageInfo> RECORDS = {
@@ -28,7 +28,7 @@ const std::vector<StageInfo> RECORDS = {
     MakeRecord("스테이지", false, std::numeric_limits<float>::infinity())};
 
 TEST(StoreTool, DecodesEachKindToJson) {
-    const CommandResult list = Store({"decode"}, EncodeStoredText(RECORDS) + "\n");
+    const engine::testing::ProgramResult list = Store({"decode"}, EncodeStoredText(RECORDS) + "\n");
     ASSERT_EQ(list.status, 0) << list.err;
     EXPECT_EQ(json::parse(list.out), json::parse(R"([
         {"stageName": "Stage101", "isCleared": true, "clearTime": 12.5, "firstClearTime": 20.1,
@@ -53,7 +53,7 @@ TEST(StoreTool, DecodesEachKindToJson) {
 }
 
 TEST(StoreTool, EncodesTheTextTheGameWrites) {
-    const CommandResult list =
+    const engine::testing::ProgramResult list =
         Store({"encode", "list"}, json::parse(Store({"decode"}, EncodeStoredText(RECORDS)).out).dump());
     ASSERT_EQ(list.status, 0) << list.err;
     EXPECT_EQ(list.out, EncodeStoredText(RECORDS) + "\n");
@@ -88,7 +88,7 @@ TEST(StoreTool, BadInputFailsWithTheReasonOnStandardError) {
         {{"list", "--prefs", "/nonexistent/prefs.sqlite"}, ""},
     };
     for (const auto& [args, input] : cases) {
-        const CommandResult result = Store(args, input);
+        const engine::testing::ProgramResult result = Store(args, input);
         EXPECT_NE(result.status, 0) << args[0] << " " << input;
         EXPECT_TRUE(result.out.empty()) << result.out;
         EXPECT_NE(result.err.find("quadview-store: "), std::string::npos) << result.err;
@@ -107,7 +107,7 @@ TEST_F(StoreToolList, PrintsEveryKeyDecodingStoredValues) {
                                 std::vector<StageInfo>{MakeRecord("Stage101")});
     Prefs::Close();
 
-    const CommandResult result = Store({"--prefs", path.string(), "list"});
+    const engine::testing::ProgramResult result = Store({"--prefs", path.string(), "list"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out,
               "BGM_VOLUME = serialised float 0.5\n"
@@ -121,7 +121,7 @@ TEST_F(StoreToolList, PrintsEveryKeyDecodingStoredValues) {
 }
 
 TEST(StoreTool, HelpDescribesTheCommands) {
-    const CommandResult result = Store({"--help"});
+    const engine::testing::ProgramResult result = Store({"--help"});
     EXPECT_EQ(result.status, 0);
     for (const char* word : {"list", "decode", "encode", "--prefs"}) {
         EXPECT_NE(result.out.find(word), std::string::npos) << word;

@@ -12,16 +12,20 @@ namespace engine {
 namespace {
 // Runs on SDL's audio thread.
 void MixInto(void*, Uint8* stream, int len) {
-    SoftwareMixer::Get().Mix(reinterpret_cast<float*>(stream), static_cast<size_t>(len) / (2 * sizeof(float)));
+    SoftwareMixer::Get().Mix(reinterpret_cast<float*>(stream),
+                             static_cast<size_t>(len) / (2 * sizeof(float)));
 }
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Open()) return;
-    Log(std::string("Audio: no sound device (") + SDL_GetError() + "); the game runs silent on SDL's dummy driver");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Open())
+        return;
+    Log(std::string("Audio: no sound device (") + SDL_GetError() +
+        "); the game runs silent on SDL's dummy driver");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) Open();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+        Open();
 }
 
 bool SdlAudioDevice::Open() {
@@ -32,16 +36,18 @@ bool SdlAudioDevice::Open() {
     want.samples = BLOCK_FRAMES;
     want.callback = MixInto;
     SDL_AudioSpec have{};
-    // No ALLOW_* flags: SDL converts to whatever the card takes, so the mixer always sees this format.
+    // No ALLOW_* flags: SDL converts to whatever the card takes, so the mixer keeps its own rate
+    // and what already plays goes on.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device_ == 0) return false;
-    SoftwareMixer::Get().Reset(RATE);
+    if (device_ == 0)
+        return false;
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    if (device_) SDL_CloseAudioDevice(device_);
+    if (device_)
+        SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

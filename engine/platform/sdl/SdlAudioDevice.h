@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/audio/SoftwareMixer.h"
+
 namespace engine {
 
 // The sound card, fed by the SoftwareMixer from SDL's audio thread: 48 kHz stereo float in small
@@ -10,7 +12,7 @@ namespace engine {
 // SDL_AUDIODRIVER=disk with SDL_DISKAUDIOFILE records exactly what was mixed (tests).
 class SdlAudioDevice {
 public:
-    static constexpr int RATE = 48000;
+    static constexpr int RATE = SoftwareMixer::DEFAULT_OUTPUT_RATE;
     static constexpr int BLOCK_FRAMES = 512;  // about 11 ms
 
     SdlAudioDevice();

@@ -12,13 +12,20 @@ namespace engine {
 namespace {
 using Kind = InputEvent::Kind;
 
-void Feed(Kind kind, int id, Vector2 position) { Input::Feed({kind, id, position, KeyCode::ESCAPE}); }
-
-int MouseButton(uint8_t sdlButton) {
-    return sdlButton == SDL_BUTTON_LEFT ? 0 : sdlButton == SDL_BUTTON_RIGHT ? 1 : sdlButton == SDL_BUTTON_MIDDLE ? 2 : -1;
+void Feed(Kind kind, int id, Vector2 position) {
+    Input::Feed({kind, id, position, KeyCode::ESCAPE});
 }
 
-bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
+int MouseButton(uint8_t sdlButton) {
+    return sdlButton == SDL_BUTTON_LEFT     ? 0
+           : sdlButton == SDL_BUTTON_RIGHT  ? 1
+           : sdlButton == SDL_BUTTON_MIDDLE ? 2
+                                            : -1;
+}
+
+bool IsBackKey(SDL_Keycode key) {
+    return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
+}
 }  // namespace
 
 SdlInput::SdlInput() {
@@ -34,7 +41,8 @@ void SdlInput::SetView(int windowWidth, int windowHeight, int drawableWidth, int
 }
 
 Vector2 SdlInput::FromWindow(int x, int y) const {
-    return {static_cast<float>(x) * scaleX_, static_cast<float>(drawableHeight_) - static_cast<float>(y) * scaleY_};
+    return {static_cast<float>(x) * scaleX_,
+            static_cast<float>(drawableHeight_) - static_cast<float>(y) * scaleY_};
 }
 
 Vector2 SdlInput::FromTouch(float x, float y) const {
@@ -44,20 +52,26 @@ Vector2 SdlInput::FromTouch(float x, float y) const {
 void SdlInput::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+            if (e.motion.which == SDL_TOUCH_MOUSEID)
+                return;
             mouse_ = FromWindow(e.motion.x, e.motion.y);
             Feed(Kind::MOUSE_MOVE, 0, mouse_);
-            if (leftDown_) Feed(Kind::TOUCH_MOVE, 0, mouse_);
-            if (pinching_) EndPinch();
+            if (leftDown_)
+                Feed(Kind::TOUCH_MOVE, 0, mouse_);
+            if (pinching_)
+                EndPinch();
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            if (e.button.which == SDL_TOUCH_MOUSEID) return;
+            if (e.button.which == SDL_TOUCH_MOUSEID)
+                return;
             int button = MouseButton(e.button.button);
-            if (button < 0) return;
+            if (button < 0)
+                return;
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
             mouse_ = FromWindow(e.button.x, e.button.y);
-            if (pinching_) EndPinch();
+            if (pinching_)
+                EndPinch();
             Feed(down ? Kind::MOUSE_DOWN : Kind::MOUSE_UP, button, mouse_);
             if (button == 0 && down != leftDown_) {
                 leftDown_ = down;
@@ -66,11 +80,13 @@ void SdlInput::Handle(const SDL_Event& e) {
             return;
         }
         case SDL_MOUSEWHEEL: {
-            if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
+            if (e.wheel.which == SDL_TOUCH_MOUSEID)
+                return;
             float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
             Vector2 delta{e.wheel.preciseX * sign, e.wheel.preciseY * sign};
             Input::Feed({Kind::SCROLL, 0, delta, KeyCode::ESCAPE});
-            if (delta.y != 0.0f && !leftDown_) Pinch(delta.y);
+            if (delta.y != 0.0f && !leftDown_)
+                Pinch(delta.y);
             return;
         }
         case SDL_FINGERDOWN:
@@ -78,26 +94,32 @@ void SdlInput::Handle(const SDL_Event& e) {
         case SDL_FINGERUP: {
             auto it = fingers_.find(e.tfinger.fingerId);
             if (it == fingers_.end()) {
-                if (e.type != SDL_FINGERDOWN) return;
+                if (e.type != SDL_FINGERDOWN)
+                    return;
                 int id = 1;
                 for (const auto& [sdl, mine] : fingers_) id = std::max(id, mine + 1);
                 it = fingers_.emplace(e.tfinger.fingerId, id).first;
             }
             Vector2 p = FromTouch(e.tfinger.x, e.tfinger.y);
-            Kind kind = e.type == SDL_FINGERDOWN ? Kind::TOUCH_DOWN : e.type == SDL_FINGERUP ? Kind::TOUCH_UP : Kind::TOUCH_MOVE;
+            Kind kind = e.type == SDL_FINGERDOWN ? Kind::TOUCH_DOWN
+                        : e.type == SDL_FINGERUP ? Kind::TOUCH_UP
+                                                 : Kind::TOUCH_MOVE;
             Feed(kind, it->second, p);
-            if (e.type == SDL_FINGERUP) fingers_.erase(it);
+            if (e.type == SDL_FINGERUP)
+                fingers_.erase(it);
             return;
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!IsBackKey(e.key.keysym.sym) || e.key.repeat) return;
+            if (!IsBackKey(e.key.keysym.sym) || e.key.repeat)
+                return;
             Input::Feed({e.type == SDL_KEYDOWN ? Kind::KEY_DOWN : Kind::KEY_UP, 0, {}, KeyCode::ESCAPE});
             return;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 // Releases that happen outside the window never arrive: let go of everything now.
-                if (pinching_) EndPinch();
+                if (pinching_)
+                    EndPinch();
                 if (leftDown_) {
                     leftDown_ = false;
                     Feed(Kind::MOUSE_UP, 0, mouse_);

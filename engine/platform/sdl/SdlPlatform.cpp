@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -26,38 +28,56 @@ std::string PreferredLanguage() {
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         std::string first = locales[0].language ? locales[0].language : "";
         SDL_free(locales);
-        if (!first.empty()) return LanguageFromLocale(first);
+        if (!first.empty())
+            return LanguageFromLocale(first);
     }
     return LanguageFromLocale(EnvOr("LANG", "C"));
 }
 
-void* GlLookup(const char* name) { return SDL_GL_GetProcAddress(name); }
+void* GlLookup(const char* name) {
+    return SDL_GL_GetProcAddress(name);
+}
+
+// Links come from content (store pages): only web addresses go to the system's opener.
+void OpenWebLink(const std::string& url) {
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+        Log("OpenURL: not a web address, not opened: " + url);
+        return;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0)
+        Log("OpenURL: could not open " + url + " (" + SDL_GetError() + ")");
+}
 }  // namespace
 
 SdlPlatform::SdlPlatform(const SdlPlatformDesc& desc) : desc_(desc) {
-    if (EnvOr("QV_ALWAYS_REDRAW", "0") == "1") desc_.redrawOnlyOnChange = false;
+    if (EnvOr("QV_ALWAYS_REDRAW", "0") == "1")
+        desc_.redrawOnlyOnChange = false;
+    // Fonts load while the window opens: both take tens of milliseconds before the first frame.
+    std::string family = desc_.fontFamily.empty() ? EnvOr("QV_FONT", "") : desc_.fontFamily;
+    auto fonts = std::async(std::launch::async, gl::FontSet::Load, family);
     desc_.window.samples = Application::antiAliasing;
     window_ = std::make_unique<SdlWindow>(desc_.window);
-    renderer_ = std::make_unique<gl::GlRenderer>(gl::GlRendererDesc{
-        GlLookup, false, desc_.fontFamily.empty() ? EnvOr("QV_FONT", "") : desc_.fontFamily, window_->samples()});
+    renderer_ = std::make_unique<gl::GlRenderer>(gl::GlRendererDesc{GlLookup, false, window_->samples()},
+                                                 std::move(fonts));
     renderer_->ProbeWindowKeepsPicture([this] { window_->Swap(); });
-    if (desc_.audio) audio_ = std::make_unique<SdlAudioDevice>();
     Application::systemLanguage = PreferredLanguage();
+    Application::openUrlHandler = OpenWebLink;
     Input::touchSupported = SDL_GetNumTouchDevices() > 0;
     Input::mousePresent = true;
     FollowDrawableSize();
-    clockStart_ = Now();
 }
 
 SdlPlatform::~SdlPlatform() {
+    Application::openUrlHandler = nullptr;
     audio_.reset();
     renderer_.reset();  // GL objects go while the context is still there
     window_.reset();
     SDL_Quit();
 }
 
+// The system's monotonic clock, so other processes (benchmarks) can compare its readings.
 double SdlPlatform::Now() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void SdlPlatform::FollowDrawableSize() {
@@ -65,7 +85,8 @@ void SdlPlatform::FollowDrawableSize() {
     window_->DrawableSize(dw, dh);
     window_->WindowSize(ww, wh);
     input_.SetView(ww, wh, dw, dh);
-    if (dw != Screen::width || dh != Screen::height) forceRedraw_ = true;
+    if (dw != Screen::width || dh != Screen::height)
+        forceRedraw_ = true;
     Screen::width = dw;
     Screen::height = dh;
 }
@@ -73,14 +94,18 @@ void SdlPlatform::FollowDrawableSize() {
 void SdlPlatform::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) quit_ = true;
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_->ToggleFullscreen();
+        if (e.type == SDL_QUIT)
+            quit_ = true;
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
+            window_->ToggleFullscreen();
         if (e.type == SDL_WINDOWEVENT) {
             Uint8 w = e.window.event;
-            if (w == SDL_WINDOWEVENT_EXPOSED || w == SDL_WINDOWEVENT_SIZE_CHANGED || w == SDL_WINDOWEVENT_RESTORED) {
+            if (w == SDL_WINDOWEVENT_EXPOSED || w == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                w == SDL_WINDOWEVENT_RESTORED) {
                 forceRedraw_ = true;
             }
-            if (w == SDL_WINDOWEVENT_SIZE_CHANGED) FollowDrawableSize();
+            if (w == SDL_WINDOWEVENT_SIZE_CHANGED)
+                FollowDrawableSize();
         }
         input_.Handle(e);
     }
@@ -95,23 +120,29 @@ void SdlPlatform::Render() {
     // -1 shows frames as the display takes them; a set rate is kept by the timer alone, since a
     // blocking swap on top of the sleep would halve it.
     window_->SetVsync(Application::targetFrameRate <= 0);
-    Canvas::UpdateAll();  // canvases follow the window before the picture is compared
     bool force = forceRedraw_ || !desc_.redrawOnlyOnChange || !screenshot_.empty();
-    if (!renderer_->Prepare(force)) return;
+    if (!renderer_->Prepare(force))
+        return;
     forceRedraw_ = false;
     Draw();
     if (!screenshot_.empty()) {
-        WritePng(screenshot_, Screen::width, Screen::height, renderer_->ReadPixels(Screen::width, Screen::height));
+        WritePng(screenshot_, Screen::width, Screen::height,
+                 renderer_->ReadPixels(Screen::width, Screen::height));
         Log("Screenshot: saved " + screenshot_.string());
         screenshot_.clear();
     }
     window_->Swap();
+    lastPresent_ = Now();
     ++framesPresented_;
+    // Opening the sound card can take a tenth of a second (ALSA probing): the first picture does
+    // not wait for it. Sounds started before then begin with the device.
+    if (desc_.audio && !audio_)
+        audio_ = std::make_unique<SdlAudioDevice>();
 }
 
 std::vector<uint8_t> SdlPlatform::Capture(int& width, int& height) {
     FollowDrawableSize();
-    Canvas::UpdateAll();
+    Canvas::UpdateAll();  // outside the frame loop: lay out for the current size first
     renderer_->Prepare(true);
     Draw();
     width = Screen::width;
@@ -119,6 +150,8 @@ std::vector<uint8_t> SdlPlatform::Capture(int& width, int& height) {
     return renderer_->ReadPixels(width, height);
 }
 
-void SdlPlatform::WaitForNextFrame() { pacer_.Wait(Application::targetFrameRate); }
+void SdlPlatform::WaitForNextFrame() {
+    pacer_.Wait(Application::targetFrameRate);
+}
 
 }  // namespace engine

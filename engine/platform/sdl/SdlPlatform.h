@@ -27,8 +27,8 @@ struct SdlPlatformDesc {
 };
 
 // The desktop platform: an SDL2 window with OpenGL drawn by the GL backend, SDL input, an SDL audio
-// device fed by the software mixer, and frame pacing at Application::targetFrameRate by sleeping.
-// Every SDL call of the engine lives in this folder.
+// device fed by the software mixer (opened once the first frame is on screen), and frame pacing at
+// Application::targetFrameRate by sleeping. Every SDL call of the engine lives in this folder.
 //
 // Per frame (see Engine::Frame): PollEvents feeds the window's events to Input and follows the
 // drawable size into Screen; Render draws and swaps when the picture changed (always when the
@@ -51,6 +51,8 @@ public:
     std::vector<uint8_t> Capture(int& width, int& height);
 
     int framesPresented() const { return framesPresented_; }
+    // Now() when the last frame was handed to the display (launch and pacing measurements).
+    double lastPresentTime() const { return lastPresent_; }
     gl::GlRenderer& renderer() { return *renderer_; }
 
 private:
@@ -67,7 +69,7 @@ private:
     bool forceRedraw_ = true;
     bool quit_ = false;
     int framesPresented_ = 0;
-    double clockStart_ = 0.0;
+    double lastPresent_ = 0.0;
 };
 
 }  // namespace engine

@@ -8,7 +8,8 @@ namespace engine {
 
 SdlWindow::SdlWindow(const SdlWindowDesc& desc) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw SdlUnavailable(std::string("SDL: no display (") + SDL_GetError() + "); run under a desktop or xvfb-run");
+        throw SdlUnavailable(std::string("SDL: no display (") + SDL_GetError() +
+                             "); run under a desktop or xvfb-run");
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                    (desc.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
@@ -20,16 +21,20 @@ SdlWindow::SdlWindow(const SdlWindowDesc& desc) {
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
-        window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, desc.width,
-                                   desc.height, flags);
-        if (window_) context_ = SDL_GL_CreateContext(window_);
-        if (context_ || samples == 0) break;
-        if (window_) SDL_DestroyWindow(window_);
+        window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   desc.width, desc.height, flags);
+        if (window_)
+            context_ = SDL_GL_CreateContext(window_);
+        if (context_ || samples == 0)
+            break;
+        if (window_)
+            SDL_DestroyWindow(window_);
         window_ = nullptr;
     }
     if (!context_) {
         std::string why = SDL_GetError();
-        if (window_) SDL_DestroyWindow(window_);
+        if (window_)
+            SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw SdlUnavailable("SDL: no OpenGL 3.3 core context (" + why + ")");
     }
@@ -43,9 +48,13 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+void SdlWindow::DrawableSize(int& width, int& height) const {
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+}
 
-void SdlWindow::WindowSize(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
+void SdlWindow::WindowSize(int& width, int& height) const {
+    SDL_GetWindowSize(window_, &width, &height);
+}
 
 void SdlWindow::ToggleFullscreen() {
     bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -53,13 +62,18 @@ void SdlWindow::ToggleFullscreen() {
 }
 
 void SdlWindow::SetVsync(bool on) {
-    if (on == vsync_) return;
+    if (on == vsync_)
+        return;
     vsync_ = on;
     // Adaptive first (late frames tear rather than wait a whole refresh), then plain vsync.
-    if (on && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-    if (!on) SDL_GL_SetSwapInterval(0);
+    if (on && SDL_GL_SetSwapInterval(-1) != 0)
+        SDL_GL_SetSwapInterval(1);
+    if (!on)
+        SDL_GL_SetSwapInterval(0);
 }
 
-void SdlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+void SdlWindow::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace engine

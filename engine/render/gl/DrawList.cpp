@@ -6,7 +6,9 @@
 namespace engine::gl {
 
 namespace {
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 // FNV-1a over raw bytes: the frame's data is a few kilobytes, hashed once a frame.
 void HashBytes(uint64_t& h, const void* data, size_t size) {
@@ -34,8 +36,8 @@ DrawPass& DrawList::BeginPass(const DrawPass& pass) {
 
 void DrawList::AddTriangle(const DrawBatch& state, const Vertex& a, const Vertex& b, const Vertex& c) {
     DrawPass& pass = passes.back();
-    bool join = pass.batchCount > 0 && batches.back().texture == state.texture && batches.back().opaque == state.opaque &&
-                batches.back().fog == state.fog;
+    bool join = pass.batchCount > 0 && batches.back().texture == state.texture &&
+                batches.back().opaque == state.opaque && batches.back().fog == state.fog;
     if (!join) {
         DrawBatch batch = state;
         batch.first = static_cast<uint32_t>(vertices.size());
@@ -76,7 +78,8 @@ uint64_t DrawList::PassHash(size_t i) const {
         HashBytes(h, &vertices[b.first], b.count * sizeof(Vertex));
         if (b.fog) {
             uint32_t fogMode = fog.enabled ? static_cast<uint32_t>(fog.mode) + 1 : 0;
-            float fogValues[] = {fog.color.r, fog.color.g, fog.color.b, fog.startDistance, fog.endDistance, fog.density};
+            float fogValues[] = {fog.color.r,       fog.color.g,     fog.color.b,
+                                 fog.startDistance, fog.endDistance, fog.density};
             HashBytes(h, &fogMode, sizeof fogMode);
             HashBytes(h, fogValues, sizeof fogValues);
         }
@@ -87,7 +90,8 @@ uint64_t DrawList::PassHash(size_t i) const {
 bool DrawList::PassUsesDepth(size_t i) const {
     const DrawPass& p = passes[i];
     for (size_t k = p.firstBatch; k < p.firstBatch + p.batchCount; ++k) {
-        if (batches[k].opaque) return true;
+        if (batches[k].opaque)
+            return true;
     }
     return false;
 }

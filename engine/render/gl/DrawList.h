@@ -27,8 +27,9 @@ struct Vertex {
 
 // Consecutive triangles drawn with one call: same texture, same depth and fog state.
 struct DrawBatch {
-    std::shared_ptr<const Texture2D> texture;  // null: the backend's own atlas (glyphs, plain colour, particles)
-    bool opaque = false;                 // writes depth and ignores alpha: meshes
+    std::shared_ptr<const Texture2D>
+        texture;          // null: the backend's own atlas (glyphs, plain colour, particles)
+    bool opaque = false;  // writes depth and ignores alpha: meshes
     bool fog = false;
     uint32_t first = 0;  // in vertices
     uint32_t count = 0;

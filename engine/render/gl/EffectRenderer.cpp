@@ -24,8 +24,12 @@ float StepNoise(double step, float salt) {
     return static_cast<float>(v - std::floor(v));
 }
 
-float TexelX(const GlFramebuffer& f) { return 1.0f / static_cast<float>(f.width()); }
-float TexelY(const GlFramebuffer& f) { return 1.0f / static_cast<float>(f.height()); }
+float TexelX(const GlFramebuffer& f) {
+    return 1.0f / static_cast<float>(f.width());
+}
+float TexelY(const GlFramebuffer& f) {
+    return 1.0f / static_cast<float>(f.height());
+}
 }  // namespace
 
 EffectRenderer::EffectRenderer(std::string_view header)
@@ -38,9 +42,11 @@ EffectRenderer::EffectRenderer(std::string_view header)
       vignette_("vignette", header, shaders::FULLSCREEN_VS, shaders::VIGNETTE_FS) {}
 
 GlFramebuffer& EffectRenderer::Scratch(size_t slot, int width, int height) {
-    if (scratch_.size() <= slot) scratch_.resize(slot + 1);
+    if (scratch_.size() <= slot)
+        scratch_.resize(slot + 1);
     auto& f = scratch_[slot];
-    if (!f || !f->Matches(width, height, 1)) f = std::make_unique<GlFramebuffer>(width, height, 1, false);
+    if (!f || !f->Matches(width, height, 1))
+        f = std::make_unique<GlFramebuffer>(width, height, 1, false);
     return *f;
 }
 
@@ -54,8 +60,8 @@ void EffectRenderer::Pass(GlProgram& program, const GlFramebuffer& from, const G
     DrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void EffectRenderer::Apply(const std::vector<ImageEffect*>& effects, const GlFramebuffer& source, unsigned target,
-                           Rect viewport, double time) {
+void EffectRenderer::Apply(const std::vector<ImageEffect*>& effects, const GlFramebuffer& source,
+                           unsigned target, Rect viewport, double time) {
     Disable(GL_BLEND);
     Disable(GL_DEPTH_TEST);
     Disable(GL_SCISSOR_TEST);
@@ -66,11 +72,16 @@ void EffectRenderer::Apply(const std::vector<ImageEffect*>& effects, const GlFra
     const GlFramebuffer* current = &source;
     for (const ImageEffect* e : effects) {
         GlFramebuffer& to = current == scratch_[FULL_A].get() ? *scratch_[FULL_B] : *scratch_[FULL_A];
-        if (dynamic_cast<const GlitchEffect*>(e)) current = &Glitch(*e, *current, to, time);
-        if (dynamic_cast<const BloomEffect*>(e)) current = &Bloom(*e, *current, to);
-        if (dynamic_cast<const BlurEffect*>(e)) current = &Blur(*e, *current, to);
-        if (dynamic_cast<const NoiseEffect*>(e)) current = &Noise(*e, *current, to, time);
-        if (dynamic_cast<const VignetteEffect*>(e)) current = &Vignette(*e, *current, to);
+        if (dynamic_cast<const GlitchEffect*>(e))
+            current = &Glitch(*e, *current, to, time);
+        if (dynamic_cast<const BloomEffect*>(e))
+            current = &Bloom(*e, *current, to);
+        if (dynamic_cast<const BlurEffect*>(e))
+            current = &Blur(*e, *current, to);
+        if (dynamic_cast<const NoiseEffect*>(e))
+            current = &Noise(*e, *current, to, time);
+        if (dynamic_cast<const VignetteEffect*>(e))
+            current = &Vignette(*e, *current, to);
     }
     BindFramebuffer(GL_FRAMEBUFFER, target);
     Viewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), w, h);
@@ -81,8 +92,8 @@ void EffectRenderer::Apply(const std::vector<ImageEffect*>& effects, const GlFra
     DrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-const GlFramebuffer& EffectRenderer::Glitch(const ImageEffect& e, const GlFramebuffer& from, GlFramebuffer& to,
-                                            double time) {
+const GlFramebuffer& EffectRenderer::Glitch(const ImageEffect& e, const GlFramebuffer& from,
+                                            GlFramebuffer& to, double time) {
     const auto& g = static_cast<const GlitchEffect&>(e);
     glitch_.Use();
     glitch_.Set("uIntensity", g.intensity);
@@ -91,7 +102,8 @@ const GlFramebuffer& EffectRenderer::Glitch(const ImageEffect& e, const GlFrameb
     return to;
 }
 
-const GlFramebuffer& EffectRenderer::Bloom(const ImageEffect& e, const GlFramebuffer& from, GlFramebuffer& to) {
+const GlFramebuffer& EffectRenderer::Bloom(const ImageEffect& e, const GlFramebuffer& from,
+                                           GlFramebuffer& to) {
     const auto& b = static_cast<const BloomEffect&>(e);
     int sw = std::max(1, from.width() / 4);
     int sh = std::max(1, from.height() / 4);
@@ -117,7 +129,8 @@ const GlFramebuffer& EffectRenderer::Bloom(const ImageEffect& e, const GlFramebu
     return to;
 }
 
-const GlFramebuffer& EffectRenderer::Blur(const ImageEffect& e, const GlFramebuffer& from, GlFramebuffer& to) {
+const GlFramebuffer& EffectRenderer::Blur(const ImageEffect& e, const GlFramebuffer& from,
+                                          GlFramebuffer& to) {
     const auto& b = static_cast<const BlurEffect&>(e);
     int ds = std::max(1, b.downsample);
     GlFramebuffer* a = &Scratch(SMALL_A, std::max(1, from.width() / ds), std::max(1, from.height() / ds));
@@ -143,7 +156,8 @@ const GlFramebuffer& EffectRenderer::Noise(const ImageEffect& e, const GlFramebu
     double frame = time * 30.0;
     double scratchStep = time * static_cast<double>(std::max(n.scratchFps, 0.0f));
     float grain = n.grainIntensityMin + (n.grainIntensityMax - n.grainIntensityMin) * StepNoise(frame, 2.0f);
-    float scratch = n.scratchIntensityMin + (n.scratchIntensityMax - n.scratchIntensityMin) * StepNoise(scratchStep, 3.0f);
+    float scratch = n.scratchIntensityMin +
+                    (n.scratchIntensityMax - n.scratchIntensityMin) * StepNoise(scratchStep, 3.0f);
     noise_.Use();
     noise_.Set("uSize", static_cast<float>(from.width()), static_cast<float>(from.height()));
     noise_.Set("uGrainIntensity", grain);
@@ -156,7 +170,8 @@ const GlFramebuffer& EffectRenderer::Noise(const ImageEffect& e, const GlFramebu
     return to;
 }
 
-const GlFramebuffer& EffectRenderer::Vignette(const ImageEffect& e, const GlFramebuffer& from, GlFramebuffer& to) {
+const GlFramebuffer& EffectRenderer::Vignette(const ImageEffect& e, const GlFramebuffer& from,
+                                              GlFramebuffer& to) {
     const auto& v = static_cast<const VignetteEffect&>(e);
     vignette_.Use();
     vignette_.Set("uTexel", TexelX(from), TexelY(from));

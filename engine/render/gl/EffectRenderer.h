@@ -23,17 +23,19 @@ public:
 
     // `source` holds the camera's picture (single-sample). `time` drives the animated effects;
     // the same time gives the same picture.
-    void Apply(const std::vector<ImageEffect*>& effects, const GlFramebuffer& source, unsigned target, Rect viewport,
-               double time);
+    void Apply(const std::vector<ImageEffect*>& effects, const GlFramebuffer& source, unsigned target,
+               Rect viewport, double time);
 
 private:
     GlFramebuffer& Scratch(size_t slot, int width, int height);
     // Draws `program` over `to` (its whole area) reading `from`; the caller has set the uniforms.
     void Pass(GlProgram& program, const GlFramebuffer& from, const GlFramebuffer& to);
-    const GlFramebuffer& Glitch(const ImageEffect& e, const GlFramebuffer& from, GlFramebuffer& to, double time);
+    const GlFramebuffer& Glitch(const ImageEffect& e, const GlFramebuffer& from, GlFramebuffer& to,
+                                double time);
     const GlFramebuffer& Bloom(const ImageEffect& e, const GlFramebuffer& from, GlFramebuffer& to);
     const GlFramebuffer& Blur(const ImageEffect& e, const GlFramebuffer& from, GlFramebuffer& to);
-    const GlFramebuffer& Noise(const ImageEffect& e, const GlFramebuffer& from, GlFramebuffer& to, double time);
+    const GlFramebuffer& Noise(const ImageEffect& e, const GlFramebuffer& from, GlFramebuffer& to,
+                               double time);
     const GlFramebuffer& Vignette(const ImageEffect& e, const GlFramebuffer& from, GlFramebuffer& to);
 
     GlProgram copy_;

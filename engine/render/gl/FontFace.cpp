@@ -9,13 +9,18 @@
 namespace engine::gl {
 
 namespace {
-FT_Face Face(void* f) { return static_cast<FT_Face>(f); }
-float FromFixed(FT_Pos v) { return static_cast<float>(v) / 64.0f; }
+FT_Face Face(void* f) {
+    return static_cast<FT_Face>(f);
+}
+float FromFixed(FT_Pos v) {
+    return static_cast<float>(v) / 64.0f;
+}
 }  // namespace
 
 FontFace::FontFace(const std::filesystem::path& file) {
     FT_Library lib = nullptr;
-    if (FT_Init_FreeType(&lib) != 0) throw std::runtime_error("Text: FreeType does not start");
+    if (FT_Init_FreeType(&lib) != 0)
+        throw std::runtime_error("Text: FreeType does not start");
     library_ = lib;
     FT_Face face = nullptr;
     if (FT_New_Face(lib, file.c_str(), 0, &face) != 0) {
@@ -31,12 +36,15 @@ FontFace::~FontFace() {
 }
 
 void FontFace::SetSize(int pixelSize) {
-    if (pixelSize == size_) return;
+    if (pixelSize == size_)
+        return;
     FT_Set_Pixel_Sizes(Face(face_), 0, static_cast<FT_UInt>(pixelSize));
     size_ = pixelSize;
 }
 
-bool FontFace::HasGlyph(char32_t codepoint) const { return FT_Get_Char_Index(Face(face_), codepoint) != 0; }
+bool FontFace::HasGlyph(char32_t codepoint) const {
+    return FT_Get_Char_Index(Face(face_), codepoint) != 0;
+}
 
 FontMetrics FontFace::Metrics(int pixelSize) {
     SetSize(pixelSize);
@@ -48,7 +56,8 @@ GlyphBitmap FontFace::Rasterize(char32_t codepoint, int pixelSize, bool embolden
     SetSize(pixelSize);
     FT_Face face = Face(face_);
     GlyphBitmap out;
-    if (FT_Load_Char(face, codepoint, FT_LOAD_NO_BITMAP) != 0) return out;
+    if (FT_Load_Char(face, codepoint, FT_LOAD_NO_BITMAP) != 0)
+        return out;
     FT_GlyphSlot slot = face->glyph;
     out.advance = FromFixed(slot->advance.x);
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
@@ -62,7 +71,8 @@ GlyphBitmap FontFace::Rasterize(char32_t codepoint, int pixelSize, bool embolden
             FT_Outline_Transform(&slot->outline, &shear);
         }
     }
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return out;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+        return out;
     const FT_Bitmap& bm = slot->bitmap;
     out.width = static_cast<int>(bm.width);
     out.height = static_cast<int>(bm.rows);

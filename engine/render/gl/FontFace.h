@@ -17,7 +17,7 @@ struct GlyphBitmap {
 };
 
 struct FontMetrics {
-    float ascender = 0.0f;  // pixels above the baseline
+    float ascender = 0.0f;   // pixels above the baseline
     float descender = 0.0f;  // pixels below it, positive
     float lineHeight = 0.0f;
 };

@@ -17,7 +17,8 @@ struct Match {
 Match MatchPattern(const std::string& pattern, bool bold) {
     Match result;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
-    if (!pat) return result;
+    if (!pat)
+        return result;
     FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcConfigSubstitute(nullptr, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
@@ -25,7 +26,8 @@ Match MatchPattern(const std::string& pattern, bool bold) {
     FcPattern* found = FcFontMatch(nullptr, pat, &res);
     if (found) {
         FcChar8* file = nullptr;
-        if (FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch) result.file = reinterpret_cast<char*>(file);
+        if (FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch)
+            result.file = reinterpret_cast<char*>(file);
         FcCharSet* chars = nullptr;
         if (FcPatternGetCharSet(found, FC_CHARSET, 0, &chars) == FcResultMatch) {
             result.hasHangul = FcCharSetHasChar(chars, HANGUL_GA) != 0;
@@ -38,10 +40,12 @@ Match MatchPattern(const std::string& pattern, bool bold) {
 }  // namespace
 
 std::filesystem::path FontLocator::Find(const std::string& family, bool bold) {
-    if (!FcInit()) return {};
+    if (!FcInit())
+        return {};
     std::string wanted = family.empty() ? DEFAULT_FAMILY : family;
     Match m = MatchPattern(wanted, bold);
-    if (m.hasHangul) return m.file;
+    if (m.hasHangul)
+        return m.file;
     Match korean = MatchPattern(":lang=ko", bold);
     if (korean.hasHangul) {
         Log("Text: font \"" + wanted + "\" has no Korean glyphs; using " + korean.file.string() +

@@ -24,21 +24,27 @@ const DrawBatch kSprite{};
 const DrawBatch kWorldColour{nullptr, false, true, 0, 0};
 const DrawBatch kMesh{nullptr, true, true, 0, 0};
 
-Vector2 UvPoint(Rect r) { return {r.x, r.y}; }
+Vector2 UvPoint(Rect r) {
+    return {r.x, r.y};
+}
 
 void AddSprite(DrawList& out, const SpriteRenderer& r, const Matrix4x4& m) {
     const Sprite* sprite = r.sprite().get();
-    if (!sprite || !sprite->texture()) return;
+    if (!sprite || !sprite->texture())
+        return;
     const Texture2D& tex = *sprite->texture();
     Rect b = sprite->bounds();
     Rect px = sprite->rect();
     auto tw = static_cast<float>(tex.width());
     auto th = static_cast<float>(tex.height());
     Rect uv{px.x / tw, px.y / th, px.width / tw, px.height / th};
-    if (r.flipX()) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
-    if (r.flipY()) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
+    if (r.flipX())
+        uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
+    if (r.flipY())
+        uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
     Vector3 corners[4] = {m.MultiplyPoint({b.x, b.y, 0}), m.MultiplyPoint({b.x, b.y + b.height, 0}),
-                          m.MultiplyPoint({b.x + b.width, b.y + b.height, 0}), m.MultiplyPoint({b.x + b.width, b.y, 0})};
+                          m.MultiplyPoint({b.x + b.width, b.y + b.height, 0}),
+                          m.MultiplyPoint({b.x + b.width, b.y, 0})};
     DrawBatch state = kSprite;
     state.texture = sprite->texture();
     out.AddQuad(state, corners, uv, r.color());
@@ -46,11 +52,13 @@ void AddSprite(DrawList& out, const SpriteRenderer& r, const Matrix4x4& m) {
 
 void AddLine(DrawList& out, const LineRenderer& line, const Matrix4x4& m, const Camera& camera, Rect white) {
     std::vector<Vector3> points = line.positions();
-    if (points.size() < 2) return;
+    if (points.size() < 2)
+        return;
     if (!line.useWorldSpace()) {
         for (Vector3& p : points) p = m.MultiplyPoint(p);
     }
-    if (line.loop()) points.push_back(points.front());
+    if (line.loop())
+        points.push_back(points.front());
     Vector3 eye = camera.transform()->position();
     Vector3 forward = camera.transform()->rotation() * Vector3::forward();
     float half = line.width() * 0.5f;
@@ -66,20 +74,23 @@ void AddLine(DrawList& out, const LineRenderer& line, const Matrix4x4& m, const 
 
 void AddMesh(DrawList& out, const MeshRenderer& r, const Matrix4x4& m, Rect white) {
     const Mesh* mesh = r.mesh().get();
-    if (!mesh) return;
+    if (!mesh)
+        return;
     const auto& verts = mesh->vertices();
     const auto& tris = mesh->triangles();
     const auto& colors = mesh->colors();
     auto vertex = [&](int i) {
         auto k = static_cast<size_t>(i);
-        return MakeVertex(m.MultiplyPoint(verts[k]), UvPoint(white), colors.empty() ? Color::white() : colors[k]);
+        return MakeVertex(m.MultiplyPoint(verts[k]), UvPoint(white),
+                          colors.empty() ? Color::white() : colors[k]);
     };
     for (size_t t = 0; t + 2 < tris.size(); t += 3) {
         out.AddTriangle(kMesh, vertex(tris[t]), vertex(tris[t + 1]), vertex(tris[t + 2]));
     }
 }
 
-void AddParticles(DrawList& out, const ParticleSystem& ps, const Matrix4x4& m, const Camera& camera, Rect dot) {
+void AddParticles(DrawList& out, const ParticleSystem& ps, const Matrix4x4& m, const Camera& camera,
+                  Rect dot) {
     Quaternion facing = camera.transform()->rotation();
     Vector3 right = facing * Vector3{1, 0, 0};
     Vector3 up = facing * Vector3{0, 1, 0};
@@ -92,20 +103,25 @@ void AddParticles(DrawList& out, const ParticleSystem& ps, const Matrix4x4& m, c
     }
 }
 
-Vector3 Corner(const Matrix4x4& m, float x, float y) { return m.MultiplyPoint({x, y, 0.0f}); }
+Vector3 Corner(const Matrix4x4& m, float x, float y) {
+    return m.MultiplyPoint({x, y, 0.0f});
+}
 
 // Root canvases in drawing order: the one drawn over another comes later.
 std::vector<Canvas*> RootCanvases() {
     std::vector<Canvas*> roots;
     for (Canvas* c : Canvas::all()) {
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+        if (c->isActiveAndEnabled() && c->isRootCanvas())
+            roots.push_back(c);
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return b->DrawsOver(*a); });
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return b->DrawsOver(*a); });
     return roots;
 }
 
 Camera* FacedCamera(const Canvas& c) {
-    if (c.renderMode != RenderMode::SCREEN_SPACE_CAMERA) return nullptr;
+    if (c.renderMode != RenderMode::SCREEN_SPACE_CAMERA)
+        return nullptr;
     Camera* cam = c.worldCamera.get();
     return cam && cam->isActiveAndEnabled() ? cam : nullptr;
 }
@@ -128,7 +144,8 @@ void FrameBuilder::Build(DrawList& out) {
         out.BeginPass(pass);
         for (const RenderItem& item : list.items) AddItem(out, item, cam);
         for (Canvas* c : canvases) {
-            if (FacedCamera(*c) == &cam) AddCanvas(out, *c);
+            if (FacedCamera(*c) == &cam)
+                AddCanvas(out, *c);
         }
     }
     DrawPass overlay;
@@ -138,7 +155,8 @@ void FrameBuilder::Build(DrawList& out) {
     overlay.viewProjection = Matrix4x4::Ortho(0, w, 0, h, -1000.0f, 1000.0f);
     out.BeginPass(overlay);
     for (Canvas* c : canvases) {
-        if (!FacedCamera(*c)) AddCanvas(out, *c);
+        if (!FacedCamera(*c))
+            AddCanvas(out, *c);
     }
 }
 
@@ -162,12 +180,17 @@ void FrameBuilder::AddCanvas(DrawList& out, Canvas& canvas) {
         Transform* t = stack.back();
         stack.pop_back();
         GameObject* go = t->gameObject();
-        if (!go->activeSelf()) continue;
-        if (auto* nested = go->GetComponent<Canvas>(); nested && !nested->enabled()) continue;
+        if (!go->activeSelf())
+            continue;
+        if (auto* nested = go->GetComponent<Canvas>(); nested && !nested->enabled())
+            continue;
         for (Graphic* g : go->GetComponents<Graphic>()) {
-            if (!g->enabled() || !g->rectTransform()) continue;
-            if (auto* image = dynamic_cast<const Image*>(g)) AddImage(out, *image);
-            if (auto* text = dynamic_cast<const Text*>(g)) AddText(out, *text);
+            if (!g->enabled() || !g->rectTransform())
+                continue;
+            if (auto* image = dynamic_cast<const Image*>(g))
+                AddImage(out, *image);
+            if (auto* text = dynamic_cast<const Text*>(g))
+                AddText(out, *text);
         }
         const auto& kids = t->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
@@ -178,8 +201,8 @@ void FrameBuilder::AddImage(DrawList& out, const Image& image) {
     const RectTransform* rt = image.rectTransform();
     Rect r = rt->rect();
     Matrix4x4 m = rt->localToWorldMatrix();
-    Vector3 corners[4] = {Corner(m, r.x, r.y), Corner(m, r.x, r.y + r.height), Corner(m, r.x + r.width, r.y + r.height),
-                          Corner(m, r.x + r.width, r.y)};
+    Vector3 corners[4] = {Corner(m, r.x, r.y), Corner(m, r.x, r.y + r.height),
+                          Corner(m, r.x + r.width, r.y + r.height), Corner(m, r.x + r.width, r.y)};
     DrawBatch state = kSprite;
     Rect uv = glyphs_.atlas().whiteUv();
     if (const Sprite* s = image.sprite().get(); s && s->texture()) {
@@ -195,9 +218,11 @@ void FrameBuilder::AddImage(DrawList& out, const Image& image) {
 void FrameBuilder::AddText(DrawList& out, const Text& text) {
     const RectTransform* rt = text.rectTransform();
     const Canvas* canvas = text.canvas();
-    if (!rt || text.text().empty()) return;
+    if (!rt || text.text().empty())
+        return;
     float scale = canvas ? canvas->scaleFactor() : 1.0f;  // screen pixels per canvas unit
-    if (!(scale > 0.0f)) return;
+    if (!(scale > 0.0f))
+        return;
     int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale)));
     FontStyle style = text.fontStyle();
     std::u32string chars = DecodeUtf8(text.text());
@@ -218,8 +243,11 @@ void FrameBuilder::AddText(DrawList& out, const Text& text) {
     float inv = 1.0f / scale;
     for (size_t li = 0; li < lines.size(); ++li) {
         const TextLine& line = lines[li];
-        float x = column == 0 ? 0.0f : column == 1 ? (r.width * scale - line.width) * 0.5f : r.width * scale - line.width;
-        float baseline = std::round(top + fm.ascender + static_cast<float>(li) * lineStep);  // pixels below the top
+        float x = column == 0   ? 0.0f
+                  : column == 1 ? (r.width * scale - line.width) * 0.5f
+                                : r.width * scale - line.width;
+        float baseline =
+            std::round(top + fm.ascender + static_cast<float>(li) * lineStep);  // pixels below the top
         float pen = std::round(x);
         for (size_t k = line.begin; k < line.end; ++k) {
             const GlyphInfo& g = glyphs_.Get(chars[k], px, style);

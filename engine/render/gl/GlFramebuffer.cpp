@@ -29,28 +29,34 @@ GlFramebuffer::GlFramebuffer(int width, int height, int samples, bool depth)
     if (depth) {
         GenRenderbuffers(1, &depthBuffer_);
         BindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
-        RenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_DEPTH_COMPONENT24, width, height);
+        RenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_DEPTH_COMPONENT24,
+                                       width, height);
         FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
     }
     GLenum status = CheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        throw std::runtime_error("OpenGL: offscreen target " + std::to_string(width) + "x" + std::to_string(height) +
-                                 " with " + std::to_string(samples) + " samples is incomplete (status " +
-                                 std::to_string(status) + "); lower the anti-aliasing level");
+        throw std::runtime_error("OpenGL: offscreen target " + std::to_string(width) + "x" +
+                                 std::to_string(height) + " with " + std::to_string(samples) +
+                                 " samples is incomplete (status " + std::to_string(status) +
+                                 "); lower the anti-aliasing level");
     }
 }
 
 GlFramebuffer::~GlFramebuffer() {
     DeleteFramebuffers(1, &fbo_);
-    if (texture_) DeleteTextures(1, &texture_);
-    if (colorBuffer_) DeleteRenderbuffers(1, &colorBuffer_);
-    if (depthBuffer_) DeleteRenderbuffers(1, &depthBuffer_);
+    if (texture_)
+        DeleteTextures(1, &texture_);
+    if (colorBuffer_)
+        DeleteRenderbuffers(1, &colorBuffer_);
+    if (depthBuffer_)
+        DeleteRenderbuffers(1, &depthBuffer_);
 }
 
 void Blit(unsigned from, unsigned to, int x, int y, int width, int height) {
     BindFramebuffer(GL_READ_FRAMEBUFFER, from);
     BindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    BlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    BlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
     BindFramebuffer(GL_FRAMEBUFFER, to);
 }
 

@@ -21,7 +21,8 @@ unsigned Compile(const std::string& program, GLenum stage, std::string_view head
         GetShaderInfoLog(shader, sizeof log, nullptr, log);
         DeleteShader(shader);
         throw std::runtime_error("OpenGL: shader \"" + program + "\" (" +
-                                 (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + ") does not compile: " + log);
+                                 (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                                 ") does not compile: " + log);
     }
     return shader;
 }
@@ -52,20 +53,33 @@ GlProgram::GlProgram(std::string_view name, std::string_view versionHeader, std:
     }
 }
 
-GlProgram::~GlProgram() { DeleteProgram(id_); }
+GlProgram::~GlProgram() {
+    DeleteProgram(id_);
+}
 
-void GlProgram::Use() const { UseProgram(id_); }
+void GlProgram::Use() const {
+    UseProgram(id_);
+}
 
 int GlProgram::Location(const char* uniform) {
     auto it = locations_.find(uniform);
-    if (it == locations_.end()) it = locations_.emplace(uniform, GetUniformLocation(id_, uniform)).first;
+    if (it == locations_.end())
+        it = locations_.emplace(uniform, GetUniformLocation(id_, uniform)).first;
     return it->second;
 }
 
-void GlProgram::Set(const char* uniform, int value) { Uniform1i(Location(uniform), value); }
-void GlProgram::Set(const char* uniform, float value) { Uniform1f(Location(uniform), value); }
-void GlProgram::Set(const char* uniform, float x, float y) { Uniform2f(Location(uniform), x, y); }
-void GlProgram::Set(const char* uniform, float x, float y, float z, float w) { Uniform4f(Location(uniform), x, y, z, w); }
+void GlProgram::Set(const char* uniform, int value) {
+    Uniform1i(Location(uniform), value);
+}
+void GlProgram::Set(const char* uniform, float value) {
+    Uniform1f(Location(uniform), value);
+}
+void GlProgram::Set(const char* uniform, float x, float y) {
+    Uniform2f(Location(uniform), x, y);
+}
+void GlProgram::Set(const char* uniform, float x, float y, float z, float w) {
+    Uniform4f(Location(uniform), x, y, z, w);
+}
 void GlProgram::Set(const char* uniform, const Matrix4x4& value) {
     UniformMatrix4fv(Location(uniform), 1, GL_FALSE, value.m.data());
 }

@@ -15,7 +15,8 @@ enum Attribute : unsigned { POSITION = 0, TEXCOORD = 1, COLOR = 2 };
 // the one its context takes ("#version 330 core" on desktop, "#version 300 es" on phones and WebGL).
 class GlProgram {
 public:
-    GlProgram(std::string_view name, std::string_view versionHeader, std::string_view vertex, std::string_view fragment);
+    GlProgram(std::string_view name, std::string_view versionHeader, std::string_view vertex,
+              std::string_view fragment);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

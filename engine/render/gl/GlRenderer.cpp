@@ -14,32 +14,39 @@
 namespace engine::gl {
 
 namespace {
-const char* Header(bool gles) { return gles ? "#version 300 es\n" : "#version 330 core\n"; }
+const char* Header(bool gles) {
+    return gles ? "#version 300 es\n" : "#version 330 core\n";
+}
 
-int FogMode(const Fog& fog) { return fog.enabled ? static_cast<int>(fog.mode) + 1 : 0; }
+int FogMode(const Fog& fog) {
+    return fog.enabled ? static_cast<int>(fog.mode) + 1 : 0;
+}
 
-GLint Px(float v) { return static_cast<GLint>(std::lround(v)); }
 }  // namespace
 
-GlRenderer::GlRenderer(const GlRendererDesc& desc)
-    : desc_(desc), header_(Header(desc.gles)), glyphs_(desc.fontFamily), builder_(glyphs_) {
+GlRenderer::GlRenderer(const GlRendererDesc& desc, std::future<FontSet> fonts)
+    : desc_(desc), header_(Header(desc.gles)), glyphs_(std::move(fonts)), builder_(glyphs_) {
     Load(desc.lookup);
-    geometry_ = std::make_unique<GlProgram>("geometry", header_, shaders::GEOMETRY_VS, shaders::GEOMETRY_FS);
-    effects_ = std::make_unique<EffectRenderer>(header_);
+    Log(std::string("OpenGL: ") + reinterpret_cast<const char*>(GetString(GL_RENDERER)) + ", " +
+        reinterpret_cast<const char*>(GetString(GL_VERSION)));
     GenVertexArrays(1, &vao_);
     BindVertexArray(vao_);
     GenBuffers(1, &vbo_);
     BindBuffer(GL_ARRAY_BUFFER, vbo_);
     EnableVertexAttribArray(POSITION);
-    VertexAttribPointer(POSITION, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    VertexAttribPointer(POSITION, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, x)));
     EnableVertexAttribArray(TEXCOORD);
-    VertexAttribPointer(TEXCOORD, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    VertexAttribPointer(TEXCOORD, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, u)));
     EnableVertexAttribArray(COLOR);
-    VertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+    VertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, r)));
 }
 
 GlRenderer::~GlRenderer() {
-    if (atlasTexture_) DeleteTextures(1, &atlasTexture_);
+    if (atlasTexture_)
+        DeleteTextures(1, &atlasTexture_);
     DeleteBuffers(1, &vbo_);
     DeleteVertexArrays(1, &vao_);
 }
@@ -56,22 +63,6 @@ uint64_t GlRenderer::EffectStateHash() const {
     return h.hash;
 }
 
-PixelRect PixelRect::Union(const PixelRect& o) const {
-    if (empty()) return o;
-    if (o.empty()) return *this;
-    int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
-    int x1 = std::max(x + width, o.x + o.width), y1 = std::max(y + height, o.y + o.height);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-PixelRect PixelRect::Intersect(const PixelRect& o) const {
-    int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
-    int x1 = std::min(x + width, o.x + o.width), y1 = std::min(y + height, o.y + o.height);
-    return x1 > x0 && y1 > y0 ? PixelRect{x0, y0, x1 - x0, y1 - y0} : PixelRect{};
-}
-
-PixelRect PixelRect::Around(Rect r) { return {Px(r.x), Px(r.y), Px(r.x + r.width) - Px(r.x), Px(r.y + r.height) - Px(r.y)}; }
-
 bool GlRenderer::Prepare(bool force) {
     uint64_t version = ChangeTracker::version() ^ EffectStateHash() * 31u;
     bool resized = Screen::width != lastWidth_ || Screen::height != lastHeight_;
@@ -79,7 +70,8 @@ bool GlRenderer::Prepare(bool force) {
     for (Camera* cam : Camera::allCameras()) {
         for (const ImageEffect* e : cam->imageEffects()) animated = animated || e->animated();
     }
-    if (!force && !animated && !resized && version == lastVersion_) return false;
+    if (!force && !animated && !resized && version == lastVersion_)
+        return false;
     lastVersion_ = version;
     lastWidth_ = Screen::width;
     lastHeight_ = Screen::height;
@@ -93,6 +85,7 @@ bool GlRenderer::Prepare(bool force) {
     PixelRect screen{0, 0, Screen::width, Screen::height};
     std::vector<uint64_t> hashes(list_.passes.size());
     std::vector<PixelRect> areas(list_.passes.size());
+    OverlaySnapshot overlay = OverlaySnapshot::Take(list_);
     bool whole = force || resized || hashes.size() != passHashes_.size();
     PixelRect dirty;
     for (size_t i = 0; i < list_.passes.size(); ++i) {
@@ -101,33 +94,42 @@ bool GlRenderer::Prepare(bool force) {
         for (ImageEffect* e : pass.effects) e->Reflect(effects);
         hashes[i] = list_.PassHash(i) ^ effects.hash * 31u;
         areas[i] = PixelRect::Around(pass.viewport).Intersect(screen);
-        bool moving = std::any_of(pass.effects.begin(), pass.effects.end(), [](const ImageEffect* e) { return e->animated(); });
-        if (!whole && (moving || hashes[i] != passHashes_[i] || areas[i] != passAreas_[i])) {
+        bool moving = std::any_of(pass.effects.begin(), pass.effects.end(),
+                                  [](const ImageEffect* e) { return e->animated(); });
+        if (whole || !(moving || hashes[i] != passHashes_[i] || areas[i] != passAreas_[i]))
+            continue;
+        if (!pass.camera) {
+            // The overlay spans the screen: only what moved in it, where it was and where it is now.
+            dirty = dirty.Union(overlay.ChangedArea(overlay_, screen));
+        } else {
             dirty = dirty.Union(areas[i]).Union(passAreas_[i]);
         }
     }
     // An effect filters its camera's whole picture: redraw all of it, and what lies under it first.
     for (size_t i = 0; i < list_.passes.size() && !whole; ++i) {
-        if (!list_.passes[i].effects.empty() && !dirty.Intersect(areas[i]).empty()) dirty = dirty.Union(areas[i]);
+        if (!list_.passes[i].effects.empty() && !dirty.Intersect(areas[i]).empty())
+            dirty = dirty.Union(areas[i]);
     }
     passHashes_ = std::move(hashes);
     passAreas_ = std::move(areas);
+    overlay_ = std::move(overlay);
     dirty_ = whole ? screen : dirty.Intersect(screen);
     return !dirty_.empty();
 }
 
 void GlRenderer::UploadAtlas() {
-    const GlyphAtlas& atlas = glyphs_.atlas();
-    if (atlas.version() == atlasVersion_) return;
-    if (!atlasTexture_) {
-        atlasTexture_ = UploadTexture(GlyphAtlas::SIZE, GlyphAtlas::SIZE, atlas.pixels().data(), FilterMode::BILINEAR);
-    } else {
-        BindTexture(GL_TEXTURE_2D, atlasTexture_);
-        PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::SIZE, GlyphAtlas::SIZE, GL_RGBA, GL_UNSIGNED_BYTE,
-                      atlas.pixels().data());
-    }
-    atlasVersion_ = atlas.version();
+    GlyphAtlas& atlas = glyphs_.atlas();
+    if (!atlasTexture_)
+        atlasTexture_ = UploadTexture(GlyphAtlas::SIZE, GlyphAtlas::SIZE, nullptr, FilterMode::BILINEAR);
+    GlyphAtlas::RowRange rows = atlas.TakeChangedRows();
+    if (rows.end <= rows.begin)
+        return;
+    // Only the rows that changed: the whole atlas is 4 MB, a new glyph a few kilobytes.
+    BindTexture(GL_TEXTURE_2D, atlasTexture_);
+    PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    TexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.begin, GlyphAtlas::SIZE, rows.end - rows.begin, GL_RGBA,
+                  GL_UNSIGNED_BYTE,
+                  atlas.pixels().data() + static_cast<size_t>(rows.begin) * GlyphAtlas::SIZE * 4);
 }
 
 unsigned GlRenderer::Target(int width, int height, bool& kept) {
@@ -135,14 +137,15 @@ unsigned GlRenderer::Target(int width, int height, bool& kept) {
     int have = desc_.windowSamples > 1 ? desc_.windowSamples : 1;
     // A multisample window takes no blit from another sample count: it keeps its own.
     bool offscreen = want != have && have == 1;
-    kept = offscreen == lastDrawnOffscreen_ && (offscreen ? frame_ && frame_->Matches(width, height, want)
-                                                          : windowKeepsPicture_);
+    kept = offscreen == lastDrawnOffscreen_ &&
+           (offscreen ? frame_ && frame_->Matches(width, height, want) : windowKeepsPicture_);
     lastDrawnOffscreen_ = offscreen;
     if (!offscreen) {
         frame_.reset();
         return 0;
     }
-    if (!frame_ || !frame_->Matches(width, height, want)) frame_ = std::make_unique<GlFramebuffer>(width, height, want, true);
+    if (!frame_ || !frame_->Matches(width, height, want))
+        frame_ = std::make_unique<GlFramebuffer>(width, height, want, true);
     return frame_->id();
 }
 
@@ -165,12 +168,10 @@ bool GlRenderer::ProbeWindowKeepsPicture(const std::function<void()>& swap) {
 }
 
 void GlRenderer::DrawPassGeometry(const DrawPass& pass, bool depth) {
-    geometry_->Use();
-    geometry_->Set("uViewProjection", pass.viewProjection);
-    geometry_->Set("uView", pass.view);
-    geometry_->Set("uTexture", 0);
-    geometry_->Set("uFogColor", list_.fog.color.r, list_.fog.color.g, list_.fog.color.b, 1.0f);
-    geometry_->Set("uFogParams", list_.fog.startDistance, list_.fog.endDistance, list_.fog.density, 0.0f);
+    if (!geometry_)
+        geometry_ =
+            std::make_unique<GlProgram>("geometry", header_, shaders::GEOMETRY_VS, shaders::GEOMETRY_FS);
+    const Fog& fog = list_.fog;
     BindVertexArray(vao_);
     ActiveTexture(GL_TEXTURE0);
     // Sprites neither write nor need depth: only passes with meshes pay for the test.
@@ -180,8 +181,28 @@ void GlRenderer::DrawPassGeometry(const DrawPass& pass, bool depth) {
     } else {
         Disable(GL_DEPTH_TEST);
     }
+    GlProgram* current = nullptr;
     for (size_t i = 0; i < pass.batchCount; ++i) {
         const DrawBatch& b = list_.batches[pass.firstBatch + i];
+        GlProgram* program = geometry_.get();
+        if (b.fog && fog.enabled) {
+            if (!fog_)
+                fog_ =
+                    std::make_unique<GlProgram>("geometry in fog", header_, shaders::FOG_VS, shaders::FOG_FS);
+            program = fog_.get();
+        }
+        if (program != current) {
+            current = program;
+            program->Use();
+            program->Set("uViewProjection", pass.viewProjection);
+            program->Set("uTexture", 0);
+            if (program == fog_.get()) {
+                program->Set("uView", pass.view);
+                program->Set("uFogMode", FogMode(fog));
+                program->Set("uFogColor", fog.color.r, fog.color.g, fog.color.b, 1.0f);
+                program->Set("uFogParams", fog.startDistance, fog.endDistance, fog.density, 0.0f);
+            }
+        }
         BindTexture(GL_TEXTURE_2D, b.texture ? textures_.Get(b.texture) : atlasTexture_);
         if (b.opaque) {
             Disable(GL_BLEND);
@@ -191,7 +212,6 @@ void GlRenderer::DrawPassGeometry(const DrawPass& pass, bool depth) {
             BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             DepthMask(GL_FALSE);
         }
-        geometry_->Set("uFogMode", b.fog ? FogMode(list_.fog) : 0);
         DrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
         ++drawCalls_;
     }
@@ -212,20 +232,23 @@ bool Covers(const std::vector<PixelRect>& rects, PixelRect area) {
     for (size_t i = 0; i + 1 < xs.size(); ++i) {
         for (size_t k = 0; k + 1 < ys.size(); ++k) {
             int cx = xs[i], cy = ys[k];
-            if (xs[i + 1] == cx || ys[k + 1] == cy || cx < area.x || cy < area.y || cx >= area.x + area.width ||
-                cy >= area.y + area.height) {
+            if (xs[i + 1] == cx || ys[k + 1] == cy || cx < area.x || cy < area.y ||
+                cx >= area.x + area.width || cy >= area.y + area.height) {
                 continue;
             }
             bool inside = std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) {
                 return cx >= r.x && cy >= r.y && cx < r.x + r.width && cy < r.y + r.height;
             });
-            if (!inside) return false;
+            if (!inside)
+                return false;
         }
     }
     return true;
 }
 
-void ScissorTo(PixelRect r) { Scissor(r.x, r.y, r.width, r.height); }
+void ScissorTo(PixelRect r) {
+    Scissor(r.x, r.y, r.width, r.height);
+}
 }  // namespace
 
 void GlRenderer::RedrawPass(size_t index, PixelRect area, double time) {
@@ -235,7 +258,8 @@ void GlRenderer::RedrawPass(size_t index, PixelRect area, double time) {
     GLbitfield clearBits = (pass.clear == CameraClearFlags::SOLID_COLOR ? GL_COLOR_BUFFER_BIT : 0u) |
                            (depth && pass.clear != CameraClearFlags::NOTHING ? GL_DEPTH_BUFFER_BIT : 0u);
     auto clear = [&] {
-        if (clearBits == 0) return;
+        if (clearBits == 0)
+            return;
         ClearColor(pass.background.r, pass.background.g, pass.background.b, pass.background.a);
         Clear(clearBits);
     };
@@ -256,8 +280,8 @@ void GlRenderer::RedrawPass(size_t index, PixelRect area, double time) {
     if (pass.clear != CameraClearFlags::SOLID_COLOR) {  // the effect works on what is below too
         BindFramebuffer(GL_READ_FRAMEBUFFER, target);
         BindFramebuffer(GL_DRAW_FRAMEBUFFER, cameraTarget_->id());
-        BlitFramebuffer(vp.x, vp.y, vp.x + vp.width, vp.y + vp.height, 0, 0, vp.width, vp.height, GL_COLOR_BUFFER_BIT,
-                        GL_NEAREST);
+        BlitFramebuffer(vp.x, vp.y, vp.x + vp.width, vp.y + vp.height, 0, 0, vp.width, vp.height,
+                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     BindFramebuffer(GL_FRAMEBUFFER, cameraTarget_->id());
     Viewport(0, 0, vp.width, vp.height);
@@ -271,6 +295,8 @@ void GlRenderer::RedrawPass(size_t index, PixelRect area, double time) {
         Blit(cameraTarget_->id(), cameraResolve_->id(), 0, 0, vp.width, vp.height);
         picture = cameraResolve_.get();
     }
+    if (!effects_)
+        effects_ = std::make_unique<EffectRenderer>(header_);
     effects_->Apply(pass.effects, *picture, target,
                     {static_cast<float>(vp.x), static_cast<float>(vp.y), static_cast<float>(vp.width),
                      static_cast<float>(vp.height)},
@@ -285,8 +311,8 @@ void GlRenderer::Draw(int width, int height, double time) {
     textures_.Sweep();
     BindBuffer(GL_ARRAY_BUFFER, vbo_);
     // A fresh store each frame, so the driver never waits on last frame's draws.
-    BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list_.vertices.size() * sizeof(Vertex)), list_.vertices.data(),
-               GL_STREAM_DRAW);
+    BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list_.vertices.size() * sizeof(Vertex)),
+               list_.vertices.data(), GL_STREAM_DRAW);
 
     PixelRect screen{0, 0, width, height};
     bool kept = false;
@@ -296,7 +322,8 @@ void GlRenderer::Draw(int width, int height, double time) {
     // Black where no camera clears; a clear of the whole target is the cheap one.
     std::vector<PixelRect> cleared;
     for (size_t i = 0; i < list_.passes.size(); ++i) {
-        if (list_.passes[i].clear == CameraClearFlags::SOLID_COLOR) cleared.push_back(passAreas_[i]);
+        if (list_.passes[i].clear == CameraClearFlags::SOLID_COLOR)
+            cleared.push_back(passAreas_[i]);
     }
     if (!Covers(cleared, area)) {
         if (area == screen) {
@@ -311,14 +338,17 @@ void GlRenderer::Draw(int width, int height, double time) {
     Enable(GL_SCISSOR_TEST);
     for (size_t i = 0; i < list_.passes.size(); ++i) {
         PixelRect part = passAreas_[i].Intersect(area);
-        if (!part.empty()) RedrawPass(i, part, time);
+        if (!part.empty())
+            RedrawPass(i, part, time);
     }
     Disable(GL_SCISSOR_TEST);
-    if (target != 0) Blit(target, 0, 0, 0, width, height);
+    if (target != 0)
+        Blit(target, 0, 0, 0, width, height);
 }
 
 std::vector<uint8_t> GlRenderer::ReadPixels(int width, int height) {
-    if (!readBack_ || !readBack_->Matches(width, height, 1)) readBack_ = std::make_unique<GlFramebuffer>(width, height, 1, false);
+    if (!readBack_ || !readBack_->Matches(width, height, 1))
+        readBack_ = std::make_unique<GlFramebuffer>(width, height, 1, false);
     Disable(GL_SCISSOR_TEST);
     Blit(frame_ ? frame_->id() : 0, readBack_->id(), 0, 0, width, height);
     std::vector<uint8_t> pixels(static_cast<size_t>(width * height * 4));

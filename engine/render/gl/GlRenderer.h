@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,29 +14,16 @@
 #include "engine/render/gl/GlFunctions.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlyphCache.h"
+#include "engine/render/gl/OverlaySnapshot.h"
+#include "engine/render/gl/PixelRect.h"
 #include "engine/render/gl/TextureCache.h"
 
 namespace engine::gl {
 
 struct GlRendererDesc {
     ProcLookup lookup = nullptr;
-    bool gles = false;       // "#version 300 es" shaders (phones, WebGL 2) instead of "330 core"
-    std::string fontFamily;  // empty: NanumGothic
-    int windowSamples = 0;   // of the window's own framebuffer, fixed when it was made
-};
-
-// A rectangle of whole pixels from the lower left.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    bool empty() const { return width <= 0 || height <= 0; }
-    bool operator==(const PixelRect&) const = default;
-    PixelRect Union(const PixelRect& o) const;
-    PixelRect Intersect(const PixelRect& o) const;
-    static PixelRect Around(Rect r);
+    bool gles = false;      // "#version 300 es" shaders (phones, WebGL 2) instead of "330 core"
+    int windowSamples = 0;  // of the window's own framebuffer, fixed when it was made
 };
 
 // The GL backend: draws the world's cameras, renderers, canvases and image effects into the window
@@ -53,7 +41,8 @@ struct PixelRect {
 //   if (renderer.Prepare(forced)) { renderer.Draw(width, height, time); swap; }
 class GlRenderer {
 public:
-    explicit GlRenderer(const GlRendererDesc& desc);
+    // `fonts` may still be loading (FontSet::Load on another thread).
+    GlRenderer(const GlRendererDesc& desc, std::future<FontSet> fonts);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -89,11 +78,12 @@ private:
     GlyphCache glyphs_;
     FrameBuilder builder_;
     DrawList list_;
+    // Made at their first use: each program costs a compile at its first draw.
     std::unique_ptr<GlProgram> geometry_;
+    std::unique_ptr<GlProgram> fog_;
     std::unique_ptr<EffectRenderer> effects_;
     TextureCache textures_;
     unsigned atlasTexture_ = 0;
-    uint64_t atlasVersion_ = ~0ull;
     unsigned vao_ = 0;
     unsigned vbo_ = 0;
     std::unique_ptr<GlFramebuffer> frame_;
@@ -103,6 +93,7 @@ private:
     uint64_t lastVersion_ = ~0ull;
     std::vector<uint64_t> passHashes_;
     std::vector<PixelRect> passAreas_;
+    OverlaySnapshot overlay_;
     PixelRect dirty_;
     bool windowKeepsPicture_ = false;
     bool lastDrawnOffscreen_ = false;

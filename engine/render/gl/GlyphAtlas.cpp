@@ -34,13 +34,15 @@ void GlyphAtlas::AddFixedPictures() {
 }
 
 std::optional<Rect> GlyphAtlas::Add(int width, int height, const uint8_t* coverage) {
-    if (width + PADDING > SIZE || height + PADDING > SIZE) return std::nullopt;
+    if (width + PADDING > SIZE || height + PADDING > SIZE)
+        return std::nullopt;
     if (shelfX_ + width + PADDING > SIZE) {
         shelfY_ += shelfHeight_;
         shelfX_ = 0;
         shelfHeight_ = 0;
     }
-    if (shelfY_ + height + PADDING > SIZE) return std::nullopt;
+    if (shelfY_ + height + PADDING > SIZE)
+        return std::nullopt;
     int x0 = shelfX_ + PADDING;
     int y0 = shelfY_ + PADDING;
     for (int y = 0; y < height; ++y) {
@@ -50,13 +52,28 @@ std::optional<Rect> GlyphAtlas::Add(int width, int height, const uint8_t* covera
     }
     shelfX_ += width + PADDING;
     shelfHeight_ = std::max(shelfHeight_, height + PADDING);
-    ++version_;
+    MarkChanged(y0 - PADDING, std::min(y0 + height + PADDING, SIZE));  // the padding is sampled too
     return Rect{static_cast<float>(x0) * INV, static_cast<float>(y0) * INV, static_cast<float>(width) * INV,
                 static_cast<float>(height) * INV};
 }
 
+void GlyphAtlas::MarkChanged(int begin, int end) {
+    if (changed_.end <= changed_.begin) {
+        changed_ = {begin, end};
+    } else {
+        changed_ = {std::min(changed_.begin, begin), std::max(changed_.end, end)};
+    }
+}
+
+GlyphAtlas::RowRange GlyphAtlas::TakeChangedRows() {
+    RowRange r = changed_;
+    changed_ = {};
+    return r;
+}
+
 void GlyphAtlas::Reset() {
     for (size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 0;
+    MarkChanged(0, SIZE);
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     AddFixedPictures();
 }

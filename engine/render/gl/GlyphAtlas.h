@@ -26,11 +26,16 @@ public:
     Rect whiteUv() const { return white_; }
     Rect dotUv() const { return dot_; }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
-    // Bumped on every change, so the backend knows when to upload again.
-    uint64_t version() const { return version_; }
+    // Rows [begin, end) changed since the last TakeChangedRows: the backend uploads only those.
+    struct RowRange {
+        int begin = 0;
+        int end = 0;
+    };
+    RowRange TakeChangedRows();
 
 private:
     void AddFixedPictures();
+    void MarkChanged(int begin, int end);
 
     std::vector<uint8_t> pixels_;
     int shelfX_ = 0;
@@ -38,7 +43,7 @@ private:
     int shelfHeight_ = 0;
     Rect white_;
     Rect dot_;
-    uint64_t version_ = 0;
+    RowRange changed_;
 };
 
 }  // namespace engine::gl

@@ -1,17 +1,13 @@
 #include "engine/render/gl/GlyphCache.h"
 
-#include <stdexcept>
-
-#include "engine/render/gl/FontLocator.h"
-
 namespace engine::gl {
 
-GlyphCache::GlyphCache(const std::string& family) {
-    auto regular = FontLocator::Find(family, false);
-    if (regular.empty()) throw std::runtime_error("Text: fontconfig found no font; install fonts-nanum");
-    regular_ = std::make_unique<FontFace>(regular);
-    auto bold = FontLocator::Find(family, true);
-    if (!bold.empty() && bold != regular) bold_ = std::make_unique<FontFace>(bold);
+GlyphCache::GlyphCache(std::future<FontSet> fonts) : loading_(std::move(fonts)) {}
+
+FontSet& GlyphCache::fonts() {
+    if (loading_.valid())
+        fonts_ = loading_.get();  // rethrows what loading threw
+    return fonts_;
 }
 
 const GlyphInfo& GlyphCache::Get(char32_t codepoint, int pixelSize, FontStyle style) {
@@ -20,11 +16,13 @@ const GlyphInfo& GlyphCache::Get(char32_t codepoint, int pixelSize, FontStyle st
     uint64_t key = static_cast<uint64_t>(codepoint) | static_cast<uint64_t>(pixelSize) << 32 |
                    static_cast<uint64_t>(style) << 56;
     auto it = glyphs_.find(key);
-    if (it != glyphs_.end()) return it->second;
+    if (it != glyphs_.end())
+        return it->second;
 
-    FontFace& face = bold && bold_ ? *bold_ : *regular_;
+    FontSet& set = fonts();
+    FontFace& face = bold && set.bold ? *set.bold : *set.regular;
     char32_t shown = face.HasGlyph(codepoint) || codepoint < 0x20 ? codepoint : U'\uFFFD';
-    GlyphBitmap bm = face.Rasterize(shown, pixelSize, bold && !bold_, italic);
+    GlyphBitmap bm = face.Rasterize(shown, pixelSize, bold && !set.bold, italic);
     GlyphInfo info{{}, bm.width, bm.height, bm.left, bm.top, bm.advance};
     if (bm.width > 0 && bm.height > 0) {
         auto placed = atlas_.Add(bm.width, bm.height, bm.coverage.data());
@@ -35,7 +33,8 @@ const GlyphInfo& GlyphCache::Get(char32_t codepoint, int pixelSize, FontStyle st
             ++generation_;
             placed = atlas_.Add(bm.width, bm.height, bm.coverage.data());
         }
-        if (placed) info.uv = *placed;
+        if (placed)
+            info.uv = *placed;
     }
     return glyphs_.emplace(key, info).first->second;
 }

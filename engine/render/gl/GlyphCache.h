@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <string>
+#include <future>
 #include <unordered_map>
 
 #include "engine/core/math/Rect.h"
-#include "engine/render/gl/FontFace.h"
+#include "engine/render/gl/FontSet.h"
 #include "engine/render/gl/GlyphAtlas.h"
 #include "engine/ui/Text.h"
 
@@ -26,18 +25,20 @@ struct GlyphInfo {
 // style takes the family's bold file when fontconfig has one; italic is always slanted.
 class GlyphCache {
 public:
-    // `family` empty: FontLocator's default (NanumGothic).
-    explicit GlyphCache(const std::string& family = {});
+    // The fonts may still be loading: the first glyph waits for them.
+    explicit GlyphCache(std::future<FontSet> fonts);
 
     const GlyphInfo& Get(char32_t codepoint, int pixelSize, FontStyle style);
-    FontMetrics Metrics(int pixelSize) { return regular_->Metrics(pixelSize); }
+    FontMetrics Metrics(int pixelSize) { return fonts().regular->Metrics(pixelSize); }
     GlyphAtlas& atlas() { return atlas_; }
     // Counts atlas resets: a frame built across one must be built again.
     uint64_t generation() const { return generation_; }
 
 private:
-    std::unique_ptr<FontFace> regular_;
-    std::unique_ptr<FontFace> bold_;  // null: thicken the regular outlines
+    FontSet& fonts();
+
+    std::future<FontSet> loading_;
+    FontSet fonts_;
     GlyphAtlas atlas_;
     std::unordered_map<uint64_t, GlyphInfo> glyphs_;
     uint64_t generation_ = 0;

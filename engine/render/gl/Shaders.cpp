@@ -4,6 +4,29 @@ namespace engine::gl::shaders {
 
 const char* const GEOMETRY_VS = R"(
 uniform mat4 uViewProjection;
+in vec3 aPosition;
+in vec2 aTexCoord;
+in vec4 aColor;
+out vec2 vTexCoord;
+out vec4 vColor;
+void main() {
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    vTexCoord = aTexCoord;
+    vColor = aColor;
+}
+)";
+
+const char* const GEOMETRY_FS = R"(
+precision highp float;
+uniform sampler2D uTexture;
+in vec2 vTexCoord;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vTexCoord) * vColor; }
+)";
+
+const char* const FOG_VS = R"(
+uniform mat4 uViewProjection;
 uniform mat4 uView;
 in vec3 aPosition;
 in vec2 aTexCoord;
@@ -20,10 +43,10 @@ void main() {
 }
 )";
 
-const char* const GEOMETRY_FS = R"(
+const char* const FOG_FS = R"(
 precision highp float;
 uniform sampler2D uTexture;
-uniform int uFogMode;     // 0 none, 1 linear, 2 exponential, 3 exponential squared
+uniform int uFogMode;     // 1 linear, 2 exponential, 3 exponential squared
 uniform vec4 uFogColor;
 uniform vec4 uFogParams;  // start, end, density
 in vec2 vTexCoord;
@@ -32,13 +55,11 @@ in float vDistance;
 out vec4 fragColor;
 void main() {
     vec4 c = texture(uTexture, vTexCoord) * vColor;
-    if (uFogMode > 0) {
-        float d = max(vDistance, 0.0);
-        float f = uFogMode == 1 ? (uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-5)
-                : uFogMode == 2 ? exp(-uFogParams.z * d)
-                : exp(-(uFogParams.z * d) * (uFogParams.z * d));
-        c.rgb = mix(uFogColor.rgb, c.rgb, clamp(f, 0.0, 1.0));
-    }
+    float d = max(vDistance, 0.0);
+    float f = uFogMode == 1 ? (uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-5)
+            : uFogMode == 2 ? exp(-uFogParams.z * d)
+            : exp(-(uFogParams.z * d) * (uFogParams.z * d));
+    c.rgb = mix(uFogColor.rgb, c.rgb, clamp(f, 0.0, 1.0));
     fragColor = c;
 }
 )";

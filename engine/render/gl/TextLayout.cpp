@@ -3,7 +3,9 @@
 namespace engine::gl {
 
 namespace {
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\u3000';
+}
 }  // namespace
 
 std::vector<TextLine> BreakLines(const std::u32string& text, float maxWidth,
@@ -23,7 +25,8 @@ std::vector<TextLine> BreakLines(const std::u32string& text, float maxWidth,
     auto placeWord = [&](size_t from, size_t to) {
         for (size_t k = from; k < to; ++k) {
             float w = advance(text[k]);
-            if (line.width + w > maxWidth && k > line.begin) finish(k, k, true);
+            if (line.width + w > maxWidth && k > line.begin)
+                finish(k, k, true);
             line.width += w;
         }
         if (to > from) {
@@ -45,7 +48,8 @@ std::vector<TextLine> BreakLines(const std::u32string& text, float maxWidth,
         size_t wordStart = i;
         float wordWidth = 0.0f;
         while (i < text.size() && !IsSpace(text[i]) && text[i] != U'\n') wordWidth += advance(text[i++]);
-        if (wordStart == i) continue;  // spaces before a line's end show nothing
+        if (wordStart == i)
+            continue;  // spaces before a line's end show nothing
         if (!hasWord) {
             if (wrapped) {
                 line.begin = wordStart;  // spaces at a wrap belong to no line

@@ -11,8 +11,11 @@ unsigned UploadTexture(int width, int height, const void* rgba, FilterMode filte
     PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     GLint mag = filter == FilterMode::POINT ? GL_NEAREST : GL_LINEAR;
-    GLint min = filter == FilterMode::POINT ? GL_NEAREST : filter == FilterMode::TRILINEAR ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
-    if (filter == FilterMode::TRILINEAR) GenerateMipmap(GL_TEXTURE_2D);
+    GLint min = filter == FilterMode::POINT       ? GL_NEAREST
+                : filter == FilterMode::TRILINEAR ? GL_LINEAR_MIPMAP_LINEAR
+                                                  : GL_LINEAR;
+    if (filter == FilterMode::TRILINEAR)
+        GenerateMipmap(GL_TEXTURE_2D);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -26,16 +29,20 @@ TextureCache::~TextureCache() {
 
 unsigned TextureCache::Get(const std::shared_ptr<const Texture2D>& texture) {
     auto it = entries_.find(texture.get());
-    if (it != entries_.end() && it->second.owner.lock() == texture) return it->second.id;
-    if (it != entries_.end()) DeleteTextures(1, &it->second.id);
-    unsigned id = UploadTexture(texture->width(), texture->height(), texture->pixels().data(), texture->filterMode);
+    if (it != entries_.end() && it->second.owner.lock() == texture)
+        return it->second.id;
+    if (it != entries_.end())
+        DeleteTextures(1, &it->second.id);
+    unsigned id =
+        UploadTexture(texture->width(), texture->height(), texture->pixels().data(), texture->filterMode);
     entries_[texture.get()] = {texture, id};
     return id;
 }
 
 void TextureCache::Sweep() {
     std::erase_if(entries_, [](auto& kv) {
-        if (!kv.second.owner.expired()) return false;
+        if (!kv.second.owner.expired())
+            return false;
         DeleteTextures(1, &kv.second.id);
         return true;
     });

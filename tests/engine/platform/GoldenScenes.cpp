@@ -31,8 +31,8 @@ std::shared_ptr<Sprite> MakeSprite(const std::vector<uint8_t>& rgba) {
     return Sprite::Create(tex, {0, 0, SIDE, SIDE}, {0.5f, 0.5f}, SIDE);
 }
 
-GameObject& SpriteObject(const std::string& name, std::shared_ptr<Sprite> sprite, Vector3 at, float scale, Color tint,
-                         int order = 0, const char* layer = "Default") {
+GameObject& SpriteObject(const std::string& name, std::shared_ptr<Sprite> sprite, Vector3 at, float scale,
+                         Color tint, int order = 0, const char* layer = "Default") {
     GameObject* go = GameObject::Create(name);
     go->SetLayer(Layers::NameToLayer(layer));
     go->transform()->SetPosition(at);
@@ -44,7 +44,9 @@ GameObject& SpriteObject(const std::string& name, std::shared_ptr<Sprite> sprite
     return *go;
 }
 
-std::shared_ptr<Sprite> SquareSprite() { return MakeSprite(std::vector<uint8_t>(SIDE * SIDE * 4, 255)); }
+std::shared_ptr<Sprite> SquareSprite() {
+    return MakeSprite(std::vector<uint8_t>(SIDE * SIDE * 4, 255));
+}
 
 RectTransform& UiObject(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
                         Vector2 sizeDelta = {}, Vector2 position = {}) {
@@ -58,8 +60,8 @@ RectTransform& UiObject(const std::string& name, Transform* parent, Vector2 anch
     return *rt;
 }
 
-Text& AddText(RectTransform& rt, const std::string& s, int size, FontStyle style, TextAnchor align, Color color,
-              float spacing = 1.0f) {
+Text& AddText(RectTransform& rt, const std::string& s, int size, FontStyle style, TextAnchor align,
+              Color color, float spacing = 1.0f) {
     auto* t = rt.gameObject()->AddComponent<Text>();
     t->SetText(s);
     t->SetFontSize(size);
@@ -102,7 +104,8 @@ std::shared_ptr<Sprite> ArrowSprite() {
     for (int y = 0; y < SIDE; ++y) {
         for (int x = 0; x < SIDE; ++x) {
             bool shaft = y >= 6 && y <= 9 && x < 10;
-            bool head = x >= 10 && std::abs(static_cast<float>(y) - 7.5f) <= static_cast<float>(SIDE - x) * 0.8f;
+            bool head =
+                x >= 10 && std::abs(static_cast<float>(y) - 7.5f) <= static_cast<float>(SIDE - x) * 0.8f;
             auto* p = &px[static_cast<size_t>((y * SIDE + x) * 4)];
             p[0] = p[1] = p[2] = 255;
             p[3] = shaft || head ? 255 : 0;
@@ -128,7 +131,8 @@ void BuildSpriteGrid() {
         for (int col = 0; col < 4; ++col) {
             float t = static_cast<float>(row * 4 + col) / 15.0f;
             Color tint{1.0f - t, 0.4f + 0.6f * t, 0.3f + 0.7f * std::abs(0.5f - t), 1.0f};
-            SpriteObject("Ring", ring, {-0.9f + 0.6f * static_cast<float>(col), 1.8f - 0.6f * static_cast<float>(row)},
+            SpriteObject("Ring", ring,
+                         {-0.9f + 0.6f * static_cast<float>(col), 1.8f - 0.6f * static_cast<float>(row)},
                          0.5f, tint);
         }
     }
@@ -169,12 +173,14 @@ void BuildFourCameraSplit() {
         c.push_back({(i & 1) ? 1.0f : 0.2f, (i & 2) ? 1.0f : 0.2f, (i & 4) ? 1.0f : 0.2f, 1});
     }
     mesh->SetVertices(v);
-    mesh->SetTriangles({0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4, 2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5});
+    mesh->SetTriangles({0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
+                        2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5});
     mesh->SetColors(c);
     for (int i = 0; i < 2; ++i) {
         GameObject* cube = GameObject::Create("Cube");
         cube->SetLayer(Layers::NameToLayer("World2"));
-        cube->transform()->SetPosition({-1.0f + 2.4f * static_cast<float>(i), 0, 3.0f * static_cast<float>(i)});
+        cube->transform()->SetPosition(
+            {-1.0f + 2.4f * static_cast<float>(i), 0, 3.0f * static_cast<float>(i)});
         cube->transform()->SetEulerAngles({0, 30.0f, 0});
         cube->transform()->SetLocalScale({0.7f, 0.7f, 0.7f});
         cube->AddComponent<MeshRenderer>()->SetMesh(mesh);
@@ -234,7 +240,8 @@ void BuildUiText() {
             "네 개의 세계, 하나의 이야기. 조각이 맞을 때까지 시점을 돌려 보세요.", 56, FontStyle::NORMAL,
             TextAnchor::MIDDLE_CENTER, {1, 0.95f, 0.8f, 1});
     AddText(UiObject("Long word", p, {0.5f, 1}, {0.5f, 1}, {420, 200}, {0, -1060}),
-            "가나다라마바사아자차카타파하 끝", 50, FontStyle::BOLD, TextAnchor::UPPER_LEFT, {1, 0.8f, 0.5f, 1});
+            "가나다라마바사아자차카타파하 끝", 50, FontStyle::BOLD, TextAnchor::UPPER_LEFT,
+            {1, 0.8f, 0.5f, 1});
 
     for (int i = 0; i < 2; ++i) {
         auto& b = UiObject(i == 0 ? "Play" : "Locked", p, {0.5f, 0}, {0.5f, 0}, {360, 130},
@@ -245,7 +252,8 @@ void BuildUiText() {
         ColorBlock colors = button->colors();
         colors.fadeDuration = 0.0f;  // no frames run here: show the state's colour at once
         button->SetColors(colors);
-        if (i == 1) button->SetInteractable(false);
+        if (i == 1)
+            button->SetInteractable(false);
         AddText(UiObject("Label", &b, {0, 0}, {1, 1}), i == 0 ? "Play" : "잠김", 56, FontStyle::BOLD,
                 TextAnchor::MIDDLE_CENTER, Color::white());
     }
@@ -271,7 +279,9 @@ Camera& BuildEffectStage() {
     SpriteObject("Sun", ring, {0, 1.0f}, 1.4f, {1, 1, 0.9f, 1});
     SpriteObject("Left", square, {-0.7f, -0.6f}, 0.9f, {0.9f, 0.2f, 0.2f, 1});
     SpriteObject("Right", square, {0.7f, -0.6f}, 0.9f, {0.2f, 0.5f, 1, 1});
-    SpriteObject("Bar", square, {0, -1.8f}, 0.3f, {0.3f, 1, 0.4f, 1}).transform()->SetLocalScale({2.4f, 0.2f, 1});
+    SpriteObject("Bar", square, {0, -1.8f}, 0.3f, {0.3f, 1, 0.4f, 1})
+        .transform()
+        ->SetLocalScale({2.4f, 0.2f, 1});
     return cam;
 }
 

@@ -38,7 +38,9 @@ struct BreakCase {
 
 class BreakLinesTest : public ::testing::TestWithParam<BreakCase> {};
 
-TEST_P(BreakLinesTest, Breaks) { EXPECT_EQ(Lines(GetParam().text, GetParam().width), GetParam().lines); }
+TEST_P(BreakLinesTest, Breaks) {
+    EXPECT_EQ(Lines(GetParam().text, GetParam().width), GetParam().lines);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BreakLinesTest,
@@ -50,18 +52,24 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"indentAfterNewlineStays", "a\n  b", 100, {"a", "  b"}},
         BreakCase{"longEnglishWordBreaksBetweenLetters", "abcdefghij", 40, {"abcd", "efgh", "ij"}},
         // Korean breaks at spaces like English: the second word moves down whole.
-        BreakCase{"koreanAtSpaces", "가나다 라마바사", 60, {"\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80",
-                                                             "\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80"}},
+        BreakCase{
+            "koreanAtSpaces",
+            "가나다 라마바사",
+            60,
+            {"\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80", "\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80"}},
         // ... and between syllables only when a word is wider than a line.
-        BreakCase{"koreanWordTooWideBreaksBetweenSyllables", "가 나다라마바", 30,
+        BreakCase{"koreanWordTooWideBreaksBetweenSyllables",
+                  "가 나다라마바",
+                  30,
                   {"\xEA\xB0\x80", "\xEA\xB0\x80\xEA\xB0\x80\xEA\xB0\x80", "\xEA\xB0\x80\xEA\xB0\x80"}},
-        BreakCase{"trailingSpacesMakeNoLine", "ab   ", 20, {"ab"}},
-        BreakCase{"empty", "", 50, {""}}),
+        BreakCase{"trailingSpacesMakeNoLine", "ab   ", 20, {"ab"}}, BreakCase{"empty", "", 50, {""}}),
     [](const ::testing::TestParamInfo<BreakCase>& c) { return std::string(c.param.name); });
 
 TEST(Utf8Test, DecodesHangulAndReplacesBrokenBytes) {
     EXPECT_EQ(DecodeUtf8("a\xED\x95\x9C"), (std::u32string{U'a', U'\uD55C'}));
-    EXPECT_EQ(DecodeUtf8("\xFF" "b"), (std::u32string{U'\uFFFD', U'b'}));
+    EXPECT_EQ(DecodeUtf8("\xFF"
+                         "b"),
+              (std::u32string{U'\uFFFD', U'b'}));
     EXPECT_EQ(DecodeUtf8("\xED\x95"), (std::u32string{U'\uFFFD', U'\uFFFD'})) << "cut short at the end";
 }
 

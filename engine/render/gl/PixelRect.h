@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/math/Rect.h"
+
+namespace engine::gl {
+
+// A rectangle of whole pixels from the lower left.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    bool operator==(const PixelRect&) const = default;
+    PixelRect Union(const PixelRect& o) const;
+    PixelRect Intersect(const PixelRect& o) const;
+    // The pixels a rectangle's edges round to.
+    static PixelRect Around(Rect r);
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,249 @@
+#include "game/autoplay/StageAutoplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/autoplay/StagePoints.h"
+#include "game/input/ScreenTouch.h"
+#include "game/input/Viewport.h"
+#include "game/puzzle/GoalManager.h"
+#include "game/puzzle/Item.h"
+#include "game/puzzle/ItemOnShelf.h"
+#include "game/puzzle/ItemShelf.h"
+#include "tools/shapes/ShapeTable.h"
+
+namespace game {
+
+namespace {
+using engine::Vector2;
+
+constexpr int DRAG_STEPS = 16;
+constexpr int SELECT_TAPS = 6;  // enough to cycle through any stack at (0, 0)
+// Pivot handles are pressed on their outer side: at size 1 the move and delete handles cover their
+// inner halves. A resize step needs half a unit of travel past the marker, so a drag ending 0.2
+// past the last whole unit takes exactly the steps asked for.
+constexpr float PIVOT_GRAB = 0.4f;
+constexpr float PIVOT_OVERSHOOT = 0.2f;
+// The move handle's drag begins this far along the way, past the drag threshold, so the item moves
+// by exactly the travel after it.
+constexpr float MOVE_LEAD_IN = 0.3f;
+
+void Say(const std::string& line) {
+    engine::Log("Autoplay: " + line);
+}
+
+std::string Point(int x, int y) {
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+template <typename T>
+T& Require(const char* object) {
+    engine::GameObject* go = engine::GameObject::Find(object);
+    T* c = go ? go->GetComponent<T>() : nullptr;
+    if (!c)
+        throw std::runtime_error(std::string("the scene has no \"") + object + "\" with its " +
+                                 engine::TypeName(typeid(T)) + ": the autoplay plays puzzle stages only");
+    return *c;
+}
+
+// The item file the slot's template loads, from the template's Item component.
+std::string ItemNameOf(const ItemOnShelf& slot) {
+    if (slot.targetItemObject) {
+        for (const auto& c : slot.targetItemObject->root.value("components", nlohmann::json::array())) {
+            if (c.contains("itemName") && c["itemName"].is_string())
+                return c["itemName"].get<std::string>();
+        }
+    }
+    throw std::runtime_error("Item Shelf/" + slot.gameObject()->name +
+                             ": its targetItemObject names no item (an Item component with itemName)");
+}
+
+std::vector<Item*> ItemsIn(int worldNum) {
+    std::vector<Item*> items;
+    engine::GameObject* world = engine::GameObject::Find(WorldObjectName(worldNum));
+    if (!world)
+        return items;
+    for (engine::Transform* child : world->transform()->children()) {
+        if (Item* item = child->gameObject()->GetComponent<Item>(); item && child->gameObject()->alive())
+            items.push_back(item);
+    }
+    return items;
+}
+
+// Screen pixels of a move of `units` in the plane of world `worldNum`.
+Vector2 ScreenTravel(int worldNum, Vector2 units) {
+    const Vector2 origin = ScreenPointInWorld(worldNum, {0, 0});
+    return (ScreenPointInWorld(worldNum, {1, 0}) - origin) * units.x +
+           (ScreenPointInWorld(worldNum, {0, 1}) - origin) * units.y;
+}
+
+Vector2 HandlePoint(const std::string& name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    if (!go)
+        throw std::runtime_error("the scene has no handle \"" + name + "\"");
+    return ScreenPointOfUI(*go->transform());
+}
+}  // namespace
+
+int StageAutoplay::Play() {
+    finger_.Step(2);  // the scene loads and starts
+    FindStage();
+    const tools::StageSolution solution = tools::SolveStage(PuzzleOfScene(), items_);
+    if (!solution.solvable)
+        throw std::runtime_error("the stage is unsolvable with its shelf: " + solution.reason);
+    Say("solution of " + std::to_string(solution.placements.size()) + " items");
+    for (const tools::PlacedItem& placed : solution.placements) Place(placed);
+    // The last drag's goal check ends the stage; a frame or two for a check it leaves pending.
+    for (int i = 0; i < 3 && !Solved(); ++i) finger_.Step();
+    if (!Solved()) {
+        std::string worlds;
+        for (int w = FIRST_GOAL_WORLD; w < FIRST_GOAL_WORLD + GOAL_WORLD_COUNT; ++w) {
+            const bool matched = goals_->GetResultArray()[static_cast<size_t>(GoalIndexOfWorld(w))];
+            worlds += ", world " + std::to_string(w) + (matched ? " matched" : " unmatched");
+        }
+        throw std::runtime_error(std::string("the last placement is made but the stage has not ended (") +
+                                 (touch_->isGameOver ? "over" : "not over") + worlds + ")");
+    }
+    return finger_.frames();
+}
+
+void StageAutoplay::FindStage() {
+    touch_ = &Require<ScreenTouch>("Game Manager");
+    viewports_ = &Require<Viewport>("Game Manager");
+    goals_ = &Require<GoalManager>("Game Manager");
+    shelf_ = &Require<ItemShelf>("Item Shelf");
+}
+
+tools::StagePuzzle StageAutoplay::PuzzleOfScene() const {
+    tools::StagePuzzle puzzle;
+    puzzle.goals = goals_->GoalICCArray;
+    for (int w = FIRST_GOAL_WORLD; w < FIRST_GOAL_WORLD + GOAL_WORLD_COUNT; ++w)
+        puzzle.enabled[static_cast<size_t>(GoalIndexOfWorld(w))] = viewports_->IsWorldEnabled(w);
+    for (const auto& slot : shelf_->itemOnShelfList) {
+        if (slot)
+            puzzle.shelf.push_back({ItemNameOf(*slot), slot->itemCount});
+    }
+    return puzzle;
+}
+
+bool StageAutoplay::Solved() const {
+    if (!touch_->isGameOver)
+        return false;
+    for (int w = FIRST_GOAL_WORLD; w < FIRST_GOAL_WORLD + GOAL_WORLD_COUNT; ++w) {
+        if (viewports_->IsWorldEnabled(w) &&
+            !goals_->GetResultArray()[static_cast<size_t>(GoalIndexOfWorld(w))])
+            return false;
+    }
+    return true;
+}
+
+void StageAutoplay::Place(const tools::PlacedItem& placed) {
+    Item& item = DragFromShelf(placed);
+    Select(item, placed.world);
+    if (placed.size > 1)
+        Resize(item, placed);
+    if (placed.x != 0 || placed.y != 0)
+        Move(item, placed);
+}
+
+Item& StageAutoplay::DragFromShelf(const tools::PlacedItem& placed) {
+    const auto slot =
+        std::find_if(shelf_->itemOnShelfList.begin(), shelf_->itemOnShelfList.end(),
+                     [&](const auto& s) { return s && s->itemCount > 0 && ItemNameOf(*s) == placed.item; });
+    if (slot == shelf_->itemOnShelfList.end())
+        throw std::runtime_error("no shelf slot has a copy of \"" + placed.item + "\" left");
+    Say("drag " + placed.item + " from the shelf to world " + std::to_string(placed.world) + " (0, 0)");
+    const std::vector<Item*> before = ItemsIn(placed.world);
+    const Vector2 from = ScreenPointOfRectCentre(*(*slot)->transform());
+    finger_.Drag(from, from, ScreenPointInWorld(placed.world, {0.5f, 0.5f}), DRAG_STEPS / 2);
+    for (Item* item : ItemsIn(placed.world)) {
+        if (std::find(before.begin(), before.end(), item) != before.end())
+            continue;
+        if (item->transform()->localPosition() != engine::Vector3{0, 0, 0})
+            throw std::runtime_error("the drop left " + placed.item + " at " +
+                                     std::to_string(item->transform()->localPosition().x) + ", " +
+                                     std::to_string(item->transform()->localPosition().y) +
+                                     " instead of (0, 0)");
+        return *item;
+    }
+    throw std::runtime_error("the drop of " + placed.item + " left no new item in " +
+                             WorldObjectName(placed.world));
+}
+
+void StageAutoplay::Select(Item& item, int worldNum) {
+    Say("select " + item.itemName + " in world " + std::to_string(worldNum));
+    finger_.Tap(ScreenPointInWorld(1, {0, 0}));  // deselects whatever was selected
+    for (int tap = 0; tap < SELECT_TAPS; ++tap) {
+        const auto at = ScreenPointOnItem(item);
+        if (!at)
+            throw std::runtime_error(item.itemName + " has no hit area on its rectangle to tap");
+        finger_.Tap(*at);
+        if (touch_->curSelectedItem.get() == item.gameObject()) {
+            finger_.Step();  // the handles take their places
+            return;
+        }
+    }
+    throw std::runtime_error(std::to_string(SELECT_TAPS) + " taps on " + item.itemName +
+                             " never selected it");
+}
+
+void StageAutoplay::Resize(Item& item, const tools::PlacedItem& placed) {
+    const char* pivot = "RT";
+    Vector2 outward{1, 1};
+    if (item.scalingType == ItemScalingType::HORIZONTAL) {
+        pivot = "R";
+        outward = {1, 0};
+    } else if (item.scalingType == ItemScalingType::VERTICAL) {
+        pivot = "T";
+        outward = {0, 1};
+    }
+    Say(std::string("resize by ") + pivot + " to size " + std::to_string(placed.size));
+    const Vector2 at = HandlePoint(std::string("Pivot ") + pivot);
+    const float units = static_cast<float>(placed.size - 1) + PIVOT_OVERSHOOT;
+    const Vector2 grab = at + ScreenTravel(placed.world, outward * PIVOT_GRAB);
+    finger_.Drag(grab, grab, at + ScreenTravel(placed.world, outward * units), DRAG_STEPS);
+    if (item.curSize + 1 != placed.size)
+        throw std::runtime_error("the resize left " + item.itemName + " at size " +
+                                 std::to_string(item.curSize + 1) + " instead of " +
+                                 std::to_string(placed.size));
+    finger_.Step();  // the move handle follows the new size
+}
+
+void StageAutoplay::Move(Item& item, const tools::PlacedItem& placed) {
+    Say("move to " + Point(placed.x, placed.y));
+    const Vector2 units{static_cast<float>(placed.x), static_cast<float>(placed.y)};
+    const Vector2 leadIn = units / std::hypot(units.x, units.y) * MOVE_LEAD_IN;
+    const Vector2 at = HandlePoint("Move Handle");
+    const Vector2 via = at + ScreenTravel(placed.world, leadIn);
+    finger_.Drag(at, via, via + ScreenTravel(placed.world, units), DRAG_STEPS);
+    const engine::Vector3 p = item.transform()->localPosition();
+    if (p != engine::Vector3{units.x, units.y, 0})
+        throw std::runtime_error("the move left " + item.itemName + " at " + std::to_string(p.x) + ", " +
+                                 std::to_string(p.y) + " instead of " + Point(placed.x, placed.y));
+}
+
+int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget) {
+    const std::filesystem::path shapes = (contentRoot / ".." / "content-src" / "shapes").lexically_normal();
+    try {
+        if (!std::filesystem::is_directory(shapes))
+            throw std::runtime_error(
+                "no shape definitions in " + shapes.string() +
+                ": the autoplay solves stages with the content-src/shapes beside the content");
+        StageAutoplay autoplay(engine, tools::ItemLibrary(tools::LoadShapeTable(shapes)),
+                               frameBudget < 0 ? StageAutoplay::DEFAULT_FRAME_BUDGET : frameBudget);
+        const int frames = autoplay.Play();
+        Say("stage solved in " + std::to_string(frames) + " frames");
+        return 0;
+    } catch (const std::exception& e) {
+        Say(std::string("failed: ") + e.what());
+        return 1;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "game/autoplay/AutoplayFinger.h"
+#include "tools/stagekit/ItemLibrary.h"
+#include "tools/stagekit/PlacedItem.h"
+#include "tools/stagekit/StageSolver.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+class GoalManager;
+class Item;
+class ItemShelf;
+class ScreenTouch;
+class Viewport;
+
+// Plays the loaded puzzle stage to its end from the solver's placements, through the pointer as a
+// player would: each item is dragged from its shelf slot to (0, 0) of its world, selected with a tap
+// in world 1 and one on the item, grown by its RT, R or T handle and moved into place with the move
+// handle. Every action is logged as an "Autoplay: " line.
+class StageAutoplay {
+public:
+    static constexpr int DEFAULT_FRAME_BUDGET = 3000;
+
+    StageAutoplay(engine::Engine& engine, tools::ItemLibrary items, int frameBudget)
+        : finger_(engine, frameBudget), items_(std::move(items)) {}
+
+    // Returns the frames it took when the goal manager reports the stage solved; throws
+    // std::runtime_error with the reason otherwise (not a puzzle scene, unsolvable, an action
+    // that did not do what it should, the frame budget spent).
+    int Play();
+
+private:
+    void FindStage();
+    tools::StagePuzzle PuzzleOfScene() const;
+    void Place(const tools::PlacedItem& placed);
+    Item& DragFromShelf(const tools::PlacedItem& placed);
+    void Select(Item& item, int worldNum);
+    void Resize(Item& item, const tools::PlacedItem& placed);
+    void Move(Item& item, const tools::PlacedItem& placed);
+    bool Solved() const;
+
+    AutoplayFinger finger_;
+    tools::ItemLibrary items_;
+    ScreenTouch* touch_ = nullptr;
+    Viewport* viewports_ = nullptr;
+    GoalManager* goals_ = nullptr;
+    ItemShelf* shelf_ = nullptr;
+};
+
+// `quadview --autoplay` on the scene just loaded; the shape definitions the solver needs are read
+// from "content-src/shapes" beside the content root, as the validator does. A negative budget takes
+// the default. Returns the exit status: 0 when the stage was solved.
+int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget);
+
+}  // namespace game

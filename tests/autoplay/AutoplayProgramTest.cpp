@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempDir.h"
+
+namespace engine::testing {
+namespace {
+
+QuadviewRun Autoplay(const std::string& scene, const TempDir& dir, std::vector<std::string> more = {}) {
+    std::vector<std::string> args{"--headless", "--scene", scene,
+                                  "--autoplay", "--prefs", (dir.path() / "p.sqlite").string()};
+    args.insert(args.end(), more.begin(), more.end());
+    return RunQuadview(args);
+}
+
+// The stages of the build: its scenes whose title starts with "Stage".
+std::vector<std::string> ShippedStages() {
+    std::ifstream in(SourceDir() / "content" / "Scenes" / "build.json");
+    std::vector<std::string> stages;
+    const nlohmann::json build = nlohmann::json::parse(in);
+    for (const auto& title : build.at("scenes")) {
+        if (title.get<std::string>().rfind("Stage", 0) == 0)
+            stages.push_back(title.get<std::string>());
+    }
+    return stages;
+}
+
+TEST(Autoplay, SolvesEveryShippedStageThroughThePointer) {
+    const std::vector<std::string> stages = ShippedStages();
+    ASSERT_FALSE(stages.empty()) << "build.json lists no stage";
+    for (const std::string& stage : stages) {
+        SCOPED_TRACE(stage);
+        TempDir dir;
+        const QuadviewRun r = Autoplay(stage, dir);
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find("Autoplay: drag "), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("Stage hook: AfterGoalAchieved()"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("Autoplay: stage solved in "), std::string::npos) << r.output;
+    }
+}
+
+// Stage101's plan: three squares grown to size 3 and moved into their views.
+TEST(Autoplay, LogsEachAction) {
+    TempDir dir;
+    const QuadviewRun r = Autoplay("Stage101", dir);
+    for (const char* line :
+         {"Autoplay: drag Rectangle Overall from the shelf to world 2 (0, 0)\n",
+          "Autoplay: select Rectangle Overall in world 2\n", "Autoplay: resize by RT to size 3\n",
+          "Autoplay: move to (3, 3)\n", "Autoplay: move to (4, 0)\n", "Autoplay: move to (3, 0)\n"}) {
+        EXPECT_NE(r.output.find(line), std::string::npos) << line << r.output;
+    }
+}
+
+TEST(Autoplay, FailsWhenTheStageDoesNotEnd) {
+    TempDir dir;
+    const QuadviewRun budget = Autoplay("Stage101", dir, {"--frames", "60"});
+    EXPECT_EQ(budget.status, 1);
+    EXPECT_NE(budget.output.find("Autoplay: failed: the frame budget of 60 frames ran out"),
+              std::string::npos)
+        << budget.output;
+    EXPECT_EQ(budget.output.find("stage solved"), std::string::npos);
+    const QuadviewRun noPuzzle = Autoplay("Engine Check", dir);
+    EXPECT_EQ(noPuzzle.status, 1);
+    EXPECT_NE(noPuzzle.output.find("the autoplay plays puzzle stages only"), std::string::npos)
+        << noPuzzle.output;
+    const QuadviewRun windowed = RunQuadview({"--scene", "Stage101", "--autoplay"});
+    EXPECT_EQ(windowed.status, 2);
+    EXPECT_NE(windowed.output.find("--autoplay runs headless only"), std::string::npos) << windowed.output;
+}
+
+}  // namespace
+}  // namespace engine::testing
