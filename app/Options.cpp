@@ -55,6 +55,8 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
             o.prefs = value();
         } else if (a == "--screenshot") {
             o.screenshot = value();
+        } else if (a == "--offline") {
+            o.offline = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--window") {
@@ -84,6 +86,7 @@ const char* UsageText() {
            "                   logging each action; exit 1 unless solved within --frames N\n"
            "                   (default 3000); needs --headless\n"
            "  --window WxH     open the window at W x H points (default 540x960)\n"
+           "  --offline        behave as a device without internet (cloud and leaderboards off)\n"
            "  --content DIR    read the game's content from DIR\n"
            "  --prefs FILE     keep progress and settings in FILE instead of the player's own\n"
            "  --help           show this help and exit\n"

@@ -10,6 +10,7 @@ namespace app {
 // The command line of the quadview program.
 struct Options {
     bool headless = false;
+    bool offline = false;  // the desktop's stand-in for a phone without internet
     std::string scene;  // empty: the first scene of the build
     int frames = -1;    // -1: until quit
     std::filesystem::path content;

@@ -33,6 +33,7 @@ int Run(const app::Options& options) {
         std::fprintf(stderr, "quadview: %s\nTry 'quadview --headless' to run without a window.\n", e.what());
         return 1;
     }
+    engine::Application::internetReachable = !options.offline;
     game::RegisterGameTypes();
     engine::Engine engine({platform.get(), options.content, options.prefs});
     if (options.scene.empty()) {
