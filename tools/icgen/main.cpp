@@ -8,25 +8,19 @@
 #include <stb_image_write.h>
 
 #include "tools/icgen/ComponentPicture.h"
+#include "tools/shapes/GeneratorArgs.h"
 #include "tools/shapes/OutlinePieces.h"
 #include "tools/shapes/ShapeTable.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-    fs::path shapes = fs::path(QV_SOURCE_DIR) / "content-src" / "shapes";
-    fs::path out = fs::path(QV_SOURCE_DIR) / "content" / "Textures" / "IC";
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--shapes" && i + 1 < argc)
-            shapes = argv[++i];
-        else if (arg == "--out" && i + 1 < argc)
-            out = argv[++i];
-        else {
-            std::cerr << "usage: quadview-icgen [--shapes DIR] [--out DIR]\n";
-            return 2;
-        }
-    }
+    auto args = tools::ParseGeneratorArgs(argc, argv, "quadview-icgen",
+                                          fs::path(QV_SOURCE_DIR) / "content" / "Textures" / "IC");
+    if (!args)
+        return 2;
+    const fs::path& shapes = args->shapes;
+    const fs::path& out = args->out;
     try {
         std::set<std::string> names;
         for (const tools::ShapeRow& row : tools::LoadShapeTable(shapes)) {

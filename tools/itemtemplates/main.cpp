@@ -6,24 +6,18 @@
 #include <string>
 
 #include "tools/itemtemplates/ItemTemplateJson.h"
+#include "tools/shapes/GeneratorArgs.h"
 #include "tools/shapes/ShapeTable.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-    fs::path shapes = fs::path(QV_SOURCE_DIR) / "content-src" / "shapes";
-    fs::path out = fs::path(QV_SOURCE_DIR) / "content" / "prefabs" / "Items";
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--shapes" && i + 1 < argc) {
-            shapes = argv[++i];
-        } else if (arg == "--out" && i + 1 < argc) {
-            out = argv[++i];
-        } else {
-            std::cerr << "usage: quadview-itemtemplates [--shapes DIR] [--out DIR]\n";
-            return 2;
-        }
-    }
+    auto args = tools::ParseGeneratorArgs(argc, argv, "quadview-itemtemplates",
+                                          fs::path(QV_SOURCE_DIR) / "content" / "prefabs" / "Items");
+    if (!args)
+        return 2;
+    const fs::path& shapes = args->shapes;
+    const fs::path& out = args->out;
     try {
         fs::create_directories(out);
         auto rows = tools::LoadShapeTable(shapes);
