@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -42,6 +43,20 @@ void CheckItemFile(const Item& item, const engine::Component& who) {
     GridFileReader::Read(text->text, GridFileKind::ITEM, scratch, path,
                          [](const std::string&) { return nullptr; });
 }
+
+// The item file named by the template's shape component (its "itemName"), else the template's name.
+std::string ItemNameOf(const engine::Prefab& prefab) {
+    for (const auto& component : prefab.root.value("components", nlohmann::json::array())) {
+        if (component.is_object() && component.contains("itemName") && component["itemName"].is_string())
+            return component["itemName"].get<std::string>();
+    }
+    return prefab.root.value("name", std::string());
+}
+
+constexpr float PICTURE_SHARE = 0.6f;      // of the slot's side; the rest keeps the count readable
+constexpr float PICTURE_SHIFT = 0.08f;     // of the slot's side, up and left, away from the count
+constexpr float COMPONENT_SPAN = 1.2f;     // cells a component picture covers (its sprite's margins)
+constexpr float COMPONENT_MARGIN = 0.05f;  // of a cell, drawn left of and below the component's point
 }  // namespace
 
 void ItemOnShelf::Awake() {
@@ -84,6 +99,67 @@ void ItemOnShelf::Start() {
     itemCountText->SetText("x" + std::to_string(itemCount));
     UICamera = &RequireComponentOn<engine::Camera>("UI Camera", *this);
     floatingPosZ = RequireObject("Item Floating Canvas", *this).transform()->position().z;
+    ShowItemPicture();
+}
+
+void ItemOnShelf::ShowItemPicture() {
+    const std::string path = "Items\\" + ItemNameOf(*targetItemObject);
+    auto text = engine::Resources::Load<engine::TextAsset>(path);
+    if (!text) {
+        engine::Log(DebugName() + ": no item file \"" + path + "\" to draw the slot's picture from; add it");
+        return;
+    }
+    std::array<ItemComponentCoombination, ITEM_SIZE_COUNT> sizes;
+    try {
+        GridFileReader::Read(text->text, GridFileKind::ITEM, sizes, path,
+                             GridFileReader::LoadComponentTexture);
+    } catch (const std::exception& e) {
+        engine::Log(DebugName() + ": the slot shows no picture: " + e.what());
+        return;
+    }
+    const ItemComponentCoombination& look = sizes[0];
+    int largestX = -1;
+    int largestY = -1;
+    for (int x = 0; x < GRID_POINTS; ++x) {
+        for (int y = 0; y < GRID_POINTS; ++y) {
+            if (!look.ICBPArray(x, y).ICList.empty()) {
+                largestX = std::max(largestX, x);
+                largestY = std::max(largestY, y);
+            }
+        }
+    }
+    if (largestX < 0)
+        return;
+
+    const engine::Vector2 slotSize = gameObject()->rectTransform()->rect().size();
+    const float side = std::min(slotSize.x, slotSize.y);
+    // The drawing spans the grid points 0..largest; the cells past them only hold closing edges.
+    const float extent = static_cast<float>(std::max({largestX, largestY, 1})) + 2.0f * COMPONENT_MARGIN;
+    const float cell = side * PICTURE_SHARE / extent;
+    auto* picture = engine::GameObject::Create("Item Picture", engine::GameObject::TransformKind::RECT);
+    picture->SetLayer(gameObject()->layer());
+    auto* pictureRect = picture->rectTransform();
+    pictureRect->SetParent(gameObject()->rectTransform(), false);
+    pictureRect->SetAsFirstSibling();  // under the count text
+    pictureRect->sizeDelta = {(static_cast<float>(largestX) + 2.0f * COMPONENT_MARGIN) * cell,
+                              (static_cast<float>(largestY) + 2.0f * COMPONENT_MARGIN) * cell};
+    pictureRect->anchoredPosition = {-side * PICTURE_SHIFT, side * PICTURE_SHIFT};
+    for (int x = 0; x <= largestX; ++x) {
+        for (int y = 0; y <= largestY; ++y) {
+            for (const ItemComponent& ic : look.ICBPArray(x, y).ICList) {
+                engine::GameObject* go = ic.CreateImageObject();
+                go->SetLayer(picture->layer());
+                auto* rect = go->rectTransform();
+                rect->SetParent(pictureRect, false);
+                rect->anchorMin = rect->anchorMax = rect->pivot = {0.0f, 0.0f};
+                rect->sizeDelta = {COMPONENT_SPAN * cell, COMPONENT_SPAN * cell};
+                rect->anchoredPosition = {static_cast<float>(x) * cell, static_cast<float>(y) * cell};
+                auto* image = go->GetComponent<engine::Image>();
+                image->raycastTarget = false;  // the slot itself takes the drag
+                pictureImages_.emplace_back(image);
+            }
+        }
+    }
 }
 
 void ItemOnShelf::ShowCount() {
@@ -93,6 +169,13 @@ void ItemOnShelf::ShowCount() {
         engine::Color c = itemImage->color();
         c.a = alpha;
         itemImage->SetColor(c);
+    }
+    for (const engine::Ref<engine::Image>& image : pictureImages_) {
+        if (!image)
+            continue;
+        engine::Color c = image->color();
+        c.a = alpha;
+        image->SetColor(c);
     }
     engine::Color c = itemCountText->color();
     c.a = alpha;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -88,8 +89,11 @@ private:
     void FollowPointer(engine::Vector2 p);
     void PlayClip(const std::shared_ptr<engine::AudioClip>& clip);
     void ShowCount();
+    // The item's size-1 look on the slot, so the player sees what the slot gives.
+    void ShowItemPicture();
 
     TouchLock lock_;
+    std::vector<engine::Ref<engine::Image>> pictureImages_;  // dimmed with the count
 };
 
 }  // namespace game

@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+# Draws the stage textures: the goal worlds' grid (Textures/Grid.png) and the direction labels
+# (Textures/Direction Top|Left|Front.png) as white pixel-font pictures. Run: tools/stagetextures/draw.py
+import struct, zlib
+def png(path, w, h, px):  # px: function(x,y)->alpha 0..255 (white), y=0 top
+    raw = bytearray()
+    for y in range(h):
+        raw.append(0)
+        for x in range(w):
+            a = px(x, y)
+            raw += bytes((255, 255, 255, a))
+    def chunk(t, d):
+        c = struct.pack('>I', len(d)) + t + d
+        return c + struct.pack('>I', zlib.crc32(t + d) & 0xffffffff)
+    data = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 6, 0, 0, 0))
+    data += chunk(b'IDAT', zlib.compress(bytes(raw), 9)) + chunk(b'IEND', b'')
+    open(path, 'wb').write(data)
+
+import os
+root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'content', 'Textures') + os.sep
+# Grid: the 11 lines 0..10 each way, 100 px apart, centred so the texture centre is unit 5.
+PAD, HALF = 4, 2
+W = 1000 + 2 * PAD + 1
+def grid(x, y):
+    on = lambda k: (k - PAD) % 100 <= HALF or (k - PAD) % 100 >= 100 - HALF
+    inside = lambda k: PAD - HALF <= k <= W - 1 - PAD + HALF
+    return 255 if inside(x) and inside(y) and (on(x) or on(y)) else 0
+png(root + 'Grid.png', W, W, grid)
+
+FONT = {
+ 'T': ["11111","00100","00100","00100","00100","00100","00100"],
+ 'O': ["01110","10001","10001","10001","10001","10001","01110"],
+ 'P': ["11110","10001","10001","11110","10000","10000","10000"],
+ 'L': ["10000","10000","10000","10000","10000","10000","11111"],
+ 'E': ["11111","10000","10000","11110","10000","10000","11111"],
+ 'F': ["11111","10000","10000","11110","10000","10000","10000"],
+ 'R': ["11110","10001","10001","11110","10100","10010","10001"],
+ 'N': ["10001","11001","10101","10011","10001","10001","10001"],
+}
+S, GAP, LW = 8, 8, 240  # pixel scale, letter gap, label width (all labels left-aligned in the same box)
+def label(word):
+    h = 7 * S
+    def px(x, y):
+        col, r = divmod(x, 5 * S + GAP)
+        if col >= len(word) or r >= 5 * S:
+            return 0
+        return 255 if FONT[word[col]][y // S][r // S] == '1' else 0
+    return h, px
+for name, word in (('Top', 'TOP'), ('Left', 'LEFT'), ('Front', 'FRONT')):
+    h, px = label(word)
+    png(root + 'Direction ' + name + '.png', LW, h, px)
