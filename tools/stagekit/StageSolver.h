@@ -7,7 +7,7 @@
 #include "game/puzzle/ItemComponentCoombination.h"
 #include "tools/stagekit/ItemLibrary.h"
 #include "tools/stagekit/PlacedItem.h"
-#include "tools/stagekit/ShelfSpec.h"
+#include "tools/stagekit/ShelfOffer.h"
 
 namespace tools {
 

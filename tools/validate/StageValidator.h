@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/stagekit/ShelfSpec.h"
+#include "tools/stagekit/ShelfOffer.h"
 #include "tools/stagekit/StageSolver.h"
 
 namespace tools {

@@ -1,4 +1,4 @@
-#include "tools/stagekit/ShelfSpec.h"
+#include "tools/stagekit/ShelfOffer.h"
 
 #include <stdexcept>
 
