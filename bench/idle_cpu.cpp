@@ -1,6 +1,7 @@
-// What a window costs while the player thinks: the game waiting at 30 fps in the four-world split
-// with a UI canvas, the same scene animating, and a bare SDL2 + GL loop in three forms, each in its
-// own process under the same display with LP_NUM_THREADS=2, in interleaved rounds.
+// What a window costs while the player thinks: the game waiting at 30 fps on puzzle stage 101 (the
+// four-world split under its UI canvases), the same stage with world 1's camera orbiting every frame,
+// and a bare SDL2 + GL loop in three forms, each in its own process under the same display with
+// LP_NUM_THREADS=2, in interleaved rounds.
 //
 //   xvfb-run -a -s "-screen 0 1080x1920x24" build/release/bench/idle_cpu [--rounds 5] [--seconds 6]
 //
@@ -17,17 +18,22 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/idle_cpu_bare.h"
 #include "bench/idle_cpu_report.h"
-#include "bench/idle_cpu_scene.h"
 #include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "game/ComponentRegistry.h"
 
 extern char** environ;
 
@@ -35,23 +41,54 @@ namespace {
 
 const std::vector<std::string> kModes{"wait", "animate", "clear", "quads", "floor"};
 
+// Turns world 1's overview camera around its focus, as a player turning the view does.
+class Orbit : public engine::Behaviour {
+public:
+    engine::Vector3 focus;
+
+protected:
+    void Update() override {
+        transform()->RotateAround(focus, engine::Vector3::up(), 30.0f * engine::Time::deltaTime);
+    }
+};
+
+std::filesystem::path ContentRoot() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
+}
+
+void OrbitWorld1Camera() {
+    engine::GameObject* stage = engine::GameObject::Find("Puzzle Stage");
+    engine::Transform* camera = stage ? stage->transform()->Find("World1/Camera") : nullptr;
+    engine::Transform* focus = stage ? stage->transform()->Find("World1/Focus") : nullptr;
+    if (!camera || !focus)
+        throw std::runtime_error("Stage101 has no \"Puzzle Stage/World1/Camera\" and \"Focus\" to orbit");
+    camera->gameObject()->AddComponent<Orbit>()->focus = focus->position();
+}
+
 int RunGame(bool animate, double seconds, bool countOnly) {
     engine::SetLogToStderr(false);
+    game::RegisterGameTypes();
     engine::SdlPlatform platform;
-    // An empty content root: the scene is built in code.
+    // Fresh progress for every run: the stage as a first-time player meets it.
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("idle_cpu_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     {
-        engine::Engine engine({&platform, dir, dir / "prefs.sqlite"});
-        bench::BuildFourWorldStage(animate);
+        engine::Engine engine({&platform, ContentRoot(), dir / "prefs.sqlite"});
+        engine::SceneManager::LoadScene("Stage101");
+        if (animate)
+            OrbitWorld1Camera();
         engine::Application::targetFrameRate = 30;
         while (platform.framesPresented() == 0) engine.Frame();
         bench::ReportFirstFrame(platform.lastPresentTime());
         if (countOnly) {
-            std::printf("quads %zu\n", platform.renderer().drawList().vertices.size() / 6);
+            const auto& list = platform.renderer().drawList();
+            std::printf("quads %zu draws %zu passes %zu\n", list.vertices.size() / 6, list.batches.size(),
+                        list.passes.size());
         } else {
             bench::MeasureLoop(seconds, [&] { engine.Frame(); });
+            // Shows the waiting form skips its swaps and the animating one does not.
+            std::printf("presented %d\n", platform.framesPresented());
         }
     }
     std::filesystem::remove_all(dir);
@@ -63,6 +100,9 @@ struct Sample {
     double cpuPercent = 0;
     double rssMb = 0;
     int quads = 0;
+    int draws = 0;
+    int passes = 0;
+    int presented = -1;  // frames the game presented in the whole run; the bare loops don't say
 };
 
 Sample Spawn(const std::string& self, const std::vector<std::string>& args) {
@@ -109,6 +149,12 @@ Sample Spawn(const std::string& self, const std::vector<std::string>& args) {
             s.rssMb = static_cast<double>(rss) / 1024.0;
         } else if (key == "quads") {
             in >> s.quads;
+        } else if (key == "draws") {
+            in >> s.draws;
+        } else if (key == "passes") {
+            in >> s.passes;
+        } else if (key == "presented") {
+            in >> s.presented;
         }
     }
     return s;
@@ -122,9 +168,12 @@ double Median(std::vector<double> v) {
 
 int RunParent(const std::string& self, int rounds, double seconds) {
     setenv("LP_NUM_THREADS", "2", 1);
-    int quads = Spawn(self, {"--child", "count"}).quads;
-    std::printf("game scene: %d quads a frame; %d rounds of %.0f s per program, LP_NUM_THREADS=2\n", quads,
-                rounds, seconds);
+    Sample scene = Spawn(self, {"--child", "count"});
+    int quads = scene.quads;
+    std::printf(
+        "game scene Stage101: %d quads in %d draws over %d passes a frame; %d rounds of %.0f s per "
+        "program, LP_NUM_THREADS=2\n",
+        quads, scene.draws, scene.passes, rounds, seconds);
     std::string secs = std::to_string(seconds);
     std::map<std::string, std::vector<Sample>> samples;
     std::vector<double> waitRatio, animateRatio, launchRatio, rssRatio;
@@ -143,6 +192,8 @@ int RunParent(const std::string& self, int rounds, double seconds) {
         for (const std::string& m : kModes) {
             std::printf("  %s %.2f%% %.0fms %.0fMB", m.c_str(), round[m].cpuPercent, round[m].launch * 1e3,
                         round[m].rssMb);
+            if (round[m].presented >= 0)
+                std::printf(" (%d frames drawn)", round[m].presented);
         }
         std::printf("\n");
     }
