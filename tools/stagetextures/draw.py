@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-# Draws the stage textures: the goal worlds' grid (Textures/Grid.png) and the direction labels
+# Draws the stage textures: the goal worlds' grid (Textures/Grid.png), one line of it for the floor
+# grid that world 1 lays out of line sprites (Textures/Grid Line.png) and the direction labels
 # (Textures/Direction Top|Left|Front.png) as white pixel-font pictures. Run: tools/stagetextures/draw.py
 import struct, zlib
 def png(path, w, h, px):  # px: function(x,y)->alpha 0..255 (white), y=0 top
@@ -26,6 +27,11 @@ def grid(x, y):
     inside = lambda k: PAD - HALF <= k <= W - 1 - PAD + HALF
     return 255 if inside(x) and inside(y) and (on(x) or on(y)) else 0
 png(root + 'Grid.png', W, W, grid)
+# World 1's floor grid seen in perspective: lines as thin sprites shade a few pixels each and sample a
+# tiny texture, where the grid texture blends its whole square from a 4 MB picture.
+# A line across, one pixel along (sprites stretch it): clear edge texels so that filtering softens the
+# edges as the grid texture's do and a line under a pixel wide still shows.
+png(root + 'Grid Line.png', 2 * HALF + 3, 1, lambda x, y: 255 if 0 < x < 2 * HALF + 2 else 0)
 
 FONT = {
  'T': ["11111","00100","00100","00100","00100","00100","00100"],

@@ -1,6 +1,7 @@
 #include "engine/render/gl/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine::gl {
@@ -85,6 +86,37 @@ uint64_t DrawList::PassHash(size_t i) const {
         }
     }
     return h;
+}
+
+PixelRect DrawList::BatchArea(size_t i, size_t batch, PixelRect viewport) const {
+    const Matrix4x4& vp = passes[i].viewProjection;
+    const DrawBatch& b = batches[batch];
+    float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
+    for (uint32_t k = b.first; k < b.first + b.count; ++k) {
+        const Vertex& v = vertices[k];
+        float w = vp.at(3, 0) * v.x + vp.at(3, 1) * v.y + vp.at(3, 2) * v.z + vp.at(3, 3);
+        if (!(w > 0.0f))
+            return viewport;
+        float x = (vp.at(0, 0) * v.x + vp.at(0, 1) * v.y + vp.at(0, 2) * v.z + vp.at(0, 3)) / w;
+        float y = (vp.at(1, 0) * v.x + vp.at(1, 1) * v.y + vp.at(1, 2) * v.z + vp.at(1, 3)) / w;
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+    if (x1 < x0 || y1 < y0)
+        return {};
+    // A pixel past each edge: rasterising rounds, and a missed pixel would keep a stale picture.
+    auto px = [](float ndc, int origin, int size) {
+        return static_cast<float>(origin) + (ndc + 1.0f) * 0.5f * static_cast<float>(size);
+    };
+    auto lo = [](float v) { return static_cast<int>(std::max(std::floor(v), -1e9f)) - 1; };
+    auto hi = [](float v) { return static_cast<int>(std::min(std::ceil(v), 1e9f)) + 1; };
+    int left = lo(px(x0, viewport.x, viewport.width));
+    int bottom = lo(px(y0, viewport.y, viewport.height));
+    PixelRect area{left, bottom, hi(px(x1, viewport.x, viewport.width)) - left,
+                   hi(px(y1, viewport.y, viewport.height)) - bottom};
+    return area.Intersect(viewport);
 }
 
 bool DrawList::PassUsesDepth(size_t i) const {

@@ -10,6 +10,7 @@
 #include "engine/core/math/Vector2.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/gl/PixelRect.h"
 
 namespace engine {
 
@@ -65,6 +66,9 @@ public:
     void AddQuad(const DrawBatch& state, const Vector3 (&corners)[4], Rect uv, Color color);
     // A hash of everything pass `i` draws: the same hash, the same picture in its rectangle.
     uint64_t PassHash(size_t i) const;
+    // The pixels of `viewport` that batch `batch` can touch when pass `i` draws into it: the whole
+    // viewport when a corner lies behind the eye. A partial redraw skips the batches it misses.
+    PixelRect BatchArea(size_t i, size_t batch, PixelRect viewport) const;
     // Whether pass `i` draws meshes, the only batches that need the depth buffer.
     bool PassUsesDepth(size_t i) const;
 };

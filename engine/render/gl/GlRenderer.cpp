@@ -167,7 +167,8 @@ bool GlRenderer::ProbeWindowKeepsPicture(const std::function<void()>& swap) {
     return windowKeepsPicture_;
 }
 
-void GlRenderer::DrawPassGeometry(const DrawPass& pass, bool depth) {
+void GlRenderer::DrawPassGeometry(size_t index, bool depth, PixelRect viewport, PixelRect area) {
+    const DrawPass& pass = list_.passes[index];
     if (!geometry_)
         geometry_ =
             std::make_unique<GlProgram>("geometry", header_, shaders::GEOMETRY_VS, shaders::GEOMETRY_FS);
@@ -184,6 +185,9 @@ void GlRenderer::DrawPassGeometry(const DrawPass& pass, bool depth) {
     GlProgram* current = nullptr;
     for (size_t i = 0; i < pass.batchCount; ++i) {
         const DrawBatch& b = list_.batches[pass.firstBatch + i];
+        // Each call costs tens of microseconds on a software rasteriser, even when scissored away.
+        if (list_.BatchArea(index, pass.firstBatch + i, viewport).Intersect(area).empty())
+            continue;
         GlProgram* program = geometry_.get();
         if (b.fog && fog.enabled) {
             if (!fog_)
@@ -267,7 +271,7 @@ void GlRenderer::RedrawPass(size_t index, PixelRect area, double time) {
         Viewport(vp.x, vp.y, vp.width, vp.height);
         ScissorTo(area);
         clear();
-        DrawPassGeometry(pass, depth);
+        DrawPassGeometry(index, depth, vp, area);
         return;
     }
     // Effects read the whole camera picture: draw it offscreen, then filter it into the frame.
@@ -286,7 +290,8 @@ void GlRenderer::RedrawPass(size_t index, PixelRect area, double time) {
     BindFramebuffer(GL_FRAMEBUFFER, cameraTarget_->id());
     Viewport(0, 0, vp.width, vp.height);
     clear();
-    DrawPassGeometry(pass, depth);
+    PixelRect whole{0, 0, vp.width, vp.height};
+    DrawPassGeometry(index, depth, whole, whole);
     const GlFramebuffer* picture = cameraTarget_.get();
     if (samples > 1) {
         if (!cameraResolve_ || !cameraResolve_->Matches(vp.width, vp.height, 1)) {

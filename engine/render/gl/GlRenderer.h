@@ -67,7 +67,8 @@ public:
 
 private:
     void UploadAtlas();
-    void DrawPassGeometry(const DrawPass& pass, bool depth);
+    // Draws pass `index` into `viewport`, skipping the batches that miss `area`.
+    void DrawPassGeometry(size_t index, bool depth, PixelRect viewport, PixelRect area);
     void RedrawPass(size_t index, PixelRect area, double time);
     // The framebuffer to draw into, and whether it still holds the last frame drawn.
     unsigned Target(int width, int height, bool& kept);
