@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/progress/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace game::nrbf {
 namespace {
@@ -128,7 +128,7 @@ private:
                    "the length " + std::to_string(length) + " of " + std::string(what) + " is past the end");
         }
         std::string text(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
-        if (!IsValidUtf8(text)) {
+        if (!engine::IsValidUtf8(text)) {
             FailAt(at, std::string(what) + " is not valid UTF-8");
         }
         pos_ += length;

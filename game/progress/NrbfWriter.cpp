@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-#include "game/progress/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace game::nrbf {
 namespace {
@@ -116,7 +116,7 @@ void NrbfWriter::WriteByte(std::uint8_t value) {
 
 // Length-prefixed UTF-8, the length in 7-bit groups, low group first.
 void NrbfWriter::WriteString(std::string_view text) {
-    if (!IsValidUtf8(text)) {
+    if (!engine::IsValidUtf8(text)) {
         throw NrbfError("cannot store text that is not valid UTF-8");
     }
     auto length = static_cast<std::uint32_t>(text.size());

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/gl/TextLayout.h"
-#include "engine/render/gl/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine::gl {
 namespace {
