@@ -16,7 +16,7 @@
 #include "game/puzzle/Item.h"
 #include "game/puzzle/ItemOnShelf.h"
 #include "game/puzzle/ItemShelf.h"
-#include "tools/shapes/ShapeTable.h"
+#include "game/shapes/ShapeTable.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "game/autoplay/AutoplayFinger.h"
-#include "tools/stagekit/ItemLibrary.h"
-#include "tools/stagekit/PlacedItem.h"
-#include "tools/stagekit/StageSolver.h"
+#include "game/solver/ItemLibrary.h"
+#include "game/solver/PlacedItem.h"
+#include "game/solver/StageSolver.h"
 
 namespace engine {
 class Engine;

@@ -14,8 +14,8 @@
 #include "tests/support/TempDir.h"
 #include "tools/icgen/ComponentPicture.h"
 #include "tools/itemgen/ItemFileText.h"
-#include "tools/shapes/OutlinePieces.h"
-#include "tools/shapes/ShapeTable.h"
+#include "game/shapes/OutlinePieces.h"
+#include "game/shapes/ShapeTable.h"
 #include "tools/stagegen/StageDesign.h"
 #include "tools/validate/StageValidator.h"
 

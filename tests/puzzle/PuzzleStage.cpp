@@ -24,7 +24,7 @@
 #include "game/puzzle/ParallelogramItem.h"
 #include "game/puzzle/RectangularCornerItem.h"
 #include "game/puzzle/RightTriangleItem.h"
-#include "tools/shapes/HitAreas.h"
+#include "game/shapes/HitAreas.h"
 #include "tools/stagegen/StageDesign.h"
 
 namespace game::testing {

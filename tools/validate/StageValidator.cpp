@@ -1,6 +1,6 @@
 #include "tools/validate/StageValidator.h"
 
-#include "tools/stagekit/ItemLibrary.h"
+#include "game/solver/ItemLibrary.h"
 
 #include <fstream>
 #include <numeric>

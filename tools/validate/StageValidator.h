@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/stagekit/ShelfOffer.h"
-#include "tools/stagekit/StageSolver.h"
+#include "game/solver/ShelfOffer.h"
+#include "game/solver/StageSolver.h"
 
 namespace tools {
 

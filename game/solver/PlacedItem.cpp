@@ -1,4 +1,4 @@
-#include "tools/stagekit/PlacedItem.h"
+#include "game/solver/PlacedItem.h"
 
 #include <stdexcept>
 

@@ -1,9 +1,9 @@
-#include "tools/shapes/RowGenerator.h"
+#include "tools/generators/RowGenerator.h"
 
 #include <fstream>
 #include <iostream>
 
-#include "tools/shapes/GeneratorArgs.h"
+#include "tools/generators/GeneratorArgs.h"
 
 namespace tools {
 

@@ -1,4 +1,4 @@
-#include "tools/shapes/HitAreas.h"
+#include "game/shapes/HitAreas.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -9,7 +9,7 @@
 
 #include "game/puzzle/GridGeometry.h"
 #include "game/puzzle/ItemComponentCoombination.h"
-#include "tools/shapes/ShapeTable.h"
+#include "game/shapes/ShapeTable.h"
 
 namespace tools {
 

@@ -1,4 +1,4 @@
-#include "tools/shapes/GeneratorArgs.h"
+#include "tools/generators/GeneratorArgs.h"
 
 #include <iostream>
 #include <string>

@@ -1,4 +1,4 @@
-#include "tools/stagekit/ItemLibrary.h"
+#include "game/solver/ItemLibrary.h"
 
 #include <stdexcept>
 

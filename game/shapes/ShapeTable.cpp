@@ -1,4 +1,4 @@
-#include "tools/shapes/ShapeTable.h"
+#include "game/shapes/ShapeTable.h"
 
 #include <algorithm>
 #include <fstream>

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "tools/shapes/ShapeTable.h"
+#include "game/shapes/ShapeTable.h"
 
 namespace tools {
 

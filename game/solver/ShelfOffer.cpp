@@ -1,4 +1,4 @@
-#include "tools/stagekit/ShelfOffer.h"
+#include "game/solver/ShelfOffer.h"
 
 #include <stdexcept>
 

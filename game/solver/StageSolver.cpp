@@ -1,4 +1,4 @@
-#include "tools/stagekit/StageSolver.h"
+#include "game/solver/StageSolver.h"
 
 #include <algorithm>
 #include <bit>

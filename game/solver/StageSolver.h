@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/puzzle/ItemComponentCoombination.h"
-#include "tools/stagekit/ItemLibrary.h"
-#include "tools/stagekit/PlacedItem.h"
-#include "tools/stagekit/ShelfOffer.h"
+#include "game/solver/ItemLibrary.h"
+#include "game/solver/PlacedItem.h"
+#include "game/solver/ShelfOffer.h"
 
 namespace tools {
 

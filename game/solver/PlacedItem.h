@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/puzzle/ItemComponentCoombination.h"
-#include "tools/stagekit/ItemLibrary.h"
+#include "game/solver/ItemLibrary.h"
 
 namespace tools {
 

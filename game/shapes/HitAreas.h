@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/shapes/ShapeTable.h"
+#include "game/shapes/ShapeTable.h"
 
 namespace tools {
 

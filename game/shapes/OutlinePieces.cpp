@@ -1,4 +1,4 @@
-#include "tools/shapes/OutlinePieces.h"
+#include "game/shapes/OutlinePieces.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "tools/shapes/ShapeTable.h"
+#include "game/shapes/ShapeTable.h"
 
 namespace tools {
 
