@@ -229,12 +229,12 @@ void StageAutoplay::Move(Item& item, const tools::PlacedItem& placed) {
 }
 
 int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget) {
-    const std::filesystem::path shapes = (contentRoot / ".." / "content-src" / "shapes").lexically_normal();
+    const std::filesystem::path shapes = contentRoot / "Shapes";
     try {
         if (!std::filesystem::is_directory(shapes))
             throw std::runtime_error(
                 "no shape definitions in " + shapes.string() +
-                ": the autoplay solves stages with the content-src/shapes beside the content");
+                ": the autoplay solves stages with the content's shape definitions");
         StageAutoplay autoplay(engine, tools::ItemLibrary(tools::LoadShapeTable(shapes)),
                                frameBudget < 0 ? StageAutoplay::DEFAULT_FRAME_BUDGET : frameBudget);
         const int frames = autoplay.Play();

@@ -54,8 +54,8 @@ private:
     ItemShelf* shelf_ = nullptr;
 };
 
-// `quadview --autoplay` on the scene just loaded; the shape definitions the solver needs are read
-// from "content-src/shapes" beside the content root, as the validator does. A negative budget takes
+// `quadview --autoplay` on the scene just loaded; the solver reads the shape definitions from the
+// content root's "Shapes" folder. A negative budget takes
 // the default. Returns the exit status: 0 when the stage was solved.
 int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget);
 

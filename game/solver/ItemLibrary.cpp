@@ -27,7 +27,7 @@ std::pair<int, int> ItemLibrary::RectSize(const std::string& itemName, int size)
             return {static_cast<int>(row.Width(size)), static_cast<int>(row.Height(size))};
     }
     throw std::runtime_error("\"" + itemName +
-                             "\" has no shape row in content-src/shapes: add one or fix the name");
+                             "\" has no shape row in content/Shapes: add one or fix the name");
 }
 
 std::array<game::ItemComponentCoombination, game::GOAL_WORLD_COUNT> ReadGoalGrids(const std::string& text,

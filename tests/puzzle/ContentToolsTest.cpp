@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override { engine::Resources::ClearCache(); }
 
-    std::vector<ShapeRow> shapes = LoadShapeTable(SourceDir() / "content-src" / "shapes");
+    std::vector<ShapeRow> shapes = LoadShapeTable(SourceDir() / "content" / "Shapes");
     ItemLibrary items{shapes};
 };
 

@@ -7,7 +7,7 @@ namespace tools {
 
 std::optional<GeneratorArgs> ParseGeneratorArgs(int argc, char** argv, const char* program,
                                                 const std::filesystem::path& defaultOut) {
-    GeneratorArgs args{std::filesystem::path(QV_SOURCE_DIR) / "content-src" / "shapes", defaultOut};
+    GeneratorArgs args{std::filesystem::path(QV_SOURCE_DIR) / "content" / "Shapes", defaultOut};
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--shapes" && i + 1 < argc) {

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 int main(int argc, char** argv) {
     fs::path content = fs::path(QV_SOURCE_DIR) / "content";
     fs::path designs = fs::path(QV_SOURCE_DIR) / "content-src" / "stages";
-    fs::path shapes = fs::path(QV_SOURCE_DIR) / "content-src" / "shapes";
+    fs::path shapes = fs::path(QV_SOURCE_DIR) / "content" / "Shapes";
     std::vector<std::string> stages;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];

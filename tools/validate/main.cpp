@@ -62,11 +62,11 @@ int main(int argc, char** argv) {
     }
     if (goalFile.empty() != !hasShelf || (!goalFile.empty() && !stages.empty()))
         return Usage();
-    // The stage sidecars and shape rows live beside the content, in content-src.
+    // The stage sidecars live beside the content, in content-src; the shape rows are content.
     if (designs.empty())
         designs = content / ".." / "content-src" / "stages";
     if (shapes.empty())
-        shapes = content / ".." / "content-src" / "shapes";
+        shapes = content / "Shapes";
 
     engine::SetLogToStderr(false);
     engine::RegisterResourceTypes();
