@@ -14,8 +14,8 @@
 #include "game/input/Viewport.h"
 #include "game/puzzle/GoalManager.h"
 #include "game/puzzle/Item.h"
-#include "game/puzzle/ItemOnShelf.h"
-#include "game/puzzle/ItemShelf.h"
+#include "game/shelf/ItemOnShelf.h"
+#include "game/shelf/ItemShelf.h"
 #include "game/shapes/ShapeTable.h"
 
 namespace game {

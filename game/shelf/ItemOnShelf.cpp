@@ -1,4 +1,4 @@
-#include "game/puzzle/ItemOnShelf.h"
+#include "game/shelf/ItemOnShelf.h"
 
 #include <algorithm>
 #include <array>

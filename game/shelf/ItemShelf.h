@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Color.h"
-#include "game/puzzle/ItemMaxCountPair.h"
+#include "game/shelf/ItemMaxCountPair.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
-#include "game/puzzle/ItemMaxCountPair.h"
+#include "game/shelf/ItemMaxCountPair.h"
 
-#include "game/puzzle/ItemOnShelf.h"
+#include "game/shelf/ItemOnShelf.h"
 
 namespace game {
 

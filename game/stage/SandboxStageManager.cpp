@@ -1,4 +1,4 @@
-#include "game/autoplay/SandboxStageManager.h"
+#include "game/stage/SandboxStageManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

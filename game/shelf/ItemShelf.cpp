@@ -1,10 +1,10 @@
-#include "game/puzzle/ItemShelf.h"
+#include "game/shelf/ItemShelf.h"
 
 #include <stdexcept>
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
-#include "game/puzzle/ItemOnShelf.h"
+#include "game/shelf/ItemOnShelf.h"
 
 namespace game {
 

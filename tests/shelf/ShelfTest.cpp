@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
-#include "game/puzzle/ItemShelf.h"
+#include "game/shelf/ItemShelf.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Prefab.h"
 #include "game/presentation/OptimizationManager.h"
