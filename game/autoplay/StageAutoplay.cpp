@@ -14,6 +14,7 @@
 #include "game/input/Viewport.h"
 #include "game/puzzle/GoalManager.h"
 #include "game/puzzle/Item.h"
+#include "game/puzzle/ItemFile.h"
 #include "game/shelf/ItemOnShelf.h"
 #include "game/shelf/ItemShelf.h"
 #include "game/shapes/ShapeTable.h"
@@ -52,16 +53,15 @@ T& Require(const char* object) {
     return *c;
 }
 
-// The item file the slot's template loads, from the template's Item component.
+// The item the slot's template makes.
 std::string ItemNameOf(const ItemOnShelf& slot) {
-    if (slot.targetItemObject) {
-        for (const auto& c : slot.targetItemObject->root.value("components", nlohmann::json::array())) {
-            if (c.contains("itemName") && c["itemName"].is_string())
-                return c["itemName"].get<std::string>();
-        }
+    if (!slot.targetItemObject)
+        throw std::runtime_error(slot.DebugName() + ": its targetItemObject is not set");
+    try {
+        return game::ItemNameOf(*slot.targetItemObject);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(slot.DebugName() + ": " + e.what());
     }
-    throw std::runtime_error("Item Shelf/" + slot.gameObject()->name +
-                             ": its targetItemObject names no item (an Item component with itemName)");
 }
 
 std::vector<Item*> ItemsIn(int worldNum) {

@@ -16,8 +16,8 @@
 #include "game/input/Viewport.h"
 #include "game/presentation/OptimizationManager.h"
 #include "game/puzzle/GoalManager.h"
-#include "game/puzzle/GridFileReader.h"
 #include "game/puzzle/Item.h"
+#include "game/puzzle/ItemFile.h"
 #include "game/stage/StageManager.h"
 
 namespace game {
@@ -29,28 +29,14 @@ bool IsGoalWorld(int quadrant) {
     return quadrant >= 2 && quadrant <= 4;
 }
 
-// The item's own Awake reports a missing or broken item file only to the log, so the slot reads the
-// file again to learn whether the copy it made is whole.
+// The item's own Awake reports a missing or broken item file only to the log, so the slot asks the
+// item file reader again to learn whether the copy it made is whole.
 void CheckItemFile(const Item& item, const engine::Component& who) {
-    const std::string path = "Items\\" + item.itemName;
-    auto text = engine::Resources::Load<engine::TextAsset>(path);
-    if (!text) {
-        throw std::runtime_error(who.DebugName() + ": cannot make the item \"" + item.itemName +
-                                 "\": there is no item file \"" + path +
-                                 "\"; add it or fix itemName in the item template");
+    try {
+        ItemFile::Load(item.itemName);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(who.DebugName() + ": cannot make the item \"" + item.itemName + "\": " + e.what());
     }
-    std::array<ItemComponentCoombination, ITEM_SIZE_COUNT> scratch;
-    GridFileReader::Read(text->text, GridFileKind::ITEM, scratch, path,
-                         [](const std::string&) { return nullptr; });
-}
-
-// The item file named by the template's shape component (its "itemName"), else the template's name.
-std::string ItemNameOf(const engine::Prefab& prefab) {
-    for (const auto& component : prefab.root.value("components", nlohmann::json::array())) {
-        if (component.is_object() && component.contains("itemName") && component["itemName"].is_string())
-            return component["itemName"].get<std::string>();
-    }
-    return prefab.root.value("name", std::string());
 }
 
 constexpr float PICTURE_SHARE = 0.6f;      // of the slot's side; the rest keeps the count readable
@@ -103,16 +89,9 @@ void ItemOnShelf::Start() {
 }
 
 void ItemOnShelf::ShowItemPicture() {
-    const std::string path = "Items\\" + ItemNameOf(*targetItemObject);
-    auto text = engine::Resources::Load<engine::TextAsset>(path);
-    if (!text) {
-        engine::Log(DebugName() + ": no item file \"" + path + "\" to draw the slot's picture from; add it");
-        return;
-    }
-    std::array<ItemComponentCoombination, ITEM_SIZE_COUNT> sizes;
+    ItemSizeGrids sizes;
     try {
-        GridFileReader::Read(text->text, GridFileKind::ITEM, sizes, path,
-                             GridFileReader::LoadComponentTexture);
+        sizes = ItemFile::Load(ItemNameOf(*targetItemObject))->WithPictures();
     } catch (const std::exception& e) {
         engine::Log(DebugName() + ": the slot shows no picture: " + e.what());
         return;

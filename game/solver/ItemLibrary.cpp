@@ -2,23 +2,16 @@
 
 #include <stdexcept>
 
-#include "engine/resources/Resources.h"
 #include "game/puzzle/GridFileReader.h"
+#include "game/puzzle/ItemFile.h"
 
 namespace tools {
 
 const SizeGrids& ItemLibrary::Get(const std::string& itemName) {
     auto found = items_.find(itemName);
-    if (found != items_.end())
-        return found->second;
-    const std::string path = "Items/" + itemName;
-    auto text = engine::Resources::Load<engine::TextAsset>(path);
-    if (!text)
-        throw std::runtime_error(path +
-                                 ": no such item file; generate it with quadview-itemgen or fix the name");
-    SizeGrids grids;
-    game::GridFileReader::Read(text->text, game::GridFileKind::ITEM, grids, path, nullptr);
-    return items_.emplace(itemName, std::move(grids)).first->second;
+    if (found == items_.end())
+        found = items_.emplace(itemName, game::ItemFile::Load(itemName)).first;
+    return found->second->grids;
 }
 
 std::pair<int, int> ItemLibrary::RectSize(const std::string& itemName, int size) const {

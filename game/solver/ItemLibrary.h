@@ -3,20 +3,22 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/puzzle/GridGeometry.h"
 #include "game/puzzle/ItemComponentCoombination.h"
+#include "game/puzzle/ItemFile.h"
 #include "game/shapes/ShapeTable.h"
 
 namespace tools {
 
-using SizeGrids = std::array<game::ItemComponentCoombination, game::ITEM_SIZE_COUNT>;
+using SizeGrids = game::ItemSizeGrids;
 
-// The five size grids of items, read once by name from "Items\" + name under the content root
-// (names only: the tools need no pictures), and the rectangles of the items from their shape rows.
+// The five size grids of items by name (names only: the solver needs no pictures), held once read,
+// and the rectangles of the items from their shape rows.
 class ItemLibrary {
 public:
     explicit ItemLibrary(std::vector<ShapeRow> shapes) : shapes_(std::move(shapes)) {}
@@ -29,7 +31,7 @@ public:
 
 private:
     std::vector<ShapeRow> shapes_;
-    std::map<std::string, SizeGrids> items_;
+    std::map<std::string, std::shared_ptr<const game::ItemFile>> items_;
 };
 
 // The goal grids of a stage goal file, names only. `path` names the file in errors.
