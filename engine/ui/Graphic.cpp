@@ -3,8 +3,8 @@
 #include "engine/core/ChangeTracker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SetAndTouch.h"
 #include "engine/core/Time.h"
-#include "engine/render/SetAndTouch.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {

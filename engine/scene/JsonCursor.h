@@ -9,12 +9,15 @@
 
 namespace engine {
 
-// A place inside an animation file, for reading members with errors that say where they are:
+// A place inside a content file's JSON, for reading members with errors that say where they are:
 //   Animations/Cloud Canvas: state "Open": transition 0: "exitTime" is "soon", expected a number
-// Every failure throws AnimationLoadError.
+// Every failure calls the reader's `fail`, which throws the reader's own error type.
 class JsonCursor {
 public:
-    JsonCursor(const nlohmann::json& value, std::string where) : value_(&value), where_(std::move(where)) {}
+    using Thrower = void (*)(const std::string& message);
+
+    JsonCursor(const nlohmann::json& value, std::string where, Thrower fail)
+        : value_(&value), where_(std::move(where)), fail_(fail) {}
 
     const nlohmann::json& json() const { return *value_; }
     const std::string& where() const { return where_; }
@@ -45,12 +48,13 @@ public:
 
 private:
     JsonCursor(const nlohmann::json& value, const JsonCursor& parent, const std::string& label)
-        : value_(&value), where_(parent.where_ + ": " + label), parentWhere_(parent.where_) {}
+        : value_(&value), where_(parent.where_ + ": " + label), parentWhere_(parent.where_), fail_(parent.fail_) {}
     const nlohmann::json& Required(const char* key) const;
 
     const nlohmann::json* value_;
     std::string where_;
     std::string parentWhere_;  // where the enclosing member is, for Relabel
+    Thrower fail_;
 };
 
 }  // namespace engine

@@ -1,9 +1,8 @@
-#include "engine/anim/JsonCursor.h"
+#include "engine/scene/JsonCursor.h"
 
 #include <algorithm>
 #include <cstdio>
-
-#include "engine/anim/AnimationLoadError.h"
+#include <stdexcept>
 
 namespace engine {
 
@@ -80,7 +79,8 @@ bool JsonCursor::Bool(const char* key, bool fallback) const {
 }
 
 void JsonCursor::Fail(const std::string& problem) const {
-    throw AnimationLoadError(where_ + ": " + problem);
+    fail_(where_ + ": " + problem);
+    throw std::logic_error("JsonCursor: the thrower returned for: " + where_ + ": " + problem);
 }
 
 void JsonCursor::FailMember(const char* key, const std::string& problem) const {
