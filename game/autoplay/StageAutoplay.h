@@ -38,7 +38,6 @@ public:
 
 private:
     void FindStage();
-    tools::StagePuzzle PuzzleOfScene() const;
     void Place(const tools::PlacedItem& placed);
     Item& DragFromShelf(const tools::PlacedItem& placed);
     void Select(Item& item, int worldNum);

@@ -11,12 +11,16 @@
 #include "engine/resources/RegisterResourceTypes.h"
 #include "engine/resources/Resources.h"
 #include "game/puzzle/GoalCheck.h"
+#include "game/ComponentRegistry.h"
+#include "game/solver/ItemLibrary.h"
+#include "tests/support/EngineHarness.h"
 #include "tests/support/TempDir.h"
 #include "tools/icgen/ComponentPicture.h"
 #include "tools/itemgen/ItemFileText.h"
 #include "game/shapes/OutlinePieces.h"
 #include "game/shapes/ShapeTable.h"
 #include "tools/stagegen/StageDesign.h"
+#include "tools/stagegen/StageScene.h"
 #include "tools/validate/StageValidator.h"
 
 namespace tools {
@@ -91,27 +95,33 @@ TEST_F(ContentTest, EveryComponentHasItsPictureWithAFivePixelMargin) {
     }
 }
 
-TEST_F(ContentTest, GoalFilesAreTheViewsOfTheirDesigns) {
+TEST_F(ContentTest, GoalFilesAndScenesAreMadeFromTheirDesigns) {
+    const auto stageTemplate =
+        nlohmann::ordered_json::parse(ReadFile(SourceDir() / "content" / "Scenes" / "Puzzle Stage Template.json"));
     int stages = 0;
     for (const auto& entry : fs::directory_iterator(SourceDir() / "content-src" / "stages")) {
         std::string stem = entry.path().stem().string();
-        if (entry.path().extension() != ".json" || stem.find('.') != std::string::npos)
+        if (entry.path().extension() != ".json")
             continue;
         ++stages;
         auto design = nlohmann::json::parse(ReadFile(entry.path()));
         EXPECT_EQ(ReadFile(SourceDir() / "content" / "Stages" / (stem + ".txt")),
                   GoalFileText(ProjectDesign(design, items), items))
             << stem << ": run quadview-stagegen";
+        EXPECT_EQ(ReadFile(SourceDir() / "content" / "Scenes" / (stem + ".json")),
+                  SceneFileText(StageScene(stem, design, stageTemplate, shapes)))
+            << stem << ": run quadview-stagegen";
     }
     EXPECT_GE(stages, 3);
 }
 
-TEST_F(ContentTest, EveryShippedStageIsSolvableWithItsShelf) {
+TEST_F(ContentTest, EveryShippedStageIsSolvableWithTheShelfOfItsScene) {
+    game::RegisterGameTypes();
+    engine::testing::EngineHarness h(SourceDir() / "content");
     std::vector<std::string> solved;
     for (const auto& entry : fs::directory_iterator(SourceDir() / "content" / "Stages")) {
         std::string stage = entry.path().stem().string();
-        StageOffer offer = ReadShelfSidecar(SourceDir() / "content-src" / "stages" / (stage + ".shelf.json"));
-        StageReport report = ValidateStage(stage, ReadFile(entry.path()), "Stages/" + stage, offer, items);
+        StageReport report = ValidateStageScene(*h.engine, stage, items);
         EXPECT_TRUE(report.ok) << report.line;
         solved.push_back(report.line);
     }
