@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -130,6 +131,37 @@ TEST_F(ContentTest, EveryShippedStageIsSolvableWithTheShelfOfItsScene) {
     EXPECT_EQ(solved, (std::vector<std::string>{"Stage101: solvable with 3 items (shelf offers 3)",
                                                 "Stage102: solvable with 3 items (shelf offers 4)",
                                                 "Stage103: solvable with 7 items (shelf offers 8)"}));
+}
+
+// The lines of the solid in a scene made from `solids`, by name.
+std::map<std::string, nlohmann::ordered_json> SolidLines(const std::string& solids, const std::vector<ShapeRow>& shapes) {
+    const auto stageTemplate =
+        nlohmann::ordered_json::parse(ReadFile(SourceDir() / "content" / "Scenes" / "Puzzle Stage Template.json"));
+    auto design = nlohmann::json::parse(R"({"shelf": "Rectangle Overall=1", "solids": )" + solids + "}");
+    std::map<std::string, nlohmann::ordered_json> lines;
+    for (const auto& line : StageScene("Test", design, stageTemplate, shapes)["objects"].back()["children"])
+        lines[line["name"]] = line["components"][0];
+    return lines;
+}
+
+TEST_F(ContentTest, ScenesDrawEverySolidKindAndRefuseARoundPrism) {
+    auto lines = SolidLines(R"([{"type": "cone", "at": [0, 0, 0], "diameter": 2},
+                               {"type": "cylinder", "at": [4, 0, 0], "axis": "x", "diameter": 2, "length": 3},
+                               {"type": "prism", "at": [0, 4, 4], "profile": "Right Triangle LB Overall",
+                                "size": 2, "axis": "z", "length": 3}])",
+                            shapes);
+    EXPECT_EQ(lines["Cone 1 Base"]["positions"].size(), 32u);
+    EXPECT_EQ(lines["Cone 1 Side 4"]["positions"].dump(), "[[1.0,0,0.0],[1,2,1]]");
+    EXPECT_EQ(lines["Cylinder 2 End 1"]["positions"][0].dump(), "[4,1.0,2.0]");
+    EXPECT_EQ(lines["Cylinder 2 Side 1"]["positions"].dump(), "[[4,1.0,2.0],[7,1.0,2.0]]");
+    EXPECT_TRUE(lines["Prism 3 End 2"]["loop"].get<bool>());
+    EXPECT_EQ(lines["Prism 3 End 2"]["positions"].size(), lines["Prism 3 End 1"]["positions"].size());
+    EXPECT_EQ(lines.count("Prism 3 Edge 3"), 1u);
+
+    EXPECT_THROW(SolidLines(R"([{"type": "prism", "at": [0, 0, 0], "profile": "Circle Overall", "size": 2,
+                                 "axis": "z", "length": 3}])",
+                            shapes),
+                 std::runtime_error);
 }
 
 TEST_F(ContentTest, DesignsDrawLongRectanglesWithCornersAndRefuseWhatNoItemDraws) {
