@@ -139,7 +139,8 @@ std::map<std::string, nlohmann::ordered_json> SolidLines(const std::string& soli
         nlohmann::ordered_json::parse(ReadFile(SourceDir() / "content" / "Scenes" / "Puzzle Stage Template.json"));
     auto design = nlohmann::json::parse(R"({"shelf": "Rectangle Overall=1", "solids": )" + solids + "}");
     std::map<std::string, nlohmann::ordered_json> lines;
-    for (const auto& line : StageScene("Test", design, stageTemplate, shapes)["objects"].back()["children"])
+    const auto scene = StageScene("Test", design, stageTemplate, shapes);
+    for (const auto& line : scene["objects"].back()["children"])
         lines[line["name"]] = line["components"][0];
     return lines;
 }
