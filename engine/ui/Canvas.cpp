@@ -93,11 +93,12 @@ void Canvas::UpdateLayout() {
     Rect px = pixelRect();
     float scale = scaleFactor();
     Vector2 size = px.size() / scale;
-    if (rt->anchorMin != Vector2{} || rt->anchorMax != Vector2{} || rt->pivot != Vector2{0.5f, 0.5f} ||
-        rt->sizeDelta != size) {
-        rt->anchorMin = rt->anchorMax = Vector2{};
-        rt->pivot = {0.5f, 0.5f};
-        rt->sizeDelta = size;
+    if (rt->anchorMin() != Vector2{} || rt->anchorMax() != Vector2{} || rt->pivot() != Vector2{0.5f, 0.5f} ||
+        rt->sizeDelta() != size) {
+        rt->SetAnchorMin({});
+        rt->SetAnchorMax({});
+        rt->SetPivot({0.5f, 0.5f});
+        rt->SetSizeDelta(size);
         ChangeTracker::Touch();
     }
     if (size.y <= 0.0f)

@@ -53,10 +53,10 @@ RectTransform& UiObject(const std::string& name, Transform* parent, Vector2 anch
     GameObject* go = GameObject::Create(name, GameObject::TransformKind::RECT);
     go->transform()->SetParent(parent, false);
     auto* rt = go->rectTransform();
-    rt->anchorMin = anchorMin;
-    rt->anchorMax = anchorMax;
-    rt->sizeDelta = sizeDelta;
-    rt->anchoredPosition = position;
+    rt->SetAnchorMin(anchorMin);
+    rt->SetAnchorMax(anchorMax);
+    rt->SetSizeDelta(sizeDelta);
+    rt->SetAnchoredPosition(position);
     return *rt;
 }
 
