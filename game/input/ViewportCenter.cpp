@@ -41,9 +41,9 @@ void ViewportCenter::Start() {
 }
 
 void ViewportCenter::Update() {
-    const engine::Vector2 at = gameObject()->rectTransform()->anchoredPosition;
-    horziontalBorder->anchoredPosition = {0.0f, at.y};
-    verticalBorder->anchoredPosition = {at.x, 0.0f};
+    const engine::Vector2 at = gameObject()->rectTransform()->anchoredPosition();
+    horziontalBorder->SetAnchoredPosition({0.0f, at.y});
+    verticalBorder->SetAnchoredPosition({at.x, 0.0f});
 }
 
 void ViewportCenter::OnPointerDown(engine::PointerEventData&) {

@@ -135,9 +135,9 @@ void Item::SetAllPivotTrans() {
         auto* markerRect = marker->rectTransform();
         if (!markerRect)
             throw std::logic_error(DebugName() + ": pivotTransPrefab needs a rect transform");
-        markerRect->anchorMin = place.anchor;
-        markerRect->anchorMax = place.anchor;
-        markerRect->anchoredPosition = place.offset;
+        markerRect->SetAnchorMin(place.anchor);
+        markerRect->SetAnchorMax(place.anchor);
+        markerRect->SetAnchoredPosition(place.offset);
         this->*place.field = marker;
     }
 }
@@ -280,13 +280,13 @@ void Item::ChangeRectTransformSize(int sizeDelta) {
     engine::RectTransform* r = rect();
     switch (scalingType) {
         case ItemScalingType::OVERALL:
-            r->sizeDelta = r->sizeDelta + engine::Vector2{d, d};
+            r->SetSizeDelta(r->sizeDelta() + engine::Vector2{d, d});
             break;
         case ItemScalingType::VERTICAL:
-            r->sizeDelta.y += d;
+            r->SetSizeDelta(r->sizeDelta() + engine::Vector2{0.0f, d});
             break;
         case ItemScalingType::HORIZONTAL:
-            r->sizeDelta.x += d;
+            r->SetSizeDelta(r->sizeDelta() + engine::Vector2{d, 0.0f});
             break;
     }
     engine::ChangeTracker::Touch();

@@ -120,9 +120,9 @@ void ItemOnShelf::ShowItemPicture() {
     auto* pictureRect = picture->rectTransform();
     pictureRect->SetParent(gameObject()->rectTransform(), false);
     pictureRect->SetAsFirstSibling();  // under the count text
-    pictureRect->sizeDelta = {(static_cast<float>(largestX) + 2.0f * COMPONENT_MARGIN) * cell,
-                              (static_cast<float>(largestY) + 2.0f * COMPONENT_MARGIN) * cell};
-    pictureRect->anchoredPosition = {-side * PICTURE_SHIFT, side * PICTURE_SHIFT};
+    pictureRect->SetSizeDelta({(static_cast<float>(largestX) + 2.0f * COMPONENT_MARGIN) * cell,
+                               (static_cast<float>(largestY) + 2.0f * COMPONENT_MARGIN) * cell});
+    pictureRect->SetAnchoredPosition({-side * PICTURE_SHIFT, side * PICTURE_SHIFT});
     for (int x = 0; x <= largestX; ++x) {
         for (int y = 0; y <= largestY; ++y) {
             for (const ItemComponent& ic : look.ICBPArray(x, y).ICList) {
@@ -130,9 +130,11 @@ void ItemOnShelf::ShowItemPicture() {
                 go->SetLayer(picture->layer());
                 auto* rect = go->rectTransform();
                 rect->SetParent(pictureRect, false);
-                rect->anchorMin = rect->anchorMax = rect->pivot = {0.0f, 0.0f};
-                rect->sizeDelta = {COMPONENT_SPAN * cell, COMPONENT_SPAN * cell};
-                rect->anchoredPosition = {static_cast<float>(x) * cell, static_cast<float>(y) * cell};
+                rect->SetAnchorMin({0.0f, 0.0f});
+                rect->SetAnchorMax({0.0f, 0.0f});
+                rect->SetPivot({0.0f, 0.0f});
+                rect->SetSizeDelta({COMPONENT_SPAN * cell, COMPONENT_SPAN * cell});
+                rect->SetAnchoredPosition({static_cast<float>(x) * cell, static_cast<float>(y) * cell});
                 auto* image = go->GetComponent<engine::Image>();
                 image->raycastTarget = false;  // the slot itself takes the drag
                 pictureImages_.emplace_back(image);

@@ -65,7 +65,7 @@ void ItemShelf::PutItemsOnShelf(engine::Color col, int interval) {
             slot->itemImage->SetColor(col);
         slot->SetItemCountColor(col);
         engine::RectTransform* rt = go->rectTransform();
-        rt->anchoredPosition = {static_cast<float>(o + ITEM_MARGIN_LEFT), 0.0f};
+        rt->SetAnchoredPosition({static_cast<float>(o + ITEM_MARGIN_LEFT), 0.0f});
         engine::Vector3 p = rt->localPosition();
         rt->SetLocalPosition({p.x, p.y, 0.0f});
         o += interval;

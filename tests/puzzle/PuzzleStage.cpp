@@ -130,8 +130,8 @@ Item* BuildItem(const tools::ShapeRow& row, engine::Transform* parent, engine::V
         go = engine::GameObject::Create(row.name, engine::GameObject::TransformKind::RECT);
         go->tag = "ITEM";
         auto* rect = go->rectTransform();
-        rect->pivot = {0, 0};
-        rect->sizeDelta = {static_cast<float>(row.Width(1)), static_cast<float>(row.Height(1))};
+        rect->SetPivot({0, 0});
+        rect->SetSizeDelta({static_cast<float>(row.Width(1)), static_cast<float>(row.Height(1))});
         if (parent) {
             rect->SetParent(parent, false);
             go->SetLayer(parent->gameObject()->layer());
