@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/JsonCursor.h"
+
 namespace tools {
 
 ShapeCoord ShapeCoord::Parse(const std::string& text) {
@@ -78,40 +80,54 @@ OutlineKind ParseKind(const std::string& text, const std::string& where) {
     throw std::runtime_error(where + ": kind \"" + text + "\" is not polygon, polyline or stadium");
 }
 
+[[noreturn]] void Throw(const std::string& message) {
+    throw std::runtime_error(message);
+}
+
+ShapePoint ReadPoint(const engine::JsonCursor& point) {
+    const nlohmann::json& p = point.json();
+    if (!p.is_array() || p.size() != 2 || !p[0].is_string() || !p[1].is_string())
+        point.Fail("is " + engine::JsonCursor::Show(p) + ", expected two coordinates [\"x\", \"y\"]");
+    try {
+        return {ShapeCoord::Parse(p[0].get<std::string>()), ShapeCoord::Parse(p[1].get<std::string>())};
+    } catch (const std::invalid_argument& e) {
+        point.Fail(e.what());
+    }
+}
+
 void ReadFile(const std::filesystem::path& file, std::vector<ShapeRow>& rows) {
     std::ifstream in(file);
     if (!in)
         throw std::runtime_error("Cannot read shape definition " + file.string());
     const std::string where = file.string();
+    nlohmann::json doc;
     try {
-        nlohmann::json doc = nlohmann::json::parse(in);
-        for (const auto& item : doc.at("items")) {
-            ShapeRow row;
-            row.source = where;
-            row.className = doc.at("class").get<std::string>();
-            row.hitOffset = doc.at("hitOffset").get<double>();
-            row.hitPadding = doc.at("hitPadding").get<double>();
-            row.name = item.at("name").get<std::string>();
-            row.scalingType = item.at("scalingType").get<std::string>();
-            if (row.scalingType != "OVERALL" && row.scalingType != "VERTICAL" &&
-                row.scalingType != "HORIZONTAL") {
-                throw std::runtime_error("item \"" + row.name + "\": scalingType \"" + row.scalingType +
-                                         "\" is not OVERALL, VERTICAL or HORIZONTAL");
-            }
-            row.kind = ParseKind(item.at("kind").get<std::string>(), where + ": item \"" + row.name + "\"");
-            if (item.contains("outline")) {
-                for (const auto& p : item.at("outline")) {
-                    row.outline.push_back({ShapeCoord::Parse(p.at(0).get<std::string>()),
-                                           ShapeCoord::Parse(p.at(1).get<std::string>())});
-                }
-            }
-            if (row.kind != OutlineKind::STADIUM && row.outline.size() < 2) {
-                throw std::runtime_error("item \"" + row.name + "\": an outline needs at least two points");
-            }
-            rows.push_back(std::move(row));
-        }
-    } catch (const std::exception& e) {
+        doc = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(where + ": " + e.what());
+    }
+    const engine::JsonCursor table(doc, where, Throw);
+    table.ExpectObject({"class", "hitOffset", "hitPadding", "items"});
+    const std::string className = table.String("class");
+    const double hitOffset = table.Number("hitOffset");
+    const double hitPadding = table.Number("hitPadding");
+    for (const engine::JsonCursor& item : table.Elements("items", "item")) {
+        item.ExpectObject({"name", "scalingType", "kind", "outline"});
+        ShapeRow row;
+        row.source = where;
+        row.className = className;
+        row.hitOffset = hitOffset;
+        row.hitPadding = hitPadding;
+        row.name = item.String("name");
+        const engine::JsonCursor at = item.Relabel("item \"" + row.name + "\"");
+        row.scalingType = at.String("scalingType");
+        if (row.scalingType != "OVERALL" && row.scalingType != "VERTICAL" && row.scalingType != "HORIZONTAL")
+            at.FailMember("scalingType", "not OVERALL, VERTICAL or HORIZONTAL");
+        row.kind = ParseKind(at.String("kind"), at.where());
+        for (const engine::JsonCursor& point : at.Elements("outline", "point")) row.outline.push_back(ReadPoint(point));
+        if (row.kind != OutlineKind::STADIUM && row.outline.size() < 2)
+            at.Fail("an outline needs at least two points");
+        rows.push_back(std::move(row));
     }
 }
 }  // namespace
