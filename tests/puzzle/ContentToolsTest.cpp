@@ -165,6 +165,36 @@ TEST_F(ContentTest, ScenesDrawEverySolidKindAndRefuseARoundPrism) {
                  std::runtime_error);
 }
 
+TEST_F(ContentTest, ABrokenDesignNamesTheSolidTheMemberAndTheValue) {
+    const struct {
+        const char* design;
+        const char* error;
+    } cases[] = {
+        {R"({"solids": [{"type": "box", "at": [0, 0, 0], "sizes": [1, 1, 1]}]})",
+         "stage design: solid 0: unknown member \"sizes\"; the members here are type, at, size, diameter, length, "
+         "axis, profile"},
+        {R"({"solids": [{"type": "box", "at": [0, 0], "size": [1, 1, 1]}]})",
+         "stage design: solid 0: \"at\" is [0,0], expected [x, y, z]"},
+        {R"({"solids": [{"type": "cone", "at": [0, 0, 0], "diameter": 2.5}]})",
+         "stage design: solid 0: \"diameter\" is 2.5, expected a whole number of 1 or more"},
+        {R"({"solids": [{"type": "sphere", "at": [0, 0, 0]}]})",
+         "stage design: solid 0: \"type\" is \"sphere\", not box, cylinder, pyramid, cone or prism"},
+        {R"({"enabledWorlds": [2, 5], "solids": []})",
+         "stage design: \"enabledWorlds\" is [2,5], expected a list of goal worlds 2, 3 and 4"},
+        {R"({"shelf": "Rectangle Overall", "solids": []})",
+         "stage design: \"shelf\" is \"Rectangle Overall\", shelf entry \"Rectangle Overall\": write ITEM NAME=COUNT "
+         "with a count of 0 or more"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ProjectDesign(nlohmann::json::parse(c.design), items);
+            ADD_FAILURE() << c.design << " was read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), c.error);
+        }
+    }
+}
+
 TEST_F(ContentTest, DesignsDrawLongRectanglesWithCornersAndRefuseWhatNoItemDraws) {
     auto box = nlohmann::json::parse(R"({"solids": [{"type": "box", "at": [0, 0, 0], "size": [4, 2, 1]}]})");
     std::vector<PlacedItem> drawn = ProjectDesign(box, items);

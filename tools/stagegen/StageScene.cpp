@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "game/solver/ShelfOffer.h"
+#include "tools/stagegen/DesignFile.h"
 
 namespace tools {
 
@@ -110,59 +111,49 @@ const ShapeRow& ProfileRow(const std::vector<ShapeRow>& shapes, const std::strin
     throw std::runtime_error("\"profile\" \"" + name + "\" has no shape row");
 }
 
-void DrawSolid(ojson& lines, const nlohmann::json& solid, int index, const std::vector<ShapeRow>& shapes) {
-    std::string type = solid.at("type").get<std::string>();
-    const auto at = solid.at("at").get<std::vector<int>>();
-    const int x = at.at(0), y = at.at(1), z = at.at(2);
-    std::string prefix = type;
+void DrawSolid(ojson& lines, const DesignedSolid& solid, int index, const std::vector<ShapeRow>& shapes) {
+    const int x = solid.x, y = solid.y, z = solid.z;
+    std::string prefix = solid.type;
     prefix[0] = static_cast<char>(prefix[0] - 'a' + 'A');
     prefix += " " + std::to_string(index) + " ";
-    if (type == "box") {
-        const auto size = solid.at("size").get<std::vector<int>>();
-        AddExtrusion(lines, prefix, "Bottom", "Top", "Edge", Rectangle(x, y, z, size.at(0), size.at(2)),
-                     Rectangle(x, y + size.at(1), z, size.at(0), size.at(2)), true, 1);
-    } else if (type == "pyramid" || type == "cone") {
-        const int n = solid.at(type == "pyramid" ? "size" : "diameter").get<int>();
+    if (solid.type == "box") {
+        const auto& size = solid.size;
+        AddExtrusion(lines, prefix, "Bottom", "Top", "Edge", Rectangle(x, y, z, size[0], size[2]),
+                     Rectangle(x, y + size[1], z, size[0], size[2]), true, 1);
+    } else if (solid.type == "pyramid" || solid.type == "cone") {
+        const bool pyramid = solid.type == "pyramid";
+        const int n = solid.extent;
         const Point apex{Number(x + n / 2.0), Number(y + n), Number(z + n / 2.0)};
-        std::vector<Point> base = type == "pyramid" ? Rectangle(x, y, z, n, n) : Circle(x, y, z, n, 'y', 0);
+        std::vector<Point> base = pyramid ? Rectangle(x, y, z, n, n) : Circle(x, y, z, n, 'y', 0);
         lines.push_back(Line(prefix + "Base", base, true));
-        const size_t every = type == "pyramid" ? 1 : CIRCLE_SEGMENTS / 4;
+        const size_t every = pyramid ? 1 : CIRCLE_SEGMENTS / 4;
         int ridge = 0;
         for (size_t i = 0; i < base.size(); i += every)
-            lines.push_back(Line(prefix + (type == "pyramid" ? "Ridge " : "Side ") + std::to_string(++ridge),
-                                 {base[i], apex}, false));
-    } else if (type == "cylinder") {
-        const std::string axis = solid.at("axis").get<std::string>();
-        const int d = solid.at("diameter").get<int>();
-        const int length = solid.at("length").get<int>();
-        const bool upright = axis == "y";
+            lines.push_back(Line(prefix + (pyramid ? "Ridge " : "Side ") + std::to_string(++ridge), {base[i], apex}, false));
+    } else if (solid.type == "cylinder") {
+        const bool upright = solid.axis == 'y';
         AddExtrusion(lines, prefix, upright ? "Bottom" : "End 1", upright ? "Top" : "End 2", "Side",
-                     Circle(x, y, z, d, axis.at(0), 0), Circle(x, y, z, d, axis.at(0), length), true,
-                     CIRCLE_SEGMENTS / 4);
-    } else if (type == "prism") {
-        const ShapeRow& row = ProfileRow(shapes, solid.at("profile").get<std::string>());
+                     Circle(x, y, z, solid.extent, solid.axis, 0), Circle(x, y, z, solid.extent, solid.axis, solid.length),
+                     true, CIRCLE_SEGMENTS / 4);
+    } else {
+        const ShapeRow& row = ProfileRow(shapes, solid.profile);
         if (row.kind == OutlineKind::STADIUM)
             throw std::runtime_error("a prism's profile has straight edges: draw a round one as a cylinder");
-        const int size = solid.at("size").get<int>();
-        const int length = solid.at("length").get<int>();
-        const std::string axis = solid.at("axis").get<std::string>();
-        const double width = row.Width(size);
+        const double width = row.Width(solid.extent);
         // The profile as seen along the axis: from the front (z), from above (y), from the left (x).
         auto place = [&](Point2 p, int along) -> Point {
-            if (axis == "z")
+            if (solid.axis == 'z')
                 return {Number(x + p.x), Number(y + p.y), Number(z + along)};
-            if (axis == "y")
+            if (solid.axis == 'y')
                 return {Number(x + p.x), Number(y + along), Number(z + p.y)};
             return {Number(x + along), Number(y + p.y), Number(z + width - p.x)};
         };
         std::vector<Point> near, far;
-        for (Point2 p : row.OutlineAt(size)) {
+        for (Point2 p : row.OutlineAt(solid.extent)) {
             near.push_back(place(p, 0));
-            far.push_back(place(p, length));
+            far.push_back(place(p, solid.length));
         }
         AddExtrusion(lines, prefix, "End 1", "End 2", "Edge", near, far, row.kind == OutlineKind::POLYGON, 1);
-    } else {
-        throw std::runtime_error("type \"" + type + "\" is not box, cylinder, pyramid, cone or prism");
     }
 }
 }  // namespace
@@ -171,23 +162,18 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
                                   const nlohmann::ordered_json& stageTemplate, const std::vector<ShapeRow>& shapes) {
     ojson scene = stageTemplate;
     ojson& objects = scene.at("objects");
+    const StageDesign read = ReadStageDesign(design);
     ojson& manager = FindObject(objects, "Game Manager");
-    std::array<bool, 3> enabled{false, false, false};
-    for (int world : design.value("enabledWorlds", std::vector<int>{2, 3, 4})) {
-        if (world < 2 || world > 4)
-            throw std::runtime_error("\"enabledWorlds\" lists goal worlds 2, 3 and 4 only");
-        enabled[static_cast<size_t>(world - 2)] = true;
-    }
     ojson& viewport = FindComponent(manager, "Viewport");
     for (int world = 2; world <= 4; ++world)
-        viewport["enableWorld" + std::to_string(world)] = enabled[static_cast<size_t>(world - 2)];
+        viewport["enableWorld" + std::to_string(world)] = read.enabled[static_cast<size_t>(world - 2)];
     FindComponent(manager, "GoalManager")["stageName"] = stage;
 
-    if (!design.contains("shelf"))
-        throw std::runtime_error("no \"shelf\": write \"shelf\": \"ITEM NAME=COUNT;...\"");
+    if (read.shelf.empty())
+        throw std::runtime_error("the design offers nothing: write \"shelf\": \"ITEM NAME=COUNT;...\"");
     ojson slots = ojson::array();
     int slotX = FIRST_SLOT_X;
-    for (const ShelfOffer& offer : ParseShelf(design.at("shelf").get<std::string>())) {
+    for (const ShelfOffer& offer : read.shelf) {
         slots.push_back({{"prefab", "prefabs/Item Slot"},
                          {"name", offer.item},
                          {"overrides",
@@ -204,12 +190,11 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
 
     ojson lines = ojson::array();
     int index = 0;
-    for (const auto& solid : design.at("solids")) {
-        ++index;
+    for (const DesignedSolid& solid : read.solids) {
         try {
-            DrawSolid(lines, solid, index, shapes);
+            DrawSolid(lines, solid, ++index, shapes);
         } catch (const std::exception& e) {
-            throw std::runtime_error("solid " + std::to_string(index) + ": " + e.what());
+            throw std::runtime_error(solid.where + ": " + e.what());
         }
     }
     objects.push_back({{"name", "Solid"},
