@@ -4,7 +4,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,14 +27,8 @@ namespace tools {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::testing::ReadFile;
 using engine::testing::SourceDir;
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The shipped content, read the way the tools read it.
 class ContentTest : public ::testing::Test {

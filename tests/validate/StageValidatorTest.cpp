@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "game/ComponentRegistry.h"
@@ -19,20 +18,11 @@ namespace {
 namespace fs = std::filesystem;
 using engine::testing::SourceDir;
 
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-void Write(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
 void Replace(const fs::path& file, const std::string& from, const std::string& to) {
-    std::string text = Read(file);
+    std::string text = engine::testing::ReadFile(file);
     const size_t at = text.find(from);
     ASSERT_NE(at, std::string::npos) << file << " has no " << from;
-    Write(file, text.replace(at, from.size(), to));
+    std::ofstream(file, std::ios::binary) << text.replace(at, from.size(), to);
 }
 
 // The shipped content with one thing broken, and the error line of Stage101 it must give.

@@ -45,9 +45,8 @@ int main(int argc, char** argv) {
         engine::Resources::SetRoot(content);
         if (stages.empty()) {
             for (const auto& entry : fs::directory_iterator(designs)) {
-                std::string stem = entry.path().stem().string();
-                if (entry.path().extension() == ".json" && stem.find('.') == std::string::npos)
-                    stages.push_back(stem);
+                if (entry.path().extension() == ".json")
+                    stages.push_back(entry.path().stem().string());
             }
             std::sort(stages.begin(), stages.end());
         }
