@@ -14,7 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "game/puzzle/GoalManager.h"
-#include "game/puzzle/GridFileReader.h"
+#include "game/puzzle/ItemFile.h"
 #include "game/puzzle/MainCanvas.h"
 
 namespace game {
@@ -116,14 +116,11 @@ void Item::InitializeItem() {
 }
 
 void Item::LoadFileAsItem(const std::string& fileName) {
-    const std::string path = "Items/" + fileName;
-    auto text = engine::Resources::Load<engine::TextAsset>(path);
-    if (!text) {
-        throw std::runtime_error(DebugName() + ": no item file \"" + path +
-                                 "\"; set itemName to a file in content/Items");
+    try {
+        ICCArray = ItemFile::Load(fileName)->WithPictures();
+    } catch (const std::exception& e) {
+        throw std::runtime_error(DebugName() + ": " + e.what());
     }
-    GridFileReader::Read(text->text, GridFileKind::ITEM, ICCArray, path,
-                         GridFileReader::LoadComponentTexture);
 }
 
 void Item::SetAllPivotTrans() {

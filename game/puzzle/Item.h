@@ -55,7 +55,7 @@ public:
     engine::Color defaultItemColor;
 
     void InitializeItem();
-    // Fills the size grids from "Items\" + fileName; a missing file is an error.
+    // Fills the size grids from the item file of that name; a missing or broken file is an error.
     void LoadFileAsItem(const std::string& fileName);
     void SetAllPivotTrans();
     // Binds or releases the on-screen handles, optionally checks the goals (without report), then

@@ -24,7 +24,7 @@
 #include "game/puzzle/ParallelogramItem.h"
 #include "game/puzzle/RectangularCornerItem.h"
 #include "game/puzzle/RightTriangleItem.h"
-#include "tools/shapes/HitAreas.h"
+#include "game/shapes/HitAreas.h"
 #include "tools/stagegen/StageDesign.h"
 
 namespace game::testing {
@@ -168,7 +168,7 @@ void PuzzleStageTest::SetUp() {
     engine::RegisterResourceTypes();
     engine::RegisterRenderTypes();
     engine::RegisterAudioTypes();
-    shapes = tools::LoadShapeTable(SourceDir() / "content-src" / "shapes");
+    shapes = tools::LoadShapeTable(SourceDir() / "content" / "Shapes");
     fs::copy(SourceDir() / "content" / "Items", content.path() / "Items", fs::copy_options::recursive);
     Write(content.path() / "Sounds" / "Retro UI Sounds" / "Accept" / "ui_accept_1.wav", ShortWav());
     Write(content.path() / "Sounds" / "Retro UI Sounds" / "Error" / "ui_error_4.wav", ShortWav());

@@ -15,8 +15,8 @@
 #include "game/stage/StageManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
-#include "tools/shapes/ShapeTable.h"
-#include "tools/stagekit/PlacedItem.h"
+#include "game/shapes/ShapeTable.h"
+#include "game/solver/PlacedItem.h"
 
 namespace engine {
 class AudioClip;

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/stagekit/ItemLibrary.h"
-#include "tools/stagekit/PlacedItem.h"
+#include "game/solver/ItemLibrary.h"
+#include "game/solver/PlacedItem.h"
 
 namespace tools {
 
