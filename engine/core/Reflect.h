@@ -112,6 +112,27 @@ public:
     virtual void Record(const char* name, const RecordSlot& slot) = 0;
 };
 
+// A visitor that passes over every field; derive from it to act on a few.
+class SkippingVisitor : public FieldVisitor {
+public:
+    void Field(const char*, bool&) override {}
+    void Field(const char*, int&) override {}
+    void Field(const char*, float&) override {}
+    void Field(const char*, std::string&) override {}
+    void Field(const char*, Vector2&) override {}
+    void Field(const char*, Vector3&) override {}
+    void Field(const char*, Vector4&) override {}
+    void Field(const char*, Quaternion&) override {}
+    void Field(const char*, Color&) override {}
+    void Field(const char*, Rect&) override {}
+    void Enum(const char*, const EnumSlot&) override {}
+    void ObjectRef(const char*, Ref<GameObject>&) override {}
+    void ComponentRef(const char*, const ComponentRefSlot&) override {}
+    void ResourceRef(const char*, const ResourceSlot&) override {}
+    void List(const char*, const ListSlot&) override {}
+    void Record(const char*, const RecordSlot&) override {}
+};
+
 template <typename T>
 void FieldVisitor::operator()(const char* name, T& field) {
     if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||

@@ -5,16 +5,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/draw/FrameAssembler.h"
 #include "engine/render/BloomEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NoiseEffect.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/render/gl/GoldenScenes.h"
@@ -35,10 +31,7 @@ protected:
         Random::InitState(11);
     }
     void TearDown() override {
-        World::Get().Reset();
-        Time::Reset();
-        Layers::Reset();
-        RenderSettings::Reset();
+        ClearScene();
         Screen::width = 1080;
         Screen::height = 1920;
     }

@@ -117,28 +117,14 @@ TEST_F(RectTransformChanges, LayoutSettersMarkOnlyRealChanges) {
 }
 
 // Scene files, animation curves and copies write the fields through Reflect.
-class SizeDeltaWriter final : public FieldVisitor {
+class SizeDeltaWriter final : public SkippingVisitor {
 public:
     explicit SizeDeltaWriter(Vector2 value) : value_(value) {}
+    using SkippingVisitor::Field;
     void Field(const char* name, Vector2& v) override {
         if (std::strcmp(name, "sizeDelta") == 0)
             v = value_;
     }
-    void Field(const char*, bool&) override {}
-    void Field(const char*, int&) override {}
-    void Field(const char*, float&) override {}
-    void Field(const char*, std::string&) override {}
-    void Field(const char*, Vector3&) override {}
-    void Field(const char*, Vector4&) override {}
-    void Field(const char*, Quaternion&) override {}
-    void Field(const char*, Color&) override {}
-    void Field(const char*, Rect&) override {}
-    void Enum(const char*, const EnumSlot&) override {}
-    void ObjectRef(const char*, Ref<GameObject>&) override {}
-    void ComponentRef(const char*, const ComponentRefSlot&) override {}
-    void ResourceRef(const char*, const ResourceSlot&) override {}
-    void List(const char*, const ListSlot&) override {}
-    void Record(const char*, const RecordSlot&) override {}
 
 private:
     Vector2 value_;

@@ -6,11 +6,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/SdlUnavailable.h"
 #include "engine/render/BloomEffect.h"
@@ -18,7 +15,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlitchEffect.h"
 #include "engine/render/NoiseEffect.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/VignetteEffect.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -54,12 +50,7 @@ protected:
             GTEST_SKIP() << "no display for the golden images: " << whyNot_;
         Random::InitState(11);
     }
-    void TearDown() override {
-        World::Get().Reset();
-        Time::Reset();
-        Layers::Reset();
-        RenderSettings::Reset();
-    }
+    void TearDown() override { ClearScene(); }
 
     Picture Draw() {
         Picture p;

@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
@@ -80,6 +82,13 @@ Camera& Quarter(const std::string& name, Rect rect, const char* layer, Color bac
     return cam;
 }
 }  // namespace
+
+void ClearScene() {
+    World::Get().Reset();
+    Time::Reset();
+    Layers::Reset();
+    RenderSettings::Reset();
+}
 
 void DefineWorldLayers() {
     for (int i = 0; i < 4; ++i) Layers::Define(8 + i, "World" + std::to_string(i + 1));

@@ -14,6 +14,8 @@ namespace engine::testing {
 // Small scenes drawn by the golden-image tests, built in code over the world (no content files).
 // Layers 8..11 are "World1".."World4", as the game's project settings name them.
 void DefineWorldLayers();
+// Removes what a scene left: its objects, the clock, the layer names and the render settings.
+void ClearScene();
 
 // A 16 x 16 white disc with a darker rim, and an arrow pointing right (to see flips).
 std::shared_ptr<Sprite> RingSprite();
