@@ -118,12 +118,11 @@ void Item::InitializeItem() {
 void Item::LoadFileAsItem(const std::string& fileName) {
     const std::string path = "Items/" + fileName;
     auto text = engine::Resources::Load<engine::TextAsset>(path);
-    if (!text) {
+    if (!text ||
+        !GridFileReader::Read(text->text, GridFileKind::ITEM, ICCArray, path, GridFileReader::LoadComponentTexture)) {
         throw std::runtime_error(DebugName() + ": no item file \"" + path +
                                  "\"; set itemName to a file in content/Items");
     }
-    GridFileReader::Read(text->text, GridFileKind::ITEM, ICCArray, path,
-                         GridFileReader::LoadComponentTexture);
 }
 
 void Item::SetAllPivotTrans() {

@@ -34,14 +34,13 @@ bool IsGoalWorld(int quadrant) {
 void CheckItemFile(const Item& item, const engine::Component& who) {
     const std::string path = "Items\\" + item.itemName;
     auto text = engine::Resources::Load<engine::TextAsset>(path);
-    if (!text) {
+    std::array<ItemComponentCoombination, ITEM_SIZE_COUNT> scratch;
+    if (!text || !GridFileReader::Read(text->text, GridFileKind::ITEM, scratch, path,
+                                       [](const std::string&) { return nullptr; })) {
         throw std::runtime_error(who.DebugName() + ": cannot make the item \"" + item.itemName +
                                  "\": there is no item file \"" + path +
                                  "\"; add it or fix itemName in the item template");
     }
-    std::array<ItemComponentCoombination, ITEM_SIZE_COUNT> scratch;
-    GridFileReader::Read(text->text, GridFileKind::ITEM, scratch, path,
-                         [](const std::string&) { return nullptr; });
 }
 
 // The item file named by the template's shape component (its "itemName"), else the template's name.

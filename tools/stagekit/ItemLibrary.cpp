@@ -13,11 +13,10 @@ const SizeGrids& ItemLibrary::Get(const std::string& itemName) {
         return found->second;
     const std::string path = "Items/" + itemName;
     auto text = engine::Resources::Load<engine::TextAsset>(path);
-    if (!text)
+    SizeGrids grids;
+    if (!text || !game::GridFileReader::Read(text->text, game::GridFileKind::ITEM, grids, path, nullptr))
         throw std::runtime_error(path +
                                  ": no such item file; generate it with quadview-itemgen or fix the name");
-    SizeGrids grids;
-    game::GridFileReader::Read(text->text, game::GridFileKind::ITEM, grids, path, nullptr);
     return items_.emplace(itemName, std::move(grids)).first->second;
 }
 
