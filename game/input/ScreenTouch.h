@@ -69,6 +69,7 @@ public:
                                 const std::vector<engine::Ref<engine::Collider2D>>& list2);
     void MoveCamera1(float distDelta);
     engine::GameObject* CurSelectedItem() const override { return curSelectedItem; }
+    bool IsGameOver() const override { return isGameOver; }
 
     void Reflect(engine::FieldVisitor& v) override;
 
