@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -34,8 +35,13 @@ protected:
     void Start() override;
 
 private:
+    // A reading whose real time is this many times its wait is dropped.
+    static constexpr double STALL_FACTOR = 4.0;
+
     engine::Coroutine CountFPS();
-    void AverageFPS(const std::vector<int>& readings);
+    // Warns when the mean of `readings` (the slots written so far) is below fpsStandard.
+    void AverageFPS(std::span<const int> readings);
+    size_t written_ = 0;
 };
 
 }  // namespace game
