@@ -64,6 +64,9 @@ void ScreenTouch::LateUpdate() {
             gm->CheckGoalAchieved(!isGameOver, true);
     }
     if (!isTouchEnabled || isGameOver || isGuideOpened) {
+        // Input is never unblocked after the end, so no release would lower the raise later.
+        if (isGameOver)
+            ReleaseSmooth();
         lastTouchedQuadrant = Viewport::NO_QUADRANT;
         touchStatusInitialized = false;
         curMouseStatus = MouseEventStatus::NONE;
