@@ -229,6 +229,11 @@ void ItemOnShelf::MakeDraggedItem() {
             throw std::runtime_error(DebugName() + ": the item template " + targetItemObject->path +
                                      " has no item component; add its shape component");
         }
+        if (!item->KnowsItemName()) {
+            throw std::runtime_error(DebugName() + ": the item template " + targetItemObject->path +
+                                     " names the item \"" + item->itemName +
+                                     "\", which no hit-area rule of its shape component lists; fix either");
+        }
         CheckItemFile(*item, *this);
         item->ParentItemOnShelf = this;
         floatingItem = item->RequestFloatingItem(0);
