@@ -324,7 +324,10 @@ void ScreenTouch::ReleaseSmooth() {
 
 void ScreenTouch::Reflect(engine::FieldVisitor& v) {
     Behaviour::Reflect(v);
-    v("isTouchEnabled", isTouchEnabled);
+    bool touchEnabled = isTouchEnabled;
+    v("isTouchEnabled", touchEnabled);
+    if (touchEnabled != isTouchEnabled)
+        isTouchEnabled = touchEnabled;
     v("pivotSafeDist", pivotSafeDist);
 }
 
