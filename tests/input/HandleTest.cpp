@@ -136,6 +136,12 @@ struct LockedCase {
     const char* target;  // a handle's name, or "" for shelf slot 0
 };
 
+const LockedCase kLockTakers[] = {{"ShelfSlot", ""},
+                                  {"SplitHandle", "Viewport Center"},
+                                  {"Pivot", "Pivot RT"},
+                                  {"MoveHandle", "Move Handle"},
+                                  {"DeleteHandle", "Delete Handle"}};
+
 class RefusedDrag : public HandleTest, public ::testing::WithParamInterface<LockedCase> {};
 
 TEST_P(RefusedDrag, KeepsTheLockOfItsHolder) {
@@ -154,9 +160,7 @@ TEST_P(RefusedDrag, KeepsTheLockOfItsHolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, RefusedDrag,
-                         ::testing::Values(LockedCase{"ShelfSlot", ""}, LockedCase{"SplitHandle", "Viewport Center"},
-                                           LockedCase{"Pivot", "Pivot RT"}, LockedCase{"MoveHandle", "Move Handle"},
-                                           LockedCase{"DeleteHandle", "Delete Handle"}),
+                         ::testing::ValuesIn(kLockTakers),
                          [](const auto& p) { return std::string(p.param.label); });
 
 // Something else (a script, a freeze) closes touch during a press or drag: its end leaves it closed.
@@ -177,9 +181,7 @@ TEST_P(ClosedDuringDrag, TheEndOfTheDragLeavesTouchClosed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, ClosedDuringDrag,
-                         ::testing::Values(LockedCase{"ShelfSlot", ""}, LockedCase{"SplitHandle", "Viewport Center"},
-                                           LockedCase{"Pivot", "Pivot RT"}, LockedCase{"MoveHandle", "Move Handle"},
-                                           LockedCase{"DeleteHandle", "Delete Handle"}),
+                         ::testing::ValuesIn(kLockTakers),
                          [](const auto& p) { return std::string(p.param.label); });
 
 // A second finger on what the first one drags takes nothing: the first drag keeps the lock, and the
