@@ -11,8 +11,9 @@
 namespace game {
 
 // Measures the real frame rate once every `frequency` seconds, shows it when `displayText` is set,
-// and warns the player once per installation when the average of the last `fpsArrSize` readings
-// falls below `fpsStandard`. At most one lives, kept across scenes.
+// and warns the player once per installation when the average of its readings (the last
+// `fpsArrSize` at most) falls below `fpsStandard`. A reading across a stall (the game in the
+// background, a long load) is dropped. At most one lives, kept across scenes.
 class FPSCounter : public engine::Behaviour {
 public:
     static inline engine::Ref<engine::GameObject> obj;
