@@ -1,6 +1,7 @@
 #include "game/ui/CloudNotification.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -28,9 +29,16 @@ CloudNotification* CloudNotification::GetInstance() {
     if (!Instance) {
         engine::GameObject* go = engine::GameObject::Create("Cloud Notification");
         engine::DontDestroyOnLoad(go);
-        Instance = go->AddComponent<CloudNotification>();
-        std::string language = SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::LOCALIZATION);
-        Instance->ChangeLocalization(language.empty() ? SaveAndLoad::LOCALIZATION_DEFAULT : language);
+        auto* table = go->AddComponent<CloudNotification>();
+        // Shared only once loaded: a table that failed would leave every notice blank for the run.
+        try {
+            std::string language = SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::LOCALIZATION);
+            table->ChangeLocalization(language.empty() ? SaveAndLoad::LOCALIZATION_DEFAULT : language);
+        } catch (...) {
+            engine::DestroyImmediate(go);
+            throw;
+        }
+        Instance = table;
     }
     return Instance;
 }
@@ -40,12 +48,14 @@ void CloudNotification::ChangeLocalization(const std::string& localization) {
     auto file = engine::Resources::Load<engine::TextAsset>(path);
     if (!file) throw std::runtime_error("Notice table " + path + " is not in the content");
     dict.emplace();
-    const std::string& text = file->text;
+    std::string_view text = file->text;
+    if (text.ends_with('\n'))
+        text.remove_suffix(1);  // one final line feed ends the last entry
     size_t start = 0;
     for (int line = 1; start <= text.size(); ++line) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        std::string entry = text.substr(start, end - start);
+        std::string entry(text.substr(start, end - start));
         size_t space = entry.find(' ');
         if (space == std::string::npos) {
             throw std::runtime_error("Wrong format: " + path + " line " + std::to_string(line) +

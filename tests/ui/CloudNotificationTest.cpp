@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "engine/core/GameObject.h"
+#include "engine/prefs/Prefs.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/ui/CloudNotification.h"
 #include "tests/support/EngineHarness.h"
@@ -78,6 +80,29 @@ TEST_F(NoticeTable, MalformedEntryStopsTheLoadAndKeepsTheEntriesBeforeIt) {
     EXPECT_EQ(table->GetNotiString("LAST"), "");
     EXPECT_EQ(table->GetNotiString("GOOD"), "") << "the old table was replaced";
     EXPECT_THROW(table->ChangeLocalization("DUP"), std::runtime_error);
+}
+
+TEST_F(NoticeTable, OneFinalLineFeedEndsTheLastEntryAndASecondIsAnEmptyEntry) {
+    Write("ENG", "HELLO Hello\nBYE Bye\n");
+    Write("KOR", "HELLO 안녕\n\n");
+    EngineHarness h(content.path());
+    CloudNotification* table = CloudNotification::GetInstance();
+    EXPECT_EQ(table->GetNotiString("BYE"), "Bye");
+    EXPECT_THROW(table->ChangeLocalization("KOR"), std::runtime_error);
+}
+
+// The table is shared only once it has loaded: a failed first load leaves no blank table behind for
+// the rest of the run, and an unreadable stored language reads as none.
+TEST_F(NoticeTable, TheSharedTableIsOneThatLoaded) {
+    Write("ENG", "HELLO Hello");
+    EngineHarness h(content.path());
+    SaveAndLoad::SaveSerialized(SaveAndLoad::LOCALIZATION, std::string("XXX"));  // no such table
+    EXPECT_THROW(CloudNotification::GetInstance(), std::runtime_error);
+    EXPECT_FALSE(CloudNotification::Instance);
+    EXPECT_EQ(engine::GameObject::Find("Cloud Notification"), nullptr);
+
+    engine::Prefs::SetString(SaveAndLoad::LOCALIZATION, "not a stored text");
+    EXPECT_EQ(CloudNotification::GetInstance()->GetNotiString("HELLO"), "Hello");
 }
 
 }  // namespace

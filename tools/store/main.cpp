@@ -3,6 +3,7 @@
 //   quadview-store [--prefs PATH] list     every key of the preference file with its value
 //   quadview-store decode                  stored text on standard input → JSON
 //   quadview-store encode KIND             JSON on standard input → the stored text the game writes
+//   quadview-store restore KEY.unreadable-TIME [--as KEY]   put a set-aside value back (Restore.h)
 #include <filesystem>
 #include <iostream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "game/progress/Base64.h"
 #include "game/progress/NrbfRecords.h"
 #include "game/progress/StoredValue.h"
+#include "tools/store/Restore.h"
 #include "tools/store/StoredValueJson.h"
 
 namespace {
@@ -26,6 +28,10 @@ Commands:
   decode               read one stored text (Base64) on standard input, print it as JSON
   encode KIND          read JSON on standard input, print the stored text the game would write;
                        KIND is list, package, string or float
+  restore KEY.unreadable-TIME [--as KEY]
+                       put back a value the game set aside because it could not read it:
+                       the repaired stored text on standard input (as encode prints it), or
+                       else the set-aside text itself; it replaces KEY and the copy goes
 
 Options:
   --prefs PATH         the preference file (default: the game's own)
@@ -147,6 +153,10 @@ int main(int argc, char** argv) {
         }
         if (command.size() == 1 && command[0] == "decode") {
             return Decode();
+        }
+        if (!command.empty() && command[0] == "restore") {
+            return tools::Restore(prefsPath.value_or(engine::Prefs::DefaultPath()),
+                                  std::vector<std::string>(command.begin() + 1, command.end()));
         }
         if (command.size() == 2 && command[0] == "encode") {
             const auto kind = KindNamed(command[1]);
