@@ -27,6 +27,7 @@
 #include "game/presentation/ResolutionRelativeBlur.h"
 #include "game/presentation/SetActiveByOS.h"
 #include "game/presentation/UICameraManager.h"
+#include "game/presentation/VolumeSlider.h"
 #include "game/presentation/WideScreenRescaler.h"
 #include "game/puzzle/BoxColliderItem.h"
 #include "game/puzzle/CircleColliderItem.h"
@@ -41,6 +42,7 @@
 #include "game/puzzle/RightTriangleItem.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/CloudCanvas.h"
+#include "game/ui/SceneLoadButton.h"
 #include "game/ui/SceneLoadingCanvas.h"
 
 namespace game {
@@ -77,6 +79,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<ResolutionRelativeBlur>("ResolutionRelativeBlur");
     TypeRegistry::Register<RightTriangleItem>("RightTriangleItem");
     TypeRegistry::Register<SandboxStageManager>("SandboxStageManager");
+    TypeRegistry::Register<SceneLoadButton>("SceneLoadButton");
     TypeRegistry::Register<SceneLoadingCanvas>("SceneLoadingCanvas");
     TypeRegistry::Register<ScreenTouch>("ScreenTouch");
     TypeRegistry::Register<SetActiveByOS>("SetActiveByOS");
@@ -86,6 +89,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Viewport>("Viewport");
     TypeRegistry::Register<ViewportCenter>("ViewportCenter");
     TypeRegistry::Register<ViewportPanel>("ViewportPanel");
+    TypeRegistry::Register<VolumeSlider>("VolumeSlider");
     TypeRegistry::Register<WideScreenRescaler>("WideScreenRescaler");
     TypeRegistry::Register<World1Camera>("World1Camera");
 }
