@@ -50,6 +50,7 @@ protected:
         if (withGlitch) go->AddComponent<engine::GlitchEffect>()->SetEnabled(false);
         go->AddComponent<engine::BloomEffect>();
         go->AddComponent<engine::NoiseEffect>()->SetEnabled(false);
+        go->AddComponent<engine::VignetteEffect>();
         auto* m = go->AddComponent<UICameraManager>();
         m->isMainScene = isMainScene;
         m->glitchSound = Crackle();
@@ -168,7 +169,7 @@ TEST_F(CameraEffects, AGlitchSoundWithoutAGlitchEffectIsReported) {
 
 struct ScaleCase {
     int width, height;
-    float bloom, grain;  // factors
+    float bloom, grain;  // factors; the vignette's blur spread and colour fringes follow the bloom
 };
 
 class EffectScaling : public CameraEffects, public ::testing::WithParamInterface<ScaleCase> {};
@@ -178,7 +179,12 @@ TEST_P(EffectScaling, EffectsFollowThePixelCount) {
     engine::Screen::height = GetParam().height;
     engine::BloomEffect bloomDefaults;
     engine::NoiseEffect noiseDefaults;
+    engine::VignetteEffect vignetteDefaults;
     UICameraManager& m = MakeCamera("true");
+    auto* vignette = m.GetComponent<engine::VignetteEffect>();
+    EXPECT_FLOAT_EQ(vignette->blurSpread, vignetteDefaults.blurSpread * GetParam().bloom);
+    EXPECT_FLOAT_EQ(vignette->chromaticAberration, vignetteDefaults.chromaticAberration * GetParam().bloom);
+    EXPECT_FLOAT_EQ(vignette->intensity, vignetteDefaults.intensity);
     EXPECT_FLOAT_EQ(m.bloom->intensity, bloomDefaults.intensity * GetParam().bloom);
     EXPECT_FLOAT_EQ(m.noise->grainIntensityMax, noiseDefaults.grainIntensityMax * GetParam().grain);
     EXPECT_FLOAT_EQ(m.noise->grainSize, noiseDefaults.grainSize * GetParam().grain);
