@@ -4,9 +4,9 @@
 //
 //   LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1080x1920x24" build/release/bench/scene_switch_bench
 //
-// Reported per switch: the work of the longest frame while the cover is up (the frame minus its
-// pacing wait), the time from the tap to the end of the new scene's first frame, and to the cover's
-// end. Targets: no frame above 33 ms of work; under 400 ms from the tap to the new scene's first
+// Reported over ten switches (back and forth): the work of the longest frame while the cover is up (the frame minus its
+// pacing wait), and the median and longest time from the tap to the end of the new scene's first
+// frame, and the median to the cover's end. Targets: no frame above 33 ms of work; under 400 ms from the tap to the new scene's first
 // frame, the fades included.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -56,8 +57,9 @@ void BM_StageToStageThroughTheCover(benchmark::State& state) {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("scene_switch_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     std::filesystem::path content = std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
-    double worstWork = 0.0, sumToScene = 0.0, sumToClear = 0.0;
-    int switches = 0, frames = 0;
+    double worstWork = 0.0;
+    std::vector<double> toScenes, toClears;
+    int frames = 0;
     {
         engine::Engine engine({&platform, content, dir / "prefs.sqlite"});
         const char* from = "Stage101";
@@ -85,17 +87,21 @@ void BM_StageToStageThroughTheCover(benchmark::State& state) {
             }
             double clear = Seconds() - tap;
             state.SetIterationTime(toScene);
-            sumToScene += toScene;
-            sumToClear += clear;
-            ++switches;
+            toScenes.push_back(toScene);
+            toClears.push_back(clear);
             std::swap(from, to);
         }
     }
     std::filesystem::remove_all(dir);
     state.counters["worst_frame_work_ms"] = worstWork * 1000.0;
-    state.counters["tap_to_new_scene_ms"] = sumToScene / switches * 1000.0;
-    state.counters["tap_to_cover_gone_ms"] = sumToClear / switches * 1000.0;
-    state.counters["frames_per_switch"] = static_cast<double>(frames) / switches;
+    auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2] * 1000.0;
+    };
+    state.counters["tap_to_new_scene_median_ms"] = median(toScenes);
+    state.counters["tap_to_new_scene_max_ms"] = *std::max_element(toScenes.begin(), toScenes.end()) * 1000.0;
+    state.counters["tap_to_cover_gone_median_ms"] = median(toClears);
+    state.counters["frames_per_switch"] = static_cast<double>(frames) / static_cast<double>(toScenes.size());
 }
 BENCHMARK(BM_StageToStageThroughTheCover)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
