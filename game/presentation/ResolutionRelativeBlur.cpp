@@ -26,6 +26,14 @@ void ResolutionRelativeBlur::Start() {
     }
     float sx = ScreenRatios::Current().sx;
     resolutionRatio = sx > 1.0f ? (sx + 1.0f) / 2.0f : sx;
+    ConfigurePass();
+}
+
+void ResolutionRelativeBlur::LateUpdate() {
+    if (blurShader) ConfigurePass();  // before the frame is drawn: fields changed since count at once
+}
+
+void ResolutionRelativeBlur::ConfigurePass() {
     // The pass's offsets grow by the same step per pass as TapOffset: blurSize * i + 0.5.
     blurShader->downsample = QUARTER;
     blurShader->iterations = Passes();

@@ -24,7 +24,11 @@ public:
 
 protected:
     void Start() override;
+    void LateUpdate() override;
     void OnDisable() override;
+
+private:
+    void ConfigurePass();
 };
 
 }  // namespace game
