@@ -39,7 +39,7 @@ void UICameraManager::Awake() {
 
     if (glitchSound) StartGlitchSound();
     if (glitchSound && !ge)
-        engine::Log("UICameraManager of " + gameObject()->path() + " has a glitch sound but no glitch effect");
+        engine::Log("UICameraManager of " + gameObject()->path() + GLITCH_SOUND_WITHOUT_EFFECT);
 
     enableGe = IsOn(ge.get());
     enableBloom = IsOn(bloom.get());

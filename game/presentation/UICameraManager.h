@@ -19,6 +19,8 @@ namespace game {
 class UICameraManager : public engine::Behaviour {
 public:
     static constexpr float RANDOM_GLITCH_MIN_WAIT_TIME = 1.0f;
+    // Logged after the camera's path when it is created with a crackle but nothing to show.
+    static constexpr const char* GLITCH_SOUND_WITHOUT_EFFECT = " has a glitch sound but no glitch effect";
 
     engine::Ref<engine::GlitchEffect> ge;
     engine::Ref<engine::BloomEffect> bloom;

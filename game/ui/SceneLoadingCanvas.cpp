@@ -41,7 +41,7 @@ bool SceneLoadingCanvas::SceneExists(const std::string& sceneTitle) {
     } catch (const engine::ResourceError&) {
         found = false;  // a title that would leave the content's scene folder
     }
-    if (!found) engine::Log("Load Scene refused: no scene \"" + sceneTitle + "\" in the content");
+    if (!found) engine::Log(std::string(LOAD_REFUSED) + "\"" + sceneTitle + "\" in the content");
     return found;
 }
 
@@ -55,7 +55,7 @@ void SceneLoadingCanvas::LoadScene(const std::string& sceneTitle) {
 void SceneLoadingCanvas::LoadScene(int sceneIndex) {
     const auto& scenes = engine::BuildSettings::scenes();
     if (sceneIndex < 0 || sceneIndex >= static_cast<int>(scenes.size())) {
-        engine::Log("Load Scene refused: no scene at build index " + std::to_string(sceneIndex));
+        engine::Log(std::string(LOAD_REFUSED) + "at build index " + std::to_string(sceneIndex));
         return;
     }
     const std::string& title = scenes[static_cast<size_t>(sceneIndex)];

@@ -19,6 +19,8 @@ namespace game {
 class SceneLoadingCanvas : public engine::Behaviour {
 public:
     static inline engine::Ref<SceneLoadingCanvas> instance;
+    // The start of the log line of a refused load; the title or build index follows.
+    static constexpr const char* LOAD_REFUSED = "Load Scene refused: no scene ";
 
     std::shared_ptr<engine::AsyncOperation> curOperation;
     float fadingSpeed = 3.0f;  // alpha per second fading in; fading out runs twice as fast

@@ -164,7 +164,7 @@ TEST_F(CameraEffects, RandomGlitchesWaitAtLeastASecondAndShowNothingWhileHeldBac
 
 TEST_F(CameraEffects, AGlitchSoundWithoutAGlitchEffectIsReported) {
     MakeCamera("true", false, false);
-    EXPECT_TRUE(h.log.Contains("UICameraManager of UI Camera has a glitch sound but no glitch effect"));
+    EXPECT_TRUE(h.log.Contains(std::string("UICameraManager of UI Camera") + UICameraManager::GLITCH_SOUND_WITHOUT_EFFECT));
 }
 
 struct ScaleCase {

@@ -32,7 +32,7 @@ TEST_F(ShippedScenes, NoCameraHasAGlitchSoundWithoutItsGlitchEffect) {
     for (const std::string& title : engine::BuildSettings::scenes()) {
         h.LoadScene(title);
         h.Step(2);
-        EXPECT_FALSE(h.log.Contains("has a glitch sound but no glitch effect")) << title;
+        EXPECT_FALSE(h.log.Contains(UICameraManager::GLITCH_SOUND_WITHOUT_EFFECT)) << title;
         h.log.Clear();
     }
 }
