@@ -224,5 +224,30 @@ TEST_F(EffectSetting, TheButtonsStoreTheSettingAndSwitchEveryCollectedCamera) {
     EXPECT_TRUE(off->GetComponent<engine::Button>()->interactable());
 }
 
+TEST_F(EffectSetting, RandomGlitchesRunOnlyOnTheFlaggedSlotsWithTheirOwnTimings) {
+    UICameraManager& ui = MakeCamera("true");
+    GameObject* world = GameObject::Create("World3");
+    GameObject* camera = GameObject::Create("Camera");
+    camera->transform()->SetParent(world->transform(), false);
+    camera->AddComponent<engine::GlitchEffect>()->SetEnabled(false);
+    auto* worldManager = camera->AddComponent<UICameraManager>();
+    auto* effects = GameObject::Create("Image Effect Manager")->AddComponent<ImageEffectManager>();
+    effects->doRandomGlitch = {false, false, false, true, false};
+    effects->glitchIntensity = {0, 0, 0, 0.7f, 0};
+    effects->glitchActiveTime = {0, 0, 0, 0.2f, 0};
+    effects->glitchWaitTime = {0, 0, 0, 1.2f, 0};
+    h.Step();
+    EXPECT_EQ(effects->UICM[3].get(), worldManager);
+    bool uiShown = false, worldShown = false;
+    for (int i = 0; i < 60; ++i) {
+        h.Step();
+        uiShown = uiShown || ui.ge->enabled();
+        worldShown = worldShown || worldManager->ge->enabled();
+    }
+    EXPECT_FALSE(uiShown);
+    EXPECT_TRUE(worldShown);
+    EXPECT_EQ(worldManager->ge->intensity, 0.7f);
+}
+
 }  // namespace
 }  // namespace game
