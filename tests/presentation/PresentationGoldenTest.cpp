@@ -16,7 +16,7 @@
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/ui/SceneLoadingCanvas.h"
-#include "tests/engine/platform/GoldenImage.h"
+#include "tests/support/GoldenImage.h"
 #include "tests/support/TempDir.h"
 
 namespace game {
