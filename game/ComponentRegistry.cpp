@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/demo/Blinker.h"
+#include "game/demo/ServicesCheck.h"
 #include "game/demo/LaunchCounter.h"
 #include "game/autoplay/SandboxStageManager.h"
 #include "game/input/DeleteHandle.h"
@@ -14,8 +15,10 @@
 #include "game/input/ViewportCenter.h"
 #include "game/input/ViewportPanel.h"
 #include "game/input/World1Camera.h"
+#include "game/progress/Achievement.h"
 #include "game/progress/KillPrefButton.h"
 #include "game/progress/LogButton.h"
+#include "game/progress/Stage803Achievement.h"
 #include "game/presentation/FPSCounter.h"
 #include "game/puzzle/BoxColliderItem.h"
 #include "game/puzzle/CircleColliderItem.h"
@@ -29,12 +32,17 @@
 #include "game/puzzle/RectangularCornerItem.h"
 #include "game/puzzle/RightTriangleItem.h"
 #include "game/stage/StageManager.h"
+#include "game/ui/AchievementView.h"
 #include "game/ui/CloudCanvas.h"
+#include "game/ui/SignInDialog.h"
+#include "game/ui/UITextManager.h"
 
 namespace game {
 
 void RegisterGameTypes() {
     using engine::TypeRegistry;
+    TypeRegistry::Register<Achievement>("Achievement");
+    TypeRegistry::Register<AchievementView>("AchievementView");
     TypeRegistry::Register<Blinker>("Blinker");
     TypeRegistry::Register<BoxColliderItem>("BoxColliderItem");
     TypeRegistry::Register<CircleColliderItem>("CircleColliderItem");
@@ -58,8 +66,13 @@ void RegisterGameTypes() {
     TypeRegistry::Register<RightTriangleItem>("RightTriangleItem");
     TypeRegistry::Register<SandboxStageManager>("SandboxStageManager");
     TypeRegistry::Register<ScreenTouch>("ScreenTouch");
+    TypeRegistry::Register<ServicesCheck>("ServicesCheck");
+    TypeRegistry::Register<SignInDialog>("SignInDialog");
+    TypeRegistry::Register<Stage803Achievement>("Stage803Achievement");
+    TypeRegistry::Register<StaticNamedObject>("StaticNamedObject");
     TypeRegistry::Register<SetMouseStatusOnDown>("SetMouseStatusOnDown");
     TypeRegistry::Register<StageManager>("StageManager");
+    TypeRegistry::Register<UITextManager>("UITextManager");
     TypeRegistry::Register<Viewport>("Viewport");
     TypeRegistry::Register<ViewportCenter>("ViewportCenter");
     TypeRegistry::Register<ViewportPanel>("ViewportPanel");
