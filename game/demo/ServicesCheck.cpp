@@ -9,7 +9,19 @@
 
 namespace game {
 
-void ServicesCheck::Start() { GPGSManager::GetInstance(); }
+namespace {
+// As the main menu does at start: once signed in, bring the records in step and post what waits.
+void SignInAndSynchronise() {
+    GPGSManager* manager = GPGSManager::GetInstance();
+    manager->GetAuthenticated(std::function<void(bool)>([manager](bool success) {
+        if (!success) return;
+        manager->OpenSavedGame(manager->Config().savedGame, true, nullptr);
+        manager->PostPendingScores();
+    }));
+}
+}  // namespace
+
+void ServicesCheck::Start() { SignInAndSynchronise(); }
 
 void ServicesCheck::Update() {
     const std::string name = GPGSManager::Services().PlayerName();
@@ -18,12 +30,9 @@ void ServicesCheck::Update() {
 }
 
 void ServicesCheck::OnSignInButtonClicked() {
-    GPGSManager* manager = GPGSManager::GetInstance();
     // Signed in already: the button switches accounts, which is not a sign-out of the player's.
     if (GPGSManager::Services().IsSignedIn()) GPGSManager::Services().SignOut();
-    manager->GetAuthenticated(std::function<void(bool)>([manager](bool success) {
-        if (success) manager->OpenSavedGame(manager->Config().savedGame, true, nullptr);
-    }));
+    SignInAndSynchronise();
 }
 
 void ServicesCheck::OnSignOutButtonClicked() { GPGSManager::GetInstance()->LogOut(); }

@@ -1,5 +1,6 @@
 #include "game/progress/GPGSManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <ctime>
@@ -51,6 +52,16 @@ std::string LocalDateTime() {
 bool IsExtraStage(const StageInfo& record) {
     const auto& name = record.GetStageName();
     return name && name->size() > 5 && (*name)[5] == 'A';
+}
+
+bool SameRecords(const std::vector<StageInfo>& a, const std::vector<StageInfo>& b) {
+    auto same = [](const StageInfo& x, const StageInfo& y) {
+        return x.GetStageName() == y.GetStageName() && x.GetIsCleared() == y.GetIsCleared() &&
+               x.GetClearTime() == y.GetClearTime() && x.GetFirstClearTime() == y.GetFirstClearTime() &&
+               x.GetUsedItemNum() == y.GetUsedItemNum() && x.GetTotalItemNum() == y.GetTotalItemNum() &&
+               x.GetFirstUsedItemNum() == y.GetFirstUsedItemNum();
+    };
+    return std::is_permutation(a.begin(), a.end(), b.begin(), b.end(), same);
 }
 
 void StoreLoggedIn(SignInResult result) {
@@ -233,9 +244,12 @@ void GPGSManager::CompareAndUpdate(const SavedGameHandle& handle, const std::vec
         SetAsideUnreadable(handle, cloudData, error.what());
         return;
     }
+    // The stamp has one-second steps: two changes in one second share it, so equal stamps mean
+    // "nothing to do" only when the records agree too.
     if (cloud.GetLatestUpdateTime() == localTime) {
         engine::Log("Same latest update time: " + localTime);
-        return EndSync();
+        if (SameRecords(local, cloud.GetStageInfoList())) return EndSync();
+        engine::Log("CompareAndUpdate - same stamp, different records: merging");
     }
     MergedStageInfo merged = MergeStageInfoLists(local, cloud.GetStageInfoList());
     const std::string updateTime = SaveAndLoad::GetCurrentTime();

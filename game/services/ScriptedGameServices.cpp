@@ -10,7 +10,7 @@ bool Succeeded(const ScriptedGameServices::Outcome& o) { return o.status == Serv
 
 ScriptedGameServices::Outcome ScriptedGameServices::Next(Call call) {
     auto& list = scripted_[call];
-    if (list.empty()) return Outcome::Succeed();
+    if (list.empty()) return defaults_.count(call) ? defaults_[call] : Outcome::Succeed();
     Outcome o = list.front();
     list.pop_front();
     return o;

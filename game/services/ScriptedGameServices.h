@@ -40,7 +40,9 @@ public:
         int64_t version = 0;
     };
 
+    // The outcome of the next call of that kind; calls with none scripted take the default.
     void Script(Call call, Outcome outcome) { scripted_[call].push_back(outcome); }
+    void SetDefault(Call call, Outcome outcome) { defaults_[call] = outcome; }
 
     // Held completions, oldest first, e.g. "CommitSavedGame STAGE_INFO_PACKAGE_2".
     std::vector<std::string> Held() const { return queue_.Held(); }
@@ -85,6 +87,7 @@ private:
     void Queue(Call call, const std::string& label, std::function<void(const Outcome&)> completion);
 
     std::map<Call, std::deque<Outcome>> scripted_;
+    std::map<Call, Outcome> defaults_;
     CompletionQueue queue_;
 };
 
