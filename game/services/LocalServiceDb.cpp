@@ -104,6 +104,15 @@ auto InTransaction(sqlite3* db, F&& body) {
 
 LocalServiceDb::Account ReadAccount(Statement& s) { return {IdOf(s.Int(0)), s.Text(1), s.Text(2)}; }
 
+void WriteSavedGame(sqlite3* db, int64_t account, const std::string& name, int64_t version,
+                    const std::vector<uint8_t>& bytes, const std::string& description, double playedSeconds) {
+    Statement(db,
+              "INSERT OR REPLACE INTO saved_games (account_id, name, version, bytes, description, played_seconds) "
+              "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+        .Bind(1, account).Bind(2, name).Bind(3, version).Bind(4, bytes).Bind(5, description).Bind(6, playedSeconds)
+        .Step();
+}
+
 }  // namespace
 
 LocalServiceDb::LocalServiceDb(const std::filesystem::path& file) : path_(file) {
@@ -196,11 +205,7 @@ LocalServiceDb::SavedGame LocalServiceDb::OpenSavedGame(const std::string& accou
             game.description = latest.Text(1);
             game.playedSeconds = latest.Real(2);
             ++game.version;
-            Statement(db_,
-                      "INSERT OR REPLACE INTO saved_games (account_id, name, version, bytes, description, "
-                      "played_seconds) VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
-                .Bind(1, account).Bind(2, name).Bind(3, game.version).Bind(4, game.bytes).Bind(5, game.description)
-                .Bind(6, game.playedSeconds).Step();
+            WriteSavedGame(db_, account, name, game.version, game.bytes, game.description, game.playedSeconds);
             Statement(db_, "DELETE FROM saved_game_conflicts WHERE account_id = ?1 AND name = ?2")
                 .Bind(1, account).Bind(2, name).Step();
             engine::Log("Saved game conflict resolved: " + name + " takes the later write, version " +
@@ -224,11 +229,7 @@ LocalServiceDb::CommitResult LocalServiceDb::Commit(const std::string& accountId
                 .Bind(1, account).Bind(2, name).Bind(3, bytes).Bind(4, description).Bind(5, playedSeconds).Step();
             return CommitResult{true, version};
         }
-        Statement(db_,
-                  "INSERT OR REPLACE INTO saved_games (account_id, name, version, bytes, description, played_seconds) "
-                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
-            .Bind(1, account).Bind(2, name).Bind(3, version + 1).Bind(4, bytes).Bind(5, description)
-            .Bind(6, playedSeconds).Step();
+        WriteSavedGame(db_, account, name, version + 1, bytes, description, playedSeconds);
         return CommitResult{false, version + 1};
     });
 }

@@ -2,8 +2,7 @@
 
 namespace game {
 
-namespace {
-std::string Unescape(const std::string& text) {
+std::string UnescapeUIText(const std::string& text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
@@ -15,7 +14,6 @@ std::string Unescape(const std::string& text) {
     }
     return out;
 }
-}  // namespace
 
 UITextTable ParseUITextTable(const std::string& text, const std::string& source) {
     UITextTable table;
@@ -30,7 +28,7 @@ UITextTable ParseUITextTable(const std::string& text, const std::string& source)
                                    ": an entry is a key, a space and a text (\"" + entry + "\")");
         }
         const std::string key = entry.substr(0, space);
-        if (!table.emplace(key, Unescape(entry.substr(space + 1))).second) {
+        if (!table.emplace(key, UnescapeUIText(entry.substr(space + 1))).second) {
             throw UITextTableError("Wrong format: " + source + " line " + std::to_string(line) + ": the key \"" +
                                    key + "\" is there twice");
         }

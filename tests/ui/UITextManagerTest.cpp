@@ -134,7 +134,9 @@ TEST_F(UITexts, TheKeptTableFollowsStoreTarget) {
         EXPECT_EQ(manager->GetSingleUIText("BASIC_KEY"), c.basicLookup);
         EXPECT_EQ(manager->GetSingleUIText("SUB_KEY"), c.subLookup);
         EXPECT_EQ(manager->basicUITextList[0].target->text(), "basic");
-        if (c.withSub) EXPECT_EQ(manager->subUITextList[0].target->text(), "sub");
+        if (c.withSub) {
+            EXPECT_EQ(manager->subUITextList[0].target->text(), "sub");
+        }
     }
 }
 
