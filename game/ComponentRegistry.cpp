@@ -18,6 +18,7 @@
 #include "game/progress/Achievement.h"
 #include "game/progress/KillPrefButton.h"
 #include "game/progress/LogButton.h"
+#include "game/progress/SocialManager.h"
 #include "game/progress/Stage803Achievement.h"
 #include "game/presentation/FPSCounter.h"
 #include "game/puzzle/BoxColliderItem.h"
@@ -68,6 +69,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<ScreenTouch>("ScreenTouch");
     TypeRegistry::Register<ServicesCheck>("ServicesCheck");
     TypeRegistry::Register<SignInDialog>("SignInDialog");
+    TypeRegistry::Register<SocialManager>("SocialManager");
     TypeRegistry::Register<Stage803Achievement>("Stage803Achievement");
     TypeRegistry::Register<StaticNamedObject>("StaticNamedObject");
     TypeRegistry::Register<SetMouseStatusOnDown>("SetMouseStatusOnDown");
