@@ -14,14 +14,17 @@ namespace {
 void SignInAndSynchronise() {
     GPGSManager* manager = GPGSManager::GetInstance();
     manager->GetAuthenticated(std::function<void(bool)>([manager](bool success) {
-        if (!success) return;
+        if (!success)
+            return;
         manager->OpenSavedGame(manager->Config().savedGame, true, nullptr);
         manager->PostPendingScores();
     }));
 }
 }  // namespace
 
-void ServicesCheck::Start() { SignInAndSynchronise(); }
+void ServicesCheck::Start() {
+    SignInAndSynchronise();
+}
 
 void ServicesCheck::Update() {
     const std::string name = GPGSManager::Services().PlayerName();
@@ -31,13 +34,18 @@ void ServicesCheck::Update() {
 
 void ServicesCheck::OnSignInButtonClicked() {
     // Signed in already: the button switches accounts, which is not a sign-out of the player's.
-    if (GPGSManager::Services().IsSignedIn()) GPGSManager::Services().SignOut();
+    if (GPGSManager::Services().IsSignedIn())
+        GPGSManager::Services().SignOut();
     SignInAndSynchronise();
 }
 
-void ServicesCheck::OnSignOutButtonClicked() { GPGSManager::GetInstance()->LogOut(); }
+void ServicesCheck::OnSignOutButtonClicked() {
+    GPGSManager::GetInstance()->LogOut();
+}
 
-void ServicesCheck::OnAchievementsButtonClicked() { GPGSManager::GetInstance()->ShowAchievement(); }
+void ServicesCheck::OnAchievementsButtonClicked() {
+    GPGSManager::GetInstance()->ShowAchievement();
+}
 
 void ServicesCheck::OnLanguageButtonClicked() {
     const std::string next = UITextManager::CurrentLanguage() == SaveAndLoad::LOCALIZATION_KOR

@@ -38,10 +38,13 @@ const std::vector<AchievementRow>& AchievementTable() {
 }
 
 void Achievement::UnlockAchievement(const std::string& stageName, int usedItemNum, float clearTime) {
-    if (engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN, -1) == 0) return;
+    if (engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN, -1) == 0)
+        return;
     const auto& table = AchievementTable();
-    auto row = std::find_if(table.begin(), table.end(), [&](const AchievementRow& r) { return r.stageName == stageName; });
-    if (row == table.end()) return;
+    auto row = std::find_if(table.begin(), table.end(),
+                            [&](const AchievementRow& r) { return r.stageName == stageName; });
+    if (row == table.end())
+        return;
     bool met = true;
     switch (row->condition) {
         case AchievementRow::Condition::NONE:
@@ -58,8 +61,10 @@ void Achievement::UnlockAchievement(const std::string& stageName, int usedItemNu
             break;
         }
     }
-    if (!row->logOnlyWhenMet || met) engine::Log("Achievement - " + stageName);
-    if (!met) return;
+    if (!row->logOnlyWhenMet || met)
+        engine::Log("Achievement - " + stageName);
+    if (!met)
+        return;
     GPGSManager* manager = GPGSManager::GetInstance();
     manager->ReportAchievement(manager->Config().AchievementId(row->configName));
 }

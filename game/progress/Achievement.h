@@ -14,8 +14,8 @@ struct AchievementRow {
     std::string configName;
     std::string stageName;
     Condition condition = Condition::NONE;
-    float limit = 0.0f;               // items or seconds, inclusive
-    bool logOnlyWhenMet = false;      // these rows log their stage only when the clear qualifies
+    float limit = 0.0f;           // items or seconds, inclusive
+    bool logOnlyWhenMet = false;  // these rows log their stage only when the clear qualifies
 };
 
 // The nineteen achievements, in the game's order.

@@ -29,7 +29,8 @@ void Append(MergedStageInfo& merged, const StageInfo& record) {
 }
 }  // namespace
 
-MergedStageInfo MergeStageInfoLists(const std::vector<StageInfo>& local, const std::vector<StageInfo>& cloud) {
+MergedStageInfo MergeStageInfoLists(const std::vector<StageInfo>& local,
+                                    const std::vector<StageInfo>& cloud) {
     std::vector<StageInfo> remaining = local;
     MergedStageInfo merged;
     for (const StageInfo& cloudRecord : cloud) {

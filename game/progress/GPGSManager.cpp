@@ -25,8 +25,8 @@ std::shared_ptr<GameServices>& ServicesSlot() {
 }
 
 void Notify(CloudNotificationType type, const std::string& key) {
-    CloudCanvas::GetInstance()->DisplayNotification(type, CloudNotification::GetInstance()->GetNotiString(key),
-                                                    CloudNotificationLength::NORMAL);
+    CloudCanvas::GetInstance()->DisplayNotification(
+        type, CloudNotification::GetInstance()->GetNotiString(key), CloudNotificationLength::NORMAL);
 }
 
 void NotifyText(CloudNotificationType type, const std::string& text) {
@@ -66,16 +66,21 @@ bool SameRecords(const std::vector<StageInfo>& a, const std::vector<StageInfo>& 
 
 void StoreLoggedIn(SignInResult result) {
     // Only a refusal is a decision to be signed out; a failed or unanswered try leaves the last one.
-    if (result == SignInResult::SIGNED_IN) engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, 1);
-    if (result == SignInResult::REFUSED) engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, 0);
+    if (result == SignInResult::SIGNED_IN)
+        engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, 1);
+    if (result == SignInResult::REFUSED)
+        engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, 0);
 }
 
 }  // namespace
 
-void GPGSManager::UseServices(std::shared_ptr<GameServices> services) { ServicesSlot() = std::move(services); }
+void GPGSManager::UseServices(std::shared_ptr<GameServices> services) {
+    ServicesSlot() = std::move(services);
+}
 
 GameServices& GPGSManager::Services() {
-    if (!ServicesSlot()) throw std::logic_error("GPGS Manager: no game services were set (GPGSManager::UseServices)");
+    if (!ServicesSlot())
+        throw std::logic_error("GPGS Manager: no game services were set (GPGSManager::UseServices)");
     return *ServicesSlot();
 }
 
@@ -90,19 +95,25 @@ GPGSManager* GPGSManager::GetInstance() {
 }
 
 const ServiceConfig& GPGSManager::Config() {
-    if (!config_) config_ = ServiceConfig::Load();
+    if (!config_)
+        config_ = ServiceConfig::Load();
     return *config_;
 }
 
-void GPGSManager::Start() { GetAuthenticated(true); }
+void GPGSManager::Start() {
+    GetAuthenticated(true);
+}
 
-void GPGSManager::Update() { Services().Pump(); }
+void GPGSManager::Update() {
+    Services().Pump();
+}
 
 // --- sign-in -------------------------------------------------------------------------------------
 
 void GPGSManager::StartSignIn(std::function<void(SignInResult)> then) {
     signInWaiters_.push_back(std::move(then));
-    if (signInWaiters_.size() > 1) return;  // joins the sign-in already asking
+    if (signInWaiters_.size() > 1)
+        return;  // joins the sign-in already asking
     Services().SignIn([this](SignInResult result) {
         StoreLoggedIn(result);
         auto waiters = std::move(signInWaiters_);
@@ -116,14 +127,16 @@ bool GPGSManager::GetAuthenticated(bool shouldRetry) {
         engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, 1);
         return true;
     }
-    if (shouldRetry) StartSignIn([](SignInResult) {});
+    if (shouldRetry)
+        StartSignIn([](SignInResult) {});
     return false;
 }
 
 bool GPGSManager::GetAuthenticated(std::function<void(bool)> callback) {
     if (Services().IsSignedIn()) {
         callback(true);
-        if (engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN, -1) != 1) engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, 1);
+        if (engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN, -1) != 1)
+            engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, 1);
         return true;
     }
     StartSignIn([callback](SignInResult result) { callback(result == SignInResult::SIGNED_IN); });
@@ -141,27 +154,33 @@ bool GPGSManager::GetAuthenticated(std::function<void(bool, bool)> callback) {
 }
 
 void GPGSManager::LogOut() {
-    if (Services().IsSignedIn()) Services().SignOut();
+    if (Services().IsSignedIn())
+        Services().SignOut();
     engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, 0);
     Notify(CloudNotificationType::POSITIVE, "LOGGED_OUT");
 }
 
-std::string GPGSManager::GetSocialID() const { return Services().PlayerId(); }
+std::string GPGSManager::GetSocialID() const {
+    return Services().PlayerId();
+}
 
 // --- synchronisation -----------------------------------------------------------------------------
 
 void GPGSManager::OpenSavedGame(const std::string& fileName, bool showCloudNoti, Callback callback) {
-    if (!GetAuthenticated(true)) return;
+    if (!GetAuthenticated(true))
+        return;
     SyncRequest request;
     request.fileName = fileName;
     request.showCloudNoti = showCloudNoti;
-    if (callback) request.callbacks.push_back(std::move(callback));
+    if (callback)
+        request.callbacks.push_back(std::move(callback));
     QueueSync(std::move(request));
 }
 
 void GPGSManager::ForceUpdateCloud(const std::string& fileName, std::vector<StageInfo> stageInfoList,
                                    std::string updateTime) {
-    if (!GetAuthenticated(true)) return;
+    if (!GetAuthenticated(true))
+        return;
     SyncRequest request;
     request.force = true;
     request.fileName = fileName;
@@ -181,12 +200,14 @@ void GPGSManager::QueueSync(SyncRequest request) {
         }
     }
     syncs_.push_back(std::move(request));
-    if (syncs_.size() == 1) RunSync();
+    if (syncs_.size() == 1)
+        RunSync();
 }
 
 void GPGSManager::RunSync() {
     const SyncRequest& request = syncs_.front();
-    if (!Services().IsSignedIn()) return EndSync();  // signed out while it waited
+    if (!Services().IsSignedIn())
+        return EndSync();  // signed out while it waited
     if (request.force) {
         Services().OpenSavedGame(request.fileName, [this](ServiceStatus status, SavedGameHandle handle) {
             OnForceSavedDataOpened(status, handle);
@@ -201,12 +222,14 @@ void GPGSManager::RunSync() {
 
 void GPGSManager::EndSync() {
     syncs_.pop_front();
-    if (!syncs_.empty()) RunSync();
+    if (!syncs_.empty())
+        RunSync();
 }
 
 void GPGSManager::OnSavedDataOpened(ServiceStatus status, const SavedGameHandle& handle) {
     engine::Log(std::string("OnSavedDataOpened: ") + StatusName(status));
-    if (status != ServiceStatus::SUCCESS) return EndSync();
+    if (status != ServiceStatus::SUCCESS)
+        return EndSync();
     LoadGameData(handle);
 }
 
@@ -219,7 +242,8 @@ void GPGSManager::LoadGameData(const SavedGameHandle& handle) {
 void GPGSManager::OnSavedGameDataRead(ServiceStatus status, const SavedGameHandle& handle,
                                       const std::vector<uint8_t>& bytes) {
     engine::Log(std::string("OnSavedGameDataRead: ") + StatusName(status));
-    if (status != ServiceStatus::SUCCESS) return EndSync();
+    if (status != ServiceStatus::SUCCESS)
+        return EndSync();
     CompareAndUpdate(handle, bytes);
 }
 
@@ -248,7 +272,8 @@ void GPGSManager::CompareAndUpdate(const SavedGameHandle& handle, const std::vec
     // "nothing to do" only when the records agree too.
     if (cloud.GetLatestUpdateTime() == localTime) {
         engine::Log("Same latest update time: " + localTime);
-        if (SameRecords(local, cloud.GetStageInfoList())) return EndSync();
+        if (SameRecords(local, cloud.GetStageInfoList()))
+            return EndSync();
         engine::Log("CompareAndUpdate - same stamp, different records: merging");
     }
     MergedStageInfo merged = MergeStageInfoLists(local, cloud.GetStageInfoList());
@@ -265,47 +290,53 @@ void GPGSManager::SetAsideUnreadable(const SavedGameHandle& handle, const std::v
     engine::Log("CompareAndUpdate - the saved game " + handle.name + " does not read (" + error +
                 "); its bytes are kept as " + aside);
     Notify(CloudNotificationType::NEGATIVE, "CLOUD_DATA_UNREADABLE");
-    Services().OpenSavedGame(aside, [this, handle, cloudData, aside](ServiceStatus status, SavedGameHandle asideHandle) {
-        if (status != ServiceStatus::SUCCESS) {
-            engine::Log(std::string("Set aside ") + aside + ": " + StatusName(status));
-            return EndSync();
-        }
-        Services().CommitSavedGame(
-            asideHandle, cloudData, "Unreadable saved game kept aside", 0.0,
-            [this, handle, aside](ServiceStatus committed, SavedGameHandle) {
-                engine::Log(std::string("Set aside ") + aside + ": " + StatusName(committed));
-                if (committed != ServiceStatus::SUCCESS) return EndSync();
-                const auto local = SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
-                UpdateCloudStageInfoList(
-                    local, engine::Prefs::GetString(SaveAndLoad::LATEST_UPDATE_TIME, ""), handle,
-                    [this](ServiceStatus s, const SavedGameHandle& h, bool noti) {
-                        OnSavedGameWritten(s, h, noti);
-                        EndSync();
-                    },
-                    syncs_.front().showCloudNoti);
-            });
-    });
+    Services().OpenSavedGame(
+        aside, [this, handle, cloudData, aside](ServiceStatus status, SavedGameHandle asideHandle) {
+            if (status != ServiceStatus::SUCCESS) {
+                engine::Log(std::string("Set aside ") + aside + ": " + StatusName(status));
+                return EndSync();
+            }
+            Services().CommitSavedGame(
+                asideHandle, cloudData, "Unreadable saved game kept aside", 0.0,
+                [this, handle, aside](ServiceStatus committed, SavedGameHandle) {
+                    engine::Log(std::string("Set aside ") + aside + ": " + StatusName(committed));
+                    if (committed != ServiceStatus::SUCCESS)
+                        return EndSync();
+                    const auto local =
+                        SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
+                    UpdateCloudStageInfoList(
+                        local, engine::Prefs::GetString(SaveAndLoad::LATEST_UPDATE_TIME, ""), handle,
+                        [this](ServiceStatus s, const SavedGameHandle& h, bool noti) {
+                            OnSavedGameWritten(s, h, noti);
+                            EndSync();
+                        },
+                        syncs_.front().showCloudNoti);
+                });
+        });
 }
 
 void GPGSManager::UpdateLocalStageInfoList(const std::vector<StageInfo>& finalStageInfoList,
-                                           const std::string& updateTime, bool isAllCleared, bool endingPlayed) {
+                                           const std::string& updateTime, bool isAllCleared,
+                                           bool endingPlayed) {
     SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, finalStageInfoList);
     engine::Prefs::SetString(SaveAndLoad::LATEST_UPDATE_TIME, updateTime);
     engine::Prefs::SetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, isAllCleared ? 1 : 0);
     engine::Prefs::SetInt(SaveAndLoad::ENDING_PLAYED, endingPlayed ? 1 : 0);
     engine::Log("UpdateLocalStageInfoList: " + updateTime);
     const SyncRequest& request = syncs_.front();
-    if (request.showCloudNoti) Notify(CloudNotificationType::POSITIVE, "UPDATE_LOCAL");
+    if (request.showCloudNoti)
+        Notify(CloudNotificationType::POSITIVE, "UPDATE_LOCAL");
     for (const Callback& callback : request.callbacks) callback();
 }
 
-void GPGSManager::UpdateCloudStageInfoList(const std::vector<StageInfo>& finalStageInfoList,
-                                           const std::string& updateTime, const SavedGameHandle& handle,
-                                           std::function<void(ServiceStatus, const SavedGameHandle&, bool)> completion,
-                                           bool showCloudNoti) {
+void GPGSManager::UpdateCloudStageInfoList(
+    const std::vector<StageInfo>& finalStageInfoList, const std::string& updateTime,
+    const SavedGameHandle& handle,
+    std::function<void(ServiceStatus, const SavedGameHandle&, bool)> completion, bool showCloudNoti) {
     double playedSeconds = 0.0;
     for (const StageInfo& record : finalStageInfoList)
-        if (record.GetIsCleared()) playedSeconds += record.GetClearTime();
+        if (record.GetIsCleared())
+            playedSeconds += record.GetClearTime();
     StageInfoPackage package;
     package.SetStageInfoList(finalStageInfoList);
     package.SetLatestUpdateTime(updateTime);
@@ -317,14 +348,17 @@ void GPGSManager::UpdateCloudStageInfoList(const std::vector<StageInfo>& finalSt
     engine::Log("UpdateCloudStageInfoList: " + updateTime);
 }
 
-void GPGSManager::OnSavedGameWritten(ServiceStatus status, const SavedGameHandle& /*handle*/, bool showCloudNoti) {
+void GPGSManager::OnSavedGameWritten(ServiceStatus status, const SavedGameHandle& /*handle*/,
+                                     bool showCloudNoti) {
     if (status == ServiceStatus::SUCCESS) {
         engine::Log("OnSavedGameWritten: Success");
-        if (showCloudNoti) Notify(CloudNotificationType::POSITIVE, "UPDATE_CLOUD_SUCCESS");
+        if (showCloudNoti)
+            Notify(CloudNotificationType::POSITIVE, "UPDATE_CLOUD_SUCCESS");
         return;
     }
     engine::Log(std::string("OnSavedGameWritten: ") + StatusName(status));
-    if (showCloudNoti) Notify(CloudNotificationType::NEGATIVE, "UPDATE_CLOUD_FAILED");
+    if (showCloudNoti)
+        Notify(CloudNotificationType::NEGATIVE, "UPDATE_CLOUD_FAILED");
 }
 
 void GPGSManager::OnForceSavedDataOpened(ServiceStatus status, const SavedGameHandle& handle) {
@@ -348,14 +382,16 @@ void GPGSManager::OnForceSavedDataOpened(ServiceStatus status, const SavedGameHa
 
 // --- scores --------------------------------------------------------------------------------------
 
-std::array<int64_t, 2> GPGSManager::CalculateScore(int lboardType, const std::vector<StageInfo>& stageInfoList) {
+std::array<int64_t, 2> GPGSManager::CalculateScore(int lboardType,
+                                                   const std::vector<StageInfo>& stageInfoList) {
     std::array<int64_t, 2> result{-1, -1};
     int64_t fpItems = 0;
     int64_t bpItems = 0;
     float fpTime = 0.0f;
     float bpTime = 0.0f;
     for (const StageInfo& record : stageInfoList) {
-        if (!record.GetIsCleared() || IsExtraStage(record)) continue;
+        if (!record.GetIsCleared() || IsExtraStage(record))
+            continue;
         fpItems += record.GetFirstUsedItemNum();
         bpItems += record.GetUsedItemNum();
         fpTime += record.GetFirstClearTime();
@@ -381,23 +417,27 @@ std::array<int64_t, 2> GPGSManager::CalculateScore(int lboardType, const std::ve
 }
 
 void GPGSManager::PostScore(int lboardType, const std::vector<StageInfo>& stageInfoList) {
-    if (!GetAuthenticated(true)) return;
+    if (!GetAuthenticated(true))
+        return;
     Notify(CloudNotificationType::IDLE, "UPDATE_LBOARD_START");
     const auto scores = CalculateScore(lboardType, stageInfoList);
     const std::array<std::string, 2> boards{Config().firstPlayLeaderboard, Config().bestPlayLeaderboard};
     for (int board = 0; board < 2; ++board) {
-        if (lboardType != board && lboardType != 2) continue;
+        if (lboardType != board && lboardType != 2)
+            continue;
         if (scores[board] == ERROR_CODE) {
             OnScorePosted(board, false);
             continue;
         }
-        Services().ReportScore(boards[board], scores[board], [this, board](bool success) { OnScorePosted(board, success); });
+        Services().ReportScore(boards[board], scores[board],
+                               [this, board](bool success) { OnScorePosted(board, success); });
     }
 }
 
 void GPGSManager::OnScorePosted(int lboardType, bool success) {
     if (!success) {
-        engine::Log(lboardType == 0 ? "OnScorePosted - First Play: Failed" : "OnScorePosted - Best Play: Failed");
+        engine::Log(lboardType == 0 ? "OnScorePosted - First Play: Failed"
+                                    : "OnScorePosted - Best Play: Failed");
         return;
     }
     if (lboardType == 0) {
@@ -416,7 +456,8 @@ void GPGSManager::OnScorePosted(int lboardType, bool success) {
 void GPGSManager::PostPendingScores() {
     const bool first = engine::Prefs::GetInt(SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, 0) == 1;
     const bool best = engine::Prefs::GetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, 0) == 1;
-    if (!(first || best) || !GetAuthenticated(false)) return;
+    if (!(first || best) || !GetAuthenticated(false))
+        return;
     PostScore(first && best ? 2 : (best ? 1 : 0),
               SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY));
 }
@@ -427,8 +468,8 @@ void GPGSManager::LoadLeaderboard(LeaderboardType type, LeaderboardCallback call
     Services().LoadScores(id, LBOARD_MAX_COUNT, [type, callback](ScorePage page) { callback(type, page); });
 }
 
-void GPGSManager::LoadUsers(LeaderboardType type, const ScorePage& page, const std::vector<std::string>& userIDs,
-                            UsersCallback callback) {
+void GPGSManager::LoadUsers(LeaderboardType type, const ScorePage& page,
+                            const std::vector<std::string>& userIDs, UsersCallback callback) {
     if (userIDs.empty()) {
         engine::Log("Load Users - userIDs is empty");
         callback(type, page, std::nullopt);
@@ -442,14 +483,16 @@ void GPGSManager::LoadUsers(LeaderboardType type, const ScorePage& page, const s
 // --- achievements --------------------------------------------------------------------------------
 
 void GPGSManager::ReportAchievement(const std::string& ID) {
-    if (!GetAuthenticated(true)) return;
+    if (!GetAuthenticated(true))
+        return;
     Services().ReportAchievement(ID, [ID](bool success) {
         engine::Log("Achievement - ID: " + ID + ", result: " + (success ? "True" : "False"));
     });
 }
 
 void GPGSManager::ShowAchievement() {
-    if (GetAuthenticated(true)) Services().ShowAchievements();
+    if (GetAuthenticated(true))
+        Services().ShowAchievements();
 }
 
 }  // namespace game

@@ -34,8 +34,8 @@ public:
 
     using Callback = std::function<void()>;
     using LeaderboardCallback = std::function<void(LeaderboardType, const ScorePage&)>;
-    using UsersCallback =
-        std::function<void(LeaderboardType, const ScorePage&, const std::optional<std::vector<PlayerProfile>>&)>;
+    using UsersCallback = std::function<void(LeaderboardType, const ScorePage&,
+                                             const std::optional<std::vector<PlayerProfile>>&)>;
 
     static inline engine::Ref<GPGSManager> Instance;
 
@@ -57,7 +57,8 @@ public:
     // merge rewrote the local records.
     void OpenSavedGame(const std::string& fileName, bool showCloudNoti, Callback callback);
     // Overwrites the saved game with `stageInfoList` and `updateTime`, without merging.
-    void ForceUpdateCloud(const std::string& fileName, std::vector<StageInfo> stageInfoList, std::string updateTime);
+    void ForceUpdateCloud(const std::string& fileName, std::vector<StageInfo> stageInfoList,
+                          std::string updateTime);
 
     void PostScore(int lboardType, const std::vector<StageInfo>& stageInfoList);
     // The scores of the records on the board choice (0 first play, 1 best play, 2 both); -1 where
@@ -99,12 +100,13 @@ private:
 
     void OnSavedDataOpened(ServiceStatus status, const SavedGameHandle& handle);
     void LoadGameData(const SavedGameHandle& handle);
-    void OnSavedGameDataRead(ServiceStatus status, const SavedGameHandle& handle, const std::vector<uint8_t>& bytes);
+    void OnSavedGameDataRead(ServiceStatus status, const SavedGameHandle& handle,
+                             const std::vector<uint8_t>& bytes);
     void CompareAndUpdate(const SavedGameHandle& handle, const std::vector<uint8_t>& cloudData);
-    void UpdateLocalStageInfoList(const std::vector<StageInfo>& finalStageInfoList, const std::string& updateTime,
-                                  bool isAllCleared, bool endingPlayed);
-    void UpdateCloudStageInfoList(const std::vector<StageInfo>& finalStageInfoList, const std::string& updateTime,
-                                  const SavedGameHandle& handle,
+    void UpdateLocalStageInfoList(const std::vector<StageInfo>& finalStageInfoList,
+                                  const std::string& updateTime, bool isAllCleared, bool endingPlayed);
+    void UpdateCloudStageInfoList(const std::vector<StageInfo>& finalStageInfoList,
+                                  const std::string& updateTime, const SavedGameHandle& handle,
                                   std::function<void(ServiceStatus, const SavedGameHandle&, bool)> completion,
                                   bool showCloudNoti);
     void OnSavedGameWritten(ServiceStatus status, const SavedGameHandle& handle, bool showCloudNoti);
@@ -114,7 +116,7 @@ private:
 
     std::optional<ServiceConfig> config_;
     std::vector<std::function<void(SignInResult)>> signInWaiters_;  // non-empty while a sign-in runs
-    std::deque<SyncRequest> syncs_;                                  // the front one runs
+    std::deque<SyncRequest> syncs_;                                 // the front one runs
 };
 
 }  // namespace game

@@ -11,11 +11,15 @@ void Stage803Achievement::Reflect(engine::FieldVisitor& v) {
     v("limit", limit);
 }
 
-void Stage803Achievement::Start() { firstPos = world1Camera->transform()->position(); }
+void Stage803Achievement::Start() {
+    firstPos = world1Camera->transform()->position();
+}
 
 void Stage803Achievement::Update() {
-    if (cameraMoved) return;
-    if ((world1Camera->transform()->position() - firstPos).magnitude() > limit) cameraMoved = true;
+    if (cameraMoved)
+        return;
+    if ((world1Camera->transform()->position() - firstPos).magnitude() > limit)
+        cameraMoved = true;
 }
 
 }  // namespace game

@@ -19,7 +19,8 @@ void CompletionQueue::Add(std::string label, int delayFrames, std::function<void
 void CompletionQueue::Pump() {
     const int64_t now = engine::Time::frameCount;
     std::vector<Entry> due;
-    auto split = std::stable_partition(entries_.begin(), entries_.end(), [now](const Entry& e) { return e.due > now; });
+    auto split = std::stable_partition(entries_.begin(), entries_.end(),
+                                       [now](const Entry& e) { return e.due > now; });
     std::move(split, entries_.end(), std::back_inserter(due));
     entries_.erase(split, entries_.end());
     std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
@@ -31,13 +32,15 @@ void CompletionQueue::Pump() {
 std::vector<std::string> CompletionQueue::Held() const {
     std::vector<std::string> labels;
     for (const Entry& e : entries_)
-        if (e.due == HELD_DUE) labels.push_back(e.label);
+        if (e.due == HELD_DUE)
+            labels.push_back(e.label);
     return labels;
 }
 
 bool CompletionQueue::Release(size_t index) {
     for (Entry& e : entries_) {
-        if (e.due != HELD_DUE) continue;
+        if (e.due != HELD_DUE)
+            continue;
         if (index-- == 0) {
             e.due = engine::Time::frameCount + 1;
             // Released completions run in the order they were released.

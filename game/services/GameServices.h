@@ -9,7 +9,15 @@
 namespace game {
 
 // How a saved-game request ended: success or a named failure.
-enum class ServiceStatus { SUCCESS, NETWORK_ERROR, AUTHENTICATION_ERROR, CONFLICT, TIMEOUT, INTERNAL_ERROR, BAD_INPUT };
+enum class ServiceStatus {
+    SUCCESS,
+    NETWORK_ERROR,
+    AUTHENTICATION_ERROR,
+    CONFLICT,
+    TIMEOUT,
+    INTERNAL_ERROR,
+    BAD_INPUT
+};
 
 // "SUCCESS", "NETWORK_ERROR", ...: the name the logs show.
 const char* StatusName(ServiceStatus status);
@@ -60,8 +68,10 @@ public:
                                  const std::string& description, double playedSeconds,
                                  std::function<void(ServiceStatus, SavedGameHandle)> done) = 0;
 
-    virtual void ReportScore(const std::string& leaderboardId, int64_t score, std::function<void(bool)> done) = 0;
-    virtual void LoadScores(const std::string& leaderboardId, int rowCount, std::function<void(ScorePage)> done) = 0;
+    virtual void ReportScore(const std::string& leaderboardId, int64_t score,
+                             std::function<void(bool)> done) = 0;
+    virtual void LoadScores(const std::string& leaderboardId, int rowCount,
+                            std::function<void(ScorePage)> done) = 0;
     virtual void LoadUsers(const std::vector<std::string>& ids,
                            std::function<void(std::vector<PlayerProfile>)> done) = 0;
 

@@ -11,14 +11,17 @@ namespace game {
 LocalGameServices::LocalGameServices(const std::filesystem::path& databaseFile)
     : db_(databaseFile), account_(db_.SignedIn()) {}
 
-bool LocalGameServices::IsReachable() const { return engine::Application::internetReachable; }
+bool LocalGameServices::IsReachable() const {
+    return engine::Application::internetReachable;
+}
 
 void LocalGameServices::SignInAs(const std::string& name) {
     account_ = db_.EnsureAccount(name);
     db_.SetSignedIn(account_->id);
 }
 
-void LocalGameServices::Later(const std::string& label, std::function<void()> work, std::function<void()> failed) {
+void LocalGameServices::Later(const std::string& label, std::function<void()> work,
+                              std::function<void()> failed) {
     queue_.Add(label, 1, [this, work = std::move(work), failed = std::move(failed)] {
         if (IsReachable() && account_) {
             work();
@@ -30,10 +33,13 @@ void LocalGameServices::Later(const std::string& label, std::function<void()> wo
 
 void LocalGameServices::SignIn(std::function<void(SignInResult)> done) {
     auto finish = [this, done](SignInResult r) { queue_.Add("SignIn", 1, [done, r] { done(r); }); };
-    if (account_) return finish(SignInResult::SIGNED_IN);
-    if (!IsReachable() || !askPlayer) return finish(SignInResult::FAILED);
+    if (account_)
+        return finish(SignInResult::SIGNED_IN);
+    if (!IsReachable() || !askPlayer)
+        return finish(SignInResult::FAILED);
     askPlayer(db_.Accounts(), [this, finish](std::optional<std::string> chosen) {
-        if (!chosen) return finish(SignInResult::REFUSED);
+        if (!chosen)
+            return finish(SignInResult::REFUSED);
         SignInAs(*chosen);
         engine::Log("Local game services: signed in as " + account_->displayName);
         finish(SignInResult::SIGNED_IN);
@@ -49,7 +55,9 @@ void LocalGameServices::OpenSavedGame(const std::string& name,
                                       std::function<void(ServiceStatus, SavedGameHandle)> done) {
     Later(
         "OpenSavedGame " + name,
-        [this, name, done] { done(ServiceStatus::SUCCESS, {name, db_.OpenSavedGame(account_->id, name).version}); },
+        [this, name, done] {
+            done(ServiceStatus::SUCCESS, {name, db_.OpenSavedGame(account_->id, name).version});
+        },
         [this, name, done] {
             done(account_ ? ServiceStatus::NETWORK_ERROR : ServiceStatus::AUTHENTICATION_ERROR, {name, 0});
         });
@@ -63,7 +71,9 @@ void LocalGameServices::ReadSavedGame(const SavedGameHandle& handle,
             LocalServiceDb::SavedGame game = db_.OpenSavedGame(account_->id, handle.name);
             done(ServiceStatus::SUCCESS, std::move(game.bytes));
         },
-        [this, done] { done(account_ ? ServiceStatus::NETWORK_ERROR : ServiceStatus::AUTHENTICATION_ERROR, {}); });
+        [this, done] {
+            done(account_ ? ServiceStatus::NETWORK_ERROR : ServiceStatus::AUTHENTICATION_ERROR, {});
+        });
 }
 
 void LocalGameServices::CommitSavedGame(const SavedGameHandle& handle, std::vector<uint8_t> bytes,
@@ -72,7 +82,8 @@ void LocalGameServices::CommitSavedGame(const SavedGameHandle& handle, std::vect
     Later(
         "CommitSavedGame " + handle.name,
         [this, handle, bytes, description, playedSeconds, done] {
-            auto result = db_.Commit(account_->id, handle.name, handle.version, bytes, description, playedSeconds);
+            auto result =
+                db_.Commit(account_->id, handle.name, handle.version, bytes, description, playedSeconds);
             // A commit on an old version is kept and settled at the next open, as the service does.
             done(ServiceStatus::SUCCESS, {handle.name, result.version});
         },
@@ -81,7 +92,8 @@ void LocalGameServices::CommitSavedGame(const SavedGameHandle& handle, std::vect
         });
 }
 
-void LocalGameServices::ReportScore(const std::string& leaderboardId, int64_t score, std::function<void(bool)> done) {
+void LocalGameServices::ReportScore(const std::string& leaderboardId, int64_t score,
+                                    std::function<void(bool)> done) {
     Later(
         "ReportScore " + leaderboardId,
         [this, leaderboardId, score, done] {
@@ -94,7 +106,8 @@ void LocalGameServices::ReportScore(const std::string& leaderboardId, int64_t sc
 void LocalGameServices::LoadScores(const std::string& leaderboardId, int rowCount,
                                    std::function<void(ScorePage)> done) {
     queue_.Add("LoadScores " + leaderboardId, 1, [this, leaderboardId, rowCount, done] {
-        if (!IsReachable()) return done(ScorePage{});
+        if (!IsReachable())
+            return done(ScorePage{});
         done(RankScores(db_.Scores(leaderboardId), rowCount, PlayerId()));
     });
 }
@@ -105,7 +118,8 @@ void LocalGameServices::LoadUsers(const std::vector<std::string>& ids,
         std::vector<PlayerProfile> profiles;
         if (IsReachable())
             for (const std::string& id : ids)
-                if (auto account = db_.AccountById(id)) profiles.push_back({account->id, account->displayName});
+                if (auto account = db_.AccountById(id))
+                    profiles.push_back({account->id, account->displayName});
         done(profiles);
     });
 }
@@ -124,7 +138,8 @@ void LocalGameServices::ReportAchievement(const std::string& achievementId, std:
 }
 
 void LocalGameServices::ShowAchievements() {
-    if (!account_) return;
+    if (!account_)
+        return;
     if (!showAchievementView) {
         engine::Log("Local game services: no achievement view to show");
         return;

@@ -42,13 +42,17 @@ public:
     void SignOut() override;
     std::string PlayerId() const override { return account_ ? account_->id : ""; }
     std::string PlayerName() const override { return account_ ? account_->displayName : ""; }
-    void OpenSavedGame(const std::string& name, std::function<void(ServiceStatus, SavedGameHandle)> done) override;
+    void OpenSavedGame(const std::string& name,
+                       std::function<void(ServiceStatus, SavedGameHandle)> done) override;
     void ReadSavedGame(const SavedGameHandle& handle,
                        std::function<void(ServiceStatus, std::vector<uint8_t>)> done) override;
-    void CommitSavedGame(const SavedGameHandle& handle, std::vector<uint8_t> bytes, const std::string& description,
-                         double playedSeconds, std::function<void(ServiceStatus, SavedGameHandle)> done) override;
-    void ReportScore(const std::string& leaderboardId, int64_t score, std::function<void(bool)> done) override;
-    void LoadScores(const std::string& leaderboardId, int rowCount, std::function<void(ScorePage)> done) override;
+    void CommitSavedGame(const SavedGameHandle& handle, std::vector<uint8_t> bytes,
+                         const std::string& description, double playedSeconds,
+                         std::function<void(ServiceStatus, SavedGameHandle)> done) override;
+    void ReportScore(const std::string& leaderboardId, int64_t score,
+                     std::function<void(bool)> done) override;
+    void LoadScores(const std::string& leaderboardId, int rowCount,
+                    std::function<void(ScorePage)> done) override;
     void LoadUsers(const std::vector<std::string>& ids,
                    std::function<void(std::vector<PlayerProfile>)> done) override;
     void ReportAchievement(const std::string& achievementId, std::function<void(bool)> done) override;

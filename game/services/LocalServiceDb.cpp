@@ -32,10 +32,13 @@ CREATE TABLE IF NOT EXISTS achievements (
 const std::string ID_PREFIX = "local-";
 
 int64_t NumberOf(const std::string& accountId) {
-    if (accountId.rfind(ID_PREFIX, 0) != 0) throw std::invalid_argument("not a local account id: " + accountId);
+    if (accountId.rfind(ID_PREFIX, 0) != 0)
+        throw std::invalid_argument("not a local account id: " + accountId);
     return std::stoll(accountId.substr(ID_PREFIX.size()));
 }
-std::string IdOf(int64_t number) { return ID_PREFIX + std::to_string(number); }
+std::string IdOf(int64_t number) {
+    return ID_PREFIX + std::to_string(number);
+}
 
 // One prepared statement; values are bound, never spliced into the SQL.
 class Statement {
@@ -66,8 +69,10 @@ public:
     }
     bool Step() {
         const int rc = sqlite3_step(stmt_);
-        if (rc == SQLITE_ROW) return true;
-        if (rc == SQLITE_DONE) return false;
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc == SQLITE_DONE)
+            return false;
         throw std::runtime_error(std::string("services store: ") + sqlite3_errmsg(db_));
     }
     int64_t Int(int col) { return sqlite3_column_int64(stmt_, col); }
@@ -102,21 +107,30 @@ auto InTransaction(sqlite3* db, F&& body) {
     }
 }
 
-LocalServiceDb::Account ReadAccount(Statement& s) { return {IdOf(s.Int(0)), s.Text(1), s.Text(2)}; }
+LocalServiceDb::Account ReadAccount(Statement& s) {
+    return {IdOf(s.Int(0)), s.Text(1), s.Text(2)};
+}
 
 void WriteSavedGame(sqlite3* db, int64_t account, const std::string& name, int64_t version,
                     const std::vector<uint8_t>& bytes, const std::string& description, double playedSeconds) {
-    Statement(db,
-              "INSERT OR REPLACE INTO saved_games (account_id, name, version, bytes, description, played_seconds) "
-              "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
-        .Bind(1, account).Bind(2, name).Bind(3, version).Bind(4, bytes).Bind(5, description).Bind(6, playedSeconds)
+    Statement(
+        db,
+        "INSERT OR REPLACE INTO saved_games (account_id, name, version, bytes, description, played_seconds) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+        .Bind(1, account)
+        .Bind(2, name)
+        .Bind(3, version)
+        .Bind(4, bytes)
+        .Bind(5, description)
+        .Bind(6, playedSeconds)
         .Step();
 }
 
 }  // namespace
 
 LocalServiceDb::LocalServiceDb(const std::filesystem::path& file) : path_(file) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path());
     if (sqlite3_open(file.string().c_str(), &db_) != SQLITE_OK) {
         std::string what = sqlite3_errmsg(db_);
         sqlite3_close(db_);
@@ -132,7 +146,9 @@ LocalServiceDb::LocalServiceDb(const std::filesystem::path& file) : path_(file) 
     }
 }
 
-LocalServiceDb::~LocalServiceDb() { sqlite3_close(db_); }
+LocalServiceDb::~LocalServiceDb() {
+    sqlite3_close(db_);
+}
 
 void LocalServiceDb::Exec(const char* sql) {
     char* err = nullptr;
@@ -145,7 +161,9 @@ void LocalServiceDb::Exec(const char* sql) {
 
 LocalServiceDb::Account LocalServiceDb::EnsureAccount(const std::string& name) {
     return InTransaction(db_, [&] {
-        Statement(db_, "INSERT OR IGNORE INTO accounts (name, display_name) VALUES (?1, ?1)").Bind(1, name).Step();
+        Statement(db_, "INSERT OR IGNORE INTO accounts (name, display_name) VALUES (?1, ?1)")
+            .Bind(1, name)
+            .Step();
         Statement s(db_, "SELECT id, name, display_name FROM accounts WHERE name = ?1");
         s.Bind(1, name).Step();
         return ReadAccount(s);
@@ -160,16 +178,19 @@ std::vector<LocalServiceDb::Account> LocalServiceDb::Accounts() {
 }
 
 std::optional<LocalServiceDb::Account> LocalServiceDb::AccountById(const std::string& id) {
-    if (id.rfind(ID_PREFIX, 0) != 0) return std::nullopt;
+    if (id.rfind(ID_PREFIX, 0) != 0)
+        return std::nullopt;
     Statement s(db_, "SELECT id, name, display_name FROM accounts WHERE id = ?1");
-    if (!s.Bind(1, NumberOf(id)).Step()) return std::nullopt;
+    if (!s.Bind(1, NumberOf(id)).Step())
+        return std::nullopt;
     return ReadAccount(s);
 }
 
 std::optional<LocalServiceDb::Account> LocalServiceDb::SignedIn() {
-    Statement s(db_,
-                "SELECT a.id, a.name, a.display_name FROM session JOIN accounts a ON a.id = session.account_id");
-    if (!s.Step()) return std::nullopt;
+    Statement s(
+        db_, "SELECT a.id, a.name, a.display_name FROM session JOIN accounts a ON a.id = session.account_id");
+    if (!s.Step())
+        return std::nullopt;
     return ReadAccount(s);
 }
 
@@ -177,12 +198,15 @@ void LocalServiceDb::SetSignedIn(const std::optional<std::string>& accountId) {
     InTransaction(db_, [&] {
         Statement(db_, "DELETE FROM session").Step();
         if (accountId)
-            Statement(db_, "INSERT INTO session (slot, account_id) VALUES (1, ?1)").Bind(1, NumberOf(*accountId)).Step();
+            Statement(db_, "INSERT INTO session (slot, account_id) VALUES (1, ?1)")
+                .Bind(1, NumberOf(*accountId))
+                .Step();
         return 0;
     });
 }
 
-LocalServiceDb::SavedGame LocalServiceDb::OpenSavedGame(const std::string& accountId, const std::string& name) {
+LocalServiceDb::SavedGame LocalServiceDb::OpenSavedGame(const std::string& accountId,
+                                                        const std::string& name) {
     const int64_t account = NumberOf(accountId);
     return InTransaction(db_, [&] {
         SavedGame game;
@@ -205,9 +229,12 @@ LocalServiceDb::SavedGame LocalServiceDb::OpenSavedGame(const std::string& accou
             game.description = latest.Text(1);
             game.playedSeconds = latest.Real(2);
             ++game.version;
-            WriteSavedGame(db_, account, name, game.version, game.bytes, game.description, game.playedSeconds);
+            WriteSavedGame(db_, account, name, game.version, game.bytes, game.description,
+                           game.playedSeconds);
             Statement(db_, "DELETE FROM saved_game_conflicts WHERE account_id = ?1 AND name = ?2")
-                .Bind(1, account).Bind(2, name).Step();
+                .Bind(1, account)
+                .Bind(2, name)
+                .Step();
             engine::Log("Saved game conflict resolved: " + name + " takes the later write, version " +
                         std::to_string(game.version));
         }
@@ -223,10 +250,16 @@ LocalServiceDb::CommitResult LocalServiceDb::Commit(const std::string& accountId
         Statement current(db_, "SELECT version FROM saved_games WHERE account_id = ?1 AND name = ?2");
         const int64_t version = current.Bind(1, account).Bind(2, name).Step() ? current.Int(0) : 0;
         if (version != baseVersion) {
-            Statement(db_,
-                      "INSERT INTO saved_game_conflicts (account_id, name, bytes, description, played_seconds) "
-                      "VALUES (?1, ?2, ?3, ?4, ?5)")
-                .Bind(1, account).Bind(2, name).Bind(3, bytes).Bind(4, description).Bind(5, playedSeconds).Step();
+            Statement(
+                db_,
+                "INSERT INTO saved_game_conflicts (account_id, name, bytes, description, played_seconds) "
+                "VALUES (?1, ?2, ?3, ?4, ?5)")
+                .Bind(1, account)
+                .Bind(2, name)
+                .Bind(3, bytes)
+                .Bind(4, description)
+                .Bind(5, playedSeconds)
+                .Step();
             return CommitResult{true, version};
         }
         WriteSavedGame(db_, account, name, version + 1, bytes, description, playedSeconds);
@@ -243,12 +276,16 @@ std::vector<LocalServiceDb::SavedGame> LocalServiceDb::SavedGames() {
     return out;
 }
 
-void LocalServiceDb::SubmitScore(const std::string& leaderboardId, const std::string& accountId, int64_t score) {
+void LocalServiceDb::SubmitScore(const std::string& leaderboardId, const std::string& accountId,
+                                 int64_t score) {
     InTransaction(db_, [&] {
         Statement(db_,
                   "INSERT INTO scores (leaderboard, account_id, value) VALUES (?1, ?2, ?3) "
                   "ON CONFLICT (leaderboard, account_id) DO UPDATE SET value = MIN(value, excluded.value)")
-            .Bind(1, leaderboardId).Bind(2, NumberOf(accountId)).Bind(3, score).Step();
+            .Bind(1, leaderboardId)
+            .Bind(2, NumberOf(accountId))
+            .Bind(3, score)
+            .Step();
         return 0;
     });
 }
@@ -268,10 +305,16 @@ std::vector<std::string> LocalServiceDb::Leaderboards() {
     return out;
 }
 
-void LocalServiceDb::Unlock(const std::string& accountId, const std::string& achievementId, int64_t unixSeconds) {
+void LocalServiceDb::Unlock(const std::string& accountId, const std::string& achievementId,
+                            int64_t unixSeconds) {
     InTransaction(db_, [&] {
-        Statement(db_, "INSERT OR IGNORE INTO achievements (account_id, achievement, unlocked_at) VALUES (?1, ?2, ?3)")
-            .Bind(1, NumberOf(accountId)).Bind(2, achievementId).Bind(3, unixSeconds).Step();
+        Statement(
+            db_,
+            "INSERT OR IGNORE INTO achievements (account_id, achievement, unlocked_at) VALUES (?1, ?2, ?3)")
+            .Bind(1, NumberOf(accountId))
+            .Bind(2, achievementId)
+            .Bind(3, unixSeconds)
+            .Step();
         return 0;
     });
 }

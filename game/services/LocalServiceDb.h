@@ -54,7 +54,8 @@ public:
     // unmerged version) and returns the saved game; version 0 and no bytes when never written.
     SavedGame OpenSavedGame(const std::string& accountId, const std::string& name);
     CommitResult Commit(const std::string& accountId, const std::string& name, int64_t baseVersion,
-                        const std::vector<uint8_t>& bytes, const std::string& description, double playedSeconds);
+                        const std::vector<uint8_t>& bytes, const std::string& description,
+                        double playedSeconds);
     std::vector<SavedGame> SavedGames();
 
     // Keeps the player's best (smallest) score on the board.

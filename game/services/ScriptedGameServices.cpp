@@ -5,28 +5,35 @@
 namespace game {
 
 namespace {
-bool Succeeded(const ScriptedGameServices::Outcome& o) { return o.status == ServiceStatus::SUCCESS && !o.refused; }
+bool Succeeded(const ScriptedGameServices::Outcome& o) {
+    return o.status == ServiceStatus::SUCCESS && !o.refused;
+}
 }  // namespace
 
 ScriptedGameServices::Outcome ScriptedGameServices::Next(Call call) {
     auto& list = scripted_[call];
-    if (list.empty()) return defaults_.count(call) ? defaults_[call] : Outcome::Succeed();
+    if (list.empty())
+        return defaults_.count(call) ? defaults_[call] : Outcome::Succeed();
     Outcome o = list.front();
     list.pop_front();
     return o;
 }
 
-void ScriptedGameServices::Queue(Call call, const std::string& label, std::function<void(const Outcome&)> completion) {
+void ScriptedGameServices::Queue(Call call, const std::string& label,
+                                 std::function<void(const Outcome&)> completion) {
     callLog.push_back(label);
     Outcome o = Next(call);
-    if (!reachable && !o.refused) o.status = ServiceStatus::NETWORK_ERROR;
+    if (!reachable && !o.refused)
+        o.status = ServiceStatus::NETWORK_ERROR;
     queue_.Add(label, o.held ? CompletionQueue::HELD : o.delayFrames, [o, completion] { completion(o); });
 }
 
 void ScriptedGameServices::SignIn(std::function<void(SignInResult)> done) {
     Queue(Call::SIGN_IN, "SignIn", [this, done](const Outcome& o) {
-        if (o.refused) return done(SignInResult::REFUSED);
-        if (o.status != ServiceStatus::SUCCESS) return done(SignInResult::FAILED);
+        if (o.refused)
+            return done(SignInResult::REFUSED);
+        if (o.status != ServiceStatus::SUCCESS)
+            return done(SignInResult::FAILED);
         signedIn = true;
         done(SignInResult::SIGNED_IN);
     });
@@ -72,7 +79,8 @@ void ScriptedGameServices::ReportScore(const std::string& leaderboardId, int64_t
               if (Succeeded(o) && signedIn) {
                   auto& board = scores[leaderboardId];
                   auto it = board.find(playerId);
-                  if (it == board.end() || score < it->second) board[playerId] = score;
+                  if (it == board.end() || score < it->second)
+                      board[playerId] = score;
               }
               done(Succeeded(o) && signedIn);
           });
@@ -82,7 +90,8 @@ void ScriptedGameServices::LoadScores(const std::string& leaderboardId, int rowC
                                       std::function<void(ScorePage)> done) {
     Queue(Call::LOAD_SCORES, "LoadScores " + leaderboardId + " " + std::to_string(rowCount),
           [this, leaderboardId, rowCount, done](const Outcome& o) {
-              if (!Succeeded(o)) return done(ScorePage{});
+              if (!Succeeded(o))
+                  return done(ScorePage{});
               std::vector<std::pair<std::string, int64_t>> rows(scores[leaderboardId].begin(),
                                                                 scores[leaderboardId].end());
               done(RankScores(rows, rowCount, PlayerId()));
@@ -95,16 +104,20 @@ void ScriptedGameServices::LoadUsers(const std::vector<std::string>& ids,
         std::vector<PlayerProfile> found;
         if (Succeeded(o))
             for (const std::string& id : ids)
-                if (auto it = profiles.find(id); it != profiles.end()) found.push_back({id, it->second});
+                if (auto it = profiles.find(id); it != profiles.end())
+                    found.push_back({id, it->second});
         done(found);
     });
 }
 
-void ScriptedGameServices::ReportAchievement(const std::string& achievementId, std::function<void(bool)> done) {
-    Queue(Call::REPORT_ACHIEVEMENT, "ReportAchievement " + achievementId, [this, achievementId, done](const Outcome& o) {
-        if (Succeeded(o) && signedIn) unlocked.insert(achievementId);
-        done(Succeeded(o) && signedIn);
-    });
+void ScriptedGameServices::ReportAchievement(const std::string& achievementId,
+                                             std::function<void(bool)> done) {
+    Queue(Call::REPORT_ACHIEVEMENT, "ReportAchievement " + achievementId,
+          [this, achievementId, done](const Outcome& o) {
+              if (Succeeded(o) && signedIn)
+                  unlocked.insert(achievementId);
+              done(Succeeded(o) && signedIn);
+          });
 }
 
 void ScriptedGameServices::ShowAchievements() {

@@ -20,7 +20,16 @@ namespace game {
 //   ... s.Held(); s.Release(0); s.DeliverNext();
 class ScriptedGameServices : public GameServices {
 public:
-    enum class Call { SIGN_IN, OPEN, READ, COMMIT, REPORT_SCORE, LOAD_SCORES, LOAD_USERS, REPORT_ACHIEVEMENT };
+    enum class Call {
+        SIGN_IN,
+        OPEN,
+        READ,
+        COMMIT,
+        REPORT_SCORE,
+        LOAD_SCORES,
+        LOAD_USERS,
+        REPORT_ACHIEVEMENT
+    };
 
     struct Outcome {
         ServiceStatus status = ServiceStatus::SUCCESS;
@@ -67,13 +76,17 @@ public:
     void SignOut() override;
     std::string PlayerId() const override { return signedIn ? playerId : ""; }
     std::string PlayerName() const override { return signedIn ? playerName : ""; }
-    void OpenSavedGame(const std::string& name, std::function<void(ServiceStatus, SavedGameHandle)> done) override;
+    void OpenSavedGame(const std::string& name,
+                       std::function<void(ServiceStatus, SavedGameHandle)> done) override;
     void ReadSavedGame(const SavedGameHandle& handle,
                        std::function<void(ServiceStatus, std::vector<uint8_t>)> done) override;
-    void CommitSavedGame(const SavedGameHandle& handle, std::vector<uint8_t> bytes, const std::string& description,
-                         double playedSeconds, std::function<void(ServiceStatus, SavedGameHandle)> done) override;
-    void ReportScore(const std::string& leaderboardId, int64_t score, std::function<void(bool)> done) override;
-    void LoadScores(const std::string& leaderboardId, int rowCount, std::function<void(ScorePage)> done) override;
+    void CommitSavedGame(const SavedGameHandle& handle, std::vector<uint8_t> bytes,
+                         const std::string& description, double playedSeconds,
+                         std::function<void(ServiceStatus, SavedGameHandle)> done) override;
+    void ReportScore(const std::string& leaderboardId, int64_t score,
+                     std::function<void(bool)> done) override;
+    void LoadScores(const std::string& leaderboardId, int rowCount,
+                    std::function<void(ScorePage)> done) override;
     void LoadUsers(const std::vector<std::string>& ids,
                    std::function<void(std::vector<PlayerProfile>)> done) override;
     void ReportAchievement(const std::string& achievementId, std::function<void(bool)> done) override;

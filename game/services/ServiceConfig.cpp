@@ -17,7 +17,8 @@ std::string RequireText(const nlohmann::json& object, const std::string& key, co
     return it->get<std::string>();
 }
 
-std::string RequireIdentifier(const nlohmann::json& object, const std::string& key, const std::string& where) {
+std::string RequireIdentifier(const nlohmann::json& object, const std::string& key,
+                              const std::string& where) {
     std::string id = RequireText(object, key, where);
     bool ok = id.size() == 16;
     for (char c : id) ok = ok && (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_');
@@ -27,9 +28,11 @@ std::string RequireIdentifier(const nlohmann::json& object, const std::string& k
     return id;
 }
 
-const nlohmann::json& RequireObject(const nlohmann::json& object, const std::string& key, const std::string& where) {
+const nlohmann::json& RequireObject(const nlohmann::json& object, const std::string& key,
+                                    const std::string& where) {
     auto it = object.find(key);
-    if (it == object.end() || !it->is_object()) throw ServiceConfigError(where + ": \"" + key + "\" needs an object");
+    if (it == object.end() || !it->is_object())
+        throw ServiceConfigError(where + ": \"" + key + "\" needs an object");
     return *it;
 }
 
@@ -42,7 +45,8 @@ ServiceConfig ServiceConfig::Parse(const std::string& json, const std::string& s
     } catch (const nlohmann::json::parse_error& e) {
         throw ServiceConfigError(source + ": " + e.what());
     }
-    if (!root.is_object()) throw ServiceConfigError(source + ": the file needs one JSON object");
+    if (!root.is_object())
+        throw ServiceConfigError(source + ": the file needs one JSON object");
     ServiceConfig config;
     config.savedGame = RequireText(root, "savedGame", source);
     const auto& boards = RequireObject(root, "leaderboards", source);
@@ -56,7 +60,8 @@ ServiceConfig ServiceConfig::Parse(const std::string& json, const std::string& s
 
 ServiceConfig ServiceConfig::Load() {
     auto file = engine::Resources::Load<engine::TextAsset>(RESOURCE);
-    if (!file) throw ServiceConfigError("The game-services configuration " + RESOURCE + " is not in the content");
+    if (!file)
+        throw ServiceConfigError("The game-services configuration " + RESOURCE + " is not in the content");
     return Parse(file->text, RESOURCE);
 }
 

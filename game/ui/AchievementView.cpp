@@ -26,18 +26,21 @@ std::string LocalDate(int64_t unixSeconds) {
 
 engine::Text* ChildText(engine::GameObject* row, const char* name) {
     for (engine::Text* text : row->GetComponentsInChildren<engine::Text>())
-        if (text->gameObject()->name == name) return text;
+        if (text->gameObject()->name == name)
+            return text;
     throw std::runtime_error(std::string("prefabs/Achievement Row has no text named ") + name);
 }
 }  // namespace
 
 AchievementView* AchievementView::Show(const std::map<std::string, int64_t>& unlocked) {
     auto prefab = engine::Resources::Load<engine::Prefab>("prefabs/Achievement View");
-    if (!prefab) throw std::runtime_error("The achievement view prefabs/Achievement View is not in the content");
+    if (!prefab)
+        throw std::runtime_error("The achievement view prefabs/Achievement View is not in the content");
     engine::GameObject* go = engine::Instantiate(*prefab);
     engine::DontDestroyOnLoad(go);
     auto* view = go->GetComponent<AchievementView>();
-    if (!view) throw std::runtime_error("prefabs/Achievement View has no AchievementView component");
+    if (!view)
+        throw std::runtime_error("prefabs/Achievement View has no AchievementView component");
     view->Fill(unlocked);
     view->closeButton->onClick.AddListener([go] { engine::Destroy(go); });
     return view;

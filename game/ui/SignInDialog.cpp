@@ -22,18 +22,21 @@ std::string NewAccountName(const std::vector<LocalServiceDb::Account>& accounts)
 
 SignInDialog* SignInDialog::Ask(const std::vector<LocalServiceDb::Account>& accounts, Answer answer) {
     auto prefab = engine::Resources::Load<engine::Prefab>("prefabs/Sign In Dialog");
-    if (!prefab) throw std::runtime_error("The sign-in dialog prefabs/Sign In Dialog is not in the content");
+    if (!prefab)
+        throw std::runtime_error("The sign-in dialog prefabs/Sign In Dialog is not in the content");
     engine::GameObject* go = engine::Instantiate(*prefab);
     engine::DontDestroyOnLoad(go);
     auto* dialog = go->GetComponent<SignInDialog>();
-    if (!dialog) throw std::runtime_error("prefabs/Sign In Dialog has no SignInDialog component");
+    if (!dialog)
+        throw std::runtime_error("prefabs/Sign In Dialog has no SignInDialog component");
     dialog->answer_ = std::move(answer);
     // The latest accounts first: the one played last is most likely the one wanted.
     std::vector<LocalServiceDb::Account> shown(accounts.rbegin(), accounts.rend());
     for (size_t i = 0; i < dialog->accountButtons.size(); ++i) {
         engine::Button* button = dialog->accountButtons[i];
         button->gameObject()->SetActive(i < shown.size());
-        if (i >= shown.size()) continue;
+        if (i >= shown.size())
+            continue;
         dialog->accountLabels[i]->SetText(shown[i].displayName);
         button->onClick.AddListener([dialog, name = shown[i].name] { dialog->Close(name); });
     }
@@ -46,7 +49,8 @@ SignInDialog* SignInDialog::Ask(const std::vector<LocalServiceDb::Account>& acco
 void SignInDialog::Close(std::optional<std::string> choice) {
     Answer answer = std::move(answer_);
     engine::Destroy(gameObject());
-    if (answer) answer(std::move(choice));
+    if (answer)
+        answer(std::move(choice));
 }
 
 void SignInDialog::Reflect(engine::FieldVisitor& v) {

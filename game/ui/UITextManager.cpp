@@ -14,7 +14,8 @@ void StaticNamedObject::Reflect(engine::FieldVisitor& v) {
 
 std::string UITextOrEmpty(const UITextTable& table, const std::string& key) {
     auto it = table.find(key);
-    if (it != table.end()) return it->second;
+    if (it != table.end())
+        return it->second;
     engine::Log("KeyNotFoundException: Cannot find " + key);
     return "";
 }
@@ -24,20 +25,24 @@ std::string UITextManager::CurrentLanguage() {
     return stored.empty() ? SaveAndLoad::LOCALIZATION_DEFAULT : stored;
 }
 
-UITextTable UITextManager::LoadUITextFromFile(const std::string& localization, const std::string& textFileName) {
+UITextTable UITextManager::LoadUITextFromFile(const std::string& localization,
+                                              const std::string& textFileName) {
     const std::string path = UI_TEXT_FILE_LOCATION + localization + "\\" + textFileName;
     auto file = engine::Resources::Load<engine::TextAsset>(path);
-    if (!file) throw UITextTableError("UI text table " + path + " is not in the content");
+    if (!file)
+        throw UITextTableError("UI text table " + path + " is not in the content");
     return ParseUITextTable(file->text, path);
 }
 
-UITextTable UITextManager::ChangeUIText(const std::vector<TextWrapper>& UITextList, const std::string& textFileName) {
+UITextTable UITextManager::ChangeUIText(const std::vector<TextWrapper>& UITextList,
+                                        const std::string& textFileName) {
     UITextTable table = LoadUITextFromFile(CurrentLanguage(), textFileName);
     for (const TextWrapper& wrapper : UITextList) {
         engine::GameObject* go = wrapper.target->gameObject();
         std::string key = go->name;
         if (go->tag == StaticNamedObject::TAG) {
-            if (auto* named = go->GetComponent<StaticNamedObject>()) key = named->key;
+            if (auto* named = go->GetComponent<StaticNamedObject>())
+                key = named->key;
         }
         wrapper.target->SetText(UITextOrEmpty(table, key));
     }
@@ -45,7 +50,8 @@ UITextTable UITextManager::ChangeUIText(const std::vector<TextWrapper>& UITextLi
 }
 
 std::optional<std::string> UITextManager::GetSingleUIText(const std::string& targetKey) const {
-    if (!storedUITextDict) return std::nullopt;
+    if (!storedUITextDict)
+        return std::nullopt;
     return UITextOrEmpty(*storedUITextDict, targetKey);
 }
 
@@ -54,15 +60,18 @@ void UITextManager::Awake() {
     switch (storeUITextTarget) {
         case StoreUITextTarget::BASIC:
             storedUITextDict = ChangeUIText(basicUITextList, BASIC_UI_TEXT_FILE_NAME);
-            if (hasSub) ChangeUIText(subUITextList, subUITextFileName);
+            if (hasSub)
+                ChangeUIText(subUITextList, subUITextFileName);
             break;
         case StoreUITextTarget::SUB:
             ChangeUIText(basicUITextList, BASIC_UI_TEXT_FILE_NAME);
-            if (hasSub) storedUITextDict = ChangeUIText(subUITextList, subUITextFileName);
+            if (hasSub)
+                storedUITextDict = ChangeUIText(subUITextList, subUITextFileName);
             break;
         case StoreUITextTarget::NONE:
             ChangeUIText(basicUITextList, BASIC_UI_TEXT_FILE_NAME);
-            if (hasSub) ChangeUIText(subUITextList, subUITextFileName);
+            if (hasSub)
+                ChangeUIText(subUITextList, subUITextFileName);
             break;
     }
 }

@@ -47,7 +47,8 @@ public:
     // Fills every text of the list from the table of the current language ("ENG" when none is
     // stored) and returns the table. A missing key logs and empties that text; a table that does not
     // read throws before any text is changed.
-    static UITextTable ChangeUIText(const std::vector<TextWrapper>& UITextList, const std::string& textFileName);
+    static UITextTable ChangeUIText(const std::vector<TextWrapper>& UITextList,
+                                    const std::string& textFileName);
     // One table; throws UITextTableError when it is absent or does not read.
     static UITextTable LoadUITextFromFile(const std::string& localization, const std::string& textFileName);
     // The stored language, "ENG" when none is stored.

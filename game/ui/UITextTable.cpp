@@ -20,7 +20,8 @@ UITextTable ParseUITextTable(const std::string& text, const std::string& source)
     size_t start = 0;
     for (int line = 1; start <= text.size(); ++line) {
         size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
+        if (end == std::string::npos)
+            end = text.size();
         const std::string entry = text.substr(start, end - start);
         const size_t space = entry.find(' ');
         if (space == std::string::npos) {
@@ -29,8 +30,8 @@ UITextTable ParseUITextTable(const std::string& text, const std::string& source)
         }
         const std::string key = entry.substr(0, space);
         if (!table.emplace(key, UnescapeUIText(entry.substr(space + 1))).second) {
-            throw UITextTableError("Wrong format: " + source + " line " + std::to_string(line) + ": the key \"" +
-                                   key + "\" is there twice");
+            throw UITextTableError("Wrong format: " + source + " line " + std::to_string(line) +
+                                   ": the key \"" + key + "\" is there twice");
         }
         start = end + 1;
     }

@@ -24,29 +24,59 @@ struct MergeCase {
 TEST_F(ScriptedServices, MergeTable) {
     const MergeCase cases[] = {
         {"both cleared, equal items: the faster cloud play wins and keeps its first time",
-         {Record("Stage101", true, 30, 40, 5, 6)}, {Record("Stage101", true, 25, 35, 5, 7)},
-         {Record("Stage101", true, 25, 35, 5, 7)}, 0, 0},
+         {Record("Stage101", true, 30, 40, 5, 6)},
+         {Record("Stage101", true, 25, 35, 5, 7)},
+         {Record("Stage101", true, 25, 35, 5, 7)},
+         0,
+         0},
         {"both cleared: fewer local items win and take the cloud's first time",
-         {Record("Stage101", true, 30, 40, 4, 6)}, {Record("Stage101", true, 25, 35, 5, 7)},
-         {Record("Stage101", true, 30, 35, 4, 6)}, 0, 0},
+         {Record("Stage101", true, 30, 40, 4, 6)},
+         {Record("Stage101", true, 25, 35, 5, 7)},
+         {Record("Stage101", true, 30, 35, 4, 6)},
+         0,
+         0},
         {"both cleared: fewer cloud items win over a faster local play",
-         {Record("Stage101", true, 10, 40, 6, 6)}, {Record("Stage101", true, 50, 35, 5, 7)},
-         {Record("Stage101", true, 50, 35, 5, 7)}, 0, 0},
+         {Record("Stage101", true, 10, 40, 6, 6)},
+         {Record("Stage101", true, 50, 35, 5, 7)},
+         {Record("Stage101", true, 50, 35, 5, 7)},
+         0,
+         0},
         {"an exact tie keeps the local record with the cloud's first time",
-         {Record("Stage101", true, 25, 40, 5, 6)}, {Record("Stage101", true, 25, 35, 5, 7)},
-         {Record("Stage101", true, 25, 35, 5, 6)}, 0, 0},
-        {"cleared only in the cloud", {Record("Stage102")}, {Record("Stage102", true, 20, 20, 3, 3)},
-         {Record("Stage102", true, 20, 20, 3, 3)}, 0, 0},
-        {"cleared only locally", {Record("Stage102", true, 20, 20, 3, 3)}, {Record("Stage102")},
-         {Record("Stage102", true, 20, 20, 3, 3)}, 0, 0},
+         {Record("Stage101", true, 25, 40, 5, 6)},
+         {Record("Stage101", true, 25, 35, 5, 7)},
+         {Record("Stage101", true, 25, 35, 5, 6)},
+         0,
+         0},
+        {"cleared only in the cloud",
+         {Record("Stage102")},
+         {Record("Stage102", true, 20, 20, 3, 3)},
+         {Record("Stage102", true, 20, 20, 3, 3)},
+         0,
+         0},
+        {"cleared only locally",
+         {Record("Stage102", true, 20, 20, 3, 3)},
+         {Record("Stage102")},
+         {Record("Stage102", true, 20, 20, 3, 3)},
+         0,
+         0},
         {"a record on one side only is copied; cloud order first",
-         {Record("Stage101", true, 9, 9, 2, 2), Record("Stage103")}, {Record("Stage102", true, 8, 8, 1, 1)},
-         {Record("Stage102", true, 8, 8, 1, 1), Record("Stage101", true, 9, 9, 2, 2), Record("Stage103")}, 0, 0},
+         {Record("Stage101", true, 9, 9, 2, 2), Record("Stage103")},
+         {Record("Stage102", true, 8, 8, 1, 1)},
+         {Record("Stage102", true, 8, 8, 1, 1), Record("Stage101", true, 9, 9, 2, 2), Record("Stage103")},
+         0,
+         0},
         {"derived flags: the story's last stage and the ending, from either side",
-         {Record("Stage807", true)}, {Record("Stage806", true, 70, 70, 9, 9)},
-         {Record("Stage806", true, 70, 70, 9, 9), Record("Stage807", true)}, 1, 1},
-        {"derived flags are recomputed, so an uncleared last stage clears them", {Record("Stage806")},
-         {Record("Stage101", true, 5, 5, 1, 1)}, {Record("Stage101", true, 5, 5, 1, 1), Record("Stage806")}, 0, 0},
+         {Record("Stage807", true)},
+         {Record("Stage806", true, 70, 70, 9, 9)},
+         {Record("Stage806", true, 70, 70, 9, 9), Record("Stage807", true)},
+         1,
+         1},
+        {"derived flags are recomputed, so an uncleared last stage clears them",
+         {Record("Stage806")},
+         {Record("Stage101", true, 5, 5, 1, 1)},
+         {Record("Stage101", true, 5, 5, 1, 1), Record("Stage806")},
+         0,
+         0},
     };
     int n = 0;
     for (const MergeCase& c : cases) {
@@ -88,7 +118,8 @@ TEST_F(ScriptedServices, AnEmptyCloudTakesTheLocalListAndStamp) {
     manager->OpenSavedGame(SAVE, true, [&] { called = true; });
     h.Step(5);
     EXPECT_EQ(Cloud().GetLatestUpdateTime(), "local stamp");
-    EXPECT_THAT(Describe(Cloud().GetStageInfoList()), ElementsAreArray(Describe(std::vector<StageInfo>{Record("Stage101")})));
+    EXPECT_THAT(Describe(Cloud().GetStageInfoList()),
+                ElementsAreArray(Describe(std::vector<StageInfo>{Record("Stage101")})));
     EXPECT_FALSE(called);
     EXPECT_TRUE(h.log.Contains("CompareAndUpdate - cloudData len: 0"));
     EXPECT_FALSE(h.log.Contains("UpdateLocalStageInfoList"));
@@ -96,14 +127,15 @@ TEST_F(ScriptedServices, AnEmptyCloudTakesTheLocalListAndStamp) {
 }
 
 TEST_F(ScriptedServices, EveryFailureStatusLeavesTheLocalRecordsOrKeepsTheMerge) {
-    const ServiceStatus failures[] = {ServiceStatus::NETWORK_ERROR, ServiceStatus::AUTHENTICATION_ERROR,
-                                      ServiceStatus::CONFLICT,      ServiceStatus::TIMEOUT,
+    const ServiceStatus failures[] = {ServiceStatus::NETWORK_ERROR,  ServiceStatus::AUTHENTICATION_ERROR,
+                                      ServiceStatus::CONFLICT,       ServiceStatus::TIMEOUT,
                                       ServiceStatus::INTERNAL_ERROR, ServiceStatus::BAD_INPUT};
     const std::vector<StageInfo> local{Record("Stage101", true, 30, 30, 5, 5)};
     const std::vector<StageInfo> cloud{Record("Stage101", true, 20, 20, 5, 5)};
     for (ServiceStatus status : failures) {
         for (Call step : {Call::OPEN, Call::READ, Call::COMMIT}) {
-            SCOPED_TRACE(std::string(StatusName(status)) + " at step " + std::to_string(static_cast<int>(step)));
+            SCOPED_TRACE(std::string(StatusName(status)) + " at step " +
+                         std::to_string(static_cast<int>(step)));
             SetLocal(local, "local");
             SetCloud(cloud, "cloud");
             services->Script(step, Outcome::Fail(status));
@@ -161,47 +193,62 @@ TEST_F(ScriptedServices, AClearDuringAnInFlightMergeIsNeverLost) {
     for (int clearAfter = 0; clearAfter <= 4; ++clearAfter) {
         for (ServiceStatus firstCommit : {ServiceStatus::SUCCESS, ServiceStatus::NETWORK_ERROR}) {
             for (bool secondClear : {false, true}) {
-                SCOPED_TRACE("clear after " + std::to_string(clearAfter) + " deliveries, first commit " +
-                             StatusName(firstCommit) + (secondClear ? ", two clears" : ""));
-                services->savedGames.clear();
-                SetLocal({Record("Stage101", true, 30, 30, 5, 5), Record("Stage102")}, "before");
-                SetCloud({Record("Stage101", true, 20, 20, 5, 5)}, "cloud");
-                for (Call c : {Call::OPEN, Call::READ, Call::COMMIT}) services->SetDefault(c, Outcome::Pending());
-                services->Script(Call::COMMIT, Outcome::Pending(firstCommit));
-                manager->OpenSavedGame(SAVE, false, nullptr);
-                for (int i = 0; i < clearAfter && services->Waiting() > 0; ++i) {
-                    services->DeliverNext();
-                    h.Step(1);
-                }
-                auto clear = [&](const std::string& stage, float time) {
-                    auto list = Local();
-                    RemoveStageInfo(list, Record(stage));
-                    list.push_back(Record(stage, true, time, time, 4, 4));
-                    SetLocal(list, SaveAndLoad::GetCurrentTime());
+                for (bool newestFirst : {false, true}) {
+                    SCOPED_TRACE("clear after " + std::to_string(clearAfter) + " deliveries, first commit " +
+                                 StatusName(firstCommit) + (secondClear ? ", two clears" : "") +
+                                 (newestFirst ? ", newest completion first" : ""));
+                    services->savedGames.clear();
+                    SetLocal({Record("Stage101", true, 30, 30, 5, 5), Record("Stage102")}, "before");
+                    SetCloud({Record("Stage101", true, 20, 20, 5, 5)}, "cloud");
+                    for (Call c : {Call::OPEN, Call::READ, Call::COMMIT})
+                        services->SetDefault(c, Outcome::Pending());
+                    services->Script(Call::COMMIT, Outcome::Pending(firstCommit));
                     manager->OpenSavedGame(SAVE, false, nullptr);
-                };
-                clear("Stage102", 42);
-                if (secondClear) clear("Stage103", 43);
-                Drain();
-                // A failed first commit leaves the last word to the clear's own synchronisation;
-                // one more run must find nothing to do.
-                for (Call c : {Call::OPEN, Call::READ, Call::COMMIT}) services->SetDefault(c, Outcome::Succeed());
-                manager->OpenSavedGame(SAVE, false, nullptr);
-                h.Step(6);
-                for (const auto& side : {Local(), Cloud().GetStageInfoList()}) {
-                    auto find = [&](const std::string& name) {
-                        return std::find(side.begin(), side.end(), Record(name));
+                    // The clear's score post waits beside the synchronisation's requests, so the order in
+                    // which held completions are let go varies too.
+                    auto deliver = [&] {
+                        const size_t held = services->Held().size();
+                        if (held == 0)
+                            return h.Step(1);
+                        services->Release(newestFirst ? held - 1 : 0);
+                        h.Step(1);
                     };
-                    ASSERT_NE(find("Stage102"), side.end());
-                    EXPECT_TRUE(find("Stage102")->GetIsCleared());
-                    EXPECT_EQ(find("Stage101")->GetClearTime(), 20);
-                    if (secondClear) {
-                        ASSERT_NE(find("Stage103"), side.end());
-                        EXPECT_TRUE(find("Stage103")->GetIsCleared());
+                    for (int i = 0; i < clearAfter && services->Waiting() > 0; ++i) deliver();
+                    auto clear = [&](const std::string& stage, float time) {
+                        auto list = Local();
+                        RemoveStageInfo(list, Record(stage));
+                        list.push_back(Record(stage, true, time, time, 4, 4));
+                        SetLocal(list, SaveAndLoad::GetCurrentTime());
+                        manager->OpenSavedGame(SAVE, false, nullptr);
+                        manager->PostScore(1, list);
+                    };
+                    services->SetDefault(Call::REPORT_SCORE, Outcome::Pending());
+                    clear("Stage102", 42);
+                    if (secondClear)
+                        clear("Stage103", 43);
+                    for (int guard = 0; guard < 200 && services->Waiting() > 0; ++guard) deliver();
+                    // A failed first commit leaves the last word to the clear's own synchronisation;
+                    // one more run must find nothing to do.
+                    for (Call c : {Call::OPEN, Call::READ, Call::COMMIT, Call::REPORT_SCORE})
+                        services->SetDefault(c, Outcome::Succeed());
+                    manager->OpenSavedGame(SAVE, false, nullptr);
+                    h.Step(6);
+                    for (const auto& side : {Local(), Cloud().GetStageInfoList()}) {
+                        auto find = [&](const std::string& name) {
+                            return std::find(side.begin(), side.end(), Record(name));
+                        };
+                        ASSERT_NE(find("Stage102"), side.end());
+                        EXPECT_TRUE(find("Stage102")->GetIsCleared());
+                        EXPECT_EQ(find("Stage101")->GetClearTime(), 20);
+                        if (secondClear) {
+                            ASSERT_NE(find("Stage103"), side.end());
+                            EXPECT_TRUE(find("Stage103")->GetIsCleared());
+                        }
                     }
+                    EXPECT_EQ(Cloud().GetLatestUpdateTime(),
+                              engine::Prefs::GetString(SaveAndLoad::LATEST_UPDATE_TIME));
+                    EXPECT_FALSE(manager->SyncRunning());
                 }
-                EXPECT_EQ(Cloud().GetLatestUpdateTime(), engine::Prefs::GetString(SaveAndLoad::LATEST_UPDATE_TIME));
-                EXPECT_FALSE(manager->SyncRunning());
             }
         }
     }

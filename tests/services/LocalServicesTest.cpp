@@ -107,9 +107,11 @@ TEST_F(LocalServices, AKillDuringACommitLeavesTheEarlierSavedGameWhole) {
         if (pid == 0) {
             LocalServiceDb db(file);
             for (int64_t v = earlier.version;; ++v)
-                db.Commit(account, "STAGE_INFO_PACKAGE_2", v, PackageBytes(400, "trial " + std::to_string(v)), "d", 1);
+                db.Commit(account, "STAGE_INFO_PACKAGE_2", v, PackageBytes(400, "trial " + std::to_string(v)),
+                          "d", 1);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(200, 20000)(random)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(200, 20000)(random)));
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         LocalServiceDb after(file);
@@ -120,7 +122,8 @@ TEST_F(LocalServices, AKillDuringACommitLeavesTheEarlierSavedGameWhole) {
         } else {
             ++newer;
             // Whole: the package of exactly the version it claims.
-            EXPECT_EQ(now.bytes, PackageBytes(400, "trial " + std::to_string(now.version - 1))) << "trial " << trial;
+            EXPECT_EQ(now.bytes, PackageBytes(400, "trial " + std::to_string(now.version - 1)))
+                << "trial " << trial;
         }
     }
     EXPECT_GT(newer, 0);
@@ -184,9 +187,11 @@ TEST(ServiceConfigFile, TheContentsFileReadsAndBadOnesNameTheKey) {
         {"{", "f:"},
         {R"({"leaderboards": {}, "achievements": {}})", "\"savedGame\""},
         {R"({"savedGame": "S", "leaderboards": {"FIRST_PLAY": "short", "BEST_PLAY": "CgkIqv44094C95E1"},
-            "achievements": {}})", "\"FIRST_PLAY\" is \"short\""},
+            "achievements": {}})",
+         "\"FIRST_PLAY\" is \"short\""},
         {R"({"savedGame": "S", "leaderboards": {"FIRST_PLAY": "CgkIqv76BB794585", "BEST_PLAY": "CgkIqv44094C95E1"},
-            "achievements": {"X": "CgkIqv1FECDBA7'4"}})", "\"X\""},
+            "achievements": {"X": "CgkIqv1FECDBA7'4"}})",
+         "\"X\""},
     };
     for (const Case& c : cases) {
         try {
@@ -202,14 +207,16 @@ TEST(ServicesProgram, AnAccountGivenAtStartStaysSignedInAndTheStoreToolShowsIt) 
     TempDir dir;
     const auto services = (dir.path() / "svc.sqlite").string();
     const auto prefs = (dir.path() / "prefs.sqlite").string();
-    auto run = engine::testing::RunQuadview({"--headless", "--prefs", prefs, "--services", services, "--account",
-                                             "Ann", "--scene", "Services Check", "--frames", "12"});
+    auto run =
+        engine::testing::RunQuadview({"--headless", "--prefs", prefs, "--services", services, "--account",
+                                      "Ann", "--scene", "Services Check", "--frames", "12"});
     ASSERT_EQ(run.status, 0) << run.output;
-    run = engine::testing::RunQuadview(
-        {"--headless", "--prefs", prefs, "--services", services, "--scene", "Services Check", "--frames", "12"});
+    run = engine::testing::RunQuadview({"--headless", "--prefs", prefs, "--services", services, "--scene",
+                                        "Services Check", "--frames", "12"});
     ASSERT_EQ(run.status, 0) << run.output;
-    const auto tool = engine::testing::RunProgram(
-        {(engine::testing::BinaryDir() / "tools/store/quadview-store").string(), "services", "--services", services});
+    const auto tool =
+        engine::testing::RunProgram({(engine::testing::BinaryDir() / "tools/store/quadview-store").string(),
+                                     "services", "--services", services});
     ASSERT_EQ(tool.status, 0) << tool.err;
     const auto json = nlohmann::json::parse(tool.out);
     ASSERT_EQ(json["accounts"].size(), 1u);

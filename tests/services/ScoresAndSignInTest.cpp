@@ -61,22 +61,41 @@ TEST_F(ScriptedServices, PostingFollowsThePendingFlagsAndOnlySuccessClearsThem) 
     std::vector<StageInfo> mixed = Records(480, 50);
     mixed[0].SetFirstUsedItemNum(mixed[0].GetFirstUsedItemNum() - 11);  // first-play count 469
     const Case cases[] = {
-        {"both pending", 1, 1, Records(500, 3600.7f), false,
-         {"ReportScore " + first + " 500003600", "ReportScore " + best + " 500003600"}, 0, 0},
+        {"both pending",
+         1,
+         1,
+         Records(500, 3600.7f),
+         false,
+         {"ReportScore " + first + " 500003600", "ReportScore " + best + " 500003600"},
+         0,
+         0},
         {"best only", 0, 1, Records(500, 10), false, {"ReportScore " + best + " 500000010"}, 0, 0},
         {"first only", 1, 0, Records(500, 10), false, {"ReportScore " + first + " 500000010"}, 0, 0},
         {"none pending: nothing posted", 0, 0, Records(500, 10), false, {}, 0, 0},
-        {"469 first-play items fail at once, best is still posted", 1, 1, mixed, false,
-         {"ReportScore " + best + " 480000050"}, 1, 0},
-        {"a failed post keeps its flag", 1, 1, Records(500, 10), true,
-         {"ReportScore " + first + " 500000010", "ReportScore " + best + " 500000010"}, 1, 1},
+        {"469 first-play items fail at once, best is still posted",
+         1,
+         1,
+         mixed,
+         false,
+         {"ReportScore " + best + " 480000050"},
+         1,
+         0},
+        {"a failed post keeps its flag",
+         1,
+         1,
+         Records(500, 10),
+         true,
+         {"ReportScore " + first + " 500000010", "ReportScore " + best + " 500000010"},
+         1,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Prefs::SetInt(SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, c.firstFlag);
         engine::Prefs::SetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, c.bestFlag);
         SetLocal(c.list, "x");
-        if (c.failPost) services->SetDefault(Call::REPORT_SCORE, Outcome::Fail(ServiceStatus::NETWORK_ERROR));
+        if (c.failPost)
+            services->SetDefault(Call::REPORT_SCORE, Outcome::Fail(ServiceStatus::NETWORK_ERROR));
         services->callLog.clear();
         manager->PostPendingScores();
         h.Step(3);
@@ -127,7 +146,8 @@ TEST_F(ScriptedServices, OnlyARefusalOrASignOutStoresSignedOut) {
     services->signedIn = false;
     services->callLog.clear();
     std::vector<std::pair<bool, bool>> answers;
-    manager->GetAuthenticated(std::function<void(bool, bool)>([&](bool s, bool p) { answers.emplace_back(s, p); }));
+    manager->GetAuthenticated(
+        std::function<void(bool, bool)>([&](bool s, bool p) { answers.emplace_back(s, p); }));
     manager->GetAuthenticated(std::function<void(bool)>([&](bool s) { answers.emplace_back(s, false); }));
     h.Step(2);
     EXPECT_EQ(services->callLog, std::vector<std::string>{"SignIn"});
@@ -168,7 +188,8 @@ TEST_F(ScriptedServices, LeaderboardPagesRankTiesTogetherAndProfilesLoad) {
     EXPECT_TRUE(answered);  // at once, with no profiles
     EXPECT_FALSE(profiles);
     EXPECT_TRUE(h.log.Contains("Load Users - userIDs is empty"));
-    manager->LoadUsers(LeaderboardType::BEST_PLAY, page, {"a", "b"}, [&](auto, const auto&, const auto& p) { profiles = p; });
+    manager->LoadUsers(LeaderboardType::BEST_PLAY, page, {"a", "b"},
+                       [&](auto, const auto&, const auto& p) { profiles = p; });
     h.Step(2);
     ASSERT_TRUE(profiles);
     ASSERT_EQ(profiles->size(), 2u);
@@ -180,7 +201,8 @@ protected:
     Achievement* Controller(bool withView, bool moved = false) {
         auto* go = engine::GameObject::Create("Game Manager " + std::to_string(next++));
         auto* achievement = go->AddComponent<Achievement>();
-        if (withView) go->AddComponent<Stage803Achievement>()->cameraMoved = moved;
+        if (withView)
+            go->AddComponent<Stage803Achievement>()->cameraMoved = moved;
         return achievement;
     }
     int next = 0;
@@ -218,13 +240,15 @@ TEST_F(Achievements, ConditionsWithInclusiveLimits) {
         {"stage105", 1, 1, false, false, nullptr, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.stage) + " " + std::to_string(c.items) + " items " + std::to_string(c.seconds));
+        SCOPED_TRACE(std::string(c.stage) + " " + std::to_string(c.items) + " items " +
+                     std::to_string(c.seconds));
         services->callLog.clear();
         h.log.Clear();
         Controller(c.view, c.moved)->UnlockAchievement(c.stage, c.items, c.seconds);
         h.Step(2);
         std::vector<std::string> expected;
-        if (c.reported) expected.push_back("ReportAchievement " + manager->Config().AchievementId(c.reported));
+        if (c.reported)
+            expected.push_back("ReportAchievement " + manager->Config().AchievementId(c.reported));
         EXPECT_EQ(services->callLog, expected);
         EXPECT_EQ(h.log.Contains(std::string("Achievement - ") + c.stage), c.logged);
         if (c.reported) {
@@ -233,7 +257,8 @@ TEST_F(Achievements, ConditionsWithInclusiveLimits) {
         }
     }
     EXPECT_EQ(AchievementTable().size(), 19u);
-    for (const AchievementRow& row : AchievementTable()) EXPECT_NO_THROW(manager->Config().AchievementId(row.configName));
+    for (const AchievementRow& row : AchievementTable())
+        EXPECT_NO_THROW(manager->Config().AchievementId(row.configName));
 }
 
 TEST_F(Achievements, ReportsWhileSignedOut) {
@@ -252,7 +277,8 @@ TEST_F(Achievements, ReportsWhileSignedOut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Prefs::DeleteKey(SaveAndLoad::LOGGED_IN);
-        if (c.loggedIn) engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, *c.loggedIn);
+        if (c.loggedIn)
+            engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, *c.loggedIn);
         services->signedIn = c.signedIn;
         services->Script(Call::SIGN_IN, Outcome::Fail(ServiceStatus::NETWORK_ERROR));
         services->callLog.clear();

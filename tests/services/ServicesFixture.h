@@ -65,8 +65,8 @@ protected:
     GPGSManager* manager = nullptr;
 };
 
-inline StageInfo Record(const std::string& name, bool cleared = false, float clearTime = 0, float firstClearTime = 0,
-                        int used = 0, int firstUsed = 0) {
+inline StageInfo Record(const std::string& name, bool cleared = false, float clearTime = 0,
+                        float firstClearTime = 0, int used = 0, int firstUsed = 0) {
     StageInfo info;
     info.SetStageName(name);
     info.SetIsCleared(cleared);

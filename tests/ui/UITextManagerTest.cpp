@@ -48,7 +48,8 @@ TEST(UITextGrammar, ErrorNamesTheTableAndLine) {
         ParseUITextTable("A one\nB two\nBROKEN", "UIText\\KOR\\Basic_UI_Text");
         FAIL();
     } catch (const UITextTableError& e) {
-        EXPECT_NE(std::string(e.what()).find("UIText\\KOR\\Basic_UI_Text line 3"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("UIText\\KOR\\Basic_UI_Text line 3"), std::string::npos)
+            << e.what();
     }
 }
 
@@ -77,7 +78,8 @@ TEST_F(UITexts, FillsByObjectNameOrStaticKeyAndEmptiesMissingKeys) {
     title->gameObject()->tag = StaticNamedObject::TAG;
     title->gameObject()->AddComponent<StaticNamedObject>()->key = "STAGE_A01_TITLE";
     engine::Text* untagged = MakeText("Stage Title 8");
-    untagged->gameObject()->AddComponent<StaticNamedObject>()->key = "STAGE_A01_TITLE";  // no tag: the name counts
+    untagged->gameObject()->AddComponent<StaticNamedObject>()->key =
+        "STAGE_A01_TITLE";  // no tag: the name counts
     engine::Text* multi = MakeText("MULTI");
     std::vector<TextWrapper> list{{ok}, {title}, {untagged}, {multi}};
 
@@ -128,7 +130,8 @@ TEST_F(UITexts, TheKeptTableFollowsStoreTarget) {
         auto* manager = go->AddComponent<UITextManager>();
         manager->storeUITextTarget = c.target;
         manager->basicUITextList = {{MakeText("BASIC_KEY")}};
-        if (c.withSub) manager->subUITextList = {{MakeText("SUB_KEY")}};
+        if (c.withSub)
+            manager->subUITextList = {{MakeText("SUB_KEY")}};
         manager->subUITextFileName = "Menu_Text";
         go->SetActive(true);  // Awake fills the texts
         EXPECT_EQ(manager->GetSingleUIText("BASIC_KEY"), c.basicLookup);

@@ -20,9 +20,12 @@ std::string UtcText(int64_t unixSeconds) {
 }
 
 nlohmann::ordered_json SavedGameJson(const game::LocalServiceDb::SavedGame& saved) {
-    nlohmann::ordered_json out{{"account", saved.accountId},     {"name", saved.name},
-                               {"version", saved.version},       {"description", saved.description},
-                               {"playedSeconds", saved.playedSeconds}, {"bytes", saved.bytes.size()}};
+    nlohmann::ordered_json out{{"account", saved.accountId},
+                               {"name", saved.name},
+                               {"version", saved.version},
+                               {"description", saved.description},
+                               {"playedSeconds", saved.playedSeconds},
+                               {"bytes", saved.bytes.size()}};
     try {
         out["package"] = ToJson(game::DeserializeStoredValue(saved.bytes));
     } catch (const std::runtime_error& error) {
@@ -45,8 +48,10 @@ nlohmann::ordered_json ServicesToJson(const std::filesystem::path& databaseFile)
                                    {"displayName", account.displayName},
                                    {"signedIn", signedIn && signedIn->id == account.id}});
         for (const auto& [id, time] : db.Unlocked(account.id))
-            out["achievements"].push_back(
-                {{"account", account.id}, {"id", id}, {"unlockedAt", time}, {"unlockedAtUtc", UtcText(time)}});
+            out["achievements"].push_back({{"account", account.id},
+                                           {"id", id},
+                                           {"unlockedAt", time},
+                                           {"unlockedAtUtc", UtcText(time)}});
     }
     out["savedGames"] = nlohmann::ordered_json::array();
     for (const auto& saved : db.SavedGames()) out["savedGames"].push_back(SavedGameJson(saved));
