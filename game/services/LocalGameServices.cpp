@@ -8,8 +8,31 @@
 
 namespace game {
 
+namespace {
+// A file that is not a services database is kept under another name, and a fresh one begun, so the
+// game starts and nothing is lost.
+const std::filesystem::path& SetAsideIfUnreadable(const std::filesystem::path& file) {
+    if (!std::filesystem::exists(file))
+        return file;
+    try {
+        LocalServiceDb check(file);
+        return file;
+    } catch (const std::runtime_error& error) {
+        const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+        std::filesystem::path aside = file;
+        aside += ".unreadable-" + std::to_string(stamp);
+        std::filesystem::rename(file, aside);
+        engine::Log("Local game services: " + file.string() + " does not read (" + error.what() +
+                    "); kept as " + aside.string() + ", a new one begun");
+        return file;
+    }
+}
+}  // namespace
+
 LocalGameServices::LocalGameServices(const std::filesystem::path& databaseFile)
-    : db_(databaseFile), account_(db_.SignedIn()) {}
+    : db_(SetAsideIfUnreadable(databaseFile)), account_(db_.SignedIn()) {}
 
 bool LocalGameServices::IsReachable() const {
     return engine::Application::internetReachable;

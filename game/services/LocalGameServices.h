@@ -28,6 +28,8 @@ public:
     // Gets the signed-in player's unlocked achievements: id → unlock time (Unix seconds).
     using ShowAchievementView = std::function<void(const std::map<std::string, int64_t>&)>;
 
+    // A file there that is not a services database is renamed "<file>.unreadable-<seconds>", logged,
+    // and a new database begun.
     explicit LocalGameServices(const std::filesystem::path& databaseFile);
 
     // Signs in to `name` at once, creating the account when needed (for --account, tests and tools).

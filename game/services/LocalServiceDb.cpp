@@ -140,6 +140,11 @@ LocalServiceDb::LocalServiceDb(const std::filesystem::path& file) : path_(file) 
     try {
         Exec("PRAGMA synchronous = FULL");
         Exec(SCHEMA);
+        // Reads every page: a damaged file shows here, not in the middle of a game.
+        Statement check(db_, "PRAGMA quick_check");
+        if (!check.Step() || check.Text(0) != "ok")
+            throw std::runtime_error("services store " + file.string() +
+                                     ": integrity check: " + check.Text(0));
     } catch (...) {
         sqlite3_close(db_);
         throw;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
@@ -172,6 +173,22 @@ TEST_F(LocalServices, SignInAsksThePlayerWhoMayRefuseAndOfflineFailsEveryRequest
     EXPECT_EQ(statuses, std::vector<ServiceStatus>{ServiceStatus::NETWORK_ERROR});
     EXPECT_FALSE(posted);
     EXPECT_EQ(results.back(), SignInResult::FAILED);
+}
+
+TEST_F(LocalServices, AFileThatIsNoServicesDatabaseIsKeptAsideAndANewOneBegun) {
+    std::ofstream(file, std::ios::binary) << "not a database, but someone's bytes";
+    LocalGameServices s(file);
+    s.SignInAs("Ann");
+    EXPECT_TRUE(LocalGameServices(file).IsSignedIn());
+    int aside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        if (entry.path().filename().string().rfind("services.sqlite.unreadable-", 0) != 0)
+            continue;
+        ++aside;
+        std::ifstream in(entry.path(), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a database, but someone's bytes");
+    }
+    EXPECT_EQ(aside, 1);
 }
 
 TEST(ServiceConfigFile, TheContentsFileReadsAndBadOnesNameTheKey) {
