@@ -9,6 +9,12 @@
 namespace game {
 
 namespace {
+int64_t UnixSecondsNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 // A file that is not a services database is kept under another name, and a fresh one begun, so the
 // game starts and nothing is lost.
 const std::filesystem::path& SetAsideIfUnreadable(const std::filesystem::path& file) {
@@ -18,9 +24,7 @@ const std::filesystem::path& SetAsideIfUnreadable(const std::filesystem::path& f
         LocalServiceDb check(file);
         return file;
     } catch (const std::runtime_error& error) {
-        const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count();
+        const int64_t stamp = UnixSecondsNow();
         std::filesystem::path aside = file;
         aside += ".unreadable-" + std::to_string(stamp);
         std::filesystem::rename(file, aside);
@@ -151,10 +155,7 @@ void LocalGameServices::ReportAchievement(const std::string& achievementId, std:
     Later(
         "ReportAchievement " + achievementId,
         [this, achievementId, done] {
-            const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count();
-            db_.Unlock(account_->id, achievementId, now);
+            db_.Unlock(account_->id, achievementId, UnixSecondsNow());
             done(true);
         },
         [done] { done(false); });
