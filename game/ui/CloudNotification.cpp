@@ -7,23 +7,9 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "game/progress/SaveAndLoad.h"
+#include "game/ui/UITextTable.h"
 
 namespace game {
-
-namespace {
-std::string Unescape(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-}  // namespace
 
 CloudNotification* CloudNotification::GetInstance() {
     if (!Instance) {
@@ -62,7 +48,7 @@ void CloudNotification::ChangeLocalization(const std::string& localization) {
                                      ": an entry is a key, a space and a text (\"" + entry + "\")");
         }
         std::string key = entry.substr(0, space);
-        if (!dict->emplace(key, Unescape(entry.substr(space + 1))).second) {
+        if (!dict->emplace(key, UnescapeUIText(entry.substr(space + 1))).second) {
             throw std::runtime_error("Wrong format: " + path + " line " + std::to_string(line) + ": the key \"" + key +
                                      "\" is there twice");
         }
