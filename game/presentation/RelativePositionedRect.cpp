@@ -21,10 +21,10 @@ void RelativePositionedRect::Start() {
         gx = std::max(gx, 1.0f);
         gy = std::max(gy, 1.0f);
     }
-    engine::Vector2 p = rect->anchoredPosition;
+    engine::Vector2 p = rect->anchoredPosition();
     if (direction != Direction::HEIGHT) p.x = Blend(p.x, gx, multiplier);
     if (direction != Direction::WIDTH) p.y = Blend(p.y, gy, multiplier);
-    rect->anchoredPosition = p;
+    rect->SetAnchoredPosition(p);
     engine::ChangeTracker::Touch();
 }
 

@@ -15,8 +15,10 @@ void RelativeSizedRect::Start() {
     if (mode == ResizeMode::DELTA) {
         auto* rect = dynamic_cast<engine::RectTransform*>(transform());
         if (!rect) return;
-        if (width) rect->sizeDelta.x = Blend(rect->sizeDelta.x, kx, multiplier);
-        if (height) rect->sizeDelta.y = Blend(rect->sizeDelta.y, ky, multiplier);
+        engine::Vector2 size = rect->sizeDelta();
+        if (width) size.x = Blend(size.x, kx, multiplier);
+        if (height) size.y = Blend(size.y, ky, multiplier);
+        rect->SetSizeDelta(size);
         engine::ChangeTracker::Touch();
         return;
     }

@@ -12,7 +12,7 @@ void WideScreenRescaler::Start() {
     if (!rect) return;
     float aspect = static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
     if (aspect <= ScreenTouch::BASE_SCREEN_WIDTH / ScreenTouch::BASE_SCREEN_HEIGHT) return;
-    rect->sizeDelta.x = ScreenTouch::BASE_SCREEN_HEIGHT * aspect;
+    rect->SetSizeDelta({ScreenTouch::BASE_SCREEN_HEIGHT * aspect, rect->sizeDelta().y});
     engine::ChangeTracker::Touch();
 }
 

@@ -57,9 +57,9 @@ void AchievementView::Fill(const std::map<std::string, int64_t>& unlocked) {
         const AchievementRow& achievement = table[i];
         engine::GameObject* row = engine::Instantiate(*rowTemplate, rows->transform());
         auto* rect = row->rectTransform();
-        rect->anchorMin = {0.0f, 1.0f - share * static_cast<float>(i + 1)};
-        rect->anchorMax = {1.0f, 1.0f - share * static_cast<float>(i)};
-        rect->sizeDelta = {0.0f, -8.0f};
+        rect->SetAnchorMin({0.0f, 1.0f - share * static_cast<float>(i + 1)});
+        rect->SetAnchorMax({1.0f, 1.0f - share * static_cast<float>(i)});
+        rect->SetSizeDelta({0.0f, -8.0f});
         auto it = unlocked.find(config.AchievementId(achievement.configName));
         const bool isUnlocked = it != unlocked.end();
         count += isUnlocked ? 1 : 0;

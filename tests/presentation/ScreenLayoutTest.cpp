@@ -63,25 +63,25 @@ TEST_P(Layout, EveryComponentAdaptsOnceWhenTheSceneStartsAndMultiplierZeroKeepsT
     keptText->AddComponent<RelativeSizedText>()->multiplier = 0.0f;
 
     GameObject* wide = UiObject("Backdrop");
-    Rect(wide).sizeDelta = {1080, 1920};
+    Rect(wide).SetSizeDelta({1080, 1920});
     wide->AddComponent<WideScreenRescaler>();
 
     GameObject* moved = UiObject("Moved");
-    Rect(moved).anchoredPosition = {100, 100};
+    Rect(moved).SetAnchoredPosition({100, 100});
     moved->AddComponent<RelativePositionedRect>();
     GameObject* clamped = UiObject("Clamped");
-    Rect(clamped).anchoredPosition = {100, 100};
+    Rect(clamped).SetAnchoredPosition({100, 100});
     auto* clamp = clamped->AddComponent<RelativePositionedRect>();
     clamp->useRatioXoverY = false;
     clamp->minmax = MinMaxSetting::HIGHER_THAN_ONE;
     GameObject* kept = UiObject("Kept");
-    Rect(kept).anchoredPosition = {100, 100};
+    Rect(kept).SetAnchoredPosition({100, 100});
     kept->AddComponent<RelativePositionedRect>()->multiplier = 0.0f;
 
     GameObject* scaled = UiObject("Scaled");
     scaled->AddComponent<RelativeSizedRect>()->multiplier = 1.0f;
     GameObject* sized = UiObject("Sized");
-    Rect(sized).sizeDelta = {200, 100};
+    Rect(sized).SetSizeDelta({200, 100});
     auto* delta = sized->AddComponent<RelativeSizedRect>();
     delta->multiplier = 1.0f;
     delta->mode = ResizeMode::DELTA;
@@ -96,18 +96,18 @@ TEST_P(Layout, EveryComponentAdaptsOnceWhenTheSceneStartsAndMultiplierZeroKeepsT
     h.Step(2);  // Start runs once; a second frame changes nothing more
     EXPECT_EQ(text->GetComponent<engine::Text>()->fontSize(), s.font) << s.label;
     EXPECT_EQ(keptText->GetComponent<engine::Text>()->fontSize(), 30);
-    EXPECT_FLOAT_EQ(Rect(wide).sizeDelta.x, s.wideWidth);
-    EXPECT_FLOAT_EQ(Rect(wide).sizeDelta.y, 1920.0f);
-    EXPECT_NEAR(Rect(moved).anchoredPosition.x, s.position.x, 1e-3f);
-    EXPECT_NEAR(Rect(moved).anchoredPosition.y, s.position.y, 1e-3f);
-    EXPECT_NEAR(Rect(clamped).anchoredPosition.x, s.clampedUp.x, 1e-3f);
-    EXPECT_NEAR(Rect(clamped).anchoredPosition.y, s.clampedUp.y, 1e-3f);
-    EXPECT_EQ(Rect(kept).anchoredPosition, (Vector2{100, 100}));
+    EXPECT_FLOAT_EQ(Rect(wide).sizeDelta().x, s.wideWidth);
+    EXPECT_FLOAT_EQ(Rect(wide).sizeDelta().y, 1920.0f);
+    EXPECT_NEAR(Rect(moved).anchoredPosition().x, s.position.x, 1e-3f);
+    EXPECT_NEAR(Rect(moved).anchoredPosition().y, s.position.y, 1e-3f);
+    EXPECT_NEAR(Rect(clamped).anchoredPosition().x, s.clampedUp.x, 1e-3f);
+    EXPECT_NEAR(Rect(clamped).anchoredPosition().y, s.clampedUp.y, 1e-3f);
+    EXPECT_EQ(Rect(kept).anchoredPosition(), (Vector2{100, 100}));
     EXPECT_FLOAT_EQ(scaled->transform()->localScale().x, s.scale.x);
     EXPECT_FLOAT_EQ(scaled->transform()->localScale().y, s.scale.y);
     EXPECT_FLOAT_EQ(scaled->transform()->localScale().z, 1.0f);
-    EXPECT_FLOAT_EQ(Rect(sized).sizeDelta.x, 200.0f);
-    EXPECT_FLOAT_EQ(Rect(sized).sizeDelta.y, 100.0f * s.scale.y);
+    EXPECT_FLOAT_EQ(Rect(sized).sizeDelta().x, 200.0f);
+    EXPECT_FLOAT_EQ(Rect(sized).sizeDelta().y, 100.0f * s.scale.y);
     EXPECT_FLOAT_EQ(blur->resolutionRatio, s.blurRatio);
     EXPECT_EQ(pass->iterations, s.blurPasses);
     EXPECT_EQ(pass->downsample, 4);

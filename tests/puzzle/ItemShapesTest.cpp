@@ -185,13 +185,13 @@ TEST_F(ItemShapeTest, AResizeWhoseCollidersCannotFollowLeavesTheItemAsItWas) {
         const ColliderState colliders = CollidersOf(*item);
         const auto shown = ShownNames(*item);
         const engine::Vector3 place = item->transform()->localPosition();
-        const engine::Vector2 rect = item->gameObject()->rectTransform()->sizeDelta;
+        const engine::Vector2 rect = item->gameObject()->rectTransform()->sizeDelta();
         EXPECT_THROW(item->ResizeItem(-1, -1, PivotType::LB), std::runtime_error);
         EXPECT_EQ(CollidersOf(*item), colliders);
         EXPECT_EQ(ShownNames(*item), shown);
         EXPECT_EQ(item->curSize, 0);
         EXPECT_EQ(item->transform()->localPosition(), place);
-        EXPECT_EQ(item->gameObject()->rectTransform()->sizeDelta, rect);
+        EXPECT_EQ(item->gameObject()->rectTransform()->sizeDelta(), rect);
         engine::DestroyImmediate(item->gameObject());
     }
 }
