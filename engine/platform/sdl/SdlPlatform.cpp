@@ -95,8 +95,14 @@ void SdlPlatform::FollowDrawableSize() {
 void SdlPlatform::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT)
-            quit_ = true;
+        if (e.type == SDL_QUIT) {
+            if (!Application::closeAsksBack) {
+                quit_ = true;
+            } else {
+                Input::Feed({InputEvent::Kind::KEY_DOWN, 0, {}, KeyCode::ESCAPE});
+                Input::Feed({InputEvent::Kind::KEY_UP, 0, {}, KeyCode::ESCAPE});
+            }
+        }
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
             window_->ToggleFullscreen();
         if (e.type == SDL_WINDOWEVENT) {
