@@ -1,8 +1,10 @@
 #include "tools/stagegen/StageScene.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <vector>
 
 #include "game/solver/ShelfOffer.h"
 #include "tools/stagegen/DesignFile.h"
