@@ -57,7 +57,7 @@ void ViewportCenter::OnBeginDrag(engine::PointerEventData& eventData) {
     engine::GameObject* mainCanvas = engine::GameObject::Find("Main Canvas");
     if (!mainCanvas || !mainCanvas->GetComponent<engine::Canvas>())
         return;
-    if (!lock_.Take(st))
+    if (!lock_.Take(st, eventData.pointerId))
         return;
     MoveHandle(eventData.position);
     OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, -1.0f, true);
@@ -65,13 +65,13 @@ void ViewportCenter::OnBeginDrag(engine::PointerEventData& eventData) {
 }
 
 void ViewportCenter::OnDrag(engine::PointerEventData& eventData) {
-    if (beingDragged)
+    if (beingDragged && lock_.HeldBy(eventData.pointerId))
         MoveHandle(eventData.position);
 }
 
-void ViewportCenter::OnEndDrag(engine::PointerEventData&) {
+void ViewportCenter::OnEndDrag(engine::PointerEventData& eventData) {
     // A drag whose begin was refused took neither the lock nor a frame-rate request.
-    if (!beingDragged)
+    if (!beingDragged || !lock_.HeldBy(eventData.pointerId))
         return;
     lock_.Release();
     beingDragged = false;

@@ -13,7 +13,9 @@ namespace {
 void RegisterItemFileLoader() {
     engine::Resources::RegisterLoader({typeid(ItemFile), "item file", {".txt"}, "", [](const engine::ResourceFile& f) {
         auto file = std::make_shared<ItemFile>();
-        GridFileReader::Read(f.bytes, GridFileKind::ITEM, file->grids, f.path, nullptr);
+        // An empty file is a missing one: the resource layer has no "absent" answer for a found file.
+        if (!GridFileReader::Read(f.bytes, GridFileKind::ITEM, file->grids, f.path, nullptr))
+            throw std::runtime_error("no item file \"" + f.path + "\": it is empty; generate it with quadview-itemgen");
         return file;
     }});
 }

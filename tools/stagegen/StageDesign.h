@@ -24,6 +24,8 @@ namespace tools {
 // The views: world 2 looks down (x right, z up the picture), world 3 looks from the left (the front
 // of the solid on the right), world 4 looks from the front (x right, y up).
 //
+// An optional "prefabs": ["prefabs/Showcase Link"] adds instances of those prefabs to the stage scene.
+//
 // Returns the items that draw the three views; an outline no item set can draw (a rectangle longer
 // than twice its width, say) throws std::runtime_error naming the solid.
 std::vector<PlacedItem> ProjectDesign(const nlohmann::json& design, ItemLibrary& items);

@@ -207,6 +207,7 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
                        {"layer", "World1"},
                        {"transform", {{"position", {SOLID_OFFSET, 0, SOLID_OFFSET}}}},
                        {"children", lines}});
+    for (const std::string& prefab : read.prefabs) objects.push_back({{"prefab", prefab}});
     return scene;
 }
 
