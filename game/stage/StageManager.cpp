@@ -65,6 +65,7 @@ void StageManager::Reflect(engine::FieldVisitor& v) {
     v("goalCanvas", goalCanvas);
     v("achievement", achievement);
     v("lboardTestMode", lboardTestMode);
+    v.Method("OnNextStageClicked", [this] { OnNextStageClicked(0); });
 }
 
 void StageManager::AfterSingleGoalAchieved(int) {}
