@@ -11,7 +11,7 @@ import os
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CANVAS = "Menu Canvas"
 
-STORY_DAYS = [5, 5, 5, 5, 6, 6, 5, 7]  # entries per story day
+STORY_DAYS = [6, 5, 5, 5, 5, 6, 5, 7]  # entries per story day
 EXTRA_PAGES = [7, 7]
 
 INK = [0.93, 0.94, 0.96, 1]

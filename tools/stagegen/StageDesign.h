@@ -11,7 +11,8 @@
 namespace tools {
 
 // A stage designed as a small solid, from which the three goal views follow. A design file
-// "content-src/stages/<Stage>.json" lists solids with their lower-left-front corner "at" [x, y, z]:
+// "content-src/stages/<Stage>.json" names what the stage offers ("shelf", "enabledWorlds": see
+// StageScene.h) and lists solids with their lower-left-front corner "at" [x, y, z]:
 // x to the right, y up, z away from the front. Everything stays inside the 10-unit cube.
 //   {"type": "box", "at": [3, 0, 3], "size": [3, 2, 3]}
 //   {"type": "cylinder", "at": [3, 2, 3], "axis": "y", "diameter": 3, "length": 2}
@@ -24,6 +25,10 @@ namespace tools {
 // of the solid on the right), world 4 looks from the front (x right, y up).
 //
 // An optional "prefabs": ["prefabs/Showcase Link"] adds instances of those prefabs to the stage scene.
+// The stage's flow: "controller" is the stage controller component put on "Game Manager" in place of
+// the template's ({"type": "NormalStageManager", "scriptFileName": "Stage101", "nextStageName":
+// "Stage102"}), "hintFileName" names the tutorial hint lines, and "objects" adds scene objects as they
+// are (blink lists, guide pages).
 //
 // Returns the items that draw the three views; an outline no item set can draw (a rectangle longer
 // than twice its width, say) throws std::runtime_error naming the solid.

@@ -1,8 +1,10 @@
 #include "tools/stagegen/StageScene.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <vector>
 
 #include "game/solver/ShelfOffer.h"
 #include "tools/stagegen/DesignFile.h"
@@ -20,17 +22,21 @@ constexpr double LINE_WIDTH = 0.06;
 constexpr int CIRCLE_SEGMENTS = 32;  // a multiple of 4: the sides of a round solid start at its quarters
 constexpr int SOLID_OFFSET = -5;     // the 10-unit cube centred on world 1's origin
 
-ojson& FindObject(ojson& objects, const std::string& name) {
+ojson* ObjectNamed(ojson& objects, const std::string& name) {
     for (ojson& object : objects) {
         if (object.value("name", std::string()) == name)
-            return object;
+            return &object;
         if (object.contains("children")) {
-            try {
-                return FindObject(object["children"], name);
-            } catch (const std::runtime_error&) {
-            }
+            if (ojson* found = ObjectNamed(object["children"], name))
+                return found;
         }
     }
+    return nullptr;
+}
+
+ojson& FindObject(ojson& objects, const std::string& name) {
+    if (ojson* found = ObjectNamed(objects, name))
+        return *found;
     throw std::runtime_error("the stage template has no object \"" + name + "\"");
 }
 
@@ -168,6 +174,16 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
     for (int world = 2; world <= 4; ++world)
         viewport["enableWorld" + std::to_string(world)] = read.enabled[static_cast<size_t>(world - 2)];
     FindComponent(manager, "GoalManager")["stageName"] = stage;
+    if (!read.controller.is_null()) {
+        ojson* controller = nullptr;
+        for (ojson& component : manager.at("components"))
+            if (component.value("type", std::string()).ends_with("StageManager"))
+                controller = &component;
+        if (!controller)
+            throw std::runtime_error("the stage template's \"Game Manager\" has no stage controller");
+        *controller = ojson::parse(read.controller.dump());
+    }
+    FindComponent(manager, "HintManager")["hintFileName"] = read.hintFileName;
 
     if (read.shelf.empty())
         throw std::runtime_error("the design offers nothing: write \"shelf\": \"ITEM NAME=COUNT;...\"");
@@ -202,6 +218,7 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
                        {"transform", {{"position", {SOLID_OFFSET, 0, SOLID_OFFSET}}}},
                        {"children", lines}});
     for (const std::string& prefab : read.prefabs) objects.push_back({{"prefab", prefab}});
+    for (const nlohmann::json& object : read.objects) objects.push_back(ojson::parse(object.dump()));
     return scene;
 }
 
