@@ -65,10 +65,9 @@ TEST_F(MainMenuScene, SignInOutcomesAtStart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        h.Restart();
-        Prefs::DeleteAll();
         services = std::make_shared<ScriptedGameServices>();
-        GPGSManager::UseServices(services);
+        RestartRun();
+        Prefs::DeleteAll();
         notices.clear();
         engine::Application::internetReachable = c.online;
         Prefs::SetString(SaveAndLoad::SOCIAL_USER_ID, c.storedId);

@@ -42,6 +42,12 @@ protected:
         engine::Application::systemLanguage = "English";
     }
 
+    // The next run over the same preference file: new services manager, nothing carried over.
+    void RestartRun() {
+        finger_.reset();
+        h.Restart();
+        GPGSManager::UseServices(services);
+    }
     void Open(int frames = 180) {
         h.LoadScene("Main Scene");
         Watch(frames);

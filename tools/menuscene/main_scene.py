@@ -220,10 +220,11 @@ def leaderboard_panel():
         for s in range(count):
             num = "%02d" % (s + 1)
             bp = hp + "/Stage " + num
+            # The record name is "Stage" + day + "0" + stageNum: the number within the day, one digit.
             x = 250 + s * 112
             buttons.append(node("Stage " + num, rect((0, 0.5), size=(96, 96), pos=(x, 0)),
                                 [{"type": "Image", "color": INK}, menu_anim(),
-                                 {"type": "StageScoreButton", "stageNum": num, "image": bp,
+                                 {"type": "StageScoreButton", "stageNum": str(s + 1), "image": bp,
                                   "scorePanel": bp + "/Score Pop-up", "stageNumText": bp + "/Number",
                                   "scoreText": bp + "/Score Pop-up/Score", "idleColor": INK,
                                   "pressedColor": [0.7, 0.72, 0.78, 1], "selectedColor": ACCENT,
@@ -409,13 +410,15 @@ def settings_panel():
     children += pair(3, ["SFX On Button", "SFX Off Button"], "SFXButton", "SFX Button Text",
                      ["SFX_ON_TEXT", "SFX_OFF_TEXT"], -500, None)
     children.append(row_label(4, "SETTINGS_OPT_LABEL", -640))
-    children += pair(4, ["OPT On Button", "OPT Off Button"], "OPTButton", "OPT Button Text",
-                     ["OPT_ON_TEXT", "OPT_OFF_TEXT"], -640, ["OnOPTButtonClicked(0)", "OnOPTButtonClicked(1)"],
-                     {"descriptionText": p + "/SETTINGS_OPT_DESC"})
-    desc = label(p, "SETTINGS_OPT_DESC", rect((0.5, 1), size=(900, 60), pos=(0, -720)), 32, DIM)
-    desc["active"] = False
-    children.append(desc)
-    rows[4].append(p + "/SETTINGS_OPT_DESC")
+    opt = pair(4, ["OPT On Button", "OPT Off Button"], "OPTButton", "OPT Button Text",
+               ["OPT_ON_TEXT", "OPT_OFF_TEXT"], -640, ["OnOPTButtonClicked(0)", "OnOPTButtonClicked(1)"])
+    # Each button describes its own mode, shown while that mode is in force (the button disabled).
+    for button, key in zip(opt, ["SETTINGS_OPT_ON_DESC", "SETTINGS_OPT_OFF_DESC"]):
+        button["components"][2]["descriptionText"] = p + "/" + key
+        desc = label(p, key, rect((0.5, 1), size=(900, 60), pos=(0, -720)), 32, DIM)
+        desc["active"] = False
+        children.append(desc)
+    children += opt
     for n, key, name, music, y in ((5, "SETTINGS_BGM_LABEL", "BGM Slider", True, -860),
                                    (6, "SETTINGS_SE_LABEL", "Sound Effect Slider", False, -1000)):
         children.append(row_label(n, key, y))
