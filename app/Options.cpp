@@ -64,6 +64,8 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
             o.offline = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--press") {
+            o.presses.push_back(value());
         } else if (a == "--window") {
             ParseWindowSize(value(), o);
         } else {
@@ -94,7 +96,12 @@ const char* UsageText() {
            "  --autoplay       play the scene (a puzzle stage) as a player would: read its\n"
            "                   scripts, solve it from its solution, press the goal panel's\n"
            "                   next button; logging each action; exit 1 unless the next\n"
-           "                   scene starts within --frames N (default 6000); needs --headless\n"
+           "                   scene starts within --frames N (default 6000); needs --headless.\n"
+           "                   Without --scene it starts at the main menu: play, the story,\n"
+           "                   the day and the first unlocked stage, played, then home\n"
+           "                   through the goal panel; exit 1 naming the step that failed\n"
+           "  --press NAME     press the UI object NAME once it shows, before the frames of\n"
+           "                   --frames run (repeat for several, in turn): for pictures of panels\n"
            "  --window WxH     open the window at W x H points (default 540x960)\n"
            "  --offline        behave as a device without internet (cloud and leaderboards off)\n"
            "  --content DIR    read the game's content from DIR\n"

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/ComponentRegistry.h"
 #include "game/autoplay/StageAutoplay.h"
+#include "game/autoplay/UIPresses.h"
 #include "game/ui/LocalServicesUI.h"
 
 namespace {
@@ -46,6 +47,7 @@ int Run(const app::Options& options) {
     }
     if (options.autoplay)
         return game::RunAutoplay(engine, options.content, options.frames);
+    game::PressInTurn(engine, options.presses);
     if (options.screenshot.empty()) {
         engine.Run(options.frames);
         return 0;

@@ -9,10 +9,17 @@
 namespace engine::testing {
 namespace {
 
-TEST(QuadviewProgram, RunsTheFirstSceneHeadlessAndKeepsItsPreferences) {
+TEST(QuadviewProgram, OpensTheMainMenuWithoutArguments) {
+    TempDir dir;
+    QuadviewRun run = RunQuadview({"--headless", "--frames", "30", "--prefs", (dir.path() / "p.sqlite").string()});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Scene loaded: Main Scene"), std::string::npos) << run.output;
+}
+
+TEST(QuadviewProgram, RunsASceneHeadlessAndKeepsItsPreferences) {
     TempDir dir;
     std::string prefs = (dir.path() / "p.sqlite").string();
-    QuadviewRun first = RunQuadview({"--headless", "--frames", "120", "--prefs", prefs});
+    QuadviewRun first = RunQuadview({"--headless", "--scene", "Engine Check", "--frames", "120", "--prefs", prefs});
     EXPECT_EQ(first.status, 0) << first.output;
     EXPECT_NE(first.output.find("Scene loaded: Engine Check"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("Engine check run 1"), std::string::npos);
