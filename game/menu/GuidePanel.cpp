@@ -5,6 +5,8 @@
 #include "game/menu/HowToPanel.h"
 #include "game/menu/MenuSteps.h"
 #include "game/presentation/UICameraManager.h"
+#include "game/stage/HintManager.h"
+#include "game/stage/StageManager.h"
 
 namespace game {
 
@@ -71,6 +73,10 @@ void GuidePanel::ReturnToGame() {
     if (screenTouch) {
         screenTouch->isTouchEnabled = true;
         screenTouch->isGuideOpened = false;
+    }
+    if (gameManager) {
+        if (auto* stage = gameManager->GetComponent<StageManager>()) stage->SetButtonInteractable(true);
+        if (auto* hints = gameManager->GetComponent<HintManager>()) hints->ShowNextHint();
     }
     if (engine::GameObject* camera = engine::GameObject::Find("UI Camera"))
         if (auto* uicm = camera->GetComponent<UICameraManager>()) uicm->DisableBlur();

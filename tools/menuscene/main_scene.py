@@ -223,14 +223,15 @@ def leaderboard_panel():
             # The record name is "Stage" + day + "0" + stageNum: the number within the day, one digit.
             x = 250 + s * 112
             buttons.append(node("Stage " + num, rect((0, 0.5), size=(96, 96), pos=(x, 0)),
-                                [{"type": "Image", "color": INK}, menu_anim(),
-                                 {"type": "StageScoreButton", "stageNum": str(s + 1), "image": bp,
+                                [{"type": "Image", "color": BUTTON}, menu_anim(),
+                                 {"type": "StageScoreButton", "stageNum": str(s + 1), "image": bp + "/Frame",
                                   "scorePanel": bp + "/Score Pop-up", "stageNumText": bp + "/Number",
                                   "scoreText": bp + "/Score Pop-up/Score", "idleColor": INK,
                                   "pressedColor": [0.7, 0.72, 0.78, 1], "selectedColor": ACCENT,
-                                  "disabledColor": DIM, "selectedTextColor": DARK}],
-                                [node("Number", full(), [{"type": "Text", "text": str(s + 1), "fontSize": 40,
-                                                          "alignment": "MIDDLE_CENTER", "color": DARK,
+                                  "disabledColor": DIM, "selectedTextColor": ACCENT}],
+                                [image("Frame", rect((0, 0), (1, 0), (0, 8), (0, 4)), INK, raycast=False),
+                                 node("Number", full(), [{"type": "Text", "text": str(s + 1), "fontSize": 40,
+                                                          "alignment": "MIDDLE_CENTER", "color": INK,
                                                           "raycastTarget": False}]),
                                  node("Score Pop-up", rect((0.5, 1), size=(420, 90), pos=(0, 60)),
                                       [{"type": "Image", "color": ACCENT, "raycastTarget": False},
@@ -249,11 +250,12 @@ def leaderboard_panel():
                          extra=[menu_anim(), {"type": "InnerLeaderboardButton",
                                               "warningPanel": sf + "/Inner Leaderboard Button/Warning",
                                               "innerLboardPanel": p + "/Leaderboard Face",
-                                              "image": sf + "/Inner Leaderboard Button",
+                                              "image": sf + "/Inner Leaderboard Button/Underline",
                                               "text": sf + "/Inner Leaderboard Button/LBOARD_OPEN_BTN",
                                               "idleColor": INK, "disabledColor": DIM,
                                               "lboardUpdateIndicator2": sf + "/Inner Leaderboard Button/News"}],
-                         children=[label(sf + "/Inner Leaderboard Button", "LBOARD_OPEN_BTN", full(), 44, DARK),
+                         children=[image("Underline", rect((0, 0), (1, 0), (0, 8), (0, 4)), INK, raycast=False),
+                                   label(sf + "/Inner Leaderboard Button", "LBOARD_OPEN_BTN", full(), 44, INK),
                                    image("News", rect((1, 1), size=(34, 34), pos=(-24, -24)), ACCENT, raycast=False,
                                          active=False),
                                    node("Warning", rect((0.5, 1), size=(760, 150), pos=(0, 100)),
@@ -313,10 +315,11 @@ def leaderboard_panel():
                   plain_button(lf, "BP Button", "LBOARD_BP_BTN", rect((0.5, 1), size=(420, 100), pos=(220, -150)),
                                lf, "OnModeButtonClicked(1)", [0, 0, 0, 0])] + boards +
                  [image("Scoreboard Button", rect((0.5, 0), size=(420, 110), pos=(0, 290)), BUTTON,
-                        extra=[{"type": "ScoreboardButton", "image": lf + "/Scoreboard Button",
+                        extra=[{"type": "ScoreboardButton", "image": lf + "/Scoreboard Button/Underline",
                                 "text": lf + "/Scoreboard Button/SBOARD_BTN", "idleColor": INK,
                                 "pressedColor": [0.7, 0.72, 0.78, 1]}],
-                        children=[label(lf + "/Scoreboard Button", "SBOARD_BTN", full(), 44, DARK)])],
+                        children=[image("Underline", rect((0, 0), (1, 0), (0, 8), (0, 4)), INK, raycast=False),
+                                  label(lf + "/Scoreboard Button", "SBOARD_BTN", full(), 44, INK)])],
                  active=False)
     back = text_button(p, "Back Button", "LBOARD_BACK_BTN", rect((0.5, 0), size=(420, 110), pos=(0, 130)),
                        [{"type": "MainPanelButton", "index": -1, "buttonAnim": p + "/Back Button"}])
@@ -424,7 +427,7 @@ def settings_panel():
         children.append(row_label(n, key, y))
         s = p + "/" + name
         rows[n].append(s)
-        children.append(node(name, rect((1, 1), size=(420, 50), pos=(-230, y)),
+        children.append(node(name, rect((1, 1), size=(380, 50), pos=(-270, y)),
                              [{"type": "Image", "color": BUTTON},
                               {"type": "Slider", "fillRect": s + "/Fill", "handleRect": s + "/Handle", "value": 1},
                               {"type": "VolumeSlider", "audioMixerManager": "Audio Mixer Manager", "music": music},
