@@ -35,7 +35,7 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size())
+            if (i + 1 >= args.size() || args[i + 1].empty())
                 throw std::invalid_argument(a + " needs a value");
             return args[++i];
         };

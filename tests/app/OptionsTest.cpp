@@ -28,6 +28,8 @@ TEST(Options, BadCommandLinesSayWhy) {
     };
     for (const Case& c : std::vector<Case>{
              {{"--frames"}, "--frames needs a value"},
+             {{"--prefs", ""}, "--prefs needs a value"},
+             {{"--scene", "", "--headless"}, "--scene needs a value"},
              {{"--frames", "-3"}, "--frames needs a whole number, not \"-3\""},
              {{"--frames", "3x"}, "--frames needs a whole number, not \"3x\""},
              {{"--autoplay"}, "--autoplay runs headless only; add --headless"},

@@ -1,6 +1,8 @@
 // quadview-store, run as a developer would run it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "game/progress/SaveAndLoad.h"
@@ -118,6 +120,38 @@ TEST_F(StoreToolList, PrintsEveryKeyDecodingStoredValues) {
               "\"clearTime\":0.0,\"firstClearTime\":0.0,\"usedItemNum\":0,\"totalItemNum\":0,"
               "\"firstUsedItemNum\":0}]\n");
     Prefs::Open(path);
+}
+
+TEST_F(StoreToolList, ListsWhatItCannotShowAsBytesAndGoesOn) {
+    using engine::Prefs;
+    Prefs::SetString("A_BAD_TEXT", "ok\xff");
+    Prefs::SetInt("Z_LAST", 3);
+    Prefs::Close();
+    const engine::testing::ProgramResult result = Store({"--prefs", path.string(), "list"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("A_BAD_TEXT = undecodable ("), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find(") hex 6f6bff\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("Z_LAST = int 3\n"), std::string::npos) << result.out;
+    Prefs::Open(path);
+}
+
+TEST_F(StoreToolList, ADamagedFileIsReportedAndLeftAsItIs) {
+    engine::Prefs::Close();
+    std::filesystem::resize_file(path, 2048);
+    {
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(0);
+        f << "garbage where the header was";
+    }
+    const auto before = std::filesystem::file_size(path);
+    const engine::testing::ProgramResult result = Store({"--prefs", path.string(), "list"});
+    EXPECT_NE(result.status, 0);
+    EXPECT_NE(result.err.find("is damaged"), std::string::npos) << result.err;
+    EXPECT_EQ(std::filesystem::file_size(path), before);
+    for (const auto& e : std::filesystem::directory_iterator(path.parent_path()))
+        EXPECT_NE(e.path().string().rfind(path.string() + ".unreadable-", 0), 0u) << e.path();
+    std::filesystem::remove(path);
+    engine::Prefs::Open(path);
 }
 
 TEST(StoreTool, HelpDescribesTheCommands) {
