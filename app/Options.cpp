@@ -59,6 +59,8 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
             o.offline = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--strict") {
+            o.strict = true;
         } else if (a == "--window") {
             ParseWindowSize(value(), o);
         } else {
@@ -85,6 +87,8 @@ const char* UsageText() {
            "  --autoplay       play the scene (a puzzle stage) to its end from its solution,\n"
            "                   logging each action; exit 1 unless solved within --frames N\n"
            "                   (default 3000); needs --headless\n"
+           "  --strict         exit 1, naming the first, when the run logged any error\n"
+           "                   (broken content, a failing component)\n"
            "  --window WxH     open the window at W x H points (default 540x960)\n"
            "  --offline        behave as a device without internet (cloud and leaderboards off)\n"
            "  --content DIR    read the game's content from DIR\n"
@@ -93,7 +97,7 @@ const char* UsageText() {
            "  --version        show the version and exit\n"
            "\n"
            "Exit status: 0 when the run ended normally, 1 when the game could not start or load\n"
-           "a scene, 2 for a bad command line.\n";
+           "a scene (or, with --strict, logged an error), 2 for a bad command line.\n";
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonExcerpt.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -15,18 +16,22 @@ using nlohmann::json;
 
 constexpr float MIN_DB = -80.0f;
 constexpr float MAX_DB = 20.0f;
+// Deeper group trees are refused: no mix needs them, and reading one could exhaust the stack.
+constexpr int MAX_GROUP_DEPTH = 64;
 
 [[noreturn]] void Fail(const std::string& path, const std::string& where, const std::string& problem) {
     throw ResourceError("Audio mixer \"" + path + "\", " + where + ": " + problem);
 }
 
 std::string Quoted(const json& value) {
-    return value.dump();
+    return JsonExcerpt(value);
 }
 
 // Appends `node` and its subtree to `groups` in tree order.
 void ParseGroup(const json& node, AudioMixerGroup* parent, const std::string& where, const std::string& path,
-                std::vector<std::unique_ptr<AudioMixerGroup>>& groups) {
+                std::vector<std::unique_ptr<AudioMixerGroup>>& groups, int depth = 1) {
+    if (depth > MAX_GROUP_DEPTH)
+        Fail(path, where, "groups nest deeper than " + std::to_string(MAX_GROUP_DEPTH) + " levels");
     if (!node.is_object())
         Fail(path, where, "a group must be an object, found " + Quoted(node));
     auto name = node.find("name");
@@ -41,7 +46,7 @@ void ParseGroup(const json& node, AudioMixerGroup* parent, const std::string& wh
     group->path = parent ? parent->path + "/" + group->name : group->name;
     group->parent = parent;
     if (auto volume = node.find("volume"); volume != node.end()) {
-        if (!volume->is_number() || volume->get<float>() < MIN_DB || volume->get<float>() > MAX_DB) {
+        if (!volume->is_number() || !(volume->get<double>() >= MIN_DB && volume->get<double>() <= MAX_DB)) {
             Fail(path, group->path + ".volume",
                  "must be a number of dB in -80..20, found " + Quoted(*volume));
         }
@@ -58,7 +63,7 @@ void ParseGroup(const json& node, AudioMixerGroup* parent, const std::string& wh
             Fail(path, self->path + ".children", "must be a list, found " + Quoted(*children));
         for (size_t i = 0; i < children->size(); ++i) {
             ParseGroup((*children)[i], self, self->path + ".children[" + std::to_string(i) + "]", path,
-                       groups);
+                       groups, depth + 1);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/JsonExcerpt.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/SceneLoadError.h"
@@ -22,7 +23,7 @@ void BuildSettings::Load() {
         throw SceneLoadError("Scenes/build.json: expected {\"scenes\": [\"title\", ...]}");
     }
     for (const auto& t : *list) {
-        if (!t.is_string()) throw SceneLoadError("Scenes/build.json: a scene title must be a string (value: " + t.dump() + ")");
+        if (!t.is_string()) throw SceneLoadError("Scenes/build.json: a scene title must be a string (value: " + JsonExcerpt(t) + ")");
         titles.push_back(t.get<std::string>());
     }
 }

@@ -88,12 +88,22 @@ TEST(StoreTool, BadInputFailsWithTheReasonOnStandardError) {
         {{"encode", "date"}, "1"},
         {{"frobnicate"}, ""},
         {{"list", "--prefs", "/nonexistent/prefs.sqlite"}, ""},
+        {{"list", "--prefs", ""}, ""},
+        // A value nested 100,000 deep is refused with an excerpt, not serialised whole.
+        {{"encode", "list"}, std::string(100000, '[') + std::string(100000, ']')},
+        {{"encode", "package"}, std::string(100000, '[') + std::string(100000, ']')},
+        {{"encode", "string"}, std::string(100000, '[') + std::string(100000, ']')},
+        {{"encode", "float"}, std::string(100000, '[') + std::string(100000, ']')},
+        {{"encode", "list"}, "[" + std::string(100000, '[') + std::string(100000, ']') + "]"},
+        {{"encode", "float"}, "1e39"},
+        {{"encode", "float"}, "1e400"},
     };
     for (const auto& [args, input] : cases) {
         const engine::testing::ProgramResult result = Store(args, input);
         EXPECT_NE(result.status, 0) << args[0] << " " << input;
         EXPECT_TRUE(result.out.empty()) << result.out;
         EXPECT_NE(result.err.find("quadview-store: "), std::string::npos) << result.err;
+        EXPECT_LT(result.err.size(), 1000u) << "a bad value is shown as an excerpt";
     }
 }
 

@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (args[i] == "--prefs") {
-            if (i + 1 == args.size()) {
+            if (i + 1 == args.size() || args[i + 1].empty()) {
                 return UsageError("--prefs needs a path");
             }
             prefsPath = args[++i];
