@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/ComponentRegistry.h"
 #include "game/autoplay/StageAutoplay.h"
+#include "game/ui/KeptFileNotice.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ int RunGame(const app::Options& options) {
     } else {
         engine::SceneManager::LoadScene(options.scene);
     }
+    game::ShowKeptFileNotices();
     if (options.autoplay)
         return game::RunAutoplay(engine, options.content, options.frames);
     if (options.screenshot.empty()) {

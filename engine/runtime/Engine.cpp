@@ -7,7 +7,6 @@
 #include "engine/audio/SoftwareMixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -34,9 +33,6 @@ Engine::Engine(const EngineDesc& desc) : platform_(RequirePlatform(desc)) {
     ProjectSettings::Load();
     BuildSettings::Load();
     Prefs::Open(desc.prefsFile.empty() ? Prefs::DefaultPath() : desc.prefsFile);
-    for (const auto& kept : Prefs::TakeKeptAside())
-        Log("Notice: your earlier progress file was damaged; it is kept as " + kept.string() +
-            " and this game started with a new one");
     Time::Reset();
     SoftwareMixer::Get().Reset();
     Input::Reset();
