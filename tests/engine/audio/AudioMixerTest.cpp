@@ -68,9 +68,18 @@ TEST(AudioMixer, ExposedParametersReadAndWriteTheirGroupsVolume) {
 
 struct BadMixer {
     const char* name;
-    const char* json;
+    std::string json;
     const char* message;
 };
+
+// Groups nested `levels` deep, each named G.
+std::string DeepGroups(int levels) {
+    std::string out;
+    for (int i = 0; i < levels; ++i) out += R"({"name": "G", "children": [)";
+    out += R"({"name": "G"})";
+    for (int i = 0; i < levels; ++i) out += "]}";
+    return R"({"groups": )" + out + "}";
+}
 
 class MalformedMixer : public ::testing::TestWithParam<BadMixer> {};
 
@@ -99,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadMixer{"LoudVolume", R"({"groups": {"name": "Master", "volume": 30}})",
                  "Master.volume: must be a number of dB in -80..20, found 30"},
         BadMixer{"TextVolume", R"({"groups": {"name": "Master", "volume": "-6"}})", "found \"-6\""},
+        BadMixer{"HugeVolume", R"({"groups": {"name": "Master", "volume": 1e39}})", "found 1e+39"},
+        BadMixer{"GroupsTooDeep", DeepGroups(64), "groups nest deeper than 64 levels"},
         BadMixer{"ChildrenNotList", R"({"groups": {"name": "Master", "children": {}}})",
                  "Master.children: must be a list"},
         BadMixer{"UnknownParameterGroup",
