@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <functional>
 #include <cstdlib>
 #include <memory>
@@ -157,10 +156,16 @@ std::filesystem::path SetAside(const std::filesystem::path& file, const std::str
         aside += ".unreadable-" + std::to_string(stamp) + (n == 1 ? "" : "-" + std::to_string(n));
         // link fails when the name is taken: claiming it is atomic, even against another process.
         if (::link(file.c_str(), aside.c_str()) == 0) break;
-        if (errno != EEXIST) Fail("unreadable (" + why + ") and cannot be moved aside: " + std::strerror(errno));
+        if (errno == EEXIST) continue;
+        // A filesystem without hard links: a rename to a name checked to be free.
+        if (std::filesystem::exists(aside)) continue;
+        std::error_code ec;
+        std::filesystem::rename(file, aside, ec);
+        if (ec) Fail("unreadable (" + why + ") and cannot be moved aside: " + ec.message());
+        break;
     }
     std::error_code ec;
-    std::filesystem::remove(file, ec);
+    if (std::filesystem::exists(file)) std::filesystem::remove(file, ec);
     if (ec) Fail("unreadable (" + why + "), kept as " + aside.string() + " but cannot be removed: " + ec.message());
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         std::filesystem::path side = file;
