@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -43,14 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::World& world = engine::World::Get();
     const std::size_t before = world.objectCount();
     engine::ObjectBuilder builder("Scenes/Fuzz");
-    bool built = true;
     {
         engine::World::ConstructionScope building;
         try {
             for (const nlohmann::json* o : objects) builder.Build(*o, nullptr, "");
             builder.ResolveReferences();
         } catch (const std::exception&) {
-            built = false;
+            // A refused file: what was built of it goes below, like a loaded one.
         }
         builder.DestroyBuilt();
     }
@@ -58,6 +58,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (world.objectCount() != before) {
         __builtin_trap();  // a build left objects behind
     }
-    (void)built;
     return 0;
 }

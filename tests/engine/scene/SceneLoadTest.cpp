@@ -3,6 +3,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
+#include "engine/scene/BuildSettings.h"
 #include "engine/scene/SceneLoadError.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/scene/SceneFixture.h"
@@ -239,30 +240,44 @@ INSTANTIATE_TEST_SUITE_P(
                     {"field 'file'", "\"Texts/Twice\" is ambiguous: Twice.md, Twice.txt share its name"}}),
     [](const ::testing::TestParamInfo<BrokenScene>& param) { return std::string(param.param.label); });
 
-// Project settings: one broken layer table each, refused when the engine starts.
-TEST(BrokenProjectSettings, LayerTablesThatMakeNoSenseAreRefusedNamingTheLayer) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"({"layers": {"8abc": "World1"}})", "layer \"8abc\": expected an index 0-31"},
-        {R"({"layers": {"32": "World1"}})", "layer \"32\": expected an index 0-31"},
-        {R"({"layers": {"-1": "World1"}})", "layer \"-1\": expected an index 0-31"},
-        {R"({"layers": {"8": ""}})", "layer \"8\": expected a name (value: \"\")"},
-        {R"({"layers": {"8": "World1", "9": "World1"}})", "layer \"9\": the name \"World1\" is also layer 8"},
-        {R"({"layers": {"8": "UI"}})", "layer \"8\": the name \"UI\" is also layer 5"},
-        {R"({"layers": {"8": "World1", "8": "World2"}})", "ProjectSettings.json:1:"},
+// The files read when the engine starts: one broken layer table or build list each, refused
+// before anything is built.
+TEST(BrokenStartFiles, AreRefusedNamingTheFileAndField) {
+    const std::string deep = Nested("[", "", "]", 100000);
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {"ProjectSettings.json", R"({"layers": {"8abc": "World1"}})", "layer \"8abc\": expected an index 0-31"},
+        {"ProjectSettings.json", R"({"layers": {"32": "World1"}})", "layer \"32\": expected an index 0-31"},
+        {"ProjectSettings.json", R"({"layers": {"-1": "World1"}})", "layer \"-1\": expected an index 0-31"},
+        {"ProjectSettings.json", R"({"layers": {"8": ""}})", "layer \"8\": expected a name (value: \"\")"},
+        {"ProjectSettings.json", R"({"layers": {"8": "World1", "9": "World1"}})",
+         "layer \"9\": the name \"World1\" is also layer 8"},
+        {"ProjectSettings.json", R"({"layers": {"8": "UI"}})", "layer \"8\": the name \"UI\" is also layer 5"},
+        {"ProjectSettings.json", R"({"layers": {"8": "World1", "8": "World2"}})",
+         "ProjectSettings.json:1:30: the key \"8\" is given twice in one object"},
+        {"Scenes/build.json", R"({"scenes": ["A", 5]})", "a scene title must be a string (value: 5)"},
+        {"Scenes/build.json", R"({"scenes": [)" + Nested("[", "", "]", 1000) + "]}", "(value: [[[[[[[[["},
+        {"Scenes/build.json", R"({"scenes": )" + deep + "}", "Scenes/build.json:1:1035: nested deeper than 1024 levels"},
     };
-    for (const auto& [settings, error] : cases) {
-        SCOPED_TRACE(settings);
+    for (const auto& [file, text, error] : cases) {
+        SCOPED_TRACE(text.substr(0, 80));
         TempDir content;
-        WriteFile(content.path() / "ProjectSettings.json", settings);
+        WriteFile(content.path() / "ProjectSettings.json", R"({"layers": {"8": "World1"}})");
         WriteFile(content.path() / "Scenes/build.json", R"({"scenes": []})");
+        WriteFile(content.path() / file, text);
         try {
             EngineHarness h(content.path());
             ADD_FAILURE() << "started";
         } catch (const SceneLoadError& e) {
-            EXPECT_NE(std::string(e.what()).find(error), std::string::npos) << e.what();
-            std::printf("%s\n", e.what());
+            const std::string line = e.what();
+            EXPECT_NE(line.find(error), std::string::npos) << line;
+            EXPECT_LT(line.size(), 400u);
+            std::printf("%s\n", line.c_str());
         }
-        EXPECT_EQ(Layers::NameToLayer("World1"), -1) << "no half-defined layer table";
+        if (std::string(file) == "ProjectSettings.json") {
+            EXPECT_EQ(Layers::NameToLayer("World1"), -1) << "no half-defined layer table";
+        } else {
+            EXPECT_TRUE(BuildSettings::scenes().empty()) << "no half-read list";
+        }
     }
 }
 
