@@ -1,6 +1,6 @@
-// Scene and template files are edited by hand: whatever bytes they hold must build objects or give a
-// load error, never crash or hang, and a refused file leaves no object behind. Templates the input
-// names come from the shipped content, and components from the game's own registry.
+// Scene and template files are edited by hand: whatever bytes they hold must build objects that can
+// wake and run a frame, or give a load error that leaves no object behind; never a crash or a hang.
+// Templates the input names come from the shipped content, components from the game's registry.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -44,19 +44,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::World& world = engine::World::Get();
     const std::size_t before = world.objectCount();
     engine::ObjectBuilder builder("Scenes/Fuzz");
+    std::vector<engine::GameObject*> roots;
     {
         engine::World::ConstructionScope building;
         try {
-            for (const nlohmann::json* o : objects) builder.Build(*o, nullptr, "");
+            for (const nlohmann::json* o : objects) roots.push_back(builder.Build(*o, nullptr, ""));
             builder.ResolveReferences();
         } catch (const std::exception&) {
-            // A refused file: what was built of it goes below, like a loaded one.
+            builder.DestroyBuilt();
+            world.FlushDestroys();
+            if (world.objectCount() != before) {
+                __builtin_trap();  // a refused file left objects behind
+            }
+            return 0;
         }
-        builder.DestroyBuilt();
     }
+    // Built: the components wake and run a frame, as in a loaded scene; what they throw is logged.
+    for (engine::GameObject* root : roots) {
+        if (root->alive()) world.Awaken(root);
+    }
+    world.RunStarts();
+    world.RunUpdate();
+    world.RunLateUpdate();
+    builder.DestroyBuilt();
     world.FlushDestroys();
-    if (world.objectCount() != before) {
-        __builtin_trap();  // a build left objects behind
-    }
     return 0;
 }
