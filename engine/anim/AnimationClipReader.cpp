@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/anim/AnimationLoadError.h"
 #include "engine/anim/PropertyWriter.h"
 #include "engine/core/math/FloatRange.h"
 #include "engine/resources/Resources.h"
@@ -166,7 +167,7 @@ std::shared_ptr<AnimationClip> ReadAnimationClip(const JsonCursor& at) {
 
 std::shared_ptr<AnimationClip> ReadAnimationClip(const std::string& bytes, const std::string& path) {
     nlohmann::json doc = ParseJsonFile(bytes, path);
-    return ReadAnimationClip(JsonCursor(doc, path));
+    return ReadAnimationClip(JsonCursor(doc, path, ThrowAnimationLoadError));
 }
 
 std::shared_ptr<AnimationClip> ReadClipMember(const JsonCursor& owner, const char* key) {

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "engine/anim/AnimationClipReader.h"
-#include "engine/anim/JsonCursor.h"
+#include "engine/anim/AnimationLoadError.h"
 #include "engine/core/math/FloatRange.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/JsonCursor.h"
 #include "engine/scene/JsonFile.h"
 
 namespace engine {
@@ -79,7 +80,7 @@ Timeline::AudioTrack ReadAudio(const JsonCursor& track, float& end) {
 
 std::shared_ptr<TimelineAsset> ReadTimelineAsset(const std::string& bytes, const std::string& path) {
     nlohmann::json doc = ParseJsonFile(bytes, path);
-    JsonCursor at(doc, path);
+    JsonCursor at(doc, path, ThrowAnimationLoadError);
     at.ExpectObject({"kind", "duration", "tracks"});
     if (at.Has("kind") && at.String("kind") != "timeline")
         at.FailMember("kind", "expected \"timeline\"");
