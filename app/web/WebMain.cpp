@@ -69,8 +69,8 @@ void Start() {
 }  // namespace
 
 // What the page's tests read: frames run and presented, when the first was presented (ms since
-// the page began loading), the recent frames' start times, and one stored text.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* qv_debug_state(const char* prefKey) {
+// the page began loading), the frame rate asked for and the recent frames' start times.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* qv_debug_state() {
     static std::string json;
     json = "{\"frames\":" + std::to_string(engine::Time::frameCount) +
            ",\"presented\":" + std::to_string(platform ? platform->framesPresented() : 0) +
@@ -79,15 +79,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* qv_debug_state(const char* prefKey) 
     const auto& starts = engine::BrowserMainLoop::recentFrameStarts();
     for (size_t i = 0; i < starts.size(); ++i)
         json += (i ? "," : "") + std::to_string(starts[i]);
-    json += "],\"pref\":\"";
-    std::string value = engine::Prefs::IsOpen() ? engine::Prefs::GetString(prefKey) : "";
-    for (char c : value) {
-        if (c == '"' || c == '\\')
-            json += '\\';
-        if (static_cast<unsigned char>(c) >= 0x20)
-            json += c;
-    }
-    json += "\"}";
+    json += "]}";
     return json.c_str();
 }
 

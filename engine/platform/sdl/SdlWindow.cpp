@@ -19,6 +19,9 @@ SdlWindow::SdlWindow(const SdlWindowDesc& desc) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        // RGBA like the renderer's multisample target, which WebGL resolves only into the same
+        // format; the page behind the canvas is black, so its alpha shows nothing.
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
 #else
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
