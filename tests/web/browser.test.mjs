@@ -177,6 +177,9 @@ test('touches replaying the validator\'s solution solve Stage101', async () => {
     }
     await frames(1);
   }
+  // The mixer's device is the page's AudioContext, playing once a tap has let it (headless
+  // Chromium lets it play from the start, so the gesture itself is not seen here).
+  assert.equal(await page.evaluate(() => Module.SDL2?.audioContext?.state), 'running', 'no sound device');
   await waitForLog('Stage hook: AfterGoalAchieved()').catch(async e => {
     await screenshot('stage101-unsolved.png');
     throw e;
@@ -226,4 +229,14 @@ test('what the game stores survives a reload', async () => {
   logLines.length = 0;
   await open('');
   assert.equal(await runs(), first + 1);
+});
+
+test('the back button stays in the game, as its back key', async () => {
+  await open('?scene=Stage101');
+  const url = page.url();
+  const before = (await state()).frames;
+  await page.goBack();
+  await frames(5);
+  assert.equal(page.url(), url);
+  assert.ok((await state()).frames > before + 4, 'the game stopped after the back button');
 });
