@@ -16,6 +16,10 @@ EM_JS(void, MountAndLoad, (const char* folder, void* ready), {
         if (err) console.error("Saves: could not read the stored saves", err);
         dynCall("v", ready);
     });
+    // A phone may end a page it has hidden without another word: store what is pending first.
+    addEventListener("visibilitychange", function() {
+        if (document.visibilityState === "hidden" && !Module.qvSaving) FS.syncfs(false, function() {});
+    });
 });
 
 // Runs after the code that wrote has returned to the browser, so a commit is copied whole, never
