@@ -19,8 +19,9 @@ fetch_source() {
   local package=$1 apt=$root/apt
   if [ ! -f "$apt/sources.list" ]; then
     mkdir -p "$apt/lists/partial" "$apt/parts" "$apt/cache/archives/partial"
-    suites=$(sed -n 's/^Suites: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -1)
-    echo "deb-src http://deb.debian.org/debian ${suites%% *} main" >"$apt/sources.list"
+    # shellcheck disable=SC1091
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    echo "deb-src http://deb.debian.org/debian $codename main" >"$apt/sources.list"
   fi
   local opts=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts="$apt/parts"
               -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" -o APT::Sandbox::User=root)
