@@ -44,9 +44,10 @@ engine::RectTransform& UiChild(const std::string& name, engine::Transform* paren
     engine::GameObject* go = engine::GameObject::Create(name, engine::GameObject::TransformKind::RECT);
     go->transform()->SetParent(parent, false);
     auto* rt = go->rectTransform();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->sizeDelta = size;
-    rt->anchoredPosition = position;
+    rt->SetAnchorMin(anchor);
+    rt->SetAnchorMax(anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
     return *rt;
 }
 

@@ -7,8 +7,8 @@
 
 #include <cstdio>
 #include <exception>
-#include <stdexcept>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,8 +18,8 @@
 #include "engine/scene/SceneManager.h"
 #include "game/ComponentRegistry.h"
 #include "game/autoplay/StageAutoplay.h"
+#include "game/shapes/ShapeTable.h"
 #include "tests/support/TempDir.h"
-#include "tools/shapes/ShapeTable.h"
 
 int main(int argc, char** argv) {
     if (argc != 6) {
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         engine::Screen::height = std::stoi(argv[4]);
         engine::SceneManager::LoadScene(argv[2]);
         game::StageAutoplay autoplay(engine,
-                                     tools::ItemLibrary(tools::LoadShapeTable(content / ".." / "content-src" / "shapes")),
+                                     tools::ItemLibrary(tools::LoadShapeTable(content / "Shapes")),
                                      game::StageAutoplay::DEFAULT_FRAME_BUDGET);
         std::vector<game::FingerStep> steps;
         autoplay.RecordInto(&steps);

@@ -149,9 +149,9 @@ test('Stage101 opens with its four views and its shelf', async () => {
   const png = await screenshot('stage101-start.png');
   const whole = await regionStats(png, [0, 0, WIDTH, HEIGHT]);
   assert.ok(whole.stddev > 10, `the page is blank: ${JSON.stringify(whole)}`);
-  // The square of views holds grid lines; the band above it is empty background.
+  // The square of views holds grid lines; the band above it (below the top row's link) is empty.
   const views = await regionStats(png, [20, 230, 500, 500]);
-  const above = await regionStats(png, [0, 0, WIDTH, 200]);
+  const above = await regionStats(png, [0, 80, WIDTH, 140]);
   assert.ok(views.stddev > 15 && views.bright > 0.02, `no grid in the views: ${JSON.stringify(views)}`);
   assert.ok(above.stddev < 3, `something drawn above the views: ${JSON.stringify(above)}`);
   // The shelf's first slot shows an item.

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/stagekit/ItemLibrary.h"
-#include "tools/stagekit/PlacedItem.h"
+#include "game/solver/ItemLibrary.h"
+#include "game/solver/PlacedItem.h"
 
 namespace tools {
 
@@ -22,6 +22,8 @@ namespace tools {
 // A prism's profile is drawn as seen in the view along its axis (front for z, top for y, left for x).
 // The views: world 2 looks down (x right, z up the picture), world 3 looks from the left (the front
 // of the solid on the right), world 4 looks from the front (x right, y up).
+//
+// An optional "prefabs": ["prefabs/Showcase Link"] adds instances of those prefabs to the stage scene.
 //
 // Returns the items that draw the three views; an outline no item set can draw (a rectangle longer
 // than twice its width, say) throws std::runtime_error naming the solid.

@@ -14,6 +14,7 @@
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SystemLanguage.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/text/FontSet.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -63,7 +64,7 @@ SdlPlatform::SdlPlatform(const SdlPlatformDesc& desc) : desc_(desc) {
     // Fonts load while the window opens: both take tens of milliseconds before the first frame.
     std::string family = desc_.fontFamily.empty() ? EnvOr("QV_FONT", "") : desc_.fontFamily;
     // The browser build has no threads: there the load runs when the renderer first needs it.
-    auto fonts = std::async(IN_BROWSER ? std::launch::deferred : std::launch::async, gl::FontSet::Load, family);
+    auto fonts = std::async(IN_BROWSER ? std::launch::deferred : std::launch::async, FontSet::Load, family);
     desc_.window.samples = Application::antiAliasing;
     window_ = std::make_unique<SdlWindow>(desc_.window);
     renderer_ = std::make_unique<gl::GlRenderer>(gl::GlRendererDesc{GlLookup, IN_BROWSER, window_->samples()},
