@@ -162,7 +162,7 @@ test('Stage101 opens with its four views and its shelf', async () => {
 test('touches replaying the validator\'s solution solve Stage101', async () => {
   const scriptFile = path.join(outDir, 'stage101-touches.json');
   execFileSync(touchScript, [path.join(root, 'content'), 'Stage101', String(WIDTH), String(HEIGHT), scriptFile],
-               { stdio: ['ignore', 'ignore', 'inherit'] });
+               { stdio: ['ignore', 'ignore', 'pipe'] });
   const script = JSON.parse(readFileSync(scriptFile, 'utf8'));
 
   let down = null;
