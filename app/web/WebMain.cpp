@@ -75,10 +75,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* qv_debug_state() {
     json = "{\"frames\":" + std::to_string(engine::Time::frameCount) +
            ",\"presented\":" + std::to_string(platform ? platform->framesPresented() : 0) +
            ",\"firstFrameMs\":" + std::to_string(firstFrameMs) +
-           ",\"targetFrameRate\":" + std::to_string(engine::Application::targetFrameRate) + ",\"frameStarts\":[";
+           ",\"targetFrameRate\":" + std::to_string(engine::Application::targetFrameRate) +
+           ",\"frameStarts\":[";
     const auto& starts = engine::BrowserMainLoop::recentFrameStarts();
-    for (size_t i = 0; i < starts.size(); ++i)
-        json += (i ? "," : "") + std::to_string(starts[i]);
+    for (size_t i = 0; i < starts.size(); ++i) json += (i ? "," : "") + std::to_string(starts[i]);
     json += "]}";
     return json.c_str();
 }
