@@ -41,6 +41,8 @@ public:
     void LeaveForNextScene() { PressNextWhenShown(finger_); }
     // Presses the goal panel's home button and steps to the main menu's first frame.
     void LeaveForHome() { PressHomeWhenShown(finger_); }
+    // Keeps every frame's pointer action in `steps` (see AutoplayFinger::RecordInto).
+    void RecordInto(std::vector<FingerStep>* steps) { finger_.RecordInto(steps); }
 
 private:
     void FindStage();
