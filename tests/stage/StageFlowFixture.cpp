@@ -50,16 +50,6 @@ void StageFlowTest::TapObject(const std::string& name) {
     Tap(ScreenPointOfRectCentre(*h.Require(name).transform()));
 }
 
-void StageFlowTest::ReadScript() {
-    for (int guard = 0; guard < 400 && (!touch().isTouchEnabled || Active("Script Overlay Panel")); ++guard) {
-        if (Active("Script Overlay Panel"))
-            TapScriptPanel();
-        else
-            h.Step();
-    }
-    ASSERT_TRUE(touch().isTouchEnabled) << "the opening script did not give touch back";
-}
-
 void StageFlowTest::BackKey() {
     engine::Input::Feed({engine::InputEvent::Kind::KEY_DOWN, 0, {}, engine::KeyCode::ESCAPE});
     h.Step();

@@ -39,8 +39,6 @@ protected:
     // Taps the centre of the named active UI object.
     void TapObject(const std::string& name);
     void TapScriptPanel() { TapObject("Script Panel"); }
-    // Taps through the opening script until the stage takes touch.
-    void ReadScript();
     void BackKey();
     // Hands the script display's hooks to a recorder instead of the stage's controller.
     RecordingStage& RecordHooks();
