@@ -17,6 +17,7 @@
 #include "game/progress/KillPrefButton.h"
 #include "game/progress/LogButton.h"
 #include "game/presentation/FPSCounter.h"
+#include "game/presentation/SceneFramerate.h"
 #include "game/puzzle/BoxColliderItem.h"
 #include "game/puzzle/CircleColliderItem.h"
 #include "game/puzzle/DiamondItem.h"
@@ -57,6 +58,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<RectangularCornerItem>("RectangularCornerItem");
     TypeRegistry::Register<RightTriangleItem>("RightTriangleItem");
     TypeRegistry::Register<SandboxStageManager>("SandboxStageManager");
+    TypeRegistry::Register<SceneFramerate>("SceneFramerate");
     TypeRegistry::Register<ScreenTouch>("ScreenTouch");
     TypeRegistry::Register<SetMouseStatusOnDown>("SetMouseStatusOnDown");
     TypeRegistry::Register<StageManager>("StageManager");

@@ -5,8 +5,8 @@
 set -euo pipefail
 
 build=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev libsqlite3-dev libstb-dev
-       libsdl2-dev libfontconfig-dev fonts-nanum libfreetype-dev libgl-dev)
-test=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libgl1-mesa-dri)
+       libsdl2-dev libasound2-dev libfontconfig-dev fonts-nanum libfreetype-dev libgl-dev)
+test=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libgl1-mesa-dri libxtst-dev)
 
 case "${1:-}" in
   play) wanted=("${build[@]}") ;;

@@ -4,12 +4,28 @@
 
 #include <string>
 
+#ifdef QV_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 #include "engine/audio/SoftwareMixer.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
+#ifdef QV_HAVE_ALSA
+// ALSA prints every failed probe ("ALSA lib confmisc.c:767:(parse_card) cannot find card '0'")
+// straight to the terminal; SDL's error says what matters, once, in our own log line.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+void SilenceSoundLibraries() {
+#ifdef QV_HAVE_ALSA
+    snd_lib_error_set_handler(QuietAlsa);
+#endif
+}
+
 // Runs on SDL's audio thread.
 void MixInto(void*, Uint8* stream, int len) {
     SoftwareMixer::Get().Mix(reinterpret_cast<float*>(stream),
@@ -18,6 +34,7 @@ void MixInto(void*, Uint8* stream, int len) {
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice() {
+    SilenceSoundLibraries();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Open())
         return;
     Log(std::string("Audio: no sound device (") + SDL_GetError() +
