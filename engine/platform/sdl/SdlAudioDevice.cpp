@@ -35,22 +35,22 @@ void MixInto(void*, Uint8* stream, int len) {
 
 SdlAudioDevice::SdlAudioDevice() {
     SilenceSoundLibraries();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Open())
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Open(BLOCK_FRAMES))
         return;
     Log(std::string("Audio: no sound device (") + SDL_GetError() +
         "); the game runs silent on SDL's dummy driver");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-        Open();
+        Open(SILENT_BLOCK_FRAMES);
 }
 
-bool SdlAudioDevice::Open() {
+bool SdlAudioDevice::Open(int blockFrames) {
     SDL_AudioSpec want{};
     want.freq = RATE;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
-    want.samples = BLOCK_FRAMES;
+    want.samples = static_cast<Uint16>(blockFrames);
     want.callback = MixInto;
     SDL_AudioSpec have{};
     // No ALLOW_* flags: SDL converts to whatever the card takes, so the mixer keeps its own rate
