@@ -126,8 +126,8 @@ void BM_CheckGoalAchieved20Items(benchmark::State& state) {
             engine::World::ConstructionScope building;
             go = engine::GameObject::Create("Bench Square", engine::GameObject::TransformKind::RECT);
             go->tag = "ITEM";
-            go->rectTransform()->pivot = {0, 0};
-            go->rectTransform()->sizeDelta = {1, 1};
+            go->rectTransform()->SetPivot({0, 0});
+            go->rectTransform()->SetSizeDelta({1, 1});
             go->transform()->SetParent(worlds[static_cast<size_t>(p.world - 2)]->transform(), false);
             go->transform()->SetLocalPosition({static_cast<float>(p.x), static_cast<float>(p.y), 0});
             go->AddComponent<game::BoxColliderItem>()->itemName = "Bench Square";

@@ -23,8 +23,8 @@ using engine::Vector2;
 GameObject* Rect(const std::string& name, GameObject* parent, Vector2 size, Vector2 at) {
     GameObject* go = GameObject::Create(name, GameObject::TransformKind::RECT);
     go->transform()->SetParent(parent->transform(), false);
-    go->rectTransform()->sizeDelta = size;
-    go->rectTransform()->anchoredPosition = at;
+    go->rectTransform()->SetSizeDelta(size);
+    go->rectTransform()->SetAnchoredPosition(at);
     return go;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/anim/AnimationLoadError.h"
 #include "engine/anim/PropertyWriter.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/JsonFile.h"
@@ -163,7 +164,7 @@ std::shared_ptr<AnimationClip> ReadAnimationClip(const JsonCursor& at) {
 
 std::shared_ptr<AnimationClip> ReadAnimationClip(const std::string& bytes, const std::string& path) {
     nlohmann::json doc = ParseJsonFile(bytes, path);
-    return ReadAnimationClip(JsonCursor(doc, path));
+    return ReadAnimationClip(JsonCursor(doc, path, ThrowAnimationLoadError));
 }
 
 std::shared_ptr<AnimationClip> ReadClipMember(const JsonCursor& owner, const char* key) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/anim/AnimationClip.h"
-#include "engine/anim/JsonCursor.h"
+#include "engine/scene/JsonCursor.h"
 
 namespace engine {
 

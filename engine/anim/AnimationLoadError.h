@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 namespace engine {
 
@@ -10,5 +11,10 @@ class AnimationLoadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The thrower the animation readers give their JsonCursor.
+[[noreturn]] inline void ThrowAnimationLoadError(const std::string& message) {
+    throw AnimationLoadError(message);
+}
 
 }  // namespace engine

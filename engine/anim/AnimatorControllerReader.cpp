@@ -1,7 +1,8 @@
 #include "engine/anim/AnimatorControllerReader.h"
 
 #include "engine/anim/AnimationClipReader.h"
-#include "engine/anim/JsonCursor.h"
+#include "engine/anim/AnimationLoadError.h"
+#include "engine/scene/JsonCursor.h"
 #include "engine/scene/JsonFile.h"
 
 namespace engine {
@@ -129,7 +130,7 @@ Controller::Transition ReadTransition(const JsonCursor& t, const Controller& con
 std::shared_ptr<AnimatorController> ReadAnimatorController(const std::string& bytes,
                                                            const std::string& path) {
     nlohmann::json doc = ParseJsonFile(bytes, path);
-    JsonCursor at(doc, path);
+    JsonCursor at(doc, path, ThrowAnimationLoadError);
     at.ExpectObject({"kind", "parameters", "defaultState", "states", "anyState"});
     if (at.Has("kind") && at.String("kind") != "animator")
         at.FailMember("kind", "expected \"animator\"");

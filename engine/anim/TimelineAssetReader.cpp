@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "engine/anim/AnimationClipReader.h"
-#include "engine/anim/JsonCursor.h"
+#include "engine/anim/AnimationLoadError.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/JsonCursor.h"
 #include "engine/scene/JsonFile.h"
 
 namespace engine {
@@ -77,7 +78,7 @@ Timeline::AudioTrack ReadAudio(const JsonCursor& track, float& end) {
 
 std::shared_ptr<TimelineAsset> ReadTimelineAsset(const std::string& bytes, const std::string& path) {
     nlohmann::json doc = ParseJsonFile(bytes, path);
-    JsonCursor at(doc, path);
+    JsonCursor at(doc, path, ThrowAnimationLoadError);
     at.ExpectObject({"kind", "duration", "tracks"});
     if (at.Has("kind") && at.String("kind") != "timeline")
         at.FailMember("kind", "expected \"timeline\"");

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/Resources.h"
+#include "engine/scene/JsonCursor.h"
 
 namespace engine {
 
@@ -16,90 +17,65 @@ using nlohmann::json;
 constexpr float MIN_DB = -80.0f;
 constexpr float MAX_DB = 20.0f;
 
-[[noreturn]] void Fail(const std::string& path, const std::string& where, const std::string& problem) {
-    throw ResourceError("Audio mixer \"" + path + "\", " + where + ": " + problem);
+[[noreturn]] void ThrowMixerError(const std::string& message) {
+    throw ResourceError(message);
 }
 
-std::string Quoted(const json& value) {
-    return value.dump();
-}
-
-// Appends `node` and its subtree to `groups` in tree order.
-void ParseGroup(const json& node, AudioMixerGroup* parent, const std::string& where, const std::string& path,
+// Appends the group at `node` and its subtree to `groups` in tree order.
+void ParseGroup(const JsonCursor& node, AudioMixerGroup* parent,
                 std::vector<std::unique_ptr<AudioMixerGroup>>& groups) {
-    if (!node.is_object())
-        Fail(path, where, "a group must be an object, found " + Quoted(node));
-    auto name = node.find("name");
-    if (name == node.end() || !name->is_string() || name->get<std::string>().empty() ||
-        name->get<std::string>().find('/') != std::string::npos) {
-        Fail(path, where + ".name",
-             "needs a non-empty name without '/', found " +
-                 (name == node.end() ? std::string("nothing") : Quoted(*name)));
-    }
+    if (!node.json().is_object())
+        node.Fail("a group must be an object, found " + JsonCursor::Show(node.json()));
+    std::string name = node.String("name");
+    if (name.empty() || name.find('/') != std::string::npos)
+        node.FailMember("name", "needs a non-empty name without '/'");
     auto group = std::make_unique<AudioMixerGroup>();
-    group->name = name->get<std::string>();
+    group->name = name;
     group->path = parent ? parent->path + "/" + group->name : group->name;
     group->parent = parent;
-    if (auto volume = node.find("volume"); volume != node.end()) {
-        if (!volume->is_number() || volume->get<float>() < MIN_DB || volume->get<float>() > MAX_DB) {
-            Fail(path, group->path + ".volume",
-                 "must be a number of dB in -80..20, found " + Quoted(*volume));
-        }
-        group->volume = volume->get<float>();
+    JsonCursor at = node.Relabel("group \"" + group->name + "\"");
+    if (at.Has("volume")) {
+        float volume = at.Number("volume");
+        if (volume < MIN_DB || volume > MAX_DB)
+            at.FailMember("volume", "must be a number of dB in -80..20");
+        group->volume = volume;
     }
     for (const auto& g : groups) {
         if (g->path == group->path)
-            Fail(path, group->path, "two groups share this path; rename one");
+            at.Fail("two groups share this path; rename one");
     }
     AudioMixerGroup* self = group.get();
     groups.push_back(std::move(group));
-    if (auto children = node.find("children"); children != node.end()) {
-        if (!children->is_array())
-            Fail(path, self->path + ".children", "must be a list, found " + Quoted(*children));
-        for (size_t i = 0; i < children->size(); ++i) {
-            ParseGroup((*children)[i], self, self->path + ".children[" + std::to_string(i) + "]", path,
-                       groups);
-        }
-    }
+    for (const JsonCursor& child : at.Elements("children", "child")) ParseGroup(child, self, groups);
 }
 
 }  // namespace
 
 std::shared_ptr<AudioMixer> AudioMixer::FromJson(std::string_view text, const std::string& path) {
     json doc = json::parse(text, nullptr, false);
+    JsonCursor at(doc, "Audio mixer \"" + path + "\"", ThrowMixerError);
     if (doc.is_discarded() || !doc.is_object())
-        Fail(path, "file", "not a JSON object");
-    auto root = doc.find("groups");
-    if (root == doc.end())
-        Fail(path, "groups", "missing; give the root group, e.g. {\"name\": \"Master\"}");
+        at.Fail("not a JSON object");
+    if (!at.Has("groups"))
+        at.Fail("\"groups\" is missing; give the root group, e.g. {\"name\": \"Master\"}");
 
     std::shared_ptr<AudioMixer> mixer(new AudioMixer());
     mixer->path = path;
-    ParseGroup(*root, nullptr, "groups", path, mixer->groups_);
+    ParseGroup(at.Member("groups"), nullptr, mixer->groups_);
     for (auto& g : mixer->groups_) g->audioMixer = mixer.get();
 
-    auto params = doc.find("parameters");
-    if (params == doc.end())
-        return mixer;
-    if (!params->is_array())
-        Fail(path, "parameters", "must be a list, found " + Quoted(*params));
-    for (size_t i = 0; i < params->size(); ++i) {
-        const json& p = (*params)[i];
-        std::string where = "parameters[" + std::to_string(i) + "]";
-        if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || !p.contains("group") ||
-            !p["group"].is_string()) {
-            Fail(path, where, "needs \"name\" and \"group\" strings, found " + Quoted(p));
-        }
-        std::string name = p["name"].get<std::string>();
-        std::string groupPath = p["group"].get<std::string>();
+    for (const JsonCursor& p : at.Elements("parameters", "parameter")) {
+        if (!p.json().is_object())
+            p.Fail("expected an object with \"name\" and \"group\", found " + JsonCursor::Show(p.json()));
+        std::string name = p.String("name");
+        std::string groupPath = p.String("group");
         if (mixer->FindParameter(name))
-            Fail(path, where + ".name", "\"" + name + "\" is exposed twice");
+            p.FailMember("name", "exposed twice");
         auto g = std::find_if(mixer->groups_.begin(), mixer->groups_.end(),
                               [&](const auto& group) { return group->path == groupPath; });
         if (g == mixer->groups_.end()) {
-            Fail(path, where + ".group",
-                 "no group has the path \"" + groupPath + "\"; write it from the root, e.g. \"" +
-                     mixer->groups_[0]->path + "/SFX\"");
+            p.FailMember("group", "no group has this path; write it from the root, e.g. \"" +
+                                      mixer->groups_[0]->path + "/SFX\"");
         }
         mixer->parameters_.push_back({name, g->get()});
     }

@@ -26,7 +26,7 @@ void SoftwareMixer::Reset(int outputRate) {
         dropped.swap(channels_);
         outputRate_ = outputRate;
     }
-    for (AudioSource* s : sources_) {
+    for (AudioSource* s : sources_.items()) {
         s->requests_.clear();
         s->playing_ = false;
         s->time_ = 0.0f;
@@ -34,18 +34,18 @@ void SoftwareMixer::Reset(int outputRate) {
 }
 
 void SoftwareMixer::Register(AudioSource* source) {
-    sources_.push_back(source);
+    sources_.Add(source);
 }
 
 void SoftwareMixer::Unregister(AudioSource* source) {
-    std::erase(sources_, source);
+    sources_.Remove(source);
     std::lock_guard lock(mutex_);
     channels_.erase(source->instanceId());
 }
 
 void SoftwareMixer::Update() {
     std::lock_guard lock(mutex_);
-    for (AudioSource* s : sources_) {
+    for (AudioSource* s : sources_.items()) {
         if (s->alive()) {
             Apply(*s, channels_[s->instanceId()]);
         } else {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/InstanceList.h"
 
 namespace engine {
 
@@ -74,7 +75,7 @@ private:
     // Adds `frames` frames of the voice into `out`, after its delay; false once it has ended.
     bool MixVoice(Voice& voice, float gain, float pitch, bool loop, float* out, size_t frames) const;
 
-    std::vector<AudioSource*> sources_;  // game thread only
+    InstanceList<AudioSource> sources_;  // game thread only
     std::mutex mutex_;
     std::unordered_map<uint64_t, Channel> channels_;  // by source instance id; guarded by mutex_
     int outputRate_ = DEFAULT_OUTPUT_RATE;            // written under mutex_ by Reset

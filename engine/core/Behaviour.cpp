@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 // Finds one named method among those a behaviour lists in Reflect.
-class MethodFinder : public FieldVisitor {
+class MethodFinder : public SkippingVisitor {
 public:
     explicit MethodFinder(const std::string& wanted) : wanted_(wanted) {}
     std::function<void()> found;
@@ -17,22 +17,6 @@ public:
     void Method(const char* name, const std::function<void()>& call) override {
         if (!found && wanted_ == name) found = call;
     }
-    void Field(const char*, bool&) override {}
-    void Field(const char*, int&) override {}
-    void Field(const char*, float&) override {}
-    void Field(const char*, std::string&) override {}
-    void Field(const char*, Vector2&) override {}
-    void Field(const char*, Vector3&) override {}
-    void Field(const char*, Vector4&) override {}
-    void Field(const char*, Quaternion&) override {}
-    void Field(const char*, Color&) override {}
-    void Field(const char*, Rect&) override {}
-    void Enum(const char*, const EnumSlot&) override {}
-    void ObjectRef(const char*, Ref<GameObject>&) override {}
-    void ComponentRef(const char*, const ComponentRefSlot&) override {}
-    void ResourceRef(const char*, const ResourceSlot&) override {}
-    void List(const char*, const ListSlot&) override {}
-    void Record(const char*, const RecordSlot&) override {}
 
 private:
     const std::string& wanted_;

@@ -112,6 +112,27 @@ public:
     virtual void Record(const char* name, const RecordSlot& slot) = 0;
 };
 
+// A visitor that passes over every field; derive from it to act on a few.
+class SkippingVisitor : public FieldVisitor {
+public:
+    void Field(const char*, bool&) override {}
+    void Field(const char*, int&) override {}
+    void Field(const char*, float&) override {}
+    void Field(const char*, std::string&) override {}
+    void Field(const char*, Vector2&) override {}
+    void Field(const char*, Vector3&) override {}
+    void Field(const char*, Vector4&) override {}
+    void Field(const char*, Quaternion&) override {}
+    void Field(const char*, Color&) override {}
+    void Field(const char*, Rect&) override {}
+    void Enum(const char*, const EnumSlot&) override {}
+    void ObjectRef(const char*, Ref<GameObject>&) override {}
+    void ComponentRef(const char*, const ComponentRefSlot&) override {}
+    void ResourceRef(const char*, const ResourceSlot&) override {}
+    void List(const char*, const ListSlot&) override {}
+    void Record(const char*, const RecordSlot&) override {}
+};
+
 template <typename T>
 void FieldVisitor::operator()(const char* name, T& field) {
     if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||
@@ -139,7 +160,15 @@ void FieldVisitor::operator()(const char* name, T& field) {
                                        }});
     } else if constexpr (IsVector<T>::value) {
         List(name, ListSlot{[&field] { return field.size(); }, [&field](size_t n) { field.resize(n); },
-                            [&field](FieldVisitor& v, size_t i) { v("", field[i]); }});
+                            [&field](FieldVisitor& v, size_t i) {
+                                if constexpr (std::is_same_v<T, std::vector<bool>>) {
+                                    bool element = field[i];  // vector<bool> hands out proxies, not references
+                                    v("", element);
+                                    field[i] = element;
+                                } else {
+                                    v("", field[i]);
+                                }
+                            }});
     } else if constexpr (Reflectable<T>) {
         Record(name, RecordSlot{[&field](FieldVisitor& v) { field.Reflect(v); }});
     } else {

@@ -1,23 +1,16 @@
 #include "engine/physics2d/Physics2D.h"
 
-#include <set>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/InstanceList.h"
 #include "engine/core/Layers.h"
 #include "engine/physics2d/Collider2D.h"
 
 namespace engine {
 
 namespace {
-struct CreationOrder {
-    bool operator()(const Collider2D* a, const Collider2D* b) const {
-        return a->instanceId() < b->instanceId();
-    }
-};
-
 // Colliders leave in OnDisable, which runs before they are marked dead, so every entry is alive.
-std::set<Collider2D*, CreationOrder>& enabledColliders() {
-    static std::set<Collider2D*, CreationOrder> colliders;
+InstanceList<Collider2D>& enabledColliders() {
+    static InstanceList<Collider2D> colliders;
     return colliders;
 }
 
@@ -29,7 +22,7 @@ bool InMask(const Collider2D* c, uint32_t layerMask) {
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, uint32_t layerMask) {
     std::vector<Collider2D*> hits;
-    for (Collider2D* c : enabledColliders()) {
+    for (Collider2D* c : enabledColliders().items()) {
         if (InMask(c, layerMask) && c->OverlapPoint(point))
             hits.push_back(c);
     }
@@ -37,7 +30,7 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, uint32_t laye
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, uint32_t layerMask) {
-    for (Collider2D* c : enabledColliders()) {
+    for (Collider2D* c : enabledColliders().items()) {
         if (InMask(c, layerMask) && c->OverlapPoint(point))
             return c;
     }
@@ -45,11 +38,11 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, uint32_t layerMask) {
 }
 
 void Physics2D::Add(Collider2D* collider) {
-    enabledColliders().insert(collider);
+    enabledColliders().Add(collider);
 }
 
 void Physics2D::Remove(Collider2D* collider) {
-    enabledColliders().erase(collider);
+    enabledColliders().Remove(collider);
 }
 
 }  // namespace engine

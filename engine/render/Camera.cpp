@@ -3,19 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <set>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/CreationOrder.h"
+#include "engine/core/InstanceList.h"
 #include "engine/render/ImageEffect.h"
 
 namespace engine {
 
 namespace {
 // Cameras leave in OnDisable, before they are marked dead, so every entry is alive.
-std::set<Camera*, CreationOrder>& enabledCameras() {
-    static std::set<Camera*, CreationOrder> cameras;
+InstanceList<Camera>& enabledCameras() {
+    static InstanceList<Camera> cameras;
     return cameras;
 }
 }  // namespace
@@ -29,18 +28,18 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> cameras(enabledCameras().begin(), enabledCameras().end());
+    std::vector<Camera*> cameras = enabledCameras().items();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth_ < b->depth_; });
     return cameras;
 }
 
 void Camera::OnEnable() {
-    enabledCameras().insert(this);
+    enabledCameras().Add(this);
 }
 
 void Camera::OnDisable() {
-    enabledCameras().erase(this);
+    enabledCameras().Remove(this);
 }
 
 Rect Camera::pixelRect() const {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SetAndTouch.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Matrix4x4.h"
 #include "engine/core/math/Rect.h"
-#include "engine/render/SetAndTouch.h"
 
 namespace engine {
 

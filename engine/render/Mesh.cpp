@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/render/SetAndTouch.h"
+#include "engine/core/SetAndTouch.h"
 
 namespace engine {
 

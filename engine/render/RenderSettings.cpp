@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/SetAndTouch.h"
+#include "engine/core/SetAndTouch.h"
 
 namespace engine {
 

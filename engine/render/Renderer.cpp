@@ -1,29 +1,27 @@
 #include "engine/render/Renderer.h"
 
-#include <set>
-
-#include "engine/render/CreationOrder.h"
+#include "engine/core/InstanceList.h"
 
 namespace engine {
 
 namespace {
 // Renderers leave in OnDisable, before they are marked dead, so every entry is alive.
-std::set<Renderer*, CreationOrder>& registry() {
-    static std::set<Renderer*, CreationOrder> renderers;
+InstanceList<Renderer>& registry() {
+    static InstanceList<Renderer> renderers;
     return renderers;
 }
 }  // namespace
 
 std::vector<Renderer*> Renderer::enabledRenderers() {
-    return {registry().begin(), registry().end()};
+    return registry().items();
 }
 
 void Renderer::OnEnable() {
-    registry().insert(this);
+    registry().Add(this);
 }
 
 void Renderer::OnDisable() {
-    registry().erase(this);
+    registry().Remove(this);
 }
 
 void Renderer::Reflect(FieldVisitor& v) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/render/SetAndTouch.h"
+#include "engine/core/SetAndTouch.h"
 
 namespace engine {
 

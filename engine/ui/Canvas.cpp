@@ -6,21 +6,22 @@
 #include "engine/core/Application.h"
 #include "engine/core/ChangeTracker.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InstanceList.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/CanvasScaler.h"
 
 namespace engine {
 namespace {
 
-std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> canvases;
+InstanceList<Canvas>& Registry() {
+    static InstanceList<Canvas> canvases;
     return canvases;
 }
 
 }  // namespace
 
 const std::vector<Canvas*>& Canvas::all() {
-    return Registry();
+    return Registry().items();
 }
 
 const Canvas* Canvas::Root() const {
@@ -92,11 +93,12 @@ void Canvas::UpdateLayout() {
     Rect px = pixelRect();
     float scale = scaleFactor();
     Vector2 size = px.size() / scale;
-    if (rt->anchorMin != Vector2{} || rt->anchorMax != Vector2{} || rt->pivot != Vector2{0.5f, 0.5f} ||
-        rt->sizeDelta != size) {
-        rt->anchorMin = rt->anchorMax = Vector2{};
-        rt->pivot = {0.5f, 0.5f};
-        rt->sizeDelta = size;
+    if (rt->anchorMin() != Vector2{} || rt->anchorMax() != Vector2{} || rt->pivot() != Vector2{0.5f, 0.5f} ||
+        rt->sizeDelta() != size) {
+        rt->SetAnchorMin({});
+        rt->SetAnchorMax({});
+        rt->SetPivot({0.5f, 0.5f});
+        rt->SetSizeDelta(size);
         ChangeTracker::Touch();
     }
     if (size.y <= 0.0f)
@@ -121,14 +123,14 @@ void Canvas::UpdateLayout() {
 
 void Canvas::UpdateAll() {
     // Layout creates and destroys nothing, so the list stays as it is while walked.
-    for (Canvas* c : Registry()) {
+    for (Canvas* c : Registry().items()) {
         if (c->isActiveAndEnabled())
             c->UpdateLayout();
     }
 }
 
 void Canvas::Awake() {
-    Registry().push_back(this);
+    Registry().Add(this);
 }
 
 void Canvas::OnEnable() {
@@ -140,7 +142,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::OnDestroy() {
-    std::erase(Registry(), this);
+    Registry().Remove(this);
 }
 
 void Canvas::Reflect(FieldVisitor& v) {

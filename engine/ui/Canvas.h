@@ -49,7 +49,7 @@ public:
 
     void UpdateLayout();
     static void UpdateAll();
-    // Canvases that have woken (Awake ran) and are not destroyed, enabled or not, in waking order.
+    // Canvases that have woken (Awake ran) and are not destroyed, enabled or not, in creation order.
     static const std::vector<Canvas*>& all();
 
     void Reflect(FieldVisitor& v) override;

@@ -2,23 +2,24 @@
 
 #include "engine/core/ChangeTracker.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InstanceList.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SetAndTouch.h"
 #include "engine/core/Time.h"
-#include "engine/render/SetAndTouch.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
 
-std::vector<Graphic*>& Registry() {
-    static std::vector<Graphic*> graphics;
+InstanceList<Graphic>& Registry() {
+    static InstanceList<Graphic> graphics;
     return graphics;
 }
 
 }  // namespace
 
 const std::vector<Graphic*>& Graphic::active() {
-    return Registry();
+    return Registry().items();
 }
 
 void Graphic::SetColor(Color value) {
@@ -53,12 +54,12 @@ Canvas* Graphic::canvas() const {
 }
 
 void Graphic::OnEnable() {
-    Registry().push_back(this);
+    Registry().Add(this);
     ChangeTracker::Touch();
 }
 
 void Graphic::OnDisable() {
-    std::erase(Registry(), this);
+    Registry().Remove(this);
     ChangeTracker::Touch();
 }
 

@@ -29,7 +29,7 @@ public:
     // The nearest canvas on this object or above it; null when it is not under one.
     Canvas* canvas() const;
 
-    // Enabled graphics on active objects, in the order they became so.
+    // Enabled graphics on active objects, in creation order.
     static const std::vector<Graphic*>& active();
 
     void Reflect(FieldVisitor& v) override;

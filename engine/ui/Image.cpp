@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/render/SetAndTouch.h"
+#include "engine/core/SetAndTouch.h"
 
 namespace engine {
 

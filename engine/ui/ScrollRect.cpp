@@ -36,11 +36,11 @@ Rect ScrollRect::ContentBounds() const {
     Rect viewRect = view->rect();
     Rect b{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
     if (b.width < viewRect.width) {
-        b.x -= (viewRect.width - b.width) * content->pivot.x;
+        b.x -= (viewRect.width - b.width) * content->pivot().x;
         b.width = viewRect.width;
     }
     if (b.height < viewRect.height) {
-        b.y -= (viewRect.height - b.height) * content->pivot.y;
+        b.y -= (viewRect.height - b.height) * content->pivot().y;
         b.height = viewRect.height;
     }
     return b;
@@ -67,14 +67,14 @@ Vector2 ScrollRect::ClampOffset(Vector2 delta) const {
 }
 
 void ScrollRect::SetContentPosition(Vector2 anchoredPosition) {
-    Vector2 p = content->anchoredPosition;
+    Vector2 p = content->anchoredPosition();
     if (horizontal)
         p.x = anchoredPosition.x;
     if (vertical)
         p.y = anchoredPosition.y;
-    if (p == content->anchoredPosition)
+    if (p == content->anchoredPosition())
         return;
-    content->anchoredPosition = p;
+    content->SetAnchoredPosition(p);
     ChangeTracker::Touch();
     onValueChanged.Invoke(normalizedPosition());
 }
@@ -100,7 +100,7 @@ void ScrollRect::SetNormalizedPosition(Vector2 value) {
     // The content's lower-left edge for the wanted position, and the move that puts it there.
     float x = v.x - value.x * (b.width - v.width);
     float y = v.y - value.y * (b.height - v.height);
-    SetContentPosition(content->anchoredPosition + Vector2{x - b.x, y - b.y});
+    SetContentPosition(content->anchoredPosition() + Vector2{x - b.x, y - b.y});
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
@@ -113,7 +113,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     dragging_ = true;
     velocity_ = {};
     pointerStart_ = *local;
-    contentStart_ = content->anchoredPosition;
+    contentStart_ = content->anchoredPosition();
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
@@ -123,7 +123,7 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     if (!local)
         return;
     Vector2 target = contentStart_ + (*local - pointerStart_);
-    target += ClampOffset(target - content->anchoredPosition);
+    target += ClampOffset(target - content->anchoredPosition());
     SetContentPosition(target);
 }
 
@@ -139,7 +139,7 @@ void ScrollRect::LateUpdate() {
         return;
     if (dragging_) {
         // The glide speed follows the recent drag speed.
-        Vector2 speed = (content->anchoredPosition - previousPosition_) / dt;
+        Vector2 speed = (content->anchoredPosition() - previousPosition_) / dt;
         velocity_ = Vector2::Lerp(velocity_, speed, std::min(1.0f, dt * 10.0f));
     } else if (inertia && velocity_ != Vector2{}) {
         velocity_ = velocity_ * std::pow(decelerationRate, dt);
@@ -152,11 +152,11 @@ void ScrollRect::LateUpdate() {
             velocity_.x = 0.0f;
         if (offset.y != 0.0f)
             velocity_.y = 0.0f;
-        SetContentPosition(content->anchoredPosition + step + offset);
+        SetContentPosition(content->anchoredPosition() + step + offset);
     } else {
         velocity_ = {};
     }
-    previousPosition_ = content->anchoredPosition;
+    previousPosition_ = content->anchoredPosition();
 }
 
 void ScrollRect::Reflect(FieldVisitor& v) {

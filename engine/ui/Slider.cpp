@@ -22,10 +22,10 @@ void SetAnchors(RectTransform& rt, int axis, float from, float to) {
     Vector2 max{1.0f, 1.0f};
     AxisOf(min, axis) = from;
     AxisOf(max, axis) = to;
-    if (rt.anchorMin == min && rt.anchorMax == max)
+    if (rt.anchorMin() == min && rt.anchorMax() == max)
         return;
-    rt.anchorMin = min;
-    rt.anchorMax = max;
+    rt.SetAnchorMin(min);
+    rt.SetAnchorMax(max);
     ChangeTracker::Touch();
 }
 

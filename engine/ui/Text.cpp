@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/render/SetAndTouch.h"
+#include "engine/core/SetAndTouch.h"
 
 namespace engine {
 

@@ -8,15 +8,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/autoplay/StagePoints.h"
+#include "game/autoplay/StagePuzzleOfScene.h"
 #include "game/input/ScreenTouch.h"
 #include "game/input/Viewport.h"
 #include "game/puzzle/GoalManager.h"
 #include "game/puzzle/Item.h"
-#include "game/puzzle/ItemOnShelf.h"
-#include "game/puzzle/ItemShelf.h"
-#include "tools/shapes/ShapeTable.h"
+#include "game/shelf/ItemOnShelf.h"
+#include "game/shelf/ItemShelf.h"
+#include "game/shapes/ShapeTable.h"
 
 namespace game {
 
@@ -40,28 +40,6 @@ void Say(const std::string& line) {
 
 std::string Point(int x, int y) {
     return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-}
-
-template <typename T>
-T& Require(const char* object) {
-    engine::GameObject* go = engine::GameObject::Find(object);
-    T* c = go ? go->GetComponent<T>() : nullptr;
-    if (!c)
-        throw std::runtime_error(std::string("the scene has no \"") + object + "\" with its " +
-                                 engine::TypeName(typeid(T)) + ": the autoplay plays puzzle stages only");
-    return *c;
-}
-
-// The item file the slot's template loads, from the template's Item component.
-std::string ItemNameOf(const ItemOnShelf& slot) {
-    if (slot.targetItemObject) {
-        for (const auto& c : slot.targetItemObject->root.value("components", nlohmann::json::array())) {
-            if (c.contains("itemName") && c["itemName"].is_string())
-                return c["itemName"].get<std::string>();
-        }
-    }
-    throw std::runtime_error("Item Shelf/" + slot.gameObject()->name +
-                             ": its targetItemObject names no item (an Item component with itemName)");
 }
 
 std::vector<Item*> ItemsIn(int worldNum) {
@@ -94,7 +72,7 @@ Vector2 HandlePoint(const std::string& name) {
 int StageAutoplay::Play() {
     finger_.Step(2);  // the scene loads and starts
     FindStage();
-    const tools::StageSolution solution = tools::SolveStage(PuzzleOfScene(), items_);
+    const tools::StageSolution solution = tools::SolveStage(PuzzleOf({touch_, viewports_, goals_, shelf_}), items_);
     if (!solution.solvable)
         throw std::runtime_error("the stage is unsolvable with its shelf: " + solution.reason);
     Say("solution of " + std::to_string(solution.placements.size()) + " items");
@@ -114,22 +92,16 @@ int StageAutoplay::Play() {
 }
 
 void StageAutoplay::FindStage() {
-    touch_ = &Require<ScreenTouch>("Game Manager");
-    viewports_ = &Require<Viewport>("Game Manager");
-    goals_ = &Require<GoalManager>("Game Manager");
-    shelf_ = &Require<ItemShelf>("Item Shelf");
-}
-
-tools::StagePuzzle StageAutoplay::PuzzleOfScene() const {
-    tools::StagePuzzle puzzle;
-    puzzle.goals = goals_->GoalICCArray;
-    for (int w = FIRST_GOAL_WORLD; w < FIRST_GOAL_WORLD + GOAL_WORLD_COUNT; ++w)
-        puzzle.enabled[static_cast<size_t>(GoalIndexOfWorld(w))] = viewports_->IsWorldEnabled(w);
-    for (const auto& slot : shelf_->itemOnShelfList) {
-        if (slot)
-            puzzle.shelf.push_back({ItemNameOf(*slot), slot->itemCount});
+    StageParts stage;
+    try {
+        stage = FindStageParts();
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(std::string(e.what()) + ": the autoplay plays puzzle stages only");
     }
-    return puzzle;
+    touch_ = stage.touch;
+    viewports_ = stage.viewports;
+    goals_ = stage.goals;
+    shelf_ = stage.shelf;
 }
 
 bool StageAutoplay::Solved() const {
@@ -155,7 +127,7 @@ void StageAutoplay::Place(const tools::PlacedItem& placed) {
 Item& StageAutoplay::DragFromShelf(const tools::PlacedItem& placed) {
     const auto slot =
         std::find_if(shelf_->itemOnShelfList.begin(), shelf_->itemOnShelfList.end(),
-                     [&](const auto& s) { return s && s->itemCount > 0 && ItemNameOf(*s) == placed.item; });
+                     [&](const auto& s) { return s && s->itemCount > 0 && SlotItemName(*s) == placed.item; });
     if (slot == shelf_->itemOnShelfList.end())
         throw std::runtime_error("no shelf slot has a copy of \"" + placed.item + "\" left");
     Say("drag " + placed.item + " from the shelf to world " + std::to_string(placed.world) + " (0, 0)");
@@ -229,12 +201,12 @@ void StageAutoplay::Move(Item& item, const tools::PlacedItem& placed) {
 }
 
 int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget) {
-    const std::filesystem::path shapes = (contentRoot / ".." / "content-src" / "shapes").lexically_normal();
+    const std::filesystem::path shapes = contentRoot / "Shapes";
     try {
         if (!std::filesystem::is_directory(shapes))
             throw std::runtime_error(
                 "no shape definitions in " + shapes.string() +
-                ": the autoplay solves stages with the content-src/shapes beside the content");
+                ": the autoplay solves stages with the content's shape definitions");
         StageAutoplay autoplay(engine, tools::ItemLibrary(tools::LoadShapeTable(shapes)),
                                frameBudget < 0 ? StageAutoplay::DEFAULT_FRAME_BUDGET : frameBudget);
         const int frames = autoplay.Play();

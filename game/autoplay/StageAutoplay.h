@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "game/autoplay/AutoplayFinger.h"
-#include "tools/stagekit/ItemLibrary.h"
-#include "tools/stagekit/PlacedItem.h"
-#include "tools/stagekit/StageSolver.h"
+#include "game/solver/ItemLibrary.h"
+#include "game/solver/PlacedItem.h"
+#include "game/solver/StageSolver.h"
 
 namespace engine {
 class Engine;
@@ -38,7 +38,6 @@ public:
 
 private:
     void FindStage();
-    tools::StagePuzzle PuzzleOfScene() const;
     void Place(const tools::PlacedItem& placed);
     Item& DragFromShelf(const tools::PlacedItem& placed);
     void Select(Item& item, int worldNum);
@@ -54,8 +53,8 @@ private:
     ItemShelf* shelf_ = nullptr;
 };
 
-// `quadview --autoplay` on the scene just loaded; the shape definitions the solver needs are read
-// from "content-src/shapes" beside the content root, as the validator does. A negative budget takes
+// `quadview --autoplay` on the scene just loaded; the solver reads the shape definitions from the
+// content root's "Shapes" folder. A negative budget takes
 // the default. Returns the exit status: 0 when the stage was solved.
 int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget);
 

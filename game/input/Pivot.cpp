@@ -31,14 +31,14 @@ engine::Vector3 Pivot::HandlePoint() const {
     return {p.x, p.y, 0.0f};
 }
 
-void Pivot::OnPointerDown(engine::PointerEventData&) {
-    if (!curPivotTrans || !lock.Take(st))
+void Pivot::OnPointerDown(engine::PointerEventData& eventData) {
+    if (!curPivotTrans || !lock.Take(st, eventData.pointerId))
         return;
     lastPos = MarkerPosition();
 }
 
 void Pivot::OnBeginDrag(engine::PointerEventData& eventData) {
-    if (!lock.held() || !curPivotTrans)
+    if (!lock.HeldBy(eventData.pointerId) || !curPivotTrans)
         return;
     dragging_ = true;
     ResizeStep(eventData.position);
@@ -46,21 +46,21 @@ void Pivot::OnBeginDrag(engine::PointerEventData& eventData) {
 }
 
 void Pivot::OnDrag(engine::PointerEventData& eventData) {
-    if (dragging_ && curPivotTrans)
+    if (dragging_ && curPivotTrans && lock.HeldBy(eventData.pointerId))
         ResizeStep(eventData.position);
 }
 
-void Pivot::OnEndDrag(engine::PointerEventData&) {
-    if (!dragging_)
+void Pivot::OnEndDrag(engine::PointerEventData& eventData) {
+    if (!dragging_ || !lock.HeldBy(eventData.pointerId))
         return;
     dragging_ = false;
     lock.Release();
     CheckGoal();
 }
 
-void Pivot::OnPointerUp(engine::PointerEventData&) {
+void Pivot::OnPointerUp(engine::PointerEventData& eventData) {
     // A drag reopens touch at its end, after its goal check.
-    if (!dragging_)
+    if (!dragging_ && lock.HeldBy(eventData.pointerId))
         lock.Release();
 }
 

@@ -41,9 +41,9 @@ void ViewportCenter::Start() {
 }
 
 void ViewportCenter::Update() {
-    const engine::Vector2 at = gameObject()->rectTransform()->anchoredPosition;
-    horziontalBorder->anchoredPosition = {0.0f, at.y};
-    verticalBorder->anchoredPosition = {at.x, 0.0f};
+    const engine::Vector2 at = gameObject()->rectTransform()->anchoredPosition();
+    horziontalBorder->SetAnchoredPosition({0.0f, at.y});
+    verticalBorder->SetAnchoredPosition({at.x, 0.0f});
 }
 
 void ViewportCenter::OnPointerDown(engine::PointerEventData&) {
@@ -57,7 +57,7 @@ void ViewportCenter::OnBeginDrag(engine::PointerEventData& eventData) {
     engine::GameObject* mainCanvas = engine::GameObject::Find("Main Canvas");
     if (!mainCanvas || !mainCanvas->GetComponent<engine::Canvas>())
         return;
-    if (!lock_.Take(st))
+    if (!lock_.Take(st, eventData.pointerId))
         return;
     MoveHandle(eventData.position);
     OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, -1.0f, true);
@@ -65,13 +65,13 @@ void ViewportCenter::OnBeginDrag(engine::PointerEventData& eventData) {
 }
 
 void ViewportCenter::OnDrag(engine::PointerEventData& eventData) {
-    if (beingDragged)
+    if (beingDragged && lock_.HeldBy(eventData.pointerId))
         MoveHandle(eventData.position);
 }
 
-void ViewportCenter::OnEndDrag(engine::PointerEventData&) {
+void ViewportCenter::OnEndDrag(engine::PointerEventData& eventData) {
     // A drag whose begin was refused took neither the lock nor a frame-rate request.
-    if (!beingDragged)
+    if (!beingDragged || !lock_.HeldBy(eventData.pointerId))
         return;
     lock_.Release();
     beingDragged = false;

@@ -14,7 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "game/puzzle/GoalManager.h"
-#include "game/puzzle/GridFileReader.h"
+#include "game/puzzle/ItemFile.h"
 #include "game/puzzle/MainCanvas.h"
 
 namespace game {
@@ -85,6 +85,10 @@ engine::RectTransform* Item::rect() const {
 }
 
 void Item::Awake() {
+    if (!KnowsItemName()) {
+        throw std::runtime_error(DebugName() + ": no hit-area rule of this shape lists the item \"" + itemName +
+                                 "\"; fix the shape component or itemName in the item template");
+    }
     goalManager = ComponentOfObject<GoalManager>("Game Manager");
     mainCanvas = ComponentOfObject<MainCanvas>("Main Canvas");
     deleteHandle = ComponentOfObject<ItemHandle>("Delete Handle");
@@ -116,14 +120,11 @@ void Item::InitializeItem() {
 }
 
 void Item::LoadFileAsItem(const std::string& fileName) {
-    const std::string path = "Items/" + fileName;
-    auto text = engine::Resources::Load<engine::TextAsset>(path);
-    if (!text) {
-        throw std::runtime_error(DebugName() + ": no item file \"" + path +
-                                 "\"; set itemName to a file in content/Items");
+    try {
+        ICCArray = ItemFile::Load(fileName)->WithPictures();
+    } catch (const std::exception& e) {
+        throw std::runtime_error(DebugName() + ": " + e.what());
     }
-    GridFileReader::Read(text->text, GridFileKind::ITEM, ICCArray, path,
-                         GridFileReader::LoadComponentTexture);
 }
 
 void Item::SetAllPivotTrans() {
@@ -138,9 +139,9 @@ void Item::SetAllPivotTrans() {
         auto* markerRect = marker->rectTransform();
         if (!markerRect)
             throw std::logic_error(DebugName() + ": pivotTransPrefab needs a rect transform");
-        markerRect->anchorMin = place.anchor;
-        markerRect->anchorMax = place.anchor;
-        markerRect->anchoredPosition = place.offset;
+        markerRect->SetAnchorMin(place.anchor);
+        markerRect->SetAnchorMax(place.anchor);
+        markerRect->SetAnchoredPosition(place.offset);
         this->*place.field = marker;
     }
 }
@@ -229,6 +230,8 @@ void Item::ResizeItem(int deltaX, int deltaY, PivotType pivotType) {
     if (curSize + a < 0 || curSize + a >= ITEM_SIZE_COUNT ||
         !CheckResizeItemAvailable(deltaX, deltaY, pivotType))
         return;
+    // First, so that hit areas that cannot follow leave the item exactly as it was.
+    ChangeColliderSize(a);
     PlayMoveSound();
     ICCArray[static_cast<size_t>(curSize)].DestroyAllIC();
     curSize += a;
@@ -239,7 +242,6 @@ void Item::ResizeItem(int deltaX, int deltaY, PivotType pivotType) {
     engine::Vector3 p = transform()->localPosition();
     transform()->SetLocalPosition({p.x + (movesX ? static_cast<float>(deltaX) : 0.0f),
                                    p.y + (movesY ? static_cast<float>(deltaY) : 0.0f), 0.0f});
-    ChangeColliderSize(a);
     ChangeRectTransformSize(a);
     ICCArray[static_cast<size_t>(curSize)].SetAllSelected(1, selectedItemColor);
 }
@@ -283,13 +285,13 @@ void Item::ChangeRectTransformSize(int sizeDelta) {
     engine::RectTransform* r = rect();
     switch (scalingType) {
         case ItemScalingType::OVERALL:
-            r->sizeDelta = r->sizeDelta + engine::Vector2{d, d};
+            r->SetSizeDelta(r->sizeDelta() + engine::Vector2{d, d});
             break;
         case ItemScalingType::VERTICAL:
-            r->sizeDelta.y += d;
+            r->SetSizeDelta(r->sizeDelta() + engine::Vector2{0.0f, d});
             break;
         case ItemScalingType::HORIZONTAL:
-            r->sizeDelta.x += d;
+            r->SetSizeDelta(r->sizeDelta() + engine::Vector2{d, 0.0f});
             break;
     }
     engine::ChangeTracker::Touch();

@@ -95,12 +95,12 @@ engine::GameObject* ItemComponentCoombination::CreateFloatingItem() const {
                 imageRect->SetParent(rect, false);
                 imageRect->SetLocalScale({1.2f, 1.2f, 0.0f});
                 engine::Vector2 size = imageRect->rect().size();
-                imageRect->anchoredPosition = {static_cast<float>(x) * size.x,
-                                               static_cast<float>(y) * size.y};
+                imageRect->SetAnchoredPosition({static_cast<float>(x) * size.x,
+                                                static_cast<float>(y) * size.y});
             }
         }
     }
-    rect->pivot = {0.5f * static_cast<float>(largestX), 0.5f * static_cast<float>(largestY)};
+    rect->SetPivot({0.5f * static_cast<float>(largestX), 0.5f * static_cast<float>(largestY)});
     return floating;
 }
 

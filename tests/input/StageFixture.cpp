@@ -8,7 +8,7 @@
 #include "game/ComponentRegistry.h"
 #include "game/autoplay/StagePoints.h"
 #include "game/puzzle/GridGeometry.h"
-#include "game/puzzle/ItemShelf.h"
+#include "game/shelf/ItemShelf.h"
 
 namespace game::testing {
 

@@ -10,7 +10,7 @@
 #include "game/input/Viewport.h"
 #include "game/puzzle/GoalManager.h"
 #include "game/puzzle/Item.h"
-#include "game/puzzle/ItemOnShelf.h"
+#include "game/shelf/ItemOnShelf.h"
 #include "tests/support/EngineHarness.h"
 
 namespace game::testing {

@@ -4,7 +4,7 @@
 #include "game/ComponentRegistry.h"
 #include "game/input/ScreenTouch.h"
 #include "game/input/Viewport.h"
-#include "game/puzzle/ItemShelf.h"
+#include "game/shelf/ItemShelf.h"
 #include "tests/support/EngineHarness.h"
 
 namespace game {

@@ -39,7 +39,7 @@ protected:
         canvas->AddComponent<engine::Canvas>();
         GameObject* panel = GameObject::Create("Viewport Panel", GameObject::TransformKind::RECT);
         panel->transform()->SetParent(canvas->transform(), false);
-        panel->rectTransform()->sizeDelta = {1000.0f, 1000.0f};
+        panel->rectTransform()->SetSizeDelta({1000.0f, 1000.0f});
         for (int n = 1; n <= 4; ++n) {
             GameObject* world = GameObject::Create("World" + std::to_string(n));
             GameObject* cam = GameObject::Create("Camera");

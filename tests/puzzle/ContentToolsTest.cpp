@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,26 +11,24 @@
 #include "engine/resources/RegisterResourceTypes.h"
 #include "engine/resources/Resources.h"
 #include "game/puzzle/GoalCheck.h"
+#include "game/ComponentRegistry.h"
+#include "game/solver/ItemLibrary.h"
+#include "tests/support/EngineHarness.h"
 #include "tests/support/TempDir.h"
 #include "tools/icgen/ComponentPicture.h"
 #include "tools/itemgen/ItemFileText.h"
-#include "tools/shapes/OutlinePieces.h"
-#include "tools/shapes/ShapeTable.h"
+#include "game/shapes/OutlinePieces.h"
+#include "game/shapes/ShapeTable.h"
 #include "tools/stagegen/StageDesign.h"
+#include "tools/stagegen/StageScene.h"
 #include "tools/validate/StageValidator.h"
 
 namespace tools {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::testing::ReadFile;
 using engine::testing::SourceDir;
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The shipped content, read the way the tools read it.
 class ContentTest : public ::testing::Test {
@@ -41,7 +39,7 @@ protected:
     }
     void TearDown() override { engine::Resources::ClearCache(); }
 
-    std::vector<ShapeRow> shapes = LoadShapeTable(SourceDir() / "content-src" / "shapes");
+    std::vector<ShapeRow> shapes = LoadShapeTable(SourceDir() / "content" / "Shapes");
     ItemLibrary items{shapes};
 };
 
@@ -91,27 +89,33 @@ TEST_F(ContentTest, EveryComponentHasItsPictureWithAFivePixelMargin) {
     }
 }
 
-TEST_F(ContentTest, GoalFilesAreTheViewsOfTheirDesigns) {
+TEST_F(ContentTest, GoalFilesAndScenesAreMadeFromTheirDesigns) {
+    const auto stageTemplate =
+        nlohmann::ordered_json::parse(ReadFile(SourceDir() / "content" / "Scenes" / "Puzzle Stage Template.json"));
     int stages = 0;
     for (const auto& entry : fs::directory_iterator(SourceDir() / "content-src" / "stages")) {
         std::string stem = entry.path().stem().string();
-        if (entry.path().extension() != ".json" || stem.find('.') != std::string::npos)
+        if (entry.path().extension() != ".json")
             continue;
         ++stages;
         auto design = nlohmann::json::parse(ReadFile(entry.path()));
         EXPECT_EQ(ReadFile(SourceDir() / "content" / "Stages" / (stem + ".txt")),
                   GoalFileText(ProjectDesign(design, items), items))
             << stem << ": run quadview-stagegen";
+        EXPECT_EQ(ReadFile(SourceDir() / "content" / "Scenes" / (stem + ".json")),
+                  SceneFileText(StageScene(stem, design, stageTemplate, shapes)))
+            << stem << ": run quadview-stagegen";
     }
     EXPECT_GE(stages, 3);
 }
 
-TEST_F(ContentTest, EveryShippedStageIsSolvableWithItsShelf) {
+TEST_F(ContentTest, EveryShippedStageIsSolvableWithTheShelfOfItsScene) {
+    game::RegisterGameTypes();
+    engine::testing::EngineHarness h(SourceDir() / "content");
     std::vector<std::string> solved;
     for (const auto& entry : fs::directory_iterator(SourceDir() / "content" / "Stages")) {
         std::string stage = entry.path().stem().string();
-        StageOffer offer = ReadShelfSidecar(SourceDir() / "content-src" / "stages" / (stage + ".shelf.json"));
-        StageReport report = ValidateStage(stage, ReadFile(entry.path()), "Stages/" + stage, offer, items);
+        StageReport report = ValidateStageScene(*h.engine, stage, items);
         EXPECT_TRUE(report.ok) << report.line;
         solved.push_back(report.line);
     }
@@ -122,55 +126,66 @@ TEST_F(ContentTest, EveryShippedStageIsSolvableWithItsShelf) {
                                                 "Stage103: solvable with 7 items (shelf offers 8)"}));
 }
 
-// A puzzle whose goal is what the given items draw.
-StagePuzzle PuzzleOf(const std::vector<PlacedItem>& drawn, const std::string& shelf, ItemLibrary& items) {
-    StagePuzzle puzzle;
-    puzzle.goals = BuildWorlds(drawn, items);
-    puzzle.shelf = ParseShelf(shelf);
-    return puzzle;
+// The lines of the solid in a scene made from `solids`, by name.
+std::map<std::string, nlohmann::ordered_json> SolidLines(const std::string& solids, const std::vector<ShapeRow>& shapes) {
+    const auto stageTemplate =
+        nlohmann::ordered_json::parse(ReadFile(SourceDir() / "content" / "Scenes" / "Puzzle Stage Template.json"));
+    auto design = nlohmann::json::parse(R"({"shelf": "Rectangle Overall=1", "solids": )" + solids + "}");
+    std::map<std::string, nlohmann::ordered_json> lines;
+    const auto scene = StageScene("Test", design, stageTemplate, shapes);
+    for (const auto& line : scene["objects"].back()["children"])
+        lines[line["name"]] = line["components"][0];
+    return lines;
 }
 
-TEST_F(ContentTest, SolverFindsTheFewestItems) {
-    // A square with a diagonal: two triangles, or the square and one triangle; never three.
-    auto puzzle =
-        PuzzleOf({{"Right Triangle LB Overall", 2, 1, 1, 4}, {"Right Triangle RT Overall", 2, 1, 1, 4}},
-                 "Rectangle Overall=2;Right Triangle LB Overall=2;Right Triangle RT Overall=1", items);
-    StageSolution s = SolveStage(puzzle, items);
-    ASSERT_TRUE(s.solvable) << s.reason;
-    EXPECT_EQ(s.placements.size(), 2u);
+TEST_F(ContentTest, ScenesDrawEverySolidKindAndRefuseARoundPrism) {
+    auto lines = SolidLines(R"([{"type": "cone", "at": [0, 0, 0], "diameter": 2},
+                               {"type": "cylinder", "at": [4, 0, 0], "axis": "x", "diameter": 2, "length": 3},
+                               {"type": "prism", "at": [0, 4, 4], "profile": "Right Triangle LB Overall",
+                                "size": 2, "axis": "z", "length": 3}])",
+                            shapes);
+    EXPECT_EQ(lines["Cone 1 Base"]["positions"].size(), 32u);
+    EXPECT_EQ(lines["Cone 1 Side 4"]["positions"].dump(), "[[1.0,0,0.0],[1,2,1]]");
+    EXPECT_EQ(lines["Cylinder 2 End 1"]["positions"][0].dump(), "[4,1.0,2.0]");
+    EXPECT_EQ(lines["Cylinder 2 Side 1"]["positions"].dump(), "[[4,1.0,2.0],[7,1.0,2.0]]");
+    EXPECT_TRUE(lines["Prism 3 End 2"]["loop"].get<bool>());
+    EXPECT_EQ(lines["Prism 3 End 2"]["positions"].size(), lines["Prism 3 End 1"]["positions"].size());
+    EXPECT_EQ(lines.count("Prism 3 Edge 3"), 1u);
+
+    EXPECT_THROW(SolidLines(R"([{"type": "prism", "at": [0, 0, 0], "profile": "Circle Overall", "size": 2,
+                                 "axis": "z", "length": 3}])",
+                            shapes),
+                 std::runtime_error);
 }
 
-TEST_F(ContentTest, SolverIgnoresADisabledWorld) {
-    auto puzzle = PuzzleOf({{"Rectangle Overall", 2, 0, 0, 2}, {"Circle Overall", 3, 2, 2, 3}},
-                           "Rectangle Overall=1", items);
-    EXPECT_FALSE(SolveStage(puzzle, items).solvable);
-    puzzle.enabled = {true, false, true};
-    StageSolution s = SolveStage(puzzle, items);
-    ASSERT_TRUE(s.solvable) << s.reason;
-    ASSERT_EQ(s.placements.size(), 1u);
-    EXPECT_EQ(s.placements[0].Describe(), "\"Rectangle Overall\" size 2 at (0, 0) in world 2");
-}
-
-TEST_F(ContentTest, SolverSaysWhyAStageIsUnsolvable) {
-    auto twoSquares = PuzzleOf({{"Rectangle Overall", 1, 0, 0, 2}, {"Rectangle Overall", 1, 5, 5, 4}},
-                               "Rectangle Overall=1", items);
-    StageSolution s = SolveStage(twoSquares, items);
-    EXPECT_FALSE(s.solvable);
-    EXPECT_EQ(s.reason, "the shelf offers too few copies: a match needs 2 items (2 x \"Rectangle Overall\")");
-
-    auto circle = PuzzleOf({{"Circle Overall", 1, 3, 3, 3}}, "Rectangle Overall=4", items);
-    s = SolveStage(circle, items);
-    EXPECT_FALSE(s.solvable);
-    EXPECT_EQ(s.reason.rfind("world 3 (left view) cell [3, 3] needs AR", 0), 0u) << s.reason;
-}
-
-TEST_F(ContentTest, SolverKeepsItemsInsideThePlayingArea) {
-    // The pictures of a unit circle at point 10 would put its rectangle past the edge.
-    StagePuzzle puzzle;
-    for (const char* arc : {"ARBL", "ARBR", "ARTL", "ARTR"})
-        puzzle.goals[0].ICBPArray(10, 0).ICList.emplace_back(nullptr, arc);
-    puzzle.shelf = ParseShelf("Circle Overall=1");
-    EXPECT_FALSE(SolveStage(puzzle, items).solvable);
+TEST_F(ContentTest, ABrokenDesignNamesTheSolidTheMemberAndTheValue) {
+    const struct {
+        const char* design;
+        const char* error;
+    } cases[] = {
+        {R"({"solids": [{"type": "box", "at": [0, 0, 0], "sizes": [1, 1, 1]}]})",
+         "stage design: solid 0: unknown member \"sizes\"; the members here are type, at, size, diameter, length, "
+         "axis, profile"},
+        {R"({"solids": [{"type": "box", "at": [0, 0], "size": [1, 1, 1]}]})",
+         "stage design: solid 0: \"at\" is [0,0], expected [x, y, z]"},
+        {R"({"solids": [{"type": "cone", "at": [0, 0, 0], "diameter": 2.5}]})",
+         "stage design: solid 0: \"diameter\" is 2.5, expected a whole number of 1 or more"},
+        {R"({"solids": [{"type": "sphere", "at": [0, 0, 0]}]})",
+         "stage design: solid 0: \"type\" is \"sphere\", not box, cylinder, pyramid, cone or prism"},
+        {R"({"enabledWorlds": [2, 5], "solids": []})",
+         "stage design: \"enabledWorlds\" is [2,5], expected a list of goal worlds 2, 3 and 4"},
+        {R"({"shelf": "Rectangle Overall", "solids": []})",
+         "stage design: \"shelf\" is \"Rectangle Overall\", shelf entry \"Rectangle Overall\": write ITEM NAME=COUNT "
+         "with a count of 0 or more"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ProjectDesign(nlohmann::json::parse(c.design), items);
+            ADD_FAILURE() << c.design << " was read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), c.error);
+        }
+    }
 }
 
 TEST_F(ContentTest, DesignsDrawLongRectanglesWithCornersAndRefuseWhatNoItemDraws) {

@@ -24,7 +24,7 @@
 #include "game/puzzle/ParallelogramItem.h"
 #include "game/puzzle/RectangularCornerItem.h"
 #include "game/puzzle/RightTriangleItem.h"
-#include "tools/shapes/HitAreas.h"
+#include "game/shapes/HitAreas.h"
 #include "tools/stagegen/StageDesign.h"
 
 namespace game::testing {
@@ -130,8 +130,8 @@ Item* BuildItem(const tools::ShapeRow& row, engine::Transform* parent, engine::V
         go = engine::GameObject::Create(row.name, engine::GameObject::TransformKind::RECT);
         go->tag = "ITEM";
         auto* rect = go->rectTransform();
-        rect->pivot = {0, 0};
-        rect->sizeDelta = {static_cast<float>(row.Width(1)), static_cast<float>(row.Height(1))};
+        rect->SetPivot({0, 0});
+        rect->SetSizeDelta({static_cast<float>(row.Width(1)), static_cast<float>(row.Height(1))});
         if (parent) {
             rect->SetParent(parent, false);
             go->SetLayer(parent->gameObject()->layer());
@@ -168,7 +168,7 @@ void PuzzleStageTest::SetUp() {
     engine::RegisterResourceTypes();
     engine::RegisterRenderTypes();
     engine::RegisterAudioTypes();
-    shapes = tools::LoadShapeTable(SourceDir() / "content-src" / "shapes");
+    shapes = tools::LoadShapeTable(SourceDir() / "content" / "Shapes");
     fs::copy(SourceDir() / "content" / "Items", content.path() / "Items", fs::copy_options::recursive);
     Write(content.path() / "Sounds" / "Retro UI Sounds" / "Accept" / "ui_accept_1.wav", ShortWav());
     Write(content.path() / "Sounds" / "Retro UI Sounds" / "Error" / "ui_error_4.wav", ShortWav());

@@ -15,8 +15,8 @@
 #include "game/stage/StageManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
-#include "tools/shapes/ShapeTable.h"
-#include "tools/stagekit/PlacedItem.h"
+#include "game/shapes/ShapeTable.h"
+#include "game/solver/PlacedItem.h"
 
 namespace engine {
 class AudioClip;
@@ -40,7 +40,9 @@ public:
 class FakeTouch : public engine::Behaviour, public ItemSelection {
 public:
     engine::Ref<engine::GameObject> curSelectedItem;
+    bool isGameOver = false;
     engine::GameObject* CurSelectedItem() const override { return curSelectedItem.get(); }
+    bool IsGameOver() const override { return isGameOver; }
 };
 class FakeViewports : public engine::Behaviour, public GoalWorldSwitches {
 public:

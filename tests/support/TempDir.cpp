@@ -1,6 +1,8 @@
 #include "tests/support/TempDir.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -28,5 +30,12 @@ std::filesystem::path FromEnv(const char* name) {
 std::filesystem::path SourceDir() { return FromEnv("QV_SOURCE_DIR"); }
 std::filesystem::path BinaryDir() { return FromEnv("QV_BINARY_DIR"); }
 std::filesystem::path FixturesDir() { return SourceDir() / "tests" / "fixtures"; }
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
 
 }  // namespace engine::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace engine::testing {
 
@@ -21,5 +22,8 @@ private:
 std::filesystem::path SourceDir();
 std::filesystem::path BinaryDir();
 std::filesystem::path FixturesDir();
+
+// A whole file's bytes; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& file);
 
 }  // namespace engine::testing

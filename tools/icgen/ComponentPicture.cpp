@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/shapes/OutlinePieces.h"
+#include "game/shapes/OutlinePieces.h"
 
 namespace tools {
 

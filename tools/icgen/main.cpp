@@ -8,9 +8,9 @@
 #include <stb_image_write.h>
 
 #include "tools/icgen/ComponentPicture.h"
-#include "tools/shapes/GeneratorArgs.h"
-#include "tools/shapes/OutlinePieces.h"
-#include "tools/shapes/ShapeTable.h"
+#include "tools/generators/GeneratorArgs.h"
+#include "game/shapes/OutlinePieces.h"
+#include "game/shapes/ShapeTable.h"
 
 namespace fs = std::filesystem;
 

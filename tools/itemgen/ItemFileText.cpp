@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "tools/shapes/OutlinePieces.h"
+#include "game/shapes/OutlinePieces.h"
 
 namespace tools {
 

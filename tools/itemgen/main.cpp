@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "tools/itemgen/ItemFileText.h"
-#include "tools/shapes/RowGenerator.h"
-#include "tools/shapes/ShapeTable.h"
+#include "tools/generators/RowGenerator.h"
+#include "game/shapes/ShapeTable.h"
 
 namespace fs = std::filesystem;
 

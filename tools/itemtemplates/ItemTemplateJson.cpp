@@ -1,6 +1,6 @@
 #include "tools/itemtemplates/ItemTemplateJson.h"
 
-#include "tools/shapes/HitAreas.h"
+#include "game/shapes/HitAreas.h"
 
 namespace tools {
 

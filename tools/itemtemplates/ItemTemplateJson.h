@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/shapes/ShapeTable.h"
+#include "game/shapes/ShapeTable.h"
 
 namespace tools {
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "game/puzzle/GridGeometry.h"
+#include "tools/stagegen/DesignFile.h"
 
 namespace tools {
 
@@ -13,11 +14,6 @@ namespace {
 constexpr int TOP = 2;
 constexpr int LEFT = 3;
 constexpr int FRONT = 4;
-
-struct Solid {
-    std::string where;  // "solid 2 (box)", for errors
-    int x, y, z;
-};
 
 // The outline of a w x h rectangle: one item when a rectangle item has that shape, else four corners
 // overlapping along the long sides.
@@ -53,31 +49,20 @@ void AddRectangle(std::vector<PlacedItem>& out, int w, int h, int x, int y, int 
 }
 
 // The left view sees depth from the back on its left to the front on its right.
-int LeftX(const Solid& s, int depth) {
+int LeftX(const DesignedSolid& s, int depth) {
     return game::GRID_SIZE - s.z - depth;
 }
 
-int Positive(const nlohmann::json& solid, const char* field, const std::string& where) {
-    int v = solid.at(field).get<int>();
-    if (v < 1)
-        throw std::runtime_error(where + ": \"" + field + "\" must be 1 or more");
-    return v;
-}
-
-void ProjectSolid(const nlohmann::json& j, const Solid& s, ItemLibrary& items, std::vector<PlacedItem>& out) {
-    const std::string type = j.at("type").get<std::string>();
-    if (type == "box") {
-        auto size = j.at("size").get<std::vector<int>>();
-        if (size.size() != 3)
-            throw std::runtime_error(s.where + ": \"size\" is [width, height, depth]");
-        AddRectangle(out, size[0], size[1], s.x, s.y, FRONT, s.where);
-        AddRectangle(out, size[0], size[2], s.x, s.z, TOP, s.where);
-        AddRectangle(out, size[2], size[1], LeftX(s, size[2]), s.y, LEFT, s.where);
-    } else if (type == "pyramid" || type == "cone") {
-        int n = Positive(j, type == "pyramid" ? "size" : "diameter", s.where);
+void ProjectSolid(const DesignedSolid& s, ItemLibrary& items, std::vector<PlacedItem>& out) {
+    if (s.type == "box") {
+        AddRectangle(out, s.size[0], s.size[1], s.x, s.y, FRONT, s.where);
+        AddRectangle(out, s.size[0], s.size[2], s.x, s.z, TOP, s.where);
+        AddRectangle(out, s.size[2], s.size[1], LeftX(s, s.size[2]), s.y, LEFT, s.where);
+    } else if (s.type == "pyramid" || s.type == "cone") {
+        const int n = s.extent;
         out.push_back({"Isosceles Triangle Up Overall", n, s.x, s.y, FRONT});
         out.push_back({"Isosceles Triangle Up Overall", n, LeftX(s, n), s.y, LEFT});
-        if (type == "cone") {
+        if (s.type == "cone") {
             out.push_back({"Circle Overall", n, s.x, s.z, TOP});
         } else {  // the base square with both diagonals to the apex
             for (const char* corner :
@@ -85,60 +70,33 @@ void ProjectSolid(const nlohmann::json& j, const Solid& s, ItemLibrary& items, s
                 out.push_back({corner, n, s.x, s.z, TOP});
             }
         }
-    } else if (type == "cylinder" || type == "prism") {
-        const std::string axis = j.at("axis").get<std::string>();
-        const int length = Positive(j, "length", s.where);
-        std::string profile = "Circle Overall";
-        int size = 0;
-        if (type == "cylinder") {
-            size = Positive(j, "diameter", s.where);
-        } else {
-            profile = j.at("profile").get<std::string>();
-            size = Positive(j, "size", s.where);
-        }
+    } else {  // a cylinder or a prism: its profile along the axis
+        const std::string profile = s.type == "cylinder" ? "Circle Overall" : s.profile;
+        const int size = s.extent;
+        const int length = s.length;
         if (size > game::ITEM_SIZE_COUNT)
             throw std::runtime_error(s.where + ": sizes run from 1 to 5");
         auto [pw, ph] = items.RectSize(profile, size);
-        if (axis == "z") {
+        if (s.axis == 'z') {
             out.push_back({profile, size, s.x, s.y, FRONT});
             AddRectangle(out, pw, length, s.x, s.z, TOP, s.where);
             AddRectangle(out, length, ph, LeftX(s, length), s.y, LEFT, s.where);
-        } else if (axis == "y") {
+        } else if (s.axis == 'y') {
             out.push_back({profile, size, s.x, s.z, TOP});
             AddRectangle(out, pw, length, s.x, s.y, FRONT, s.where);
             AddRectangle(out, ph, length, LeftX(s, ph), s.y, LEFT, s.where);
-        } else if (axis == "x") {
+        } else {
             out.push_back({profile, size, LeftX(s, pw), s.y, LEFT});
             AddRectangle(out, length, ph, s.x, s.y, FRONT, s.where);
             AddRectangle(out, length, pw, s.x, s.z, TOP, s.where);
-        } else {
-            throw std::runtime_error(s.where + ": \"axis\" is \"x\", \"y\" or \"z\"");
         }
-    } else {
-        throw std::runtime_error(s.where + ": type \"" + type +
-                                 "\" is not box, cylinder, pyramid, cone or prism");
     }
 }
 }  // namespace
 
 std::vector<PlacedItem> ProjectDesign(const nlohmann::json& design, ItemLibrary& items) {
     std::vector<PlacedItem> out;
-    int index = 0;
-    for (const auto& j : design.at("solids")) {
-        ++index;
-        Solid s{"solid " + std::to_string(index) + " (" + j.value("type", std::string("?")) + ")", 0, 0, 0};
-        try {
-            auto at = j.at("at").get<std::vector<int>>();
-            if (at.size() != 3)
-                throw std::runtime_error("\"at\" is [x, y, z]");
-            s.x = at[0];
-            s.y = at[1];
-            s.z = at[2];
-            ProjectSolid(j, s, items, out);
-        } catch (const nlohmann::json::exception& e) {
-            throw std::runtime_error(s.where + ": " + e.what());
-        }
-    }
+    for (const DesignedSolid& solid : ReadStageDesign(design).solids) ProjectSolid(solid, items, out);
     // Placing them checks that every view stays inside the playing area.
     try {
         BuildWorlds(out, items);

@@ -1,5 +1,6 @@
 // quadview-stagegen [--content DIR] [--designs DIR] [--shapes DIR] [STAGE...]
-// Derives each stage's goal file (content/Stages/<Stage>.txt) from its solid in content-src/stages/.
+// Derives each stage's goal file (content/Stages/<Stage>.txt) and scene (content/Scenes/<Stage>.json)
+// from its design in content-src/stages/ and the stage template scene.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -13,13 +14,14 @@
 #include "engine/resources/RegisterResourceTypes.h"
 #include "engine/resources/Resources.h"
 #include "tools/stagegen/StageDesign.h"
+#include "tools/stagegen/StageScene.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
     fs::path content = fs::path(QV_SOURCE_DIR) / "content";
     fs::path designs = fs::path(QV_SOURCE_DIR) / "content-src" / "stages";
-    fs::path shapes = fs::path(QV_SOURCE_DIR) / "content-src" / "shapes";
+    fs::path shapes = fs::path(QV_SOURCE_DIR) / "content" / "Shapes";
     std::vector<std::string> stages;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -43,13 +45,18 @@ int main(int argc, char** argv) {
         engine::Resources::SetRoot(content);
         if (stages.empty()) {
             for (const auto& entry : fs::directory_iterator(designs)) {
-                std::string stem = entry.path().stem().string();
-                if (entry.path().extension() == ".json" && stem.find('.') == std::string::npos)
-                    stages.push_back(stem);
+                if (entry.path().extension() == ".json")
+                    stages.push_back(entry.path().stem().string());
             }
             std::sort(stages.begin(), stages.end());
         }
-        tools::ItemLibrary items(tools::LoadShapeTable(shapes));
+        const std::vector<tools::ShapeRow> rows = tools::LoadShapeTable(shapes);
+        tools::ItemLibrary items(rows);
+        const fs::path templateFile = content / "Scenes" / "Puzzle Stage Template.json";
+        std::ifstream templateIn(templateFile);
+        if (!templateIn)
+            throw std::runtime_error("no stage template scene " + templateFile.string());
+        const auto stageTemplate = nlohmann::ordered_json::parse(templateIn);
         fs::create_directories(content / "Stages");
         for (const std::string& stage : stages) {
             fs::path file = designs / (stage + ".json");
@@ -57,14 +64,18 @@ int main(int argc, char** argv) {
             if (!in)
                 throw std::runtime_error("no design " + file.string());
             std::vector<tools::PlacedItem> placements;
+            nlohmann::ordered_json scene;
             try {
-                placements = tools::ProjectDesign(nlohmann::json::parse(in), items);
+                const auto design = nlohmann::json::parse(in);
+                placements = tools::ProjectDesign(design, items);
+                scene = tools::StageScene(stage, design, stageTemplate, rows);
             } catch (const std::exception& e) {
                 throw std::runtime_error(file.string() + ": " + e.what());
             }
             std::ofstream(content / "Stages" / (stage + ".txt"), std::ios::binary)
                 << tools::GoalFileText(placements, items);
-            std::cout << stage << ": goal views drawn with " << placements.size() << " items\n";
+            std::ofstream(content / "Scenes" / (stage + ".json"), std::ios::binary) << tools::SceneFileText(scene);
+            std::cout << stage << ": goal views drawn with " << placements.size() << " items; scene written\n";
         }
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";

@@ -1,55 +1,45 @@
 #include "tools/validate/StageValidator.h"
 
-#include "tools/stagekit/ItemLibrary.h"
-
-#include <fstream>
 #include <numeric>
+#include <span>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "game/autoplay/StagePuzzleOfScene.h"
+#include "game/puzzle/GoalManager.h"
+#include "game/puzzle/ItemFile.h"
+#include "game/solver/ItemLibrary.h"
 
 namespace tools {
 
-StageOffer ReadShelfSidecar(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        throw std::runtime_error(
-            "no shelf sidecar " + file.string() +
-            ": write {\"shelf\": \"ITEM NAME=COUNT;...\", \"enabledWorlds\": [2, 3, 4]}");
-    }
-    StageOffer offer;
-    try {
-        nlohmann::json doc = nlohmann::json::parse(in);
-        offer.shelf = ParseShelf(doc.at("shelf").get<std::string>());
-        if (doc.contains("enabledWorlds")) {
-            offer.enabled = {false, false, false};
-            for (int world : doc.at("enabledWorlds").get<std::vector<int>>()) {
-                if (world < 2 || world > 4)
-                    throw std::runtime_error("enabledWorlds lists goal worlds 2, 3 and 4 only");
-                offer.enabled[static_cast<size_t>(world - 2)] = true;
+namespace {
+constexpr const char* EXCEPTION_LOG = "Exception in ";
+
+// The first component of the grids that has no picture, as an error naming the file and the name.
+void RequirePictures(std::span<const game::ItemComponentCoombination> grids, const std::string& path) {
+    for (const game::ItemComponentCoombination& grid : grids) {
+        for (int x = 0; x < game::GRID_POINTS; ++x) {
+            for (int y = 0; y < game::GRID_POINTS; ++y) {
+                for (const game::ItemComponent& c : grid.ICBPArray(x, y).ICList) {
+                    if (!c.ItemComponentImage)
+                        throw std::runtime_error(path + ": component \"" + c.ItemComponentName + "\" at [" +
+                                                 std::to_string(x) + ", " + std::to_string(y) +
+                                                 "] has no picture \"Textures/IC/" + c.ItemComponentName + "\"");
+                }
             }
         }
-    } catch (const std::exception& e) {
-        throw std::runtime_error(file.string() + ": " + e.what());
     }
-    return offer;
 }
 
-StageReport ValidateStage(const std::string& stage, const std::string& goalText, const std::string& goalPath,
-                          const StageOffer& offer, ItemLibrary& items) {
+// Solves the puzzle and says so in one line.
+StageReport Solve(const std::string& stage, const StagePuzzle& puzzle, ItemLibrary& items) {
     StageReport report;
-    try {
-        StagePuzzle puzzle;
-        puzzle.goals = ReadGoalGrids(goalText, goalPath);
-        puzzle.enabled = offer.enabled;
-        puzzle.shelf = offer.shelf;
-        report.solution = SolveStage(puzzle, items);
-    } catch (const std::exception& e) {
-        report.line = stage + ": " + e.what();
-        return report;
-    }
-    int offered = std::accumulate(offer.shelf.begin(), offer.shelf.end(), 0,
-                                  [](int sum, const ShelfOffer& o) { return sum + o.count; });
+    report.solution = SolveStage(puzzle, items);
+    const int offered = std::accumulate(puzzle.shelf.begin(), puzzle.shelf.end(), 0,
+                                        [](int sum, const ShelfOffer& o) { return sum + o.count; });
     if (report.solution.solvable) {
         report.ok = true;
         report.line = stage + ": solvable with " + std::to_string(report.solution.placements.size()) +
@@ -58,6 +48,72 @@ StageReport ValidateStage(const std::string& stage, const std::string& goalText,
         report.line = stage + ": unsolvable: " + report.solution.reason;
     }
     return report;
+}
+
+// Collects the exceptions the engine logs while it lives.
+class ExceptionLog {
+public:
+    ExceptionLog()
+        : sink_(engine::AddLogSink([this](const std::string& line) {
+              if (line.rfind(EXCEPTION_LOG, 0) == 0)
+                  lines_.push_back(line);
+          })) {}
+    ~ExceptionLog() { engine::RemoveLogSink(sink_); }
+    ExceptionLog(const ExceptionLog&) = delete;
+    ExceptionLog& operator=(const ExceptionLog&) = delete;
+
+    void ThrowFirst() const {
+        if (!lines_.empty())
+            throw std::runtime_error("the scene logged an error: " + lines_.front());
+    }
+
+private:
+    int sink_;
+    std::vector<std::string> lines_;
+};
+}  // namespace
+
+StageReport ValidateStageScene(engine::Engine& engine, const std::string& stage, ItemLibrary& items) {
+    try {
+        StagePuzzle puzzle;
+        {
+            ExceptionLog exceptions;
+            engine::SceneManager::LoadScene(stage);
+            engine.Frame();  // Start: the shelf draws its pictures
+            exceptions.ThrowFirst();
+        }
+        const game::StageParts parts = game::FindStageParts();
+        const std::string goalPath = "Stages/" + parts.goals->stageName;
+        if (engine::Resources::Resolve(goalPath).empty())
+            throw std::runtime_error("the goal manager's stageName \"" + parts.goals->stageName +
+                                     "\" names no goal file " + goalPath);
+        RequirePictures(parts.goals->GoalICCArray, goalPath);
+        puzzle = game::PuzzleOf(parts);
+        for (const ShelfOffer& offer : puzzle.shelf) {
+            auto file = game::ItemFile::Load(offer.item);
+            RequirePictures(file->WithPictures(), file->path);
+        }
+        return Solve(stage, puzzle, items);
+    } catch (const std::exception& e) {
+        StageReport report;
+        report.line = stage + ": " + e.what();
+        return report;
+    }
+}
+
+StageReport ValidateStage(const std::string& stage, const std::string& goalText, const std::string& goalPath,
+                          const StageOffer& offer, ItemLibrary& items) {
+    try {
+        StagePuzzle puzzle;
+        puzzle.goals = ReadGoalGrids(goalText, goalPath);
+        puzzle.enabled = offer.enabled;
+        puzzle.shelf = offer.shelf;
+        return Solve(stage, puzzle, items);
+    } catch (const std::exception& e) {
+        StageReport report;
+        report.line = stage + ": " + e.what();
+        return report;
+    }
 }
 
 }  // namespace tools

@@ -1,24 +1,23 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tools/stagekit/ShelfOffer.h"
-#include "tools/stagekit/StageSolver.h"
+#include "game/solver/ShelfOffer.h"
+#include "game/solver/StageSolver.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace tools {
 
-// A stage's shelf and enabled goal worlds. They belong to the stage scene; until the scenes carry
-// them, each stage has a sidecar "content-src/stages/<Stage>.shelf.json":
-//   {"shelf": "Rectangle Overall=3;Circle Overall=1", "enabledWorlds": [2, 3, 4]}
+// What a stage offers: its shelf and enabled goal worlds.
 struct StageOffer {
     std::vector<ShelfOffer> shelf;
     std::array<bool, 3> enabled{true, true, true};
 };
-// Throws std::runtime_error naming the file when it is missing or malformed.
-StageOffer ReadShelfSidecar(const std::filesystem::path& file);
 
 struct StageReport {
     std::string line;  // "Stage101: solvable with 3 items (shelf offers 3)", "...: unsolvable: ...", or the
@@ -27,8 +26,14 @@ struct StageReport {
     StageSolution solution;
 };
 
-// Checks one stage: its goal file text (`goalPath` names it in errors) against what it offers.
-// Item files come from the content root set in engine::Resources.
+// Loads the stage scene "Scenes/<stage>" on the running engine, as the game does, and checks what the
+// game loads with it: nothing logged as an exception while it loads and starts, a goal file whose
+// components have their pictures ("Textures/IC/<name>"), and shelf slots whose templates name items
+// with item files and pictures. Then proves the stage solvable with the shelf the scene holds.
+StageReport ValidateStageScene(engine::Engine& engine, const std::string& stage, ItemLibrary& items);
+
+// Checks a goal file's text (`goalPath` names it in errors) against a shelf, without a scene: for a
+// stage whose scene is not made yet. Item files come from the content root set in engine::Resources.
 StageReport ValidateStage(const std::string& stage, const std::string& goalText, const std::string& goalPath,
                           const StageOffer& offer, ItemLibrary& items);
 

@@ -1,7 +1,7 @@
-// quadview-validate [--content DIR] [--designs DIR] [--shapes DIR] [--solution] [STAGE...]
+// quadview-validate [--content DIR] [--shapes DIR] [--solution] [STAGE...]
 // quadview-validate [--content DIR] --goal FILE --shelf "ITEM NAME=COUNT;..." [--solution]
-// Proves stages solvable with their shelves: one line per stage, exit 1 when any stage is unsolvable
-// or fails to load, 2 on a usage error.
+// Loads each stage scene headless, checks what it loads and proves it solvable with the shelf it holds:
+// one line per stage, exit 1 when any stage is unsolvable or fails to load, 2 on a usage error.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -10,9 +10,16 @@
 #include <string>
 #include <vector>
 
+#include <cstdlib>
+
 #include "engine/core/Log.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/resources/RegisterResourceTypes.h"
 #include "engine/resources/Resources.h"
+#include "engine/runtime/Engine.h"
+#include "game/ComponentRegistry.h"
+#include "game/shapes/ShapeTable.h"
+#include "game/solver/ItemLibrary.h"
 #include "tools/validate/StageValidator.h"
 
 namespace fs = std::filesystem;
@@ -20,7 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 int Usage() {
     std::cerr
-        << "usage: quadview-validate [--content DIR] [--designs DIR] [--shapes DIR] [--solution] [STAGE...]\n"
+        << "usage: quadview-validate [--content DIR] [--shapes DIR] [--solution] [STAGE...]\n"
            "       quadview-validate [--content DIR] --goal FILE --shelf \"ITEM NAME=COUNT;...\" "
            "[--solution]\n";
     return 2;
@@ -29,11 +36,29 @@ int Usage() {
 void PrintSolution(const tools::StageReport& report) {
     for (const auto& p : report.solution.placements) std::cout << "  " << p.Describe() << "\n";
 }
+
+// The engine the stages load on keeps its preferences in a folder of its own, gone at the end.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "quadview-validate-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a scratch folder under " + fs::temp_directory_path().string());
+        path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
 }  // namespace
 
 int main(int argc, char** argv) {
     fs::path content = fs::path(QV_SOURCE_DIR) / "content";
-    fs::path designs;
     fs::path shapes;
     std::string goalFile;
     std::string shelf;
@@ -45,8 +70,6 @@ int main(int argc, char** argv) {
         bool hasValue = i + 1 < argc;
         if (arg == "--content" && hasValue)
             content = argv[++i];
-        else if (arg == "--designs" && hasValue)
-            designs = argv[++i];
         else if (arg == "--shapes" && hasValue)
             shapes = argv[++i];
         else if (arg == "--goal" && hasValue)
@@ -62,11 +85,8 @@ int main(int argc, char** argv) {
     }
     if (goalFile.empty() != !hasShelf || (!goalFile.empty() && !stages.empty()))
         return Usage();
-    // The stage sidecars and shape rows live beside the content, in content-src.
-    if (designs.empty())
-        designs = content / ".." / "content-src" / "stages";
     if (shapes.empty())
-        shapes = content / ".." / "content-src" / "shapes";
+        shapes = content / "Shapes";
 
     engine::SetLogToStderr(false);
     engine::RegisterResourceTypes();
@@ -106,22 +126,17 @@ int main(int argc, char** argv) {
             }
             std::sort(stages.begin(), stages.end());
         }
+        game::RegisterGameTypes();
+        ScratchFolder scratch;
+        engine::HeadlessPlatform platform;
+        engine::Engine engine({&platform, content, scratch.path() / "prefs.sqlite"});
         for (const std::string& stage : stages) {
-            const std::string path = "Stages/" + stage;
-            try {
-                if (stage.find_first_of("/\\") != std::string::npos ||
-                    stage.find("..") != std::string::npos) {
-                    throw std::runtime_error("a stage is named without folders (\"Stage101\")");
-                }
-                auto text = engine::Resources::Load<engine::TextAsset>(path);
-                if (!text)
-                    throw std::runtime_error("no goal file " + path);
-                tools::StageOffer offer = tools::ReadShelfSidecar(designs / (stage + ".shelf.json"));
-                report(tools::ValidateStage(stage, text->text, path, offer, items));
-            } catch (const std::exception& e) {
-                std::cout << stage << ": " << e.what() << "\n";
+            if (stage.find_first_of("/\\") != std::string::npos || stage.find("..") != std::string::npos) {
+                std::cout << stage << ": a stage is named without folders (\"Stage101\")\n";
                 allOk = false;
+                continue;
             }
+            report(tools::ValidateStageScene(engine, stage, items));
         }
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";

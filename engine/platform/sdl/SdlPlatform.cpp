@@ -16,6 +16,7 @@
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SystemLanguage.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/text/FontSet.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -58,7 +59,7 @@ SdlPlatform::SdlPlatform(const SdlPlatformDesc& desc) : desc_(desc) {
         desc_.frameTimesFile = EnvOr("QV_FRAME_TIMES", "");
     // Fonts load while the window opens: both take tens of milliseconds before the first frame.
     std::string family = desc_.fontFamily.empty() ? EnvOr("QV_FONT", "") : desc_.fontFamily;
-    auto fonts = std::async(std::launch::async, gl::FontSet::Load, family);
+    auto fonts = std::async(std::launch::async, FontSet::Load, family);
     desc_.window.samples = Application::antiAliasing;
     window_ = std::make_unique<SdlWindow>(desc_.window);
     renderer_ = std::make_unique<gl::GlRenderer>(gl::GlRendererDesc{GlLookup, false, window_->samples()},

@@ -5,10 +5,8 @@
 #include <cstddef>
 
 #include "engine/core/Application.h"
-#include "engine/core/ChangeTracker.h"
 #include "engine/core/Log.h"
 #include "engine/render/ImageEffect.h"
-#include "engine/render/gl/FieldHasher.h"
 #include "engine/render/gl/Shaders.h"
 
 namespace engine::gl {
@@ -25,7 +23,7 @@ int FogMode(const Fog& fog) {
 }  // namespace
 
 GlRenderer::GlRenderer(const GlRendererDesc& desc, std::future<FontSet> fonts)
-    : desc_(desc), header_(Header(desc.gles)), glyphs_(std::move(fonts)), builder_(glyphs_) {
+    : desc_(desc), header_(Header(desc.gles)), assembly_(std::move(fonts)) {
     Load(desc.lookup);
     Log(std::string("OpenGL: ") + reinterpret_cast<const char*>(GetString(GL_RENDERER)) + ", " +
         reinterpret_cast<const char*>(GetString(GL_VERSION)));
@@ -51,74 +49,12 @@ GlRenderer::~GlRenderer() {
     DeleteVertexArrays(1, &vao_);
 }
 
-uint64_t GlRenderer::EffectStateHash() const {
-    FieldHasher h;
-    for (Camera* cam : Camera::allCameras()) {
-        for (ImageEffect* e : cam->imageEffects()) {
-            uint64_t id = e->instanceId();
-            h.Mix(&id, sizeof id);
-            e->Reflect(h);
-        }
-    }
-    return h.hash;
-}
-
 bool GlRenderer::Prepare(bool force) {
-    uint64_t version = ChangeTracker::version() ^ EffectStateHash() * 31u;
-    bool resized = Screen::width != lastWidth_ || Screen::height != lastHeight_;
-    bool animated = false;
-    for (Camera* cam : Camera::allCameras()) {
-        for (const ImageEffect* e : cam->imageEffects()) animated = animated || e->animated();
-    }
-    if (!force && !animated && !resized && version == lastVersion_)
-        return false;
-    lastVersion_ = version;
-    lastWidth_ = Screen::width;
-    lastHeight_ = Screen::height;
-    uint64_t generation = 0;
-    do {  // a full atlas starts over mid-build: build again with the glyphs in their new places
-        generation = glyphs_.generation();
-        builder_.Build(list_);
-    } while (generation != glyphs_.generation());
-
-    // Passes whose picture changed, where they are now and where they were, need drawing again.
-    PixelRect screen{0, 0, Screen::width, Screen::height};
-    std::vector<uint64_t> hashes(list_.passes.size());
-    std::vector<PixelRect> areas(list_.passes.size());
-    OverlaySnapshot overlay = OverlaySnapshot::Take(list_);
-    bool whole = force || resized || hashes.size() != passHashes_.size();
-    PixelRect dirty;
-    for (size_t i = 0; i < list_.passes.size(); ++i) {
-        const DrawPass& pass = list_.passes[i];
-        FieldHasher effects;
-        for (ImageEffect* e : pass.effects) e->Reflect(effects);
-        hashes[i] = list_.PassHash(i) ^ effects.hash * 31u;
-        areas[i] = PixelRect::Around(pass.viewport).Intersect(screen);
-        bool moving = std::any_of(pass.effects.begin(), pass.effects.end(),
-                                  [](const ImageEffect* e) { return e->animated(); });
-        if (whole || !(moving || hashes[i] != passHashes_[i] || areas[i] != passAreas_[i]))
-            continue;
-        if (!pass.camera) {
-            // The overlay spans the screen: only what moved in it, where it was and where it is now.
-            dirty = dirty.Union(overlay.ChangedArea(overlay_, screen));
-        } else {
-            dirty = dirty.Union(areas[i]).Union(passAreas_[i]);
-        }
-    }
-    // An effect filters its camera's whole picture: redraw all of it, and what lies under it first.
-    for (size_t i = 0; i < list_.passes.size() && !whole; ++i) {
-        if (!list_.passes[i].effects.empty() && !dirty.Intersect(areas[i]).empty())
-            dirty = dirty.Union(areas[i]);
-    }
-    passHashes_ = std::move(hashes);
-    passAreas_ = std::move(areas);
-    overlay_ = std::move(overlay);
-    dirty_ = whole ? screen : dirty.Intersect(screen);
-    return !dirty_.empty();
+    return assembly_.Prepare(force);
 }
 
 void GlRenderer::UploadAtlas() {
-    GlyphAtlas& atlas = glyphs_.atlas();
+    GlyphAtlas& atlas = assembly_.glyphs().atlas();
     if (!atlasTexture_)
         atlasTexture_ = UploadTexture(GlyphAtlas::SIZE, GlyphAtlas::SIZE, nullptr, FilterMode::BILINEAR);
     GlyphAtlas::RowRange rows = atlas.TakeChangedRows();
@@ -162,17 +98,16 @@ bool GlRenderer::ProbeWindowKeepsPicture(const std::function<void()>& swap) {
     PixelStorei(GL_PACK_ALIGNMENT, 1);
     gl::ReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
     windowKeepsPicture_ = px[2] == 8;
-    lastVersion_ = ~0ull;  // the window shows none of the game's picture now
-    passHashes_.clear();
+    assembly_.Forget();  // the window shows none of the game's picture now
     return windowKeepsPicture_;
 }
 
 void GlRenderer::DrawPassGeometry(size_t index, bool depth, PixelRect viewport, PixelRect area) {
-    const DrawPass& pass = list_.passes[index];
+    const DrawPass& pass = assembly_.list().passes[index];
     if (!geometry_)
         geometry_ =
             std::make_unique<GlProgram>("geometry", header_, shaders::GEOMETRY_VS, shaders::GEOMETRY_FS);
-    const Fog& fog = list_.fog;
+    const Fog& fog = assembly_.list().fog;
     BindVertexArray(vao_);
     ActiveTexture(GL_TEXTURE0);
     // Sprites neither write nor need depth: only passes with meshes pay for the test.
@@ -184,9 +119,9 @@ void GlRenderer::DrawPassGeometry(size_t index, bool depth, PixelRect viewport, 
     }
     GlProgram* current = nullptr;
     for (size_t i = 0; i < pass.batchCount; ++i) {
-        const DrawBatch& b = list_.batches[pass.firstBatch + i];
+        const DrawBatch& b = assembly_.list().batches[pass.firstBatch + i];
         // Each call costs tens of microseconds on a software rasteriser, even when scissored away.
-        if (list_.BatchArea(index, pass.firstBatch + i, viewport).Intersect(area).empty())
+        if (assembly_.list().BatchArea(index, pass.firstBatch + i, viewport).Intersect(area).empty())
             continue;
         GlProgram* program = geometry_.get();
         if (b.fog && fog.enabled) {
@@ -223,42 +158,15 @@ void GlRenderer::DrawPassGeometry(size_t index, bool depth, PixelRect viewport, 
 }
 
 namespace {
-// Whether the rectangles together cover `area` (a handful of cameras: a brute-force grid test).
-bool Covers(const std::vector<PixelRect>& rects, PixelRect area) {
-    std::vector<int> xs{area.x, area.x + area.width};
-    std::vector<int> ys{area.y, area.y + area.height};
-    for (const PixelRect& r : rects) {
-        xs.insert(xs.end(), {r.x, r.x + r.width});
-        ys.insert(ys.end(), {r.y, r.y + r.height});
-    }
-    std::sort(xs.begin(), xs.end());
-    std::sort(ys.begin(), ys.end());
-    for (size_t i = 0; i + 1 < xs.size(); ++i) {
-        for (size_t k = 0; k + 1 < ys.size(); ++k) {
-            int cx = xs[i], cy = ys[k];
-            if (xs[i + 1] == cx || ys[k + 1] == cy || cx < area.x || cy < area.y ||
-                cx >= area.x + area.width || cy >= area.y + area.height) {
-                continue;
-            }
-            bool inside = std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) {
-                return cx >= r.x && cy >= r.y && cx < r.x + r.width && cy < r.y + r.height;
-            });
-            if (!inside)
-                return false;
-        }
-    }
-    return true;
-}
-
 void ScissorTo(PixelRect r) {
     Scissor(r.x, r.y, r.width, r.height);
 }
 }  // namespace
 
 void GlRenderer::RedrawPass(size_t index, PixelRect area, double time) {
-    const DrawPass& pass = list_.passes[index];
-    PixelRect vp = passAreas_[index];
-    bool depth = list_.PassUsesDepth(index);
+    const DrawPass& pass = assembly_.list().passes[index];
+    PixelRect vp = assembly_.passAreas()[index];
+    bool depth = assembly_.list().PassUsesDepth(index);
     GLbitfield clearBits = (pass.clear == CameraClearFlags::SOLID_COLOR ? GL_COLOR_BUFFER_BIT : 0u) |
                            (depth && pass.clear != CameraClearFlags::NOTHING ? GL_DEPTH_BUFFER_BIT : 0u);
     auto clear = [&] {
@@ -312,23 +220,25 @@ void GlRenderer::RedrawPass(size_t index, PixelRect area, double time) {
 
 void GlRenderer::Draw(int width, int height, double time) {
     drawCalls_ = 0;
+    const DrawList& list = assembly_.list();
+    const std::vector<PixelRect>& passAreas = assembly_.passAreas();
     UploadAtlas();
     textures_.Sweep();
     BindBuffer(GL_ARRAY_BUFFER, vbo_);
     // A fresh store each frame, so the driver never waits on last frame's draws.
-    BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list_.vertices.size() * sizeof(Vertex)),
-               list_.vertices.data(), GL_STREAM_DRAW);
+    BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex)),
+               list.vertices.data(), GL_STREAM_DRAW);
 
     PixelRect screen{0, 0, width, height};
     bool kept = false;
     unsigned target = Target(width, height, kept);
-    PixelRect area = kept ? dirty_.Intersect(screen) : screen;
+    PixelRect area = kept ? assembly_.dirty().Intersect(screen) : screen;
     BindFramebuffer(GL_FRAMEBUFFER, target);
     // Black where no camera clears; a clear of the whole target is the cheap one.
     std::vector<PixelRect> cleared;
-    for (size_t i = 0; i < list_.passes.size(); ++i) {
-        if (list_.passes[i].clear == CameraClearFlags::SOLID_COLOR)
-            cleared.push_back(passAreas_[i]);
+    for (size_t i = 0; i < list.passes.size(); ++i) {
+        if (list.passes[i].clear == CameraClearFlags::SOLID_COLOR)
+            cleared.push_back(passAreas[i]);
     }
     if (!Covers(cleared, area)) {
         if (area == screen) {
@@ -341,8 +251,8 @@ void GlRenderer::Draw(int width, int height, double time) {
         Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     Enable(GL_SCISSOR_TEST);
-    for (size_t i = 0; i < list_.passes.size(); ++i) {
-        PixelRect part = passAreas_[i].Intersect(area);
+    for (size_t i = 0; i < list.passes.size(); ++i) {
+        PixelRect part = passAreas[i].Intersect(area);
         if (!part.empty())
             RedrawPass(i, part, time);
     }

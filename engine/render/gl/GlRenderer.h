@@ -7,16 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/gl/DrawList.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/FrameAssembler.h"
+#include "engine/draw/PixelRect.h"
 #include "engine/render/gl/EffectRenderer.h"
-#include "engine/render/gl/FrameBuilder.h"
 #include "engine/render/gl/GlFramebuffer.h"
 #include "engine/render/gl/GlFunctions.h"
 #include "engine/render/gl/GlProgram.h"
-#include "engine/render/gl/GlyphCache.h"
-#include "engine/render/gl/OverlaySnapshot.h"
-#include "engine/render/gl/PixelRect.h"
 #include "engine/render/gl/TextureCache.h"
+#include "engine/text/FontSet.h"
 
 namespace engine::gl {
 
@@ -31,10 +30,11 @@ struct GlRendererDesc {
 // changed after the window was made) it draws into a multisample target and resolves that into
 // the window instead.
 //
-// A frame where nothing changed draws nothing. When the target keeps its picture from one frame
-// to the next (the offscreen target always; the window when its swaps copy rather than flip, which
-// the platform finds out with ProbeWindowKeepsPicture), a frame redraws only the rectangles of the
-// cameras whose picture changed: a full-screen fill costs milliseconds on a software rasteriser.
+// A frame where nothing changed draws nothing (FrameAssembler decides). When the target keeps its
+// picture from one frame to the next (the offscreen target always; the window when its swaps copy
+// rather than flip, which the platform finds out with ProbeWindowKeepsPicture), a frame redraws only
+// the rectangles of the cameras whose picture changed: a full-screen fill costs milliseconds on a
+// software rasteriser.
 // Everything here runs on the thread that owns the GL context.
 //
 // Usage, once a frame:
@@ -60,10 +60,10 @@ public:
     // (reading a multisample framebuffer directly loses the antialiasing).
     std::vector<uint8_t> ReadPixels(int width, int height);
 
-    const DrawList& drawList() const { return list_; }
+    const DrawList& drawList() const { return assembly_.list(); }
     int drawCalls() const { return drawCalls_; }
     // The part of the frame the last Prepare found changed.
-    PixelRect dirty() const { return dirty_; }
+    PixelRect dirty() const { return assembly_.dirty(); }
 
 private:
     void UploadAtlas();
@@ -72,13 +72,10 @@ private:
     void RedrawPass(size_t index, PixelRect area, double time);
     // The framebuffer to draw into, and whether it still holds the last frame drawn.
     unsigned Target(int width, int height, bool& kept);
-    uint64_t EffectStateHash() const;
 
     GlRendererDesc desc_;
     std::string header_;
-    GlyphCache glyphs_;
-    FrameBuilder builder_;
-    DrawList list_;
+    FrameAssembler assembly_;
     // Made at their first use: each program costs a compile at its first draw.
     std::unique_ptr<GlProgram> geometry_;
     std::unique_ptr<GlProgram> fog_;
@@ -91,15 +88,8 @@ private:
     std::unique_ptr<GlFramebuffer> cameraTarget_;
     std::unique_ptr<GlFramebuffer> cameraResolve_;
     std::unique_ptr<GlFramebuffer> readBack_;
-    uint64_t lastVersion_ = ~0ull;
-    std::vector<uint64_t> passHashes_;
-    std::vector<PixelRect> passAreas_;
-    OverlaySnapshot overlay_;
-    PixelRect dirty_;
     bool windowKeepsPicture_ = false;
     bool lastDrawnOffscreen_ = false;
-    int lastWidth_ = -1;
-    int lastHeight_ = -1;
     int drawCalls_ = 0;
 };
 

@@ -79,7 +79,7 @@ TEST_P(MalformedMixer, IsRefusedNamingFileFieldAndValue) {
         AudioMixer::FromJson(GetParam().json, "Audio Mixers/Main Audio Mixer");
         FAIL() << "accepted";
     } catch (const ResourceError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("Audio mixer \"Audio Mixers/Main Audio Mixer\", "));
+        EXPECT_THAT(e.what(), HasSubstr("Audio mixer \"Audio Mixers/Main Audio Mixer\": "));
         EXPECT_THAT(e.what(), HasSubstr(GetParam().message));
     }
 }
@@ -87,30 +87,30 @@ TEST_P(MalformedMixer, IsRefusedNamingFileFieldAndValue) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedMixer,
     ::testing::Values(
-        BadMixer{"NotJson", "{", "file: not a JSON object"},
-        BadMixer{"NoGroups", R"({"kind": "mixer"})", "groups: missing"},
+        BadMixer{"NotJson", "{", ": not a JSON object"},
+        BadMixer{"NoGroups", R"({"kind": "mixer"})", "\"groups\" is missing"},
         BadMixer{"NamelessChild", R"({"groups": {"name": "Master", "children": [{"volume": 0}]}})",
-                 "Master.children[0].name: needs a non-empty name without '/', found nothing"},
+                 "group \"Master\": child 0: the member \"name\" is missing"},
         BadMixer{"SlashInName", R"({"groups": {"name": "Master", "children": [{"name": "A/B"}]}})",
-                 "found \"A/B\""},
+                 "\"name\" is \"A/B\", needs a non-empty name without '/'"},
         BadMixer{"DuplicateChild",
                  R"({"groups": {"name": "Master", "children": [{"name": "SFX"}, {"name": "SFX"}]}})",
-                 "Master/SFX: two groups share this path"},
+                 "group \"Master\": group \"SFX\": two groups share this path"},
         BadMixer{"LoudVolume", R"({"groups": {"name": "Master", "volume": 30}})",
-                 "Master.volume: must be a number of dB in -80..20, found 30"},
-        BadMixer{"TextVolume", R"({"groups": {"name": "Master", "volume": "-6"}})", "found \"-6\""},
+                 "group \"Master\": \"volume\" is 30, must be a number of dB in -80..20"},
+        BadMixer{"TextVolume", R"({"groups": {"name": "Master", "volume": "-6"}})", "\"volume\" is \"-6\", expected a number"},
         BadMixer{"ChildrenNotList", R"({"groups": {"name": "Master", "children": {}}})",
-                 "Master.children: must be a list"},
+                 "group \"Master\": \"children\" is {}, expected an array"},
         BadMixer{"UnknownParameterGroup",
                  R"({"groups": {"name": "Master"}, "parameters": [{"name": "BGMVolume", "group": "BGM"}]})",
-                 "parameters[0].group: no group has the path \"BGM\"; write it from the root, e.g. "
+                 "parameter 0: \"group\" is \"BGM\", no group has this path; write it from the root, e.g. "
                  "\"Master/SFX\""},
         BadMixer{"ParameterTwice",
                  R"({"groups": {"name": "Master"}, "parameters": [{"name": "V", "group": "Master"},
                                                                   {"name": "V", "group": "Master"}]})",
-                 "parameters[1].name: \"V\" is exposed twice"},
+                 "parameter 1: \"name\" is \"V\", exposed twice"},
         BadMixer{"ParameterWithoutGroup", R"({"groups": {"name": "Master"}, "parameters": [{"name": "V"}]})",
-                 "parameters[0]: needs \"name\" and \"group\" strings"}),
+                 "parameter 0: the member \"group\" is missing"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace

@@ -37,19 +37,19 @@ TEST_F(PointerSequence, MouseHoversAndStaysOverAfterAClick) {
     EXPECT_THAT(calls(), ElementsAre("Enter A", "Down A", "Up A", "Click A", "Exit A"));
 }
 
-// The mouse stays still while the UI moves under it (a direct field write, as game code does):
-// what came under it is entered, what left is exited.
+// The mouse stays still while the UI moves under it: what came under it is entered, what left is
+// exited.
 TEST_F(PointerSequence, AStillMouseFollowsWhatChangesUnderIt) {
     GameObject* a = Target("A", nullptr, {200, 200}, {0, 500});
     UIPointer mouse;
     mouse.MoveTo(CENTRE);
     UIPointer::Frame();
     EXPECT_THAT(calls(), IsEmpty());
-    a->rectTransform()->anchoredPosition = {0, 0};
+    a->rectTransform()->SetAnchoredPosition({0, 0});
     UIPointer::Frame();
     EXPECT_THAT(calls(), ElementsAre("Enter A"));
     UIPointer::Frame();
-    a->rectTransform()->anchoredPosition = {0, 500};
+    a->rectTransform()->SetAnchoredPosition({0, 500});
     UIPointer::Frame();
     EXPECT_THAT(calls(), ElementsAre("Enter A", "Exit A"));
 }

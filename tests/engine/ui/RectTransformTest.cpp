@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
+#include "engine/core/ChangeTracker.h"
+#include "engine/core/Reflect.h"
 #include "tests/engine/ui/UIFixture.h"
 
 namespace engine::testing {
@@ -45,9 +50,9 @@ class RectTransformLayout : public UIFixture, public ::testing::WithParamInterfa
 TEST_P(RectTransformLayout, MatchesTheHandComputedRect) {
     const LayoutCase& c = GetParam();
     RectTransform* rt = MakeRect("R", canvasObject, c.sizeDelta, c.anchoredPosition);
-    rt->anchorMin = c.anchorMin;
-    rt->anchorMax = c.anchorMax;
-    rt->pivot = c.pivot;
+    rt->SetAnchorMin(c.anchorMin);
+    rt->SetAnchorMax(c.anchorMax);
+    rt->SetPivot(c.pivot);
     EXPECT_EQ(rt->rect(), c.rect);
     Vector3 lowerLeft = rt->GetWorldCorners()[0];
     EXPECT_NEAR(lowerLeft.x, c.lowerLeft.x, 1e-3f);
@@ -66,11 +71,11 @@ using RectTransformNesting = UIFixture;
 // quarter: anchors (0.5, 0)-(1, 0.5).
 TEST_F(RectTransformNesting, ChildStretchesInItsParentsRect) {
     RectTransform* panel = MakeRect("Panel", canvasObject, {-80, -80});
-    panel->anchorMin = {0, 0};
-    panel->anchorMax = {1, 1};
+    panel->SetAnchorMin({0, 0});
+    panel->SetAnchorMax({1, 1});
     RectTransform* child = MakeRect("Child", panel->gameObject(), {0, 0});
-    child->anchorMin = {0.5f, 0};
-    child->anchorMax = {1, 0.5f};
+    child->SetAnchorMin({0.5f, 0});
+    child->SetAnchorMax({1, 0.5f});
     EXPECT_EQ(child->rect(), (Rect{-250, -460, 500, 920}));
     auto corners = child->GetWorldCorners();
     EXPECT_NEAR(corners[0].x, 540, 1e-3f);
@@ -79,9 +84,62 @@ TEST_F(RectTransformNesting, ChildStretchesInItsParentsRect) {
     EXPECT_NEAR(corners[2].y, 960, 1e-3f);
 
     // Resizing the parent moves the child with it.
-    panel->sizeDelta = {-280, -80};
+    panel->SetSizeDelta({-280, -80});
     EXPECT_EQ(child->rect(), (Rect{-200, -460, 400, 920}));
     EXPECT_NEAR(child->GetWorldCorners()[0].x, 540, 1e-3f);
+}
+
+using RectTransformChanges = UIFixture;
+
+// The frame is redrawn only when the change tracker moved: a layout field written every frame to
+// the same value must not move it, and any new value must, however it is written.
+TEST_F(RectTransformChanges, LayoutSettersMarkOnlyRealChanges) {
+    RectTransform* rt = MakeRect("R", canvasObject, {100, 100});
+    struct Setter {
+        const char* name;
+        std::function<void(RectTransform&, Vector2)> set;
+        std::function<Vector2(const RectTransform&)> get;
+    };
+    const Setter setters[] = {
+        {"anchorMin", &RectTransform::SetAnchorMin, &RectTransform::anchorMin},
+        {"anchorMax", &RectTransform::SetAnchorMax, &RectTransform::anchorMax},
+        {"pivot", &RectTransform::SetPivot, &RectTransform::pivot},
+        {"sizeDelta", &RectTransform::SetSizeDelta, &RectTransform::sizeDelta},
+        {"anchoredPosition", &RectTransform::SetAnchoredPosition, &RectTransform::anchoredPosition},
+    };
+    for (const Setter& s : setters) {
+        uint64_t before = ChangeTracker::version();
+        s.set(*rt, s.get(*rt));
+        EXPECT_EQ(ChangeTracker::version(), before) << s.name << " set to what it was";
+        s.set(*rt, s.get(*rt) + Vector2{0.25f, 0});
+        EXPECT_NE(ChangeTracker::version(), before) << s.name << " changed";
+    }
+}
+
+// Scene files, animation curves and copies write the fields through Reflect.
+class SizeDeltaWriter final : public SkippingVisitor {
+public:
+    explicit SizeDeltaWriter(Vector2 value) : value_(value) {}
+    using SkippingVisitor::Field;
+    void Field(const char* name, Vector2& v) override {
+        if (std::strcmp(name, "sizeDelta") == 0)
+            v = value_;
+    }
+
+private:
+    Vector2 value_;
+};
+
+TEST_F(RectTransformChanges, AWriteThroughReflectionIsMarked) {
+    RectTransform* rt = MakeRect("R", canvasObject, {100, 100});
+    uint64_t before = ChangeTracker::version();
+    SizeDeltaWriter same({100, 100});
+    rt->Reflect(same);
+    EXPECT_EQ(ChangeTracker::version(), before);
+    SizeDeltaWriter wider({300, 100});
+    rt->Reflect(wider);
+    EXPECT_EQ(rt->sizeDelta(), (Vector2{300, 100}));
+    EXPECT_NE(ChangeTracker::version(), before);
 }
 
 }  // namespace

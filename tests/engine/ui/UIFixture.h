@@ -86,8 +86,8 @@ protected:
         GameObject* go = GameObject::Create(name, GameObject::TransformKind::RECT);
         go->transform()->SetParent(parent->transform(), false);
         RectTransform* rt = go->rectTransform();
-        rt->sizeDelta = size;
-        rt->anchoredPosition = anchoredPosition;
+        rt->SetSizeDelta(size);
+        rt->SetAnchoredPosition(anchoredPosition);
         return rt;
     }
     // A raycast-target image with a recorder (of every event, or of taps only) under `parent`, else

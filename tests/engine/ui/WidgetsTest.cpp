@@ -91,12 +91,12 @@ protected:
         UIFixture::SetUp();
         RectTransform* root = MakeRect("Slider", canvasObject, {1000, 40});
         RectTransform* fillArea = MakeRect("Fill Area", root->gameObject(), {0, 0});
-        fillArea->anchorMin = {0, 0};
-        fillArea->anchorMax = {1, 1};
+        fillArea->SetAnchorMin({0, 0});
+        fillArea->SetAnchorMax({1, 1});
         fill = MakeRect("Fill", fillArea->gameObject(), {0, 0});
         RectTransform* slideArea = MakeRect("Handle Slide Area", root->gameObject(), {0, 0});
-        slideArea->anchorMin = {0, 0};
-        slideArea->anchorMax = {1, 1};
+        slideArea->SetAnchorMin({0, 0});
+        slideArea->SetAnchorMax({1, 1});
         handle = MakeRect("Handle", slideArea->gameObject(), {40, 0});
         handle->gameObject()->AddComponent<Image>();
         root->gameObject()->AddComponent<Image>();
@@ -118,8 +118,8 @@ TEST_F(SliderDrag, PressAndDragSetTheValueAndTheVisuals) {
     UIPointer finger(0);
     finger.Press(At(0.25f));
     EXPECT_FLOAT_EQ(slider->value(), 0.25f);
-    EXPECT_FLOAT_EQ(fill->anchorMax.x, 0.25f);
-    EXPECT_FLOAT_EQ(handle->anchorMin.x, 0.25f);
+    EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.25f);
+    EXPECT_FLOAT_EQ(handle->anchorMin().x, 0.25f);
     finger.MoveTo(At(0.25f) + Vector2{3, 0});  // sliders drag at once, under the threshold
     EXPECT_NEAR(slider->value(), 0.253f, 1e-5f);
     finger.MoveTo(At(1.4f));
@@ -147,8 +147,8 @@ TEST_F(SliderDrag, WholeNumbersReversedRangeAndLock) {
     UIPointer finger(0);
     finger.Tap(At(0.26f));
     EXPECT_FLOAT_EQ(slider->value(), 7.0f);  // 74 % from the right end, rounded
-    EXPECT_FLOAT_EQ(fill->anchorMin.x, 0.3f);
-    EXPECT_FLOAT_EQ(fill->anchorMax.x, 1.0f);
+    EXPECT_FLOAT_EQ(fill->anchorMin().x, 0.3f);
+    EXPECT_FLOAT_EQ(fill->anchorMax().x, 1.0f);
     slider->SetInteractable(false);
     finger.Tap(At(0.9f));
     EXPECT_FLOAT_EQ(slider->value(), 7.0f);
@@ -164,8 +164,9 @@ protected:
         RectTransform* view = MakeRect("Scroll View", canvasObject, {500, 500});
         view->gameObject()->AddComponent<Image>();
         content = MakeRect("Content", view->gameObject(), {500, 1500});
-        content->anchorMin = content->anchorMax = {0.5f, 1};
-        content->pivot = {0.5f, 1};
+        content->SetAnchorMin({0.5f, 1});
+        content->SetAnchorMax({0.5f, 1});
+        content->SetPivot({0.5f, 1});
         scroll = view->gameObject()->AddComponent<ScrollRect>();
         scroll->content = content;
         scroll->horizontal = false;
@@ -179,17 +180,17 @@ TEST_F(ScrollRectDrag, DraggingMovesTheContentWithinItsEnds) {
     EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, 1.0f);  // at the top
     UIPointer finger(0);
     finger.Drag(CENTRE, CENTRE + Vector2{80, 300}, 3);
-    EXPECT_EQ(content->anchoredPosition, (Vector2{0, 300}));  // under the finger, not across
+    EXPECT_EQ(content->anchoredPosition(), (Vector2{0, 300}));  // under the finger, not across
     EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, 0.7f);
 
     finger.Drag(CENTRE, CENTRE + Vector2{0, 2000}, 4);
-    EXPECT_EQ(content->anchoredPosition, (Vector2{0, 1000}));  // the bottom end
+    EXPECT_EQ(content->anchoredPosition(), (Vector2{0, 1000}));  // the bottom end
     EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, 0.0f);
     finger.Drag(CENTRE, CENTRE - Vector2{0, 3000}, 4);
-    EXPECT_EQ(content->anchoredPosition, (Vector2{0, 0}));  // back to the top end, no further
+    EXPECT_EQ(content->anchoredPosition(), (Vector2{0, 0}));  // back to the top end, no further
 
     scroll->SetNormalizedPosition({0, 0.25f});
-    EXPECT_EQ(content->anchoredPosition, (Vector2{0, 750}));
+    EXPECT_EQ(content->anchoredPosition(), (Vector2{0, 750}));
 }
 
 TEST_F(ScrollRectDrag, DragOverAButtonScrollsInsteadOfClicking) {
@@ -201,7 +202,7 @@ TEST_F(ScrollRectDrag, DragOverAButtonScrollsInsteadOfClicking) {
     UIPointer finger(0);
     finger.Drag(CENTRE, CENTRE + Vector2{0, 200}, 4);
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(content->anchoredPosition.y, 200.0f);
+    EXPECT_EQ(content->anchoredPosition().y, 200.0f);
     finger.Tap(CENTRE + Vector2{0, 200});  // where the row is now
     EXPECT_EQ(clicks, 1);
 }
@@ -217,11 +218,11 @@ TEST_F(ScrollRectDrag, InertiaGlidesOnAndStopsAtTheEnd) {
         World::Get().RunLateUpdate();
     }
     finger.Release();
-    float released = content->anchoredPosition.y;
+    float released = content->anchoredPosition().y;
     World::Get().RunLateUpdate();
-    EXPECT_GT(content->anchoredPosition.y, released);
+    EXPECT_GT(content->anchoredPosition().y, released);
     for (int i = 0; i < 600; ++i) World::Get().RunLateUpdate();
-    EXPECT_LE(content->anchoredPosition.y, 1000.0f);
+    EXPECT_LE(content->anchoredPosition().y, 1000.0f);
     EXPECT_EQ(scroll->velocity(), (Vector2{}));
 }
 

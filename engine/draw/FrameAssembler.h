@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <future>
+#include <vector>
+
+#include "engine/draw/DrawList.h"
+#include "engine/draw/FrameBuilder.h"
+#include "engine/draw/OverlaySnapshot.h"
+#include "engine/draw/PixelRect.h"
+#include "engine/text/FontSet.h"
+#include "engine/text/GlyphCache.h"
+
+namespace engine {
+
+// Builds each frame's draw list and finds what it changed against the frame drawn before, with no
+// GL: the backend draws the list, and only the dirty rectangle when its target kept the picture.
+// A frame where nothing changed (no tracked change, no effect setting, no animated effect, the same
+// screen size) is not assembled at all.
+class FrameAssembler {
+public:
+    // `fonts` may still be loading (FontSet::Load on another thread).
+    explicit FrameAssembler(std::future<FontSet> fonts);
+
+    // Builds the frame's draw list and its dirty rectangle. False when it would show the same
+    // picture as the last frame (see above) and `force` is off. `force` marks the whole screen.
+    bool Prepare(bool force);
+    // The target no longer shows the last frame: the next Prepare rebuilds and marks everything.
+    void Forget();
+
+    const DrawList& list() const { return list_; }
+    GlyphCache& glyphs() { return glyphs_; }
+    // The part of the screen the last Prepare found changed.
+    PixelRect dirty() const { return dirty_; }
+    // Where each pass of the list lies on the screen.
+    const std::vector<PixelRect>& passAreas() const { return passAreas_; }
+
+private:
+    uint64_t EffectStateHash() const;
+    // The rectangle of the new list that differs from the last one; all of `screen` when `whole`.
+    PixelRect ChangedArea(PixelRect screen, bool whole);
+
+    GlyphCache glyphs_;
+    FrameBuilder builder_;
+    DrawList list_;
+    uint64_t lastVersion_ = ~0ull;
+    int lastWidth_ = -1;
+    int lastHeight_ = -1;
+    std::vector<uint64_t> passHashes_;
+    std::vector<PixelRect> passAreas_;
+    OverlaySnapshot overlay_;
+    PixelRect dirty_;
+};
+
+}  // namespace engine

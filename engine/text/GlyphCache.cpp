@@ -1,0 +1,42 @@
+#include "engine/text/GlyphCache.h"
+
+namespace engine {
+
+GlyphCache::GlyphCache(std::future<FontSet> fonts) : loading_(std::move(fonts)) {}
+
+FontSet& GlyphCache::fonts() {
+    if (loading_.valid())
+        fonts_ = loading_.get();  // rethrows what loading threw
+    return fonts_;
+}
+
+const GlyphInfo& GlyphCache::Get(char32_t codepoint, int pixelSize, FontStyle style) {
+    bool bold = style == FontStyle::BOLD || style == FontStyle::BOLD_AND_ITALIC;
+    bool italic = style == FontStyle::ITALIC || style == FontStyle::BOLD_AND_ITALIC;
+    uint64_t key = static_cast<uint64_t>(codepoint) | static_cast<uint64_t>(pixelSize) << 32 |
+                   static_cast<uint64_t>(style) << 56;
+    auto it = glyphs_.find(key);
+    if (it != glyphs_.end())
+        return it->second;
+
+    FontSet& set = fonts();
+    FontFace& face = bold && set.bold ? *set.bold : *set.regular;
+    char32_t shown = face.HasGlyph(codepoint) || codepoint < 0x20 ? codepoint : U'\uFFFD';
+    GlyphBitmap bm = face.Rasterize(shown, pixelSize, bold && !set.bold, italic);
+    GlyphInfo info{{}, bm.width, bm.height, bm.left, bm.top, bm.advance};
+    if (bm.width > 0 && bm.height > 0) {
+        auto placed = atlas_.Add(bm.width, bm.height, bm.coverage.data());
+        if (!placed) {
+            // Full: start over with the glyphs the next frames ask for.
+            atlas_.Reset();
+            glyphs_.clear();
+            ++generation_;
+            placed = atlas_.Add(bm.width, bm.height, bm.coverage.data());
+        }
+        if (placed)
+            info.uv = *placed;
+    }
+    return glyphs_.emplace(key, info).first->second;
+}
+
+}  // namespace engine

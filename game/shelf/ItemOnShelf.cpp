@@ -1,0 +1,311 @@
+#include "game/shelf/ItemOnShelf.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "game/input/SceneLookup.h"
+#include "game/input/ScreenTouch.h"
+#include "game/input/Viewport.h"
+#include "game/presentation/OptimizationManager.h"
+#include "game/puzzle/GoalManager.h"
+#include "game/puzzle/Item.h"
+#include "game/puzzle/ItemFile.h"
+#include "game/stage/StageManager.h"
+
+namespace game {
+
+namespace {
+constexpr float DRAG_AREA_MARGIN = 0.01f;  // of the square's width in pixels, kept free at the screen edges
+
+bool IsGoalWorld(int quadrant) {
+    return quadrant >= 2 && quadrant <= 4;
+}
+
+// The item's own Awake reports a missing or broken item file only to the log, so the slot asks the
+// item file reader again to learn whether the copy it made is whole.
+void CheckItemFile(const Item& item, const engine::Component& who) {
+    try {
+        ItemFile::Load(item.itemName);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(who.DebugName() + ": cannot make the item \"" + item.itemName + "\": " + e.what());
+    }
+}
+
+constexpr float PICTURE_SHARE = 0.6f;      // of the slot's side; the rest keeps the count readable
+constexpr float PICTURE_SHIFT = 0.08f;     // of the slot's side, up and left, away from the count
+constexpr float COMPONENT_SPAN = 1.2f;     // cells a component picture covers (its sprite's margins)
+constexpr float COMPONENT_MARGIN = 0.05f;  // of a cell, drawn left of and below the component's point
+}  // namespace
+
+void ItemOnShelf::Awake() {
+    itemImage = GetComponent<engine::Image>();
+    engine::Transform* countText = transform()->Find("Item Count Text");
+    if (countText)
+        itemCountText = countText->gameObject()->GetComponent<engine::Text>();
+    if (!targetItemObject) {
+        throw std::runtime_error(DebugName() +
+                                 ": targetItemObject is not set; name the item template in the slot");
+    }
+    if (!itemCountText) {
+        throw std::runtime_error(DebugName() +
+                                 ": needs a child \"Item Count Text\" with a Text; add it to the slot");
+    }
+}
+
+void ItemOnShelf::Start() {
+    if (engine::GameObject* manager = engine::GameObject::Find("Game Manager")) {
+        st = manager->GetComponent<ScreenTouch>();
+        vm = manager->GetComponent<Viewport>();
+        gm = manager->GetComponent<GoalManager>();
+        sm = manager->GetComponent<StageManager>();
+    }
+    if (!st)
+        ThrowMissingComponent("Game Manager", "ScreenTouch", *this);
+    if (!vm)
+        ThrowMissingComponent("Game Manager", "Viewport", *this);
+    asrc = GetComponent<engine::AudioSource>();
+    SOUND_SELECT = engine::Resources::Load<engine::AudioClip>(SOUND_SELECT_PATH);
+    SOUND_UNSELECT = engine::Resources::Load<engine::AudioClip>(SOUND_UNSELECT_PATH);
+    SOUND_EMPTY = engine::Resources::Load<engine::AudioClip>(SOUND_EMPTY_PATH);
+
+    const auto screenW = static_cast<float>(engine::Screen::width);
+    const auto screenH = static_cast<float>(engine::Screen::height);
+    const float m = vm->w * screenW * DRAG_AREA_MARGIN;
+    minX = minY = m;
+    maxX = screenW - m;
+    maxY = screenH - m;
+    itemCountText->SetText("x" + std::to_string(itemCount));
+    UICamera = &RequireComponentOn<engine::Camera>("UI Camera", *this);
+    floatingPosZ = RequireObject("Item Floating Canvas", *this).transform()->position().z;
+    ShowItemPicture();
+}
+
+void ItemOnShelf::ShowItemPicture() {
+    ItemSizeGrids sizes;
+    try {
+        sizes = ItemFile::Load(ItemNameOf(*targetItemObject))->WithPictures();
+    } catch (const std::exception& e) {
+        engine::Log(DebugName() + ": the slot shows no picture: " + e.what());
+        return;
+    }
+    const ItemComponentCoombination& look = sizes[0];
+    int largestX = -1;
+    int largestY = -1;
+    for (int x = 0; x < GRID_POINTS; ++x) {
+        for (int y = 0; y < GRID_POINTS; ++y) {
+            if (!look.ICBPArray(x, y).ICList.empty()) {
+                largestX = std::max(largestX, x);
+                largestY = std::max(largestY, y);
+            }
+        }
+    }
+    if (largestX < 0)
+        return;
+
+    const engine::Vector2 slotSize = gameObject()->rectTransform()->rect().size();
+    const float side = std::min(slotSize.x, slotSize.y);
+    // The drawing spans the grid points 0..largest; the cells past them only hold closing edges.
+    const float extent = static_cast<float>(std::max({largestX, largestY, 1})) + 2.0f * COMPONENT_MARGIN;
+    const float cell = side * PICTURE_SHARE / extent;
+    auto* picture = engine::GameObject::Create("Item Picture", engine::GameObject::TransformKind::RECT);
+    picture->SetLayer(gameObject()->layer());
+    auto* pictureRect = picture->rectTransform();
+    pictureRect->SetParent(gameObject()->rectTransform(), false);
+    pictureRect->SetAsFirstSibling();  // under the count text
+    pictureRect->SetSizeDelta({(static_cast<float>(largestX) + 2.0f * COMPONENT_MARGIN) * cell,
+                               (static_cast<float>(largestY) + 2.0f * COMPONENT_MARGIN) * cell});
+    pictureRect->SetAnchoredPosition({-side * PICTURE_SHIFT, side * PICTURE_SHIFT});
+    for (int x = 0; x <= largestX; ++x) {
+        for (int y = 0; y <= largestY; ++y) {
+            for (const ItemComponent& ic : look.ICBPArray(x, y).ICList) {
+                engine::GameObject* go = ic.CreateImageObject();
+                go->SetLayer(picture->layer());
+                auto* rect = go->rectTransform();
+                rect->SetParent(pictureRect, false);
+                rect->SetAnchorMin({0.0f, 0.0f});
+                rect->SetAnchorMax({0.0f, 0.0f});
+                rect->SetPivot({0.0f, 0.0f});
+                rect->SetSizeDelta({COMPONENT_SPAN * cell, COMPONENT_SPAN * cell});
+                rect->SetAnchoredPosition({static_cast<float>(x) * cell, static_cast<float>(y) * cell});
+                auto* image = go->GetComponent<engine::Image>();
+                image->raycastTarget = false;  // the slot itself takes the drag
+                pictureImages_.emplace_back(image);
+            }
+        }
+    }
+}
+
+void ItemOnShelf::ShowCount() {
+    itemCountText->SetText("x" + std::to_string(itemCount));
+    const float alpha = itemCount != 0 ? activatedAlpha : deactivatedAlpha;
+    if (itemImage) {
+        engine::Color c = itemImage->color();
+        c.a = alpha;
+        itemImage->SetColor(c);
+    }
+    for (const engine::Ref<engine::Image>& image : pictureImages_) {
+        if (!image)
+            continue;
+        engine::Color c = image->color();
+        c.a = alpha;
+        image->SetColor(c);
+    }
+    engine::Color c = itemCountText->color();
+    c.a = alpha;
+    itemCountText->SetColor(c);
+}
+
+void ItemOnShelf::ChangeItemCount(int amount) {
+    itemCount += amount;
+    ShowCount();
+}
+
+void ItemOnShelf::SetItemCountColor(engine::Color col) {
+    itemCountText->SetColor(col);
+}
+
+void ItemOnShelf::PlayClip(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (!asrc)
+        return;
+    asrc->clip = clip;
+    asrc->Play();
+}
+
+void ItemOnShelf::OnPointerDown(engine::PointerEventData& eventData) {
+    st->OnMouseEvent(eventData.position, false);
+    PlayClip(itemCount != 0 ? SOUND_SELECT : SOUND_EMPTY);
+}
+
+void ItemOnShelf::OnPointerUp(engine::PointerEventData& eventData) {
+    st->OnMouseEvent(eventData.position, true);
+}
+
+void ItemOnShelf::OnBeginDrag(engine::PointerEventData& eventData) {
+    if (beingDragged || !st->isTouchEnabled || itemCount <= 0)
+        return;
+    // The item is made first: a copy that fails leaves no lock, frame-rate request or count behind.
+    MakeDraggedItem();
+    lock_.Take(st, eventData.pointerId);
+    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, -1.0f, true);
+    realItem->SetActive(false);
+    floatingItem->SetActive(false);
+    ChangeItemCount(-1);
+    FollowPointer(eventData.position);
+    beingDragged = true;
+}
+
+void ItemOnShelf::MakeDraggedItem() {
+    engine::GameObject* go = engine::Instantiate(*targetItemObject);
+    try {
+        go->name = targetItemObject->root.value("name", go->name);
+        Item* item = go->GetComponent<Item>();
+        if (!item) {
+            throw std::runtime_error(DebugName() + ": the item template " + targetItemObject->path +
+                                     " has no item component; add its shape component");
+        }
+        if (!item->KnowsItemName()) {
+            throw std::runtime_error(DebugName() + ": the item template " + targetItemObject->path +
+                                     " names the item \"" + item->itemName +
+                                     "\", which no hit-area rule of its shape component lists; fix either");
+        }
+        CheckItemFile(*item, *this);
+        item->ParentItemOnShelf = this;
+        floatingItem = item->RequestFloatingItem(0);
+        realItem = go;
+    } catch (...) {
+        engine::DestroyImmediate(go);
+        if (floatingItem)
+            engine::DestroyImmediate(floatingItem.get());
+        realItem = floatingItem = nullptr;
+        throw;
+    }
+}
+
+void ItemOnShelf::OnDrag(engine::PointerEventData& eventData) {
+    if (beingDragged && lock_.HeldBy(eventData.pointerId) && realItem && floatingItem)
+        FollowPointer(eventData.position);
+}
+
+void ItemOnShelf::FollowPointer(engine::Vector2 p) {
+    const int q = vm->GetQuadrant(p);
+    if (!IsGoalWorld(q)) {
+        floatingItem->SetActive(true);
+        realItem->SetActive(false);
+        const engine::Vector2 clamped{std::clamp(p.x, minX, maxX), std::clamp(p.y, minY, maxY)};
+        const engine::Vector3 w = UICamera->ScreenToWorldPoint({clamped.x, clamped.y, 0.0f});
+        engine::Transform* t = floatingItem->transform();
+        t->SetPosition({w.x, w.y, floatingPosZ});
+        if (engine::Transform* parent = t->parent())
+            t->SetRotation(parent->rotation());
+        return;
+    }
+    floatingItem->SetActive(false);
+    realItem->SetActive(true);
+    const std::string worldName = WorldObjectName(q);
+    engine::Transform* item = realItem->transform();
+    engine::Transform* parent = item->parent();
+    if (!parent || parent->gameObject()->name != worldName) {
+        item->SetParent(RequireObject(worldName, *this).transform(), true);
+        const int layer = engine::Layers::NameToLayer(worldName);
+        realItem->SetLayer(layer);
+        for (engine::Transform* child : item->children()) child->gameObject()->SetLayer(layer);
+    }
+    engine::Camera* cam = vm->WorldCamera(q);
+    const engine::Vector3 w = cam->ScreenToWorldPoint({p.x, p.y, 0.0f});
+    const engine::Vector3 origin = item->parent()->position();
+    const engine::Vector2 size = realItem->rectTransform()->rect().size();
+    const auto g = static_cast<float>(ScreenTouch::GRID_SIZE);
+    const float x = std::clamp(w.x, origin.x, origin.x + g - size.x);
+    const float y = std::clamp(w.y, origin.y, origin.y + g - size.y);
+    // Truncated: the lower-left corner lands on the whole unit at or below the finger.
+    item->SetPosition(
+        {static_cast<float>(static_cast<int>(x)), static_cast<float>(static_cast<int>(y)), 0.0f});
+}
+
+void ItemOnShelf::OnEndDrag(engine::PointerEventData& eventData) {
+    // A drag whose begin was refused took no lock, copy or frame-rate request, and ends none.
+    if (!beingDragged || !lock_.HeldBy(eventData.pointerId))
+        return;
+    beingDragged = false;
+    lock_.Release();
+    engine::Ref<engine::GameObject> item = realItem;
+    if (realItem && floatingItem) {
+        // The drop is decided where the finger lifts: the item goes there first, so a flick that
+        // outran the last drag event never leaves the item behind in another world.
+        FollowPointer(eventData.position);
+    }
+    PlayClip(SOUND_UNSELECT);
+    const bool placed = item && IsGoalWorld(vm->GetQuadrant(eventData.position));
+    if (floatingItem)
+        engine::Destroy(floatingItem.get());
+    if (!placed) {
+        if (item)
+            engine::DestroyImmediate(item.get());
+        ChangeItemCount(1);
+    }
+    realItem = floatingItem = nullptr;
+    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1.0f, true);
+    if (!placed)
+        return;
+    if (sm)
+        sm->AfterItemDropped(item->GetComponent<Item>());
+    if (gm)
+        gm->CheckGoalAchieved(true, true);
+}
+
+void ItemOnShelf::Reflect(engine::FieldVisitor& v) {
+    ItemShelfSlot::Reflect(v);
+    v("targetItemObject", targetItemObject);
+    v("itemCount", itemCount);
+    v("maxItemCount", maxItemCount);
+}
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <future>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/draw/FrameAssembler.h"
+#include "engine/render/BloomEffect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NoiseEffect.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/render/gl/GoldenScenes.h"
+
+namespace engine::testing {
+namespace {
+
+// The golden images' scenes on their 270 x 480 screen, assembled without a display. The fonts load
+// when a text is first laid out.
+class FrameAssemblerTest : public ::testing::Test {
+protected:
+    FrameAssembler frame{std::async(std::launch::deferred, FontSet::Load, std::string())};
+    const PixelRect screen{0, 0, 270, 480};
+
+    void SetUp() override {
+        Screen::width = screen.width;
+        Screen::height = screen.height;
+        Random::InitState(11);
+    }
+    void TearDown() override {
+        ClearScene();
+        Screen::width = 1080;
+        Screen::height = 1920;
+    }
+};
+
+TEST_F(FrameAssemblerTest, PreparesOnlyFramesWhosePictureChanged) {
+    Camera& cam = BuildEffectStage();
+    frame.Prepare(true);
+    EXPECT_FALSE(frame.Prepare(false)) << "nothing changed";
+    Transform* sun = cam.gameObject()->transform();
+    sun->SetPosition(sun->position());
+    EXPECT_FALSE(frame.Prepare(false)) << "a transform set to where it was";
+    sun->SetPosition(sun->position() + Vector3{0.1f, 0, 0});
+    EXPECT_TRUE(frame.Prepare(false)) << "the camera moved";
+    auto* bloom = cam.gameObject()->AddComponent<BloomEffect>();
+    EXPECT_TRUE(frame.Prepare(false)) << "an effect came on";
+    EXPECT_FALSE(frame.Prepare(false));
+    bloom->intensity = 0.2f;  // a plain field: nobody is told
+    EXPECT_TRUE(frame.Prepare(false)) << "an effect's setting changed";
+    cam.gameObject()->AddComponent<NoiseEffect>();
+    frame.Prepare(false);
+    EXPECT_TRUE(frame.Prepare(false)) << "grain moves every frame";
+    Screen::width = 300;
+    EXPECT_TRUE(frame.Prepare(false)) << "a resized screen";
+}
+
+TEST_F(FrameAssemblerTest, MarksTheRectangleOfTheCameraWhosePictureChanged) {
+    BuildFourCameraSplit();
+    Canvas::UpdateAll();
+    ASSERT_TRUE(frame.Prepare(false));
+    EXPECT_EQ(frame.dirty(), screen) << "the first frame is drawn whole";
+    GameObject::Find("W1 ring")->transform()->SetPosition({0.2f, 0.3f, 0});
+    Canvas::UpdateAll();
+    ASSERT_TRUE(frame.Prepare(false));
+    EXPECT_EQ(frame.dirty(), (PixelRect{0, 240, 135, 240})) << "camera 1's quarter only";
+
+    frame.Forget();
+    ASSERT_TRUE(frame.Prepare(false)) << "the target lost the picture: drawn again";
+    EXPECT_EQ(frame.dirty(), screen);
+}
+
+TEST_F(FrameAssemblerTest, MarksOnlyWhatChangedInTheOverlay) {
+    BuildUiText();
+    Canvas::UpdateAll();
+    frame.Prepare(false);
+    GameObject::Find("Title")->GetComponent<Text>()->SetColor({1, 0.5f, 0.5f, 1});
+    ASSERT_TRUE(frame.Prepare(false));
+    PixelRect dirty = frame.dirty();
+    EXPECT_FALSE(dirty.empty());
+    EXPECT_LT(dirty.width * dirty.height, screen.width * screen.height / 20) << "the title's glyphs only";
+}
+
+}  // namespace
+}  // namespace engine::testing

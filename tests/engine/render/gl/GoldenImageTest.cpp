@@ -1,0 +1,200 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/sdl/SdlUnavailable.h"
+#include "engine/render/BloomEffect.h"
+#include "engine/render/BlurEffect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlitchEffect.h"
+#include "engine/render/NoiseEffect.h"
+#include "engine/render/VignetteEffect.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/render/gl/Shaders.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "tests/support/GoldenImage.h"
+#include "tests/engine/render/gl/GoldenScenes.h"
+
+namespace engine::testing {
+namespace {
+
+// Pictures of small scenes drawn by the real window and GL backend (under Xvfb in CI: Mesa's
+// software rasteriser), compared with the committed references in tests/fixtures/golden.
+class GoldenImageTest : public ::testing::Test {
+protected:
+    // One window for every suite, never closed: closing it unloads Mesa's driver, and the leak
+    // checker then reports the driver's own allocations from a module it can no longer name.
+    static void SetUpTestSuite() {
+        if (platform_ || !whyNot_.empty())
+            return;
+        try {
+            SdlPlatformDesc desc;
+            desc.window = {270, 480, "Quadview golden", true};
+            desc.audio = false;
+            platform_ = new SdlPlatform(desc);
+        } catch (const SdlUnavailable& e) {
+            whyNot_ = e.what();
+        }
+    }
+    void SetUp() override {
+        if (!platform_)
+            GTEST_SKIP() << "no display for the golden images: " << whyNot_;
+        Random::InitState(11);
+    }
+    void TearDown() override { ClearScene(); }
+
+    Picture Draw() {
+        Picture p;
+        p.rgba = platform_->Capture(p.width, p.height);
+        return p;
+    }
+    void ExpectGolden(const std::string& name) {
+        std::string why = MatchGolden(name, Draw());
+        EXPECT_TRUE(why.empty()) << why;
+    }
+
+    static inline SdlPlatform* platform_ = nullptr;
+    static inline std::string whyNot_;
+};
+
+TEST_F(GoldenImageTest, SpriteGridWithTintsSortingAndFlips) {
+    BuildSpriteGrid();
+    ExpectGolden("sprite_grid");
+    // Every sprite shares the ring or square texture: the grid is a handful of draws, not one per sprite.
+    EXPECT_LE(platform_->renderer().drawCalls(), 4);
+}
+
+TEST_F(GoldenImageTest, FourCamerasSplitTheScreenByLayer) {
+    BuildFourCameraSplit();
+    ExpectGolden("four_camera_split");
+}
+
+TEST_F(GoldenImageTest, UiTextInEnglishAndKoreanWithButtonsAndSlider) {
+    BuildUiText();
+    ExpectGolden("ui_text");
+}
+
+struct EffectCase {
+    const char* name;
+    void (*add)(Camera&);
+};
+
+class ImageEffectGoldenTest : public GoldenImageTest, public ::testing::WithParamInterface<EffectCase> {};
+
+TEST_P(ImageEffectGoldenTest, MatchesReferenceAndChangesThePicture) {
+    Camera& cam = BuildEffectStage();
+    Picture off = Draw();
+    GetParam().add(cam);
+    Picture on = Draw();
+    ExpectGolden(std::string("effect_") + GetParam().name);
+    EXPECT_GT(DifferingFraction(on, off, GOLDEN_TOLERANCE), 0.01)
+        << GetParam().name << " left the picture as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Effects, ImageEffectGoldenTest,
+    ::testing::Values(
+        EffectCase{"glitch",
+                   [](Camera& c) { c.gameObject()->AddComponent<GlitchEffect>()->intensity = 0.8f; }},
+        EffectCase{"bloom", [](Camera& c) { c.gameObject()->AddComponent<BloomEffect>()->intensity = 1.5f; }},
+        EffectCase{"blur", [](Camera& c) { c.gameObject()->AddComponent<BlurEffect>(); }},
+        EffectCase{"noise", [](Camera& c) { c.gameObject()->AddComponent<NoiseEffect>(); }},
+        EffectCase{"vignette",
+                   [](Camera& c) {
+                       auto* v = c.gameObject()->AddComponent<VignetteEffect>();
+                       v->intensity = 0.8f;
+                       v->chromaticAberration = 6.0f;
+                   }}),
+    [](const ::testing::TestParamInfo<EffectCase>& c) { return std::string(c.param.name); });
+
+TEST_F(GoldenImageTest, EffectStageWithoutEffects) {
+    BuildEffectStage();
+    ExpectGolden("effect_none");
+}
+
+// The window resized (as by the player): Screen follows its drawable, and the next frame is drawn.
+TEST_F(GoldenImageTest, ScreenFollowsTheResizedWindow) {
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    auto resizeAndWait = [&](int w, int h) {
+        SDL_SetWindowSize(window, w, h);
+        for (int i = 0; i < 100 && Screen::width != w; ++i) {
+            platform_->PollEvents();
+            SDL_Delay(10);
+        }
+    };
+    BuildEffectStage();
+    platform_->renderer().Prepare(true);
+    resizeAndWait(300, 400);
+    EXPECT_EQ(Screen::width, 300);
+    EXPECT_EQ(Screen::height, 400);
+    EXPECT_TRUE(platform_->renderer().Prepare(false)) << "a resized window is drawn again";
+    resizeAndWait(270, 480);
+    EXPECT_EQ(Screen::height, 480);
+}
+
+// A frame where one camera's picture changed redraws that camera's rectangle only, through a swap,
+// and shows what a whole redraw shows.
+TEST_F(GoldenImageTest, PartialRedrawMatchesAWholeRedraw) {
+    BuildFourCameraSplit();
+    Canvas::UpdateAll();
+    platform_->Render();  // the whole frame, on screen
+    GameObject::Find("W1 ring")->transform()->SetPosition({0.2f, 0.3f, 0});
+    Canvas::UpdateAll();
+    platform_->Render();
+    gl::GlRenderer& r = platform_->renderer();
+    EXPECT_EQ(r.dirty(), (PixelRect{0, 240, 135, 240})) << "camera 1's quarter only";
+    Picture partial;
+    partial.width = Screen::width;
+    partial.height = Screen::height;
+    partial.rgba = r.ReadPixels(partial.width, partial.height);
+    EXPECT_EQ(DifferingFraction(partial, Draw(), 0), 0.0);
+}
+
+// A change in the overlay redraws the pixels of what changed, not the whole screen.
+TEST_F(GoldenImageTest, OverlayChangeRedrawsOnlyWhatChanged) {
+    BuildUiText();
+    Canvas::UpdateAll();
+    platform_->Render();
+    GameObject::Find("Title")->GetComponent<Text>()->SetColor({1, 0.5f, 0.5f, 1});
+    platform_->Render();
+    PixelRect dirty = platform_->renderer().dirty();
+    EXPECT_FALSE(dirty.empty());
+    EXPECT_LT(dirty.width * dirty.height, Screen::width * Screen::height / 20) << "the title's glyphs only";
+    Picture partial;
+    partial.width = Screen::width;
+    partial.height = Screen::height;
+    partial.rgba = platform_->renderer().ReadPixels(partial.width, partial.height);
+    EXPECT_EQ(DifferingFraction(partial, Draw(), 0), 0.0);
+}
+
+// Phones and WebGL 2 take the same shaders with the version line changed (Mesa's desktop context
+// accepts GLSL ES 3.00, so this runs here).
+TEST_F(GoldenImageTest, ShadersAlsoBuildAsGlslEs300) {
+    namespace s = gl::shaders;
+    struct Pair {
+        const char* name;
+        const char* vertex;
+        const char* fragment;
+    };
+    for (const Pair& p :
+         {Pair{"geometry", s::GEOMETRY_VS, s::GEOMETRY_FS}, Pair{"fog", s::FOG_VS, s::FOG_FS},
+          Pair{"copy", s::FULLSCREEN_VS, s::COPY_FS}, Pair{"four-tap", s::FULLSCREEN_VS, s::FOUR_TAP_FS},
+          Pair{"bright", s::FULLSCREEN_VS, s::BRIGHT_FS}, Pair{"add", s::FULLSCREEN_VS, s::ADD_FS},
+          Pair{"glitch", s::FULLSCREEN_VS, s::GLITCH_FS}, Pair{"noise", s::FULLSCREEN_VS, s::NOISE_FS},
+          Pair{"vignette", s::FULLSCREEN_VS, s::VIGNETTE_FS}}) {
+        EXPECT_NO_THROW(gl::GlProgram(p.name, "#version 300 es\n", p.vertex, p.fragment)) << p.name;
+    }
+}
+
+}  // namespace
+}  // namespace engine::testing

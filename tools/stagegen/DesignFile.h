@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/solver/ShelfOffer.h"
+
+namespace tools {
+
+// One solid of a stage design, checked (the format is in StageDesign.h).
+struct DesignedSolid {
+    std::string type;  // "box", "cylinder", "pyramid", "cone" or "prism"
+    std::string where;  // "stage design: solid 1", for errors
+    int x = 0, y = 0, z = 0;
+    std::array<int, 3> size{};  // a box's width, height and depth
+    int extent = 0;             // a pyramid's or prism's size, a cone's or cylinder's diameter
+    int length = 0;             // along the axis of a cylinder or prism
+    char axis = 'y';            // 'x', 'y' or 'z'
+    std::string profile;        // the item a prism extrudes
+};
+
+struct StageDesign {
+    std::vector<ShelfOffer> shelf;  // empty when the design names none
+    std::array<bool, 3> enabled{true, true, true};
+    std::vector<DesignedSolid> solids;
+    std::vector<std::string> prefabs;  // instances added to the scene as they are (links, overlays)
+};
+
+// Reads a design file's JSON; throws std::runtime_error naming the solid, the member and the value.
+StageDesign ReadStageDesign(const nlohmann::json& design);
+
+}  // namespace tools

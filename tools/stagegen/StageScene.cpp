@@ -1,0 +1,218 @@
+#include "tools/stagegen/StageScene.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <vector>
+
+#include "game/solver/ShelfOffer.h"
+#include "tools/stagegen/DesignFile.h"
+
+namespace tools {
+
+namespace {
+using ojson = nlohmann::ordered_json;
+
+// The shelf's slots, left to right, in reference pixels of the shelf canvas.
+constexpr int FIRST_SLOT_X = 40;
+constexpr int SLOT_SPACING = 170;
+// The solid's lines: thin, pale blue, around the middle of world 1's floor.
+constexpr double LINE_WIDTH = 0.06;
+constexpr int CIRCLE_SEGMENTS = 32;  // a multiple of 4: the sides of a round solid start at its quarters
+constexpr int SOLID_OFFSET = -5;     // the 10-unit cube centred on world 1's origin
+
+ojson* ObjectNamed(ojson& objects, const std::string& name) {
+    for (ojson& object : objects) {
+        if (object.value("name", std::string()) == name)
+            return &object;
+        if (object.contains("children")) {
+            if (ojson* found = ObjectNamed(object["children"], name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+ojson& FindObject(ojson& objects, const std::string& name) {
+    if (ojson* found = ObjectNamed(objects, name))
+        return *found;
+    throw std::runtime_error("the stage template has no object \"" + name + "\"");
+}
+
+ojson& FindComponent(ojson& object, const std::string& type) {
+    for (ojson& component : object.at("components")) {
+        if (component.value("type", std::string()) == type)
+            return component;
+    }
+    throw std::runtime_error("the stage template's \"" + object.value("name", std::string()) + "\" has no " + type);
+}
+
+// Whole numbers are written as integers, as a designer writes them.
+ojson Number(double v) {
+    if (v == std::floor(v))
+        return static_cast<int>(v);
+    return v;
+}
+// A point on a circle, to four places.
+ojson Rounded(double v) {
+    return std::round(v * 10000.0) / 10000.0;
+}
+
+using Point = std::array<ojson, 3>;
+
+ojson Line(const std::string& name, const std::vector<Point>& points, bool loop) {
+    ojson positions = ojson::array();
+    for (const Point& p : points) positions.push_back({p[0], p[1], p[2]});
+    return {{"name", name},
+            {"layer", "World1"},
+            {"components",
+             {{{"type", "LineRenderer"},
+               {"positions", positions},
+               {"width", LINE_WIDTH},
+               {"color", {0.85, 0.9, 1, 1}},
+               {"loop", loop},
+               {"useWorldSpace", false}}}}};
+}
+
+// Two outlines of one solid and the straight lines between their corresponding points.
+void AddExtrusion(ojson& lines, const std::string& prefix, const char* firstName, const char* secondName,
+                  const char* sideName, const std::vector<Point>& first, const std::vector<Point>& second,
+                  bool loop, int sideEvery) {
+    lines.push_back(Line(prefix + firstName, first, loop));
+    lines.push_back(Line(prefix + secondName, second, loop));
+    int side = 0;
+    for (size_t i = 0; i < first.size(); i += static_cast<size_t>(sideEvery))
+        lines.push_back(Line(prefix + sideName + " " + std::to_string(++side), {first[i], second[i]}, false));
+}
+
+// A circle of diameter d in the plane across `axis`, its lower corner at (x, y, z), `along` units up the axis.
+std::vector<Point> Circle(int x, int y, int z, int d, char axis, int along) {
+    const double r = d / 2.0;
+    std::vector<Point> points;
+    for (int k = 0; k < CIRCLE_SEGMENTS; ++k) {
+        const double t = 2.0 * std::numbers::pi * k / CIRCLE_SEGMENTS;
+        const ojson u = Rounded((axis == 'x' ? z : x) + r + r * std::cos(t));
+        const ojson v = Rounded((axis == 'y' ? z : y) + r + r * std::sin(t));
+        if (axis == 'y')
+            points.push_back({u, Number(y + along), v});
+        else if (axis == 'z')
+            points.push_back({u, v, Number(z + along)});
+        else
+            points.push_back({Number(x + along), v, u});
+    }
+    return points;
+}
+
+std::vector<Point> Rectangle(double x, double y, double z, double w, double d) {
+    return {Point{Number(x), Number(y), Number(z)}, Point{Number(x + w), Number(y), Number(z)},
+            Point{Number(x + w), Number(y), Number(z + d)}, Point{Number(x), Number(y), Number(z + d)}};
+}
+
+const ShapeRow& ProfileRow(const std::vector<ShapeRow>& shapes, const std::string& name) {
+    for (const ShapeRow& row : shapes) {
+        if (row.name == name)
+            return row;
+    }
+    throw std::runtime_error("\"profile\" \"" + name + "\" has no shape row");
+}
+
+void DrawSolid(ojson& lines, const DesignedSolid& solid, int index, const std::vector<ShapeRow>& shapes) {
+    const int x = solid.x, y = solid.y, z = solid.z;
+    std::string prefix = solid.type;
+    prefix[0] = static_cast<char>(prefix[0] - 'a' + 'A');
+    prefix += " " + std::to_string(index) + " ";
+    if (solid.type == "box") {
+        const auto& size = solid.size;
+        AddExtrusion(lines, prefix, "Bottom", "Top", "Edge", Rectangle(x, y, z, size[0], size[2]),
+                     Rectangle(x, y + size[1], z, size[0], size[2]), true, 1);
+    } else if (solid.type == "pyramid" || solid.type == "cone") {
+        const bool pyramid = solid.type == "pyramid";
+        const int n = solid.extent;
+        const Point apex{Number(x + n / 2.0), Number(y + n), Number(z + n / 2.0)};
+        std::vector<Point> base = pyramid ? Rectangle(x, y, z, n, n) : Circle(x, y, z, n, 'y', 0);
+        lines.push_back(Line(prefix + "Base", base, true));
+        const size_t every = pyramid ? 1 : CIRCLE_SEGMENTS / 4;
+        int ridge = 0;
+        for (size_t i = 0; i < base.size(); i += every)
+            lines.push_back(Line(prefix + (pyramid ? "Ridge " : "Side ") + std::to_string(++ridge), {base[i], apex}, false));
+    } else if (solid.type == "cylinder") {
+        const bool upright = solid.axis == 'y';
+        AddExtrusion(lines, prefix, upright ? "Bottom" : "End 1", upright ? "Top" : "End 2", "Side",
+                     Circle(x, y, z, solid.extent, solid.axis, 0), Circle(x, y, z, solid.extent, solid.axis, solid.length),
+                     true, CIRCLE_SEGMENTS / 4);
+    } else {
+        const ShapeRow& row = ProfileRow(shapes, solid.profile);
+        if (row.kind == OutlineKind::STADIUM)
+            throw std::runtime_error("a prism's profile has straight edges: draw a round one as a cylinder");
+        const double width = row.Width(solid.extent);
+        // The profile as seen along the axis: from the front (z), from above (y), from the left (x).
+        auto place = [&](Point2 p, int along) -> Point {
+            if (solid.axis == 'z')
+                return {Number(x + p.x), Number(y + p.y), Number(z + along)};
+            if (solid.axis == 'y')
+                return {Number(x + p.x), Number(y + along), Number(z + p.y)};
+            return {Number(x + along), Number(y + p.y), Number(z + width - p.x)};
+        };
+        std::vector<Point> near, far;
+        for (Point2 p : row.OutlineAt(solid.extent)) {
+            near.push_back(place(p, 0));
+            far.push_back(place(p, solid.length));
+        }
+        AddExtrusion(lines, prefix, "End 1", "End 2", "Edge", near, far, row.kind == OutlineKind::POLYGON, 1);
+    }
+}
+}  // namespace
+
+nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json& design,
+                                  const nlohmann::ordered_json& stageTemplate, const std::vector<ShapeRow>& shapes) {
+    ojson scene = stageTemplate;
+    ojson& objects = scene.at("objects");
+    const StageDesign read = ReadStageDesign(design);
+    ojson& manager = FindObject(objects, "Game Manager");
+    ojson& viewport = FindComponent(manager, "Viewport");
+    for (int world = 2; world <= 4; ++world)
+        viewport["enableWorld" + std::to_string(world)] = read.enabled[static_cast<size_t>(world - 2)];
+    FindComponent(manager, "GoalManager")["stageName"] = stage;
+
+    if (read.shelf.empty())
+        throw std::runtime_error("the design offers nothing: write \"shelf\": \"ITEM NAME=COUNT;...\"");
+    ojson slots = ojson::array();
+    int slotX = FIRST_SLOT_X;
+    for (const ShelfOffer& offer : read.shelf) {
+        slots.push_back({{"prefab", "prefabs/Item Slot"},
+                         {"name", offer.item},
+                         {"overrides",
+                          {{"Item Slot",
+                            {{"rectTransform", {{"anchoredPosition", {slotX, 0}}}},
+                             {"components",
+                              {{"ItemOnShelf",
+                                {{"targetItemObject", "prefabs/Items/" + offer.item},
+                                 {"itemCount", offer.count},
+                                 {"maxItemCount", offer.count}}}}}}}}}});
+        slotX += SLOT_SPACING;
+    }
+    FindObject(objects, "Item Shelf")["children"] = slots;
+
+    ojson lines = ojson::array();
+    int index = 0;
+    for (const DesignedSolid& solid : read.solids) {
+        try {
+            DrawSolid(lines, solid, ++index, shapes);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(solid.where + ": " + e.what());
+        }
+    }
+    objects.push_back({{"name", "Solid"},
+                       {"layer", "World1"},
+                       {"transform", {{"position", {SOLID_OFFSET, 0, SOLID_OFFSET}}}},
+                       {"children", lines}});
+    for (const std::string& prefab : read.prefabs) objects.push_back({{"prefab", prefab}});
+    return scene;
+}
+
+std::string SceneFileText(const nlohmann::ordered_json& scene) {
+    return scene.dump(1);
+}
+
+}  // namespace tools
