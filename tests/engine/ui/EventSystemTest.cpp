@@ -52,6 +52,11 @@ TEST_F(PointerSequence, AStillMouseFollowsWhatChangesUnderIt) {
     a->rectTransform()->SetAnchoredPosition({0, 500});
     UIPointer::Frame();
     EXPECT_THAT(calls(), ElementsAre("Enter A", "Exit A"));
+    a->rectTransform()->SetAnchoredPosition({0, 0});
+    UIPointer::Frame();
+    a->GetComponent<Image>()->raycastTarget = false;  // a plain field: not a change of the picture
+    UIPointer::Frame();
+    EXPECT_THAT(calls(), ElementsAre("Enter A", "Exit A", "Enter A", "Exit A"));
 }
 
 TEST_F(PointerSequence, DragBeginsOnlyPastTheThreshold) {
