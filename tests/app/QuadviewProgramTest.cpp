@@ -18,9 +18,11 @@ TEST(QuadviewProgram, OpensTheMainMenuWithoutArguments) {
     QuadviewRun run = RunQuadview({"--headless", "--frames", "30", "--prefs", (dir.path() / "p.sqlite").string()});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Scene loaded: Main Scene"), std::string::npos) << run.output;
+    // The menu starts the frame-rate manager (with the stored setting: off).
+    EXPECT_NE(run.output.find("Optimization Manager - Anti-aliasing Enabled"), std::string::npos) << run.output;
 }
 
-TEST(QuadviewProgram, RunsASceneHeadlessAndKeepsItsPreferences) {
+TEST(QuadviewProgram, RunsTheEngineCheckByNameAndKeepsItsPreferences) {
     TempDir dir;
     std::string prefs = (dir.path() / "p.sqlite").string();
     QuadviewRun first = RunQuadview({"--headless", "--scene", "Engine Check", "--frames", "120", "--prefs", prefs});

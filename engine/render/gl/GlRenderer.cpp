@@ -257,8 +257,12 @@ void GlRenderer::Draw(int width, int height, double time) {
             RedrawPass(i, part, time);
     }
     Disable(GL_SCISSOR_TEST);
-    if (target != 0)
-        Blit(target, 0, 0, 0, width, height);
+    if (target != 0) {
+        // A window that keeps its picture between swaps takes only what changed: a whole
+        // multisample resolve each frame costs a software rasteriser more than the drawing.
+        PixelRect shown = kept && windowKeepsPicture_ ? area : screen;
+        Blit(target, 0, shown.x, shown.y, shown.width, shown.height);
+    }
 }
 
 std::vector<uint8_t> GlRenderer::ReadPixels(int width, int height) {
