@@ -76,11 +76,10 @@ void ReadUntilPlayable(AutoplayFinger& finger, ScreenTouch& touch) {
 namespace {
 // The goal panel's button of that name, when it takes clicks.
 engine::Button* LiveGoalPanelButton(const StageManager& stage, const char* buttonName) {
-    engine::Transform* t = stage.goalCanvas ? stage.goalCanvas->transform()->Find(std::string("Goal Panel/") + buttonName)
-                                            : nullptr;
-    engine::Button* button = t && t->gameObject()->activeInHierarchy() ? t->gameObject()->GetComponent<engine::Button>()
-                                                                       : nullptr;
-    return button && button->IsInteractable() ? button : nullptr;
+    if (!stage.goalCanvas) return nullptr;
+    for (engine::Button* button : stage.goalCanvas->GetComponentsInChildren<engine::Button>())
+        if (button->gameObject()->name == buttonName && button->IsInteractable()) return button;
+    return nullptr;
 }
 
 std::string LeaveByGoalPanel(AutoplayFinger& finger, const StageManager& stage, const char* buttonName,
