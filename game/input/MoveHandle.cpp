@@ -38,7 +38,8 @@ void MoveHandle::OnBeginDrag(engine::PointerEventData& eventData) {
         return;
     dragging_ = true;
     st->isItemMoving = true;
-    localTouchPos = WorldPointUnder(eventData.position) - item->transform()->position().xy();
+    // From the press, not from where the drag threshold was passed: one unit of travel is one unit.
+    localTouchPos = WorldPointUnder(eventData.pressPosition) - item->transform()->position().xy();
 }
 
 void MoveHandle::OnDrag(engine::PointerEventData& eventData) {
