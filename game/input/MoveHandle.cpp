@@ -23,6 +23,10 @@ engine::Vector3 MoveHandle::HandlePoint() const {
     return {(p1.x + p2.x) / 2.0f, p1.y, 0.0f};  // under the item's bottom edge
 }
 
+engine::Vector2 MoveHandle::OutwardSide() const {
+    return curItemType == ItemScalingType::VERTICAL ? engine::Vector2{1, 0} : engine::Vector2{0, -1};
+}
+
 void MoveHandle::ApplyRotation() {
     transform()->SetLocalRotation(
         curItemType == ItemScalingType::VERTICAL ? engine::Quaternion::Euler(0, 0, 90) : defaultRotation);
