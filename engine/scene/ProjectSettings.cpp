@@ -1,5 +1,6 @@
 #include "engine/scene/ProjectSettings.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Layers.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/JsonFile.h"
@@ -9,6 +10,7 @@ namespace engine {
 
 void ProjectSettings::Load() {
     Layers::Reset();
+    Screen::designAspect = 0.0f;
     auto text = Resources::Load<TextAsset>("ProjectSettings");
     if (!text) return;
     auto doc = ParseJsonFile(text->text, "ProjectSettings.json");
@@ -24,6 +26,14 @@ void ProjectSettings::Load() {
             }
             Layers::Define(i, name.get<std::string>());
         }
+    }
+    if (auto shape = doc.find("screenShape"); shape != doc.end()) {
+        if (!shape->is_array() || shape->size() != 2 || !(*shape)[0].is_number() || !(*shape)[1].is_number() ||
+            (*shape)[0].get<float>() <= 0.0f || (*shape)[1].get<float>() <= 0.0f) {
+            throw SceneLoadError("ProjectSettings.json: screenShape: expected [width, height], both above 0, not " +
+                                 shape->dump());
+        }
+        Screen::designAspect = (*shape)[0].get<float>() / (*shape)[1].get<float>();
     }
 }
 

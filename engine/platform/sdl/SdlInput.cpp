@@ -38,7 +38,9 @@ SdlInput::SdlInput() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 }
 
-void SdlInput::SetView(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight) {
+void SdlInput::SetView(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight, int boxX,
+                       int boxY) {
+    boxOrigin_ = {static_cast<float>(boxX), static_cast<float>(boxY)};
     drawableWidth_ = std::max(drawableWidth, 1);
     drawableHeight_ = std::max(drawableHeight, 1);
     scaleX_ = static_cast<float>(drawableWidth_) / static_cast<float>(std::max(windowWidth, 1));
@@ -46,12 +48,14 @@ void SdlInput::SetView(int windowWidth, int windowHeight, int drawableWidth, int
 }
 
 Vector2 SdlInput::FromWindow(int x, int y) const {
-    return {static_cast<float>(x) * scaleX_,
-            static_cast<float>(drawableHeight_) - static_cast<float>(y) * scaleY_};
+    return Vector2{static_cast<float>(x) * scaleX_,
+                   static_cast<float>(drawableHeight_) - static_cast<float>(y) * scaleY_} -
+           boxOrigin_;
 }
 
 Vector2 SdlInput::FromTouch(float x, float y) const {
-    return {x * static_cast<float>(drawableWidth_), (1.0f - y) * static_cast<float>(drawableHeight_)};
+    return Vector2{x * static_cast<float>(drawableWidth_), (1.0f - y) * static_cast<float>(drawableHeight_)} -
+           boxOrigin_;
 }
 
 void SdlInput::Handle(const SDL_Event& e) {

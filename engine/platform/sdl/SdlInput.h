@@ -29,8 +29,11 @@ public:
 
     SdlInput();
 
-    // Window points to drawable pixels (they differ on high-DPI screens).
-    void SetView(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
+    // Window points to drawable pixels (they differ on high-DPI screens), and those to the game's
+    // screen: the box (in drawable pixels from the lower left) the game is shown in; no box is the
+    // whole drawable.
+    void SetView(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight, int boxX = 0,
+                 int boxY = 0);
     void Handle(const SDL_Event& event);
     // Call after each frame's events: lifts the pinch once the wheel has been still long enough.
     void Tick(uint32_t nowMs);
@@ -46,6 +49,7 @@ private:
     float scaleY_ = 1.0f;
     int drawableWidth_ = 1;
     int drawableHeight_ = 1;
+    Vector2 boxOrigin_;
     Vector2 mouse_;
     bool leftDown_ = false;
     std::map<SDL_FingerID, int> fingers_;  // SDL's ids to the engine's small ones

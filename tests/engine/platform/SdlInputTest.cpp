@@ -103,6 +103,15 @@ TEST_F(SdlInputTest, RightButtonIsNoTouch) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(SdlInputTest, PointsAreCountedFromTheBoxTheGameIsShownIn) {
+    input_.SetView(450, 400, 900, 800, 225, 0);  // a 450 x 800 game in a 900 x 800 drawable
+    Mouse(SDL_MOUSEBUTTONDOWN, 200, 100);
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{175, 600}));
+    EXPECT_EQ(Input::mousePosition(), (Vector2{175, 600}));
+}
+
 float Spread() {
     return Vector2::Distance(Input::GetTouch(0).position, Input::GetTouch(1).position);
 }
