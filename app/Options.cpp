@@ -55,6 +55,11 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
             o.prefs = value();
         } else if (a == "--screenshot") {
             o.screenshot = value();
+        } else if (a == "--services") {
+            o.services = value();
+        } else if (a == "--account") {
+            o.account = value();
+            if (o.account.empty()) throw std::invalid_argument("--account needs a name");
         } else if (a == "--offline") {
             o.offline = true;
         } else if (a == "--autoplay") {
@@ -74,6 +79,10 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
     return o;
 }
 
+std::filesystem::path ServicesPath(const Options& options, const std::filesystem::path& prefsFile) {
+    return options.services.empty() ? prefsFile.parent_path() / "services.sqlite" : options.services;
+}
+
 const char* UsageText() {
     return "Usage: quadview [OPTION]...\n"
            "Play Quadview, a story puzzle game of four views.\n"
@@ -89,6 +98,11 @@ const char* UsageText() {
            "  --offline        behave as a device without internet (cloud and leaderboards off)\n"
            "  --content DIR    read the game's content from DIR\n"
            "  --prefs FILE     keep progress and settings in FILE instead of the player's own\n"
+           "  --services FILE  keep the local game-services accounts, saved games, scores and\n"
+           "                   achievements in FILE (default: services.sqlite beside the\n"
+           "                   preference file)\n"
+           "  --account NAME   sign in to the local account NAME at start, creating it if\n"
+           "                   needed, without asking\n"
            "  --help           show this help and exit\n"
            "  --version        show the version and exit\n"
            "\n"

@@ -15,6 +15,8 @@ struct Options {
     int frames = -1;    // -1: until quit
     std::filesystem::path content;
     std::filesystem::path prefs;       // empty: the player's preference file
+    std::filesystem::path services;    // empty: "services.sqlite" beside the preference file
+    std::string account;               // non-empty: sign in to this local account at start
     std::filesystem::path screenshot;  // non-empty: save the last frame (see frames) here and exit
     bool autoplay = false;             // play the scene to its end from its solution (headless)
     int windowWidth = 540;
@@ -27,5 +29,8 @@ struct Options {
 Options ParseOptions(const std::vector<std::string>& args, const std::filesystem::path& defaultContent);
 
 const char* UsageText();
+
+// The local game services' database: --services, else "services.sqlite" beside `prefsFile`.
+std::filesystem::path ServicesPath(const Options& options, const std::filesystem::path& prefsFile);
 
 }  // namespace app

@@ -9,10 +9,12 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/SdlUnavailable.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ComponentRegistry.h"
 #include "game/autoplay/StageAutoplay.h"
+#include "game/ui/LocalServicesUI.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ int Run(const app::Options& options) {
     engine::Application::internetReachable = !options.offline;
     game::RegisterGameTypes();
     engine::Engine engine({platform.get(), options.content, options.prefs});
+    game::UseLocalGameServices(app::ServicesPath(options, engine::Prefs::Path()), options.account);
     if (options.scene.empty()) {
         engine::SceneManager::LoadScene(0);
     } else {

@@ -2,9 +2,10 @@
 // give a value or an error, never a crash, a hang or an allocation the input cannot justify.
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string_view>
 
+#include "game/progress/Base64.h"
+#include "game/progress/NrbfRecords.h"
 #include "game/progress/StoredValue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -12,9 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game::StoredValue value;
     try {
         value = game::DecodeStoredText(text);
-    } catch (const std::runtime_error&) {
+    } catch (const game::Base64Error&) {
+        return 0;
+    } catch (const game::nrbf::NrbfError&) {
         return 0;
     }
+    // Any other exception (std::bad_alloc, std::out_of_range, ...) escapes and is reported as a crash.
     // Reading loses nothing the writer keeps: what was read stores, reads and stores again the same.
     const std::string stored = game::EncodeStoredText(value);
     if (game::EncodeStoredText(game::DecodeStoredText(stored)) != stored) {

@@ -3,7 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/demo/Blinker.h"
 #include "game/demo/LaunchCounter.h"
-#include "game/stage/SandboxStageManager.h"
+#include "game/demo/ServicesCheck.h"
 #include "game/input/DeleteHandle.h"
 #include "game/input/GuideGrid.h"
 #include "game/input/MoveHandle.h"
@@ -14,36 +14,63 @@
 #include "game/input/ViewportCenter.h"
 #include "game/input/ViewportPanel.h"
 #include "game/input/World1Camera.h"
+#include "game/presentation/AudioMixerManager.h"
+#include "game/presentation/BlackCanvas.h"
+#include "game/presentation/ColorManager.h"
+#include "game/presentation/FPSCounter.h"
+#include "game/presentation/ImageEffectManager.h"
+#include "game/presentation/RelativePositionedRect.h"
+#include "game/presentation/RelativeSizedRect.h"
+#include "game/presentation/RelativeSizedText.h"
+#include "game/presentation/ResolutionRelativeBlur.h"
+#include "game/presentation/SetActiveByOS.h"
+#include "game/presentation/UICameraManager.h"
+#include "game/presentation/VolumeSlider.h"
+#include "game/presentation/WideScreenRescaler.h"
+#include "game/progress/Achievement.h"
 #include "game/progress/KillPrefButton.h"
 #include "game/progress/LogButton.h"
-#include "game/presentation/FPSCounter.h"
+#include "game/progress/SocialManager.h"
+#include "game/progress/Stage803Achievement.h"
 #include "game/puzzle/BoxColliderItem.h"
 #include "game/puzzle/CircleColliderItem.h"
 #include "game/puzzle/DiamondItem.h"
 #include "game/puzzle/GoalManager.h"
 #include "game/puzzle/IsoscelesTriangleItem.h"
-#include "game/shelf/ItemOnShelf.h"
-#include "game/shelf/ItemShelf.h"
 #include "game/puzzle/MainCanvas.h"
 #include "game/puzzle/ParallelogramItem.h"
 #include "game/puzzle/RectangularCornerItem.h"
 #include "game/puzzle/RightTriangleItem.h"
+#include "game/shelf/ItemOnShelf.h"
+#include "game/shelf/ItemShelf.h"
+#include "game/stage/SandboxStageManager.h"
 #include "game/stage/StageManager.h"
+#include "game/ui/AchievementView.h"
 #include "game/ui/CloudCanvas.h"
+#include "game/ui/SceneLoadButton.h"
+#include "game/ui/SceneLoadingCanvas.h"
+#include "game/ui/SignInDialog.h"
+#include "game/ui/UITextManager.h"
 
 namespace game {
 
 void RegisterGameTypes() {
     using engine::TypeRegistry;
+    TypeRegistry::Register<Achievement>("Achievement");
+    TypeRegistry::Register<AchievementView>("AchievementView");
+    TypeRegistry::Register<AudioMixerManager>("AudioMixerManager");
+    TypeRegistry::Register<BlackCanvas>("BlackCanvas");
     TypeRegistry::Register<Blinker>("Blinker");
     TypeRegistry::Register<BoxColliderItem>("BoxColliderItem");
     TypeRegistry::Register<CircleColliderItem>("CircleColliderItem");
     TypeRegistry::Register<CloudCanvas>("CloudCanvas");
+    TypeRegistry::Register<ColorManager>("ColorManager");
     TypeRegistry::Register<DeleteHandle>("DeleteHandle");
     TypeRegistry::Register<DiamondItem>("DiamondItem");
     TypeRegistry::Register<FPSCounter>("FPSCounter");
     TypeRegistry::Register<GoalManager>("GoalManager");
     TypeRegistry::Register<GuideGrid>("GuideGrid");
+    TypeRegistry::Register<ImageEffectManager>("ImageEffectManager");
     TypeRegistry::Register<IsoscelesTriangleItem>("IsoscelesTriangleItem");
     TypeRegistry::Register<ItemOnShelf>("ItemOnShelf");
     TypeRegistry::Register<ItemShelf>("ItemShelf");
@@ -55,14 +82,30 @@ void RegisterGameTypes() {
     TypeRegistry::Register<ParallelogramItem>("ParallelogramItem");
     TypeRegistry::Register<Pivot>("Pivot");
     TypeRegistry::Register<RectangularCornerItem>("RectangularCornerItem");
+    TypeRegistry::Register<RelativePositionedRect>("RelativePositionedRect");
+    TypeRegistry::Register<RelativeSizedRect>("RelativeSizedRect");
+    TypeRegistry::Register<RelativeSizedText>("RelativeSizedText");
+    TypeRegistry::Register<ResolutionRelativeBlur>("ResolutionRelativeBlur");
     TypeRegistry::Register<RightTriangleItem>("RightTriangleItem");
     TypeRegistry::Register<SandboxStageManager>("SandboxStageManager");
+    TypeRegistry::Register<SceneLoadButton>("SceneLoadButton");
+    TypeRegistry::Register<SceneLoadingCanvas>("SceneLoadingCanvas");
     TypeRegistry::Register<ScreenTouch>("ScreenTouch");
+    TypeRegistry::Register<ServicesCheck>("ServicesCheck");
+    TypeRegistry::Register<SetActiveByOS>("SetActiveByOS");
     TypeRegistry::Register<SetMouseStatusOnDown>("SetMouseStatusOnDown");
+    TypeRegistry::Register<SignInDialog>("SignInDialog");
+    TypeRegistry::Register<SocialManager>("SocialManager");
+    TypeRegistry::Register<Stage803Achievement>("Stage803Achievement");
     TypeRegistry::Register<StageManager>("StageManager");
+    TypeRegistry::Register<StaticNamedObject>("StaticNamedObject");
+    TypeRegistry::Register<UICameraManager>("UICameraManager");
+    TypeRegistry::Register<UITextManager>("UITextManager");
     TypeRegistry::Register<Viewport>("Viewport");
     TypeRegistry::Register<ViewportCenter>("ViewportCenter");
     TypeRegistry::Register<ViewportPanel>("ViewportPanel");
+    TypeRegistry::Register<VolumeSlider>("VolumeSlider");
+    TypeRegistry::Register<WideScreenRescaler>("WideScreenRescaler");
     TypeRegistry::Register<World1Camera>("World1Camera");
 }
 

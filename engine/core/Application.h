@@ -5,6 +5,9 @@
 
 namespace engine {
 
+// The kind of device the program runs on; the desktop backends are DESKTOP.
+enum class RuntimePlatform { ANDROID, IPHONE, DESKTOP };
+
 // Facts about the device and the running application. The platform sets the screen, language and
 // reachability, and reads the frame-rate target, anti-aliasing level and quit request every frame.
 struct Application {
@@ -14,6 +17,7 @@ struct Application {
     static inline std::string version = "0.1.0";
     static inline std::string systemLanguage = "English";  // "English", "Korean", ...
     static inline bool internetReachable = true;
+    static inline RuntimePlatform platform = RuntimePlatform::DESKTOP;
     static inline bool quitRequested = false;
     // The platform's way to open a link (a store page); logs when none is set.
     static inline std::function<void(const std::string&)> openUrlHandler;

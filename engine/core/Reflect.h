@@ -160,7 +160,15 @@ void FieldVisitor::operator()(const char* name, T& field) {
                                        }});
     } else if constexpr (IsVector<T>::value) {
         List(name, ListSlot{[&field] { return field.size(); }, [&field](size_t n) { field.resize(n); },
-                            [&field](FieldVisitor& v, size_t i) { v("", field[i]); }});
+                            [&field](FieldVisitor& v, size_t i) {
+                                if constexpr (std::is_same_v<T, std::vector<bool>>) {
+                                    bool element = field[i];  // vector<bool> hands out proxies, not references
+                                    v("", element);
+                                    field[i] = element;
+                                } else {
+                                    v("", field[i]);
+                                }
+                            }});
     } else if constexpr (Reflectable<T>) {
         Record(name, RecordSlot{[&field](FieldVisitor& v) { field.Reflect(v); }});
     } else {

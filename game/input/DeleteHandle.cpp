@@ -36,8 +36,8 @@ void DeleteHandle::ApplyRotation() {
                                       : defaultRotation);
 }
 
-void DeleteHandle::OnPointerDown(engine::PointerEventData&) {
-    if (lock.Take(st))
+void DeleteHandle::OnPointerDown(engine::PointerEventData& eventData) {
+    if (lock.Take(st, eventData.pointerId))
         isHovering = true;
 }
 
@@ -49,9 +49,9 @@ void DeleteHandle::OnPointerExit(engine::PointerEventData&) {
     isHovering = false;
 }
 
-void DeleteHandle::OnPointerUp(engine::PointerEventData&) {
+void DeleteHandle::OnPointerUp(engine::PointerEventData& eventData) {
     // A press taken while touch was locked deletes nothing and leaves the lock to its holder.
-    if (!lock.held())
+    if (!lock.HeldBy(eventData.pointerId))
         return;
     lock.Release();
     if (!isHovering)

@@ -32,13 +32,13 @@ void MoveHandle::ApplyRotation() {
         curItemType == ItemScalingType::VERTICAL ? engine::Quaternion::Euler(0, 0, 90) : defaultRotation);
 }
 
-void MoveHandle::OnPointerDown(engine::PointerEventData&) {
-    lock.Take(st);
+void MoveHandle::OnPointerDown(engine::PointerEventData& eventData) {
+    lock.Take(st, eventData.pointerId);
 }
 
 void MoveHandle::OnBeginDrag(engine::PointerEventData& eventData) {
     Item* item = curItem;
-    if (!lock.held() || !item)
+    if (!lock.HeldBy(eventData.pointerId) || !item)
         return;
     dragging_ = true;
     st->isItemMoving = true;
@@ -47,20 +47,20 @@ void MoveHandle::OnBeginDrag(engine::PointerEventData& eventData) {
 }
 
 void MoveHandle::OnDrag(engine::PointerEventData& eventData) {
-    if (dragging_)
+    if (dragging_ && lock.HeldBy(eventData.pointerId))
         MoveItem(eventData.position);
 }
 
-void MoveHandle::OnEndDrag(engine::PointerEventData&) {
-    if (!dragging_)
+void MoveHandle::OnEndDrag(engine::PointerEventData& eventData) {
+    if (!dragging_ || !lock.HeldBy(eventData.pointerId))
         return;
     dragging_ = false;
     lock.Release();
     CheckGoal();
 }
 
-void MoveHandle::OnPointerUp(engine::PointerEventData&) {
-    if (!lock.held())
+void MoveHandle::OnPointerUp(engine::PointerEventData& eventData) {
+    if (!lock.HeldBy(eventData.pointerId))
         return;
     st->isItemMoving = false;
     // A drag reopens touch at its end, after its goal check.

@@ -46,7 +46,7 @@ engine::Vector2 Pivot::OutwardSide() const {
 }
 
 void Pivot::OnPointerDown(engine::PointerEventData& eventData) {
-    if (!curPivotTrans || !lock.Take(st))
+    if (!curPivotTrans || !lock.Take(st, eventData.pointerId))
         return;
     lastPos = MarkerPosition();
     // The handle stands beside its corner: travel counts from where it was pressed.
@@ -54,7 +54,7 @@ void Pivot::OnPointerDown(engine::PointerEventData& eventData) {
 }
 
 void Pivot::OnBeginDrag(engine::PointerEventData& eventData) {
-    if (!lock.held() || !curPivotTrans)
+    if (!lock.HeldBy(eventData.pointerId) || !curPivotTrans)
         return;
     dragging_ = true;
     ResizeStep(eventData.position);
@@ -62,21 +62,21 @@ void Pivot::OnBeginDrag(engine::PointerEventData& eventData) {
 }
 
 void Pivot::OnDrag(engine::PointerEventData& eventData) {
-    if (dragging_ && curPivotTrans)
+    if (dragging_ && curPivotTrans && lock.HeldBy(eventData.pointerId))
         ResizeStep(eventData.position);
 }
 
-void Pivot::OnEndDrag(engine::PointerEventData&) {
-    if (!dragging_)
+void Pivot::OnEndDrag(engine::PointerEventData& eventData) {
+    if (!dragging_ || !lock.HeldBy(eventData.pointerId))
         return;
     dragging_ = false;
     lock.Release();
     CheckGoal();
 }
 
-void Pivot::OnPointerUp(engine::PointerEventData&) {
+void Pivot::OnPointerUp(engine::PointerEventData& eventData) {
     // A drag reopens touch at its end, after its goal check.
-    if (!dragging_)
+    if (!dragging_ && lock.HeldBy(eventData.pointerId))
         lock.Release();
 }
 

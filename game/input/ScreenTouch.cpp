@@ -64,6 +64,9 @@ void ScreenTouch::LateUpdate() {
             gm->CheckGoalAchieved(!isGameOver, true);
     }
     if (!isTouchEnabled || isGameOver || isGuideOpened) {
+        // Input is never unblocked after the end, so no release would lower the raise later.
+        if (isGameOver)
+            ReleaseSmooth();
         lastTouchedQuadrant = Viewport::NO_QUADRANT;
         touchStatusInitialized = false;
         curMouseStatus = MouseEventStatus::NONE;
@@ -321,7 +324,10 @@ void ScreenTouch::ReleaseSmooth() {
 
 void ScreenTouch::Reflect(engine::FieldVisitor& v) {
     Behaviour::Reflect(v);
-    v("isTouchEnabled", isTouchEnabled);
+    bool touchEnabled = isTouchEnabled;
+    v("isTouchEnabled", touchEnabled);
+    if (touchEnabled != isTouchEnabled)
+        isTouchEnabled = touchEnabled;
     v("pivotSafeDist", pivotSafeDist);
 }
 

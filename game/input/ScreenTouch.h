@@ -9,6 +9,7 @@
 #include "engine/core/math/Vector3.h"
 #include "engine/physics2d/Collider2D.h"
 #include "game/input/MouseEventStatus.h"
+#include "game/input/TouchSwitch.h"
 #include "game/puzzle/GridGeometry.h"
 #include "game/puzzle/PuzzleSeams.h"
 
@@ -40,7 +41,7 @@ public:
     static constexpr float BASE_SCREEN_HEIGHT = 1920.0f;
 
     float MAIN_CAM_DIST = 0.0f;
-    bool isTouchEnabled = true;
+    TouchSwitch isTouchEnabled = true;
     bool isGuideOpened = false;
     bool touchStatusInitialized = false;
     int lastTouchedQuadrant = 5;
@@ -69,6 +70,7 @@ public:
                                 const std::vector<engine::Ref<engine::Collider2D>>& list2);
     void MoveCamera1(float distDelta);
     engine::GameObject* CurSelectedItem() const override { return curSelectedItem; }
+    bool IsGameOver() const override { return isGameOver; }
 
     void Reflect(engine::FieldVisitor& v) override;
 

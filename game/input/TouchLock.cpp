@@ -4,18 +4,19 @@
 
 namespace game {
 
-bool TouchLock::Take(ScreenTouch* st) {
-    if (held())
-        return true;
-    if (!st || !st->isTouchEnabled)
+bool TouchLock::Take(ScreenTouch* st, int pointerId) {
+    if (held() || !st || !st->isTouchEnabled)
         return false;
     st->isTouchEnabled = false;
     holder_ = st;
+    pointerId_ = pointerId;
+    writesAtTake_ = st->isTouchEnabled.writes();
     return true;
 }
 
 void TouchLock::Release() {
-    if (ScreenTouch* st = holder_)
+    ScreenTouch* st = holder_;
+    if (st && st->isTouchEnabled.writes() == writesAtTake_)
         st->isTouchEnabled = true;
     holder_ = nullptr;
 }

@@ -48,16 +48,16 @@ void ViewportCenter::Update() {
 
 // The handle sits on the split line, which belongs to world 2: it locks touch from the press on, so
 // the movement before a drag begins does not pan that world.
-void ViewportCenter::OnPointerDown(engine::PointerEventData&) {
-    lock_.Take(st);
+void ViewportCenter::OnPointerDown(engine::PointerEventData& eventData) {
+    lock_.Take(st, eventData.pointerId);
     if (!asrc)
         return;
     asrc->clip = SOUND_SELECT;
     asrc->Play();
 }
 
-void ViewportCenter::OnPointerUp(engine::PointerEventData&) {
-    if (!beingDragged)
+void ViewportCenter::OnPointerUp(engine::PointerEventData& eventData) {
+    if (!beingDragged && lock_.HeldBy(eventData.pointerId))
         lock_.Release();
 }
 
@@ -65,7 +65,7 @@ void ViewportCenter::OnBeginDrag(engine::PointerEventData& eventData) {
     engine::GameObject* mainCanvas = engine::GameObject::Find("Main Canvas");
     if (!mainCanvas || !mainCanvas->GetComponent<engine::Canvas>())
         return;
-    if (!lock_.held())
+    if (!lock_.HeldBy(eventData.pointerId))
         return;
     const engine::Vector2 split{vp->vpCenter.x * static_cast<float>(engine::Screen::width),
                                 vp->vpCenter.y * static_cast<float>(engine::Screen::height)};
@@ -76,13 +76,13 @@ void ViewportCenter::OnBeginDrag(engine::PointerEventData& eventData) {
 }
 
 void ViewportCenter::OnDrag(engine::PointerEventData& eventData) {
-    if (beingDragged)
+    if (beingDragged && lock_.HeldBy(eventData.pointerId))
         MoveHandle(eventData.position);
 }
 
-void ViewportCenter::OnEndDrag(engine::PointerEventData&) {
+void ViewportCenter::OnEndDrag(engine::PointerEventData& eventData) {
     // A drag whose begin was refused took neither the lock nor a frame-rate request.
-    if (!beingDragged)
+    if (!beingDragged || !lock_.HeldBy(eventData.pointerId))
         return;
     lock_.Release();
     beingDragged = false;

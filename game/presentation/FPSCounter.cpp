@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
@@ -52,24 +53,32 @@ engine::Coroutine FPSCounter::CountFPS() {
         co_await engine::WaitForSeconds(frequency);
         double elapsed = engine::Time::realtimeSinceStartup - since;
         if (elapsed <= 0.0) continue;  // no real time passed: nothing to measure
+        // Far more real time than the wait: the game was in the background or loading, not slow.
+        if (frequency > 0.0f && elapsed > STALL_FACTOR * frequency) continue;
         int fps = static_cast<int>(std::lround(static_cast<double>(engine::Time::frameCount - frames) / elapsed));
         if (displayText) fpsText->SetText(std::to_string(fps));
         if (!alertDisplayed && !isLastStage) {
             fpsArr[static_cast<size_t>(index)] = fps;
             index = (index + 1) % static_cast<int>(fpsArr.size());
-            if (index == static_cast<int>(fpsArr.size()) - 1) AverageFPS(fpsArr);
+            written_ = std::min(written_ + 1, fpsArr.size());
+            if (index == static_cast<int>(fpsArr.size()) - 1) AverageFPS(std::span(fpsArr).first(written_));
         }
     }
 }
 
-void FPSCounter::AverageFPS(const std::vector<int>& readings) {
+void FPSCounter::AverageFPS(std::span<const int> readings) {
     int sum = std::accumulate(readings.begin(), readings.end(), 0);
     if (sum >= static_cast<int>(readings.size()) * fpsStandard) return;
+    // The warning is given once per installation, so it counts as given only once it was shown.
+    const std::string text = CloudNotification::GetInstance()->GetNotiString("FRAME_DROP");
+    if (text.empty()) {
+        engine::Log("FPSCounter - the notice table has no \"FRAME_DROP\" text; the warning waits for the next check");
+        return;
+    }
+    CloudCanvas::GetInstance()->DisplayNotification(CloudNotificationType::NEGATIVE, text,
+                                                    CloudNotificationLength::LONG);
     engine::Prefs::SetInt(SaveAndLoad::FRAME_DROP_ALERT, 1);
     alertDisplayed = true;
-    CloudCanvas::GetInstance()->DisplayNotification(CloudNotificationType::NEGATIVE,
-                                                    CloudNotification::GetInstance()->GetNotiString("FRAME_DROP"),
-                                                    CloudNotificationLength::LONG);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -10,8 +11,9 @@
 namespace game {
 
 // Measures the real frame rate once every `frequency` seconds, shows it when `displayText` is set,
-// and warns the player once per installation when the average of the last `fpsArrSize` readings
-// falls below `fpsStandard`. At most one lives, kept across scenes.
+// and warns the player once per installation when the average of its readings (the last
+// `fpsArrSize` at most) falls below `fpsStandard`. A reading across a stall (the game in the
+// background, a long load) is dropped. At most one lives, kept across scenes.
 class FPSCounter : public engine::Behaviour {
 public:
     static inline engine::Ref<engine::GameObject> obj;
@@ -34,8 +36,13 @@ protected:
     void Start() override;
 
 private:
+    // A reading whose real time is this many times its wait is dropped.
+    static constexpr double STALL_FACTOR = 4.0;
+
     engine::Coroutine CountFPS();
-    void AverageFPS(const std::vector<int>& readings);
+    // Warns when the mean of `readings` (the slots written so far) is below fpsStandard.
+    void AverageFPS(std::span<const int> readings);
+    size_t written_ = 0;
 };
 
 }  // namespace game

@@ -24,6 +24,7 @@ OptimizationManager* OptimizationManager::GetInstance(bool init) {
 }
 
 void OptimizationManager::InitFramerate() {
+    ++resets_;
     AnimCount = 0;
     Application::targetFrameRate = OPT_FPS_ANDROID;
 }
@@ -57,12 +58,19 @@ void OptimizationManager::ChangeFramerate(FramerateMode mode, float delayTime, b
 }
 
 engine::Coroutine OptimizationManager::DelayedChangeFramerate(FramerateMode mode, float delayTime) {
+    const int resets = resets_;
     co_await engine::WaitForSeconds(delayTime);
-    ChangeFramerate(mode, -1.0f, true);
+    if (resets == resets_)
+        ChangeFramerate(mode, -1.0f, true);
 }
 
 void OptimizationManager::ChangeOptMode(int optMode) {
     curOptMode = optMode;
+    if (AnimCount == 0 && (curFramerateMode == FramerateMode::BALANCED || curFramerateMode == FramerateMode::SMOOTH)) {
+        // The raise it remembers has ended (a scene start reset the count): nothing animates.
+        curFramerateMode = FramerateMode::OPTIMIZED;
+        Application::targetFrameRate = OPT_FPS_ANDROID;
+    }
     ChangeFramerate(curFramerateMode, -1.0f, false);
     ChangeAntiAliasing(optMode == 0 ? OPT_AA : PERF_AA, false);
 }

@@ -33,6 +33,7 @@ public:
     // optimisation setting; `init` resets the count and the rate, as every scene start does.
     static OptimizationManager* GetInstance(bool init);
 
+    // Also drops the delayed requests made before it: they belong to animations of the last scene.
     void InitFramerate();
     // delayTime > 0 applies the request that much game time later, then always counted.
     void ChangeFramerate(FramerateMode mode, float delayTime, bool updateAnimCount);
@@ -41,6 +42,9 @@ public:
     int GetCurOptMode() const { return curOptMode; }
     void SetOldIOSDevice(bool value);
     void ChangeAntiAliasing(int antiAliasing, bool forOldIOS);
+
+private:
+    int resets_ = 0;  // InitFramerate calls so far; a delayed request lands only within its own
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,25 +52,32 @@ public:
     static inline const std::string LOCALIZATION_KOR = "KOR";
     static inline const std::string LOCALIZATION_DEFAULT = LOCALIZATION_ENG;
 
-    // An absent or empty value gives a new empty list. A text that is not a stored record list throws
-    // (Base64Error or nrbf::NrbfError) and the stored text is left as it was.
+    // An absent or empty value gives a new empty list. So does a text that is not a stored record
+    // list: it is logged with the reason, left where it was and copied aside (see UnreadableKey), so
+    // the game goes on and no progress is lost without a copy.
     template <typename T>
     static std::vector<T> LoadDeserializedList(const std::string& key) {
         return Load<std::vector<T>>(key);
     }
 
-    // T is std::string or float (or StageInfoPackage). An absent or empty value gives "" or 0; failure
-    // as for the list.
+    // T is std::string or float (or StageInfoPackage). An absent, empty or unreadable value gives ""
+    // or 0; an unreadable one is handled as for the list.
     template <typename T>
     static T LoadDeserializedValue(const std::string& key) {
         return Load<T>(key);
     }
 
-    // Replaces the whole stored value. T is a list of StageInfo, a string or a float.
+    // Replaces the whole stored value; an unreadable text it replaces is copied aside first. T is a list
+    // of StageInfo, a string or a float.
     template <typename T>
     static void SaveSerialized(const std::string& key, const T& value) {
         SaveStoredValue(key, StoredValue(value));
     }
+
+    // Where an unreadable text of `key` is kept: "<key>.unreadable-<unix time>", so that quadview-store
+    // can show it and put a repaired value back.
+    static std::string UnreadableKey(const std::string& key, std::int64_t unixTime);
+    static inline const std::string UNREADABLE_MARK = ".unreadable-";
 
     // UTC now, to the second; see FormatChangeStamp.
     static std::string GetCurrentTime();
@@ -80,11 +89,13 @@ public:
 private:
     template <typename T>
     static T Load(const std::string& key) {
-        const std::string text = LoadText(key);
-        return text.empty() ? T{} : DecodeStoredTextAs<T>(text);
+        std::optional<StoredValue> value = ReadStored(key, KindOf<T>());
+        return value ? std::get<T>(std::move(*value)) : T{};
     }
 
-    static std::string LoadText(const std::string& key);
+    // The value stored under `key`, or none when it is absent, empty or unreadable (then set aside).
+    static std::optional<StoredValue> ReadStored(const std::string& key, StoredKind kind);
+    static void SetAside(const std::string& key, const std::string& text, const std::string& reason);
     static void SaveStoredValue(const std::string& key, const StoredValue& value);
 };
 

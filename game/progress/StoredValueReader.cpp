@@ -2,6 +2,7 @@
 // game's types: members are found by name (extra members are ignored, as the formatter tolerates
 // them), each member must have the declared type the game's class gives it, and every reference must
 // lead to an object of the type the member needs.
+#include <algorithm>
 #include <bit>
 
 #include "game/progress/NrbfReader.h"
@@ -155,8 +156,9 @@ private:
                             std::to_string(items->length));
         }
         // items holds the non-null entries by ascending index, so the first `size` must be 0 .. size-1.
+        // Only the entries the bytes held can be records; a larger _size fails on its first null.
         std::vector<StageInfo> records;
-        records.reserve(static_cast<std::size_t>(size));
+        records.reserve(std::min(static_cast<std::size_t>(size), items->items.size()));
         for (std::int32_t i = 0; i < size; ++i) {
             const auto index = static_cast<std::size_t>(i);
             if (index >= items->items.size() || items->items[index].first != i) {

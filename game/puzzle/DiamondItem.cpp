@@ -12,6 +12,10 @@ const PolygonResizeRow kRows[] = {
 };
 }  // namespace
 
+bool DiamondItem::KnowsItemName() const {
+    return HasPolygonRow(kRows, itemName);
+}
+
 void DiamondItem::ChangeColliderSize(int sizeDelta) {
     ResizePolygon(GetComponent<engine::PolygonCollider2D>(), itemName, kRows, sizeDelta);
 }

@@ -106,7 +106,8 @@ bool GoalManager::CheckGoalAchieved(bool isGameOnGoing, bool shouldReport) {
             hbm->SingleGoalAchieved(GoalIndexOfWorld(w));
     }
     bool all = results[0] && results[1] && results[2];
-    if (all && shouldReport)
+    // The win is reported once: after it the stage is over, whatever check comes later.
+    if (all && shouldReport && !st->IsGameOver())
         sm->AfterGoalAchieved();
     return all;
 }

@@ -40,9 +40,11 @@ Section SectionOf(GridFileKind kind) {
     return kind == GridFileKind::STAGE ? Section{"QUAD", 0} : Section{"SIZE", 1};
 }
 
-// The text without its last character (the final line feed), split at every line feed.
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+// The text without its final line feed, split at every line feed.
 std::vector<std::string_view> SplitLines(std::string_view text) {
-    if (!text.empty())
+    if (text.ends_with('\n'))
         text.remove_suffix(1);
     std::vector<std::string_view> lines;
     size_t start = 0;
@@ -65,9 +67,13 @@ GridFileError::GridFileError(Kind errorKind, const std::string& path, int lineNu
       kind(errorKind),
       line(lineNumber) {}
 
-void GridFileReader::Read(std::string_view text, GridFileKind kind,
+bool GridFileReader::Read(std::string_view text, GridFileKind kind,
                           std::span<ItemComponentCoombination> grids, const std::string& path,
                           const TextureLookup& textures) {
+    if (text.starts_with(BYTE_ORDER_MARK))
+        text.remove_prefix(BYTE_ORDER_MARK.size());
+    if (text.empty())
+        return false;
     const Section section = SectionOf(kind);
     const std::vector<std::string_view> lines = SplitLines(text);
     const std::string sectionExample = std::string(section.word) + " " + std::to_string(section.firstNumber);
@@ -131,6 +137,7 @@ void GridFileReader::Read(std::string_view text, GridFileKind kind,
             start = end + 1;
         }
     }
+    return true;
 }
 
 std::shared_ptr<engine::Texture2D> GridFileReader::LoadComponentTexture(const std::string& name) {

@@ -41,8 +41,9 @@ public:
     using TextureLookup = std::function<std::shared_ptr<engine::Texture2D>(const std::string& name)>;
 
     // Fills `grids` (3 for a stage, 5 for an item) from the file's text; `path` names the file in
-    // errors. Loading stops at the first bad line; what came before it stays in the grids.
-    static void Read(std::string_view text, GridFileKind kind, std::span<ItemComponentCoombination> grids,
+    // errors. Loading stops at the first bad line; what came before it stays in the grids. A UTF-8
+    // byte-order mark is skipped; a text with nothing else is no file at all and gives false.
+    static bool Read(std::string_view text, GridFileKind kind, std::span<ItemComponentCoombination> grids,
                      const std::string& path, const TextureLookup& textures);
 
     // The texture resource "Textures\IC\" + name: null when absent, an error when of another kind.

@@ -15,6 +15,10 @@ const PolygonResizeRow kRows[] = {
 };
 }  // namespace
 
+bool IsoscelesTriangleItem::KnowsItemName() const {
+    return HasPolygonRow(kRows, itemName);
+}
+
 void IsoscelesTriangleItem::ChangeColliderSize(int sizeDelta) {
     ResizePolygon(GetComponent<engine::PolygonCollider2D>(), itemName, kRows, sizeDelta);
 }

@@ -6,6 +6,9 @@ namespace game {
 
 // An isosceles triangle pointing up, down, right or left: one polygon collider of three points.
 class IsoscelesTriangleItem : public Item {
+public:
+    bool KnowsItemName() const override;
+
 protected:
     void ChangeColliderSize(int sizeDelta) override;
 };

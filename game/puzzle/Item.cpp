@@ -85,6 +85,10 @@ engine::RectTransform* Item::rect() const {
 }
 
 void Item::Awake() {
+    if (!KnowsItemName()) {
+        throw std::runtime_error(DebugName() + ": no hit-area rule of this shape lists the item \"" + itemName +
+                                 "\"; fix the shape component or itemName in the item template");
+    }
     goalManager = ComponentOfObject<GoalManager>("Game Manager");
     mainCanvas = ComponentOfObject<MainCanvas>("Main Canvas");
     deleteHandle = ComponentOfObject<ItemHandle>("Delete Handle");
@@ -226,6 +230,8 @@ void Item::ResizeItem(int deltaX, int deltaY, PivotType pivotType) {
     if (curSize + a < 0 || curSize + a >= ITEM_SIZE_COUNT ||
         !CheckResizeItemAvailable(deltaX, deltaY, pivotType))
         return;
+    // First, so that hit areas that cannot follow leave the item exactly as it was.
+    ChangeColliderSize(a);
     PlayMoveSound();
     ICCArray[static_cast<size_t>(curSize)].DestroyAllIC();
     curSize += a;
@@ -236,7 +242,6 @@ void Item::ResizeItem(int deltaX, int deltaY, PivotType pivotType) {
     engine::Vector3 p = transform()->localPosition();
     transform()->SetLocalPosition({p.x + (movesX ? static_cast<float>(deltaX) : 0.0f),
                                    p.y + (movesY ? static_cast<float>(deltaY) : 0.0f), 0.0f});
-    ChangeColliderSize(a);
     ChangeRectTransformSize(a);
     ICCArray[static_cast<size_t>(curSize)].SetAllSelected(1, selectedItemColor);
 }

@@ -75,8 +75,14 @@ public:
 
     void Reflect(engine::FieldVisitor& v) override;
 
+    // Whether the shape has a rule for the hit areas of itemName. Shapes chosen by name know only the
+    // names of their table; an item they do not know cannot be made, since its hit areas would stop
+    // following the drawing when it is resized.
+    virtual bool KnowsItemName() const { return true; }
+
 protected:
-    // The shape's hit areas follow a size change of sizeDelta units (called after a resize is accepted).
+    // The shape's hit areas follow a size change of sizeDelta units (called once a resize is
+    // accepted, before anything else of the item changes). Throws, changing nothing, when they cannot.
     virtual void ChangeColliderSize(int sizeDelta) = 0;
 
     void Awake() override;

@@ -13,7 +13,9 @@ namespace {
 void RegisterItemFileLoader() {
     engine::Resources::RegisterLoader({typeid(ItemFile), "item file", {".txt"}, "", [](const engine::ResourceFile& f) {
         auto file = std::make_shared<ItemFile>();
-        GridFileReader::Read(f.bytes, GridFileKind::ITEM, file->grids, f.path, nullptr);
+        // An empty file is a missing one: the resource layer has no "absent" answer for a found file.
+        if (!GridFileReader::Read(f.bytes, GridFileKind::ITEM, file->grids, f.path, nullptr))
+            throw std::runtime_error("no item file \"" + f.path + "\": it is empty; generate it with quadview-itemgen");
         return file;
     }});
 }
@@ -24,7 +26,8 @@ std::string ItemFile::PathOf(const std::string& itemName) {
 }
 
 std::shared_ptr<const ItemFile> ItemFile::Load(const std::string& itemName) {
-    RegisterItemFileLoader();  // once: a second registration of the kind is ignored
+    static const bool registered = (RegisterItemFileLoader(), true);  // loaders stay for the program's life
+    (void)registered;
     const std::string path = PathOf(itemName);
     auto file = engine::Resources::Load<ItemFile>(path);
     if (!file)

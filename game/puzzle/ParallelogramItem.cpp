@@ -21,6 +21,10 @@ const PolygonResizeRow kRows[] = {
 };
 }  // namespace
 
+bool ParallelogramItem::KnowsItemName() const {
+    return HasPolygonRow(kRows, itemName);
+}
+
 void ParallelogramItem::ChangeColliderSize(int sizeDelta) {
     ResizePolygon(GetComponent<engine::PolygonCollider2D>(), itemName, kRows, sizeDelta);
 }

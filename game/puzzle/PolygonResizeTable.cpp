@@ -7,13 +7,23 @@
 
 namespace game {
 
-void ResizePolygon(engine::PolygonCollider2D* polygon, const std::string& itemName,
-                   std::span<const PolygonResizeRow> table, int sizeDelta) {
-    auto row = std::find_if(table.begin(), table.end(), [&](const PolygonResizeRow& r) {
+namespace {
+std::span<const PolygonResizeRow>::iterator RowOf(std::span<const PolygonResizeRow> table, const std::string& itemName) {
+    return std::find_if(table.begin(), table.end(), [&](const PolygonResizeRow& r) {
         return std::find(r.itemNames.begin(), r.itemNames.end(), itemName) != r.itemNames.end();
     });
+}
+}  // namespace
+
+bool HasPolygonRow(std::span<const PolygonResizeRow> table, const std::string& itemName) {
+    return RowOf(table, itemName) != table.end();
+}
+
+void ResizePolygon(engine::PolygonCollider2D* polygon, const std::string& itemName,
+                   std::span<const PolygonResizeRow> table, int sizeDelta) {
+    auto row = RowOf(table, itemName);
     if (row == table.end())
-        return;
+        throw std::runtime_error("Item \"" + itemName + "\" has no row in its shape's resize table");
     if (!polygon)
         throw std::runtime_error("Item \"" + itemName +
                                  "\" has no polygon collider to resize; add one to its template");

@@ -16,11 +16,13 @@ namespace game {
 
 class Item;
 
-// The touch controller: which item it holds selected (the object, possibly no longer selected).
+// The touch controller: which item it holds selected (the object, possibly no longer selected), and
+// whether the stage is over, after which a solved puzzle is not reported again.
 class ItemSelection {
 public:
     virtual ~ItemSelection() = default;
     virtual engine::GameObject* CurSelectedItem() const = 0;
+    virtual bool IsGameOver() const { return false; }
 };
 
 // The viewports: which goal worlds (2, 3, 4) take part in the goal check.

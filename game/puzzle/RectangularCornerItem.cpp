@@ -1,6 +1,7 @@
 #include "game/puzzle/RectangularCornerItem.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
@@ -40,11 +41,22 @@ void RectangularCornerItem::Awake() {
     Item::Awake();
 }
 
-void RectangularCornerItem::ChangeColliderSize(int sizeDelta) {
+namespace {
+const CornerRow* RowOf(const std::string& itemName) {
     auto row = std::find_if(std::begin(kRows), std::end(kRows),
                             [&](const CornerRow& r) { return r.itemName == itemName; });
-    if (row == std::end(kRows))
-        return;
+    return row == std::end(kRows) ? nullptr : row;
+}
+}  // namespace
+
+bool RectangularCornerItem::KnowsItemName() const {
+    return RowOf(itemName) != nullptr;
+}
+
+void RectangularCornerItem::ChangeColliderSize(int sizeDelta) {
+    const CornerRow* row = RowOf(itemName);
+    if (!row)
+        throw std::runtime_error(DebugName() + ": \"" + itemName + "\" is no rectangular corner this shape knows");
     const float d = static_cast<float>(sizeDelta);
     if (auto* bar = boxColVertical.get()) {
         bar->offset += row->verticalMove * d;

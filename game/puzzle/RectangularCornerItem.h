@@ -17,6 +17,7 @@ public:
     engine::Ref<engine::BoxCollider2D> boxColHorizontal;
 
     void Reflect(engine::FieldVisitor& v) override;
+    bool KnowsItemName() const override;
 
 protected:
     void Awake() override;

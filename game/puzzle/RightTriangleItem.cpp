@@ -15,6 +15,10 @@ const PolygonResizeRow kRows[] = {
 };
 }  // namespace
 
+bool RightTriangleItem::KnowsItemName() const {
+    return HasPolygonRow(kRows, itemName);
+}
+
 void RightTriangleItem::ChangeColliderSize(int sizeDelta) {
     ResizePolygon(GetComponent<engine::PolygonCollider2D>(), itemName, kRows, sizeDelta);
 }

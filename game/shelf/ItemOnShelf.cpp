@@ -255,7 +255,7 @@ void ItemOnShelf::OnBeginDrag(engine::PointerEventData& eventData) {
         return;
     // The item is made first: a copy that fails leaves no lock, frame-rate request or count behind.
     MakeDraggedItem();
-    lock_.Take(st);
+    lock_.Take(st, eventData.pointerId);
     OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, -1.0f, true);
     realItem->SetActive(false);
     floatingItem->SetActive(false);
@@ -273,6 +273,11 @@ void ItemOnShelf::MakeDraggedItem() {
             throw std::runtime_error(DebugName() + ": the item template " + targetItemObject->path +
                                      " has no item component; add its shape component");
         }
+        if (!item->KnowsItemName()) {
+            throw std::runtime_error(DebugName() + ": the item template " + targetItemObject->path +
+                                     " names the item \"" + item->itemName +
+                                     "\", which no hit-area rule of its shape component lists; fix either");
+        }
         CheckItemFile(*item, *this);
         item->ParentItemOnShelf = this;
         floatingItem = item->RequestFloatingItem(0);
@@ -287,7 +292,7 @@ void ItemOnShelf::MakeDraggedItem() {
 }
 
 void ItemOnShelf::OnDrag(engine::PointerEventData& eventData) {
-    if (beingDragged && realItem && floatingItem)
+    if (beingDragged && lock_.HeldBy(eventData.pointerId) && realItem && floatingItem)
         FollowPointer(eventData.position);
 }
 
@@ -329,7 +334,7 @@ void ItemOnShelf::FollowPointer(engine::Vector2 p) {
 
 void ItemOnShelf::OnEndDrag(engine::PointerEventData& eventData) {
     // A drag whose begin was refused took no lock, copy or frame-rate request, and ends none.
-    if (!beingDragged)
+    if (!beingDragged || !lock_.HeldBy(eventData.pointerId))
         return;
     beingDragged = false;
     lock_.Release();

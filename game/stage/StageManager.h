@@ -13,6 +13,12 @@ class Item;
 // nothing; result saving, the goal panel and the timed sequences come with the stage flow.
 class StageManager : public engine::Behaviour {
 public:
+    // Stages with a fixed role: the first clear of the last playable story stage means the story is
+    // all cleared, the ending's record means it was played, and the last extra stage ends the extra.
+    static inline const std::string LAST_PLAYABLE_KAV_STAGE_NAME = "Stage806";
+    static inline const std::string ENDING_STAGE_NAME = "Stage807";
+    static inline const std::string LAST_RQ_STAGE_NAME = "StageA14";
+
     // A goal world (2, 3, 4) became matched.
     virtual void AfterSingleGoalAchieved(int worldNum);
     // Every enabled goal world is matched, on a check that reports.

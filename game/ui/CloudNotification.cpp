@@ -1,36 +1,30 @@
 #include "game/ui/CloudNotification.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "game/progress/SaveAndLoad.h"
+#include "game/ui/UITextTable.h"
 
 namespace game {
-
-namespace {
-std::string Unescape(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-}  // namespace
 
 CloudNotification* CloudNotification::GetInstance() {
     if (!Instance) {
         engine::GameObject* go = engine::GameObject::Create("Cloud Notification");
         engine::DontDestroyOnLoad(go);
-        Instance = go->AddComponent<CloudNotification>();
-        std::string language = SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::LOCALIZATION);
-        Instance->ChangeLocalization(language.empty() ? SaveAndLoad::LOCALIZATION_DEFAULT : language);
+        auto* table = go->AddComponent<CloudNotification>();
+        // Shared only once loaded: a table that failed would leave every notice blank for the run.
+        try {
+            std::string language = SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::LOCALIZATION);
+            table->ChangeLocalization(language.empty() ? SaveAndLoad::LOCALIZATION_DEFAULT : language);
+        } catch (...) {
+            engine::DestroyImmediate(go);
+            throw;
+        }
+        Instance = table;
     }
     return Instance;
 }
@@ -40,19 +34,21 @@ void CloudNotification::ChangeLocalization(const std::string& localization) {
     auto file = engine::Resources::Load<engine::TextAsset>(path);
     if (!file) throw std::runtime_error("Notice table " + path + " is not in the content");
     dict.emplace();
-    const std::string& text = file->text;
+    std::string_view text = file->text;
+    if (text.ends_with('\n'))
+        text.remove_suffix(1);  // one final line feed ends the last entry
     size_t start = 0;
     for (int line = 1; start <= text.size(); ++line) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        std::string entry = text.substr(start, end - start);
+        std::string entry(text.substr(start, end - start));
         size_t space = entry.find(' ');
         if (space == std::string::npos) {
             throw std::runtime_error("Wrong format: " + path + " line " + std::to_string(line) +
                                      ": an entry is a key, a space and a text (\"" + entry + "\")");
         }
         std::string key = entry.substr(0, space);
-        if (!dict->emplace(key, Unescape(entry.substr(space + 1))).second) {
+        if (!dict->emplace(key, UnescapeUIText(entry.substr(space + 1))).second) {
             throw std::runtime_error("Wrong format: " + path + " line " + std::to_string(line) + ": the key \"" + key +
                                      "\" is there twice");
         }

@@ -21,6 +21,13 @@ TEST(Options, FlagsAndValues) {
     EXPECT_FALSE(Parse({}).offline);
 }
 
+TEST(Options, TheServicesDatabaseSitsBesideThePreferencesUnlessNamed) {
+    const Options plain = Parse({"--account", "Ann"});
+    EXPECT_EQ(plain.account, "Ann");
+    EXPECT_EQ(ServicesPath(plain, "/data/quadview/prefs.sqlite"), "/data/quadview/services.sqlite");
+    EXPECT_EQ(ServicesPath(Parse({"--services", "s.sqlite"}), "/data/quadview/prefs.sqlite"), "s.sqlite");
+}
+
 TEST(Options, BadCommandLinesSayWhy) {
     struct Case {
         std::vector<std::string> args;
@@ -33,6 +40,8 @@ TEST(Options, BadCommandLinesSayWhy) {
              {{"--autoplay"}, "--autoplay runs headless only; add --headless"},
              {{"--headless", "--screenshot", "a.png", "--frames", "2"}, "--screenshot needs the window; drop --headless"},
              {{"--screenshot", "a.png"}, "--screenshot needs --frames N (N >= 1)"},
+             {{"--account", ""}, "--account needs a name"},
+             {{"--services"}, "--services needs a value"},
              {{"--fly"}, "unknown option \"--fly\""}}) {
         try {
             Parse(c.args);

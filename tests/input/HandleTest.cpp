@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/RectTransform.h"
+#include "engine/input/Input.h"
 #include "game/presentation/OptimizationManager.h"
 #include "tests/input/StageFixture.h"
 
@@ -134,6 +136,12 @@ struct LockedCase {
     const char* target;  // a handle's name, or "" for shelf slot 0
 };
 
+const LockedCase kLockTakers[] = {{"ShelfSlot", ""},
+                                  {"SplitHandle", "Viewport Center"},
+                                  {"Pivot", "Pivot RT"},
+                                  {"MoveHandle", "Move Handle"},
+                                  {"DeleteHandle", "Delete Handle"}};
+
 class RefusedDrag : public HandleTest, public ::testing::WithParamInterface<LockedCase> {};
 
 TEST_P(RefusedDrag, KeepsTheLockOfItsHolder) {
@@ -152,10 +160,76 @@ TEST_P(RefusedDrag, KeepsTheLockOfItsHolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, RefusedDrag,
-                         ::testing::Values(LockedCase{"ShelfSlot", ""}, LockedCase{"SplitHandle", "Viewport Center"},
-                                           LockedCase{"Pivot", "Pivot RT"}, LockedCase{"MoveHandle", "Move Handle"},
-                                           LockedCase{"DeleteHandle", "Delete Handle"}),
+                         ::testing::ValuesIn(kLockTakers),
                          [](const auto& p) { return std::string(p.param.label); });
+
+// Something else (a script, a freeze) closes touch during a press or drag: its end leaves it closed.
+class ClosedDuringDrag : public HandleTest, public ::testing::WithParamInterface<LockedCase> {};
+
+TEST_P(ClosedDuringDrag, TheEndOfTheDragLeavesTouchClosed) {
+    PlaceAndSelect("Puzzle Sandbox", 0, 4, 4);
+    const std::string target = GetParam().target;
+    const Vector2 from = target.empty() ? SlotPoint(0) : HandlePoint(target);
+    Press(from);
+    MoveTo(from + Vector2{60, 60});
+    touch().isTouchEnabled = false;
+    MoveTo(from + Vector2{120, 120});
+    Release();
+    h.Step();
+    EXPECT_FALSE(touch().isTouchEnabled) << "the drag's end reopened what a script closed";
+    EXPECT_EQ(OptimizationManager::GetInstance(false)->AnimCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ClosedDuringDrag,
+                         ::testing::ValuesIn(kLockTakers),
+                         [](const auto& p) { return std::string(p.param.label); });
+
+// A second finger on what the first one drags takes nothing: the first drag keeps the lock, and the
+// second finger moves, drops and raises nothing.
+class SecondFinger : public HandleTest {
+protected:
+    using K = engine::InputEvent::Kind;
+    // Finger 0 goes down at a0 and moves to b0; finger 1 goes down at a1 (the target's place then),
+    // moves to b1 and lifts; then finger 0 lifts.
+    void TwoDrags(Vector2 a0, Vector2 b0, const std::function<Vector2()>& a1, Vector2 offset1) {
+        engine::Input::Feed({K::TOUCH_DOWN, 0, a0});
+        h.Step();
+        for (int i = 1; i <= 4; ++i) {
+            engine::Input::Feed({K::TOUCH_MOVE, 0, Vector2::Lerp(a0, b0, static_cast<float>(i) / 4.0f)});
+            h.Step();
+        }
+        const Vector2 start1 = a1();
+        engine::Input::Feed({K::TOUCH_DOWN, 1, start1});
+        h.Step();
+        for (int i = 1; i <= 4; ++i) {
+            engine::Input::Feed({K::TOUCH_MOVE, 1, start1 + offset1 * (static_cast<float>(i) / 4.0f)});
+            h.Step();
+        }
+        engine::Input::Feed({K::TOUCH_UP, 1, start1 + offset1});
+        h.Step();
+        EXPECT_FALSE(touch().isTouchEnabled) << "the second finger's end reopened the first one's lock";
+        engine::Input::Feed({K::TOUCH_UP, 0, b0});
+        h.Step(2);
+        EXPECT_TRUE(touch().isTouchEnabled);
+        EXPECT_EQ(OptimizationManager::GetInstance(false)->AnimCount, 0);
+    }
+};
+
+TEST_F(SecondFinger, OnTheShelfSlotDropsNothing) {
+    Load("Puzzle Sandbox");
+    TwoDrags(SlotPoint(0), InWorld(2, {4.5f, 4.5f}), [&] { return SlotPoint(0); },
+             InWorld(3, {4.5f, 4.5f}) - SlotPoint(0));
+    EXPECT_EQ(ItemsIn(2).size(), 1u);
+    EXPECT_EQ(ItemsIn(3).size(), 0u);
+    EXPECT_EQ(slot(0).itemCount, 2);
+}
+
+TEST_F(SecondFinger, OnTheSplitHandleMovesNothing) {
+    Load("Puzzle Sandbox");
+    const Vector2 centre = HandlePoint("Viewport Center");
+    TwoDrags(centre, centre + Vector2{100, -100}, [&] { return HandlePoint("Viewport Center"); }, {200, 0});
+    EXPECT_NEAR(viewports().vpCenter.x * 1080.0f, centre.x + 100.0f, 1.0f);
+}
 
 }  // namespace
 }  // namespace game::testing

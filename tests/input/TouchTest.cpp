@@ -103,6 +103,20 @@ TEST_F(TouchTest, LockedTouchIgnoresInputButRunsThePendingCheck) {
     EXPECT_FALSE(touch().shouldCheckGoal);
 }
 
+// The stage ends while a finger pans: the raise that touch made is lowered, not left until the next scene.
+TEST_F(TouchTest, TheGameEndingMidTouchReleasesItsRaise) {
+    OptimizationManager& rate = *OptimizationManager::GetInstance(false);
+    Press(InWorld(2, {5, 5}));
+    MoveTo(InWorld(2, {6, 6}));
+    ASSERT_EQ(rate.AnimCount, 1);
+    touch().isGameOver = true;
+    h.Step();
+    EXPECT_EQ(rate.AnimCount, 0);
+    Release();
+    h.Step();
+    EXPECT_EQ(rate.AnimCount, 0);
+}
+
 TEST_F(TouchTest, SplitHandleDragStaysInsideItsMarginsAndUnlocks) {
     const Vector2 centre = HandlePoint("Viewport Center");
     Drag(centre, centre + Vector2{900, -900}, 6);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
@@ -73,6 +75,75 @@ TEST_F(FramerateTest, DelayedLowerChangesNothingUntilItsTime) {
     EXPECT_EQ(m.AnimCount, 0);
     EXPECT_EQ(Application::targetFrameRate, 30);
 }
+
+// Sequences that mix resets, delays and the setting; the rate and the count after each step.
+struct Step {
+    const char* what;
+    std::function<void(OptimizationManager&, EngineHarness&)> act;
+    int rate;
+    int count;
+};
+
+struct Bookkeeping {
+    const char* label;
+    int optMode;
+    std::vector<Step> steps;
+};
+
+Step Raise(int rate, int count) {
+    return {"SMOOTH", [](OptimizationManager& m, EngineHarness&) { m.ChangeFramerate(M::SMOOTH, -1, true); }, rate,
+            count};
+}
+Step Lower(int rate, int count) {
+    return {"OPTIMIZED", [](OptimizationManager& m, EngineHarness&) { m.ChangeFramerate(M::OPTIMIZED, -1, true); },
+            rate, count};
+}
+Step LowerIn2s(int rate, int count) {
+    return {"OPTIMIZED in 2 s",
+            [](OptimizationManager& m, EngineHarness&) { m.ChangeFramerate(M::OPTIMIZED, 2.0f, true); }, rate,
+            count};
+}
+Step Wait3s(int rate, int count) {
+    return {"3 s later", [](OptimizationManager&, EngineHarness& h) { h.Step(180); }, rate, count};
+}
+Step SceneStart(int rate, int count) {
+    return {"scene start", [](OptimizationManager&, EngineHarness&) { OptimizationManager::GetInstance(true); },
+            rate, count};
+}
+Step Setting(int optMode, int rate, int count) {
+    return {"setting", [optMode](OptimizationManager& m, EngineHarness&) { m.ChangeOptMode(optMode); }, rate,
+            count};
+}
+
+class Sequences : public FramerateTest, public ::testing::WithParamInterface<Bookkeeping> {};
+
+TEST_P(Sequences, RateAndCountAfterEachStep) {
+    OptimizationManager& m = Manager(GetParam().optMode);
+    for (const Step& step : GetParam().steps) {
+        step.act(m, h);
+        EXPECT_EQ(Application::targetFrameRate, step.rate) << step.what;
+        EXPECT_EQ(m.AnimCount, step.count) << step.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Sequences,
+    ::testing::Values(
+        Bookkeeping{"ALowerPendingAtASceneStartIsDropped",
+                    1,
+                    {Raise(60, 1), LowerIn2s(60, 1), SceneStart(30, 0), Raise(60, 1), Wait3s(60, 1),
+                     Lower(30, 0)}},
+        Bookkeeping{"ALowerAfterASceneStartStillLands",
+                    1,
+                    {SceneStart(30, 0), Raise(60, 1), LowerIn2s(60, 1), Wait3s(30, 0)}},
+        Bookkeeping{"OptimisationOffWithNothingMovingStaysAtThirty",
+                    0,
+                    {Raise(30, 1), SceneStart(30, 0), Setting(1, 30, 0), Raise(60, 1), Lower(30, 0)}},
+        Bookkeeping{"OptimisationOffAfterTheLastLowerStaysAtThirty",
+                    0,
+                    {Raise(30, 1), LowerIn2s(30, 1), Wait3s(30, 0), Setting(1, 30, 0)}},
+        Bookkeeping{"OptimisationOffWhileSomethingMovesRaises", 0, {Raise(30, 1), Setting(1, 60, 1)}}),
+    [](const ::testing::TestParamInfo<Bookkeeping>& p) { return std::string(p.param.label); });
 
 TEST_F(FramerateTest, SwitchingTheSettingReappliesTheModeWithoutCounting) {
     OptimizationManager& m = Manager(0);

@@ -196,6 +196,15 @@ std::vector<MalformedCase> MalformedCases() {
     ArrayHeader(nullRecord, 3, 4).Raw({0x0d, 0x04}).Raw({0x0b});
     cases.push_back({"NullRecordInsideTheSize", nullRecord.bytes, "record 0 of the record list is null"});
 
+    // A few bytes may declare the largest list there is; nothing is set aside for it.
+    constexpr std::int32_t LARGEST = 0x7fffffff;
+    StreamBytes hugeSize;
+    hugeSize.Header(1);
+    Library(hugeSize, 2);
+    ListRecord(hugeSize, 1, 3, LARGEST);
+    ArrayHeader(hugeSize, 3, LARGEST).Raw({0x0e}).Int32(LARGEST).Raw({0x0b});
+    cases.push_back({"LargestSizeOfNulls", hugeSize.bytes, "record 0 of the record list is null"});
+
     StreamBytes sizePastCapacity;
     sizePastCapacity.Header(1);
     Library(sizePastCapacity, 2);

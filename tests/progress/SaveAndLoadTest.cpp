@@ -68,24 +68,54 @@ TEST_F(SaveAndLoadTest, RemovingAnotherObjectWithTheSameNameRemovesTheStoredReco
                       {MakeRecord("Stage102")});
 }
 
-TEST_F(SaveAndLoadTest, AFailedLoadThrowsAndLeavesTheStoredTextAsItWas) {
+// A stored text that cannot be read gives the reader's default and is kept, once, under a key of its
+// own before anything can write over it.
+TEST_F(SaveAndLoadTest, AnUnreadableValueIsSetAsideAndReadsAsTheDefault) {
+    SetChangeStampClock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1766642400)); });
     const std::string list = EncodeStoredText(std::vector<StageInfo>{MakeRecord("Stage101")});
-    const std::string notText[] = {
-        "not Base64!",                         // bad characters
-        "QUFB",                                // Base64, but not a stream
-        EncodeStoredText(std::string("ENG")),  // a stream of another kind
-        list.substr(0, 120),                   // a stream cut short
+    struct Case {
+        const std::string& key;
+        std::string text;
+        std::string reason;  // a part of the logged reason
     };
-    for (const std::string& text : notText) {
-        Prefs::SetString(SaveAndLoad::STAGE_INFO_LIST_KEY, text);
-        EXPECT_THROW(SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY),
-                     std::runtime_error)
-            << text;
-        EXPECT_EQ(Prefs::GetString(SaveAndLoad::STAGE_INFO_LIST_KEY), text);
+    const Case cases[] = {
+        {SaveAndLoad::STAGE_INFO_LIST_KEY, "not Base64!", "Base64"},
+        {SaveAndLoad::STAGE_INFO_LIST_KEY, "QUFB", "MS-NRBF"},
+        {SaveAndLoad::STAGE_INFO_LIST_KEY, EncodeStoredText(std::string("ENG")), "expected a record list"},
+        {SaveAndLoad::STAGE_INFO_LIST_KEY, list.substr(0, 120), "ends inside"},
+        {SaveAndLoad::LOCALIZATION, list, "expected a string"},
+        {SaveAndLoad::BGM_VOLUME, EncodeStoredText(std::string("0.5")), "expected a float"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + " = " + c.text);
+        Prefs::DeleteAll();
+        logLines.clear();
+        Prefs::SetString(c.key, c.text);
+        const std::string aside = c.key + ".unreadable-1766642400";
+        for (int read = 0; read < 2; ++read) {
+            if (c.key == SaveAndLoad::STAGE_INFO_LIST_KEY) {
+                EXPECT_TRUE(SaveAndLoad::LoadDeserializedList<StageInfo>(c.key).empty());
+            } else if (c.key == SaveAndLoad::LOCALIZATION) {
+                EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<std::string>(c.key), "");
+            } else {
+                EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<float>(c.key), 0.0f);
+            }
+        }
+        EXPECT_EQ(Prefs::GetString(c.key), c.text) << "the reader leaves the stored text as it was";
+        EXPECT_EQ(Prefs::GetString(aside), c.text);
+        EXPECT_EQ(Prefs::All().size(), 2u) << "a second read keeps no second copy";
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find(c.key), std::string::npos) << logLines[0];
+        EXPECT_NE(logLines[0].find(c.reason), std::string::npos) << logLines[0];
+        EXPECT_NE(logLines[0].find(aside), std::string::npos) << logLines[0];
     }
-    Prefs::SetString(SaveAndLoad::BGM_VOLUME, list);
-    EXPECT_THROW(SaveAndLoad::LoadDeserializedValue<float>(SaveAndLoad::BGM_VOLUME), std::runtime_error);
-    EXPECT_EQ(Prefs::GetString(SaveAndLoad::BGM_VOLUME), list);
+
+    // A save over a text nobody read keeps the old text too.
+    Prefs::DeleteAll();
+    Prefs::SetString(SaveAndLoad::LOCALIZATION, "QUFB");
+    SaveAndLoad::SaveSerialized(SaveAndLoad::LOCALIZATION, std::string("KOR"));
+    EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::LOCALIZATION), "KOR");
+    EXPECT_EQ(Prefs::GetString(SaveAndLoad::LOCALIZATION + ".unreadable-1766642400"), "QUFB");
 }
 
 TEST_F(SaveAndLoadTest, TheChangeStampIsUtcToTheSecond) {

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/progress/ChangeStamp.h"
 #include "game/progress/SaveAndLoad.h"
 #include "tests/support/RunProgram.h"
 #include "tests/progress/StageInfoTestUtil.h"
@@ -120,10 +121,60 @@ TEST_F(StoreToolList, PrintsEveryKeyDecodingStoredValues) {
     Prefs::Open(path);
 }
 
+// The game sets a damaged record list aside; list shows it, and restore puts a repaired one back.
+TEST_F(StoreToolList, ShowsASetAsideValueAndRestoresARepairedOne) {
+    using engine::Prefs;
+    SetChangeStampClock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1766642400)); });
+    const std::string damaged = EncodeStoredText(std::vector<StageInfo>{MakeRecord("Stage101")}).substr(0, 120);
+    Prefs::SetString(SaveAndLoad::STAGE_INFO_LIST_KEY, damaged);
+    EXPECT_TRUE(SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY).empty());
+    SetChangeStampClock(nullptr);
+    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, std::vector<StageInfo>{MakeRecord("Stage102")});
+    Prefs::Close();
+    const std::string aside = "STAGE_INFO_LIST_2.unreadable-1766642400";
+    const std::string prefs = path.string();
+
+    const engine::testing::ProgramResult listed = Store({"--prefs", prefs, "list"});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    EXPECT_NE(listed.out.find(aside + " = "), std::string::npos) << listed.out;
+
+    const std::string repaired = EncodeStoredText(std::vector<StageInfo>{MakeRecord("Stage101", true, 9.5f)});
+    // Refused, changing nothing: a text that does not read, one of another kind, an unknown key.
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"restore", aside}, ""},  // the damaged text itself
+        {{"restore", aside}, EncodeStoredText(std::string("ENG"))},
+        {{"restore", "STAGE_INFO_LIST_2.unreadable-1"}, repaired},
+        {{"restore", aside, "--as"}, repaired},
+    };
+    for (const auto& [args, input] : refused) {
+        std::vector<std::string> withPrefs{"--prefs", prefs};
+        withPrefs.insert(withPrefs.end(), args.begin(), args.end());
+        const engine::testing::ProgramResult result = Store(withPrefs, input);
+        EXPECT_NE(result.status, 0) << input;
+        EXPECT_NE(result.err.find("quadview-store: "), std::string::npos) << result.err;
+    }
+
+    const engine::testing::ProgramResult restored = Store({"--prefs", prefs, "restore", aside}, repaired + "\n");
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    Prefs::Open(path);
+    EXPECT_EQ(Prefs::GetString(SaveAndLoad::STAGE_INFO_LIST_KEY), repaired);
+    EXPECT_FALSE(Prefs::HasKey(aside));
+    ExpectSameRecords(SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY),
+                      {MakeRecord("Stage101", true, 9.5f)});
+
+    // --as puts it under another key.
+    Prefs::SetString(aside, "QUFB");
+    Prefs::Close();
+    ASSERT_EQ(Store({"--prefs", prefs, "restore", aside, "--as", "SPARE"}, repaired).status, 0);
+    Prefs::Open(path);
+    EXPECT_EQ(Prefs::GetString("SPARE"), repaired);
+    EXPECT_FALSE(Prefs::HasKey(aside));
+}
+
 TEST(StoreTool, HelpDescribesTheCommands) {
     const engine::testing::ProgramResult result = Store({"--help"});
     EXPECT_EQ(result.status, 0);
-    for (const char* word : {"list", "decode", "encode", "--prefs"}) {
+    for (const char* word : {"list", "decode", "encode", "restore", "--prefs"}) {
         EXPECT_NE(result.out.find(word), std::string::npos) << word;
     }
 }

@@ -72,6 +72,13 @@ TEST_F(GoalManagerTest, HooksColoursAndSoundsFollowChangesOfResult) {
     EXPECT_EQ(CheckAsDrop(), nullptr);
     EXPECT_EQ(hooks->calls, (Calls{"AfterGoalAchieved"}));
 
+    // Once the stage is over (the touch controller's deferred check still runs), it is not reported.
+    hooks->calls.clear();
+    touch->isGameOver = true;
+    EXPECT_TRUE(goals->CheckGoalAchieved(false, true));
+    EXPECT_TRUE(hooks->calls.empty());
+    touch->isGameOver = false;
+
     // An extra item spoils world 2: the failed sound, no hook, idle colours.
     hooks->calls.clear();
     Item* extra = Place("Rectangle Overall", 2, 6, 6);

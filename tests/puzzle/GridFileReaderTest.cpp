@@ -40,6 +40,7 @@ struct GrammarCase {
     std::vector<std::string> cells;  // what is loaded, also when loading stops at an error
     std::optional<GridFileError::Kind> error = std::nullopt;
     int errorLine = 0;
+    bool missing = false;  // the text holds no file: read as if there were none
 };
 
 using K = GridFileError::Kind;
@@ -68,7 +69,8 @@ const GrammarCase kCases[] = {
      3},
     {"the first line must be a section line", STAGE, "0000 AAAA\n", {}, K::WRONG_FORMAT, 1},
     {"an item file's section word is SIZE", ITEM, "QUAD 1\n0000 AAAA\n", {}, K::WRONG_FORMAT, 1},
-    {"an empty file", STAGE, "", {}, K::WRONG_FORMAT, 1},
+    {"an empty text is a missing file", STAGE, "", {}, std::nullopt, 0, true},
+    {"a lone line feed is an empty first line", STAGE, "\n", {}, K::WRONG_FORMAT, 1},
     {"a data line starts with four digits", STAGE, "QUAD 0\nAB12 CDEF\n", {}, K::WRONG_FORMAT, 2},
     {"item section 3 selects size grid 2", ITEM, "SIZE 3\n0102 AAAA\n", {"2 1 2 AAAA"}},
     {"item sections 1 and 5 are the first and last grids",
@@ -108,12 +110,15 @@ const GrammarCase kCases[] = {
      {"0 0 0 AAAA"},
      K::ARGUMENT_OUT_OF_RANGE,
      3},
-    {"without a final line break the last character is lost",
+    {"without a final line break the last line is whole", STAGE, "QUAD 0\n0000 AAAA", {"0 0 0 AAAA"}},
+    {"without a final line break the last component stays",
      STAGE,
-     "QUAD 0\n0000 AAAA",
-     {},
-     K::ARGUMENT_OUT_OF_RANGE,
-     2},
+     "QUAD 0\n0000 AAAA\n0001 AAAA BBBB",
+     {"0 0 0 AAAA", "0 0 1 AAAA BBBB"}},
+    {"Windows line endings without the final one", STAGE, "QUAD 0\r\n0000 AAAA", {"0 0 0 AAAA"}},
+    {"a byte-order mark is skipped", STAGE, "\xEF\xBB\xBFQUAD 0\n0000 AAAA\n", {"0 0 0 AAAA"}},
+    {"a byte-order mark before an item file", ITEM, "\xEF\xBB\xBFSIZE 2\n0000 AAAA", {"1 0 0 AAAA"}},
+    {"a byte-order mark alone is a missing file", ITEM, "\xEF\xBB\xBF", {}, std::nullopt, 0, true},
     {"a data line with no names", STAGE, "QUAD 0\n0000\n", {}, K::ARGUMENT_OUT_OF_RANGE, 2},
     {"a data line with an empty name list", STAGE, "QUAD 0\n0000 \n", {}, K::ARGUMENT_OUT_OF_RANGE, 2},
     {"a double space stops after the names before it",
@@ -138,8 +143,9 @@ TEST_P(GridGrammarTest, LoadsTheGridsOrStopsWithTheError) {
     std::span<ItemComponentCoombination> used(grids.data(), c.kind == STAGE ? 3 : 5);
     std::optional<GridFileError::Kind> error;
     int line = 0;
+    bool found = false;
     try {
-        GridFileReader::Read(c.text, c.kind, used, "Stages/Test", nullptr);
+        found = GridFileReader::Read(c.text, c.kind, used, "Stages/Test", nullptr);
     } catch (const GridFileError& e) {
         error = e.kind;
         line = e.line;
@@ -147,6 +153,9 @@ TEST_P(GridGrammarTest, LoadsTheGridsOrStopsWithTheError) {
     EXPECT_EQ(error, c.error);
     EXPECT_EQ(line, c.errorLine);
     EXPECT_EQ(Cells(used), c.cells);
+    if (!error) {
+        EXPECT_EQ(found, !c.missing);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GridGrammarTest, ::testing::ValuesIn(kCases),

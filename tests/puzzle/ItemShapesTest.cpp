@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
+#include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -162,18 +164,36 @@ TEST_F(ItemShapeTest, AnIsoscelesTriangleDoublesFromSizeOneToTwo) {
     EXPECT_EQ(polygon->points, (std::vector<engine::Vector2>{{0, 0}, {2, 0}, {1, 2}}));
 }
 
-TEST_F(ItemShapeTest, AnUnlistedNameKeepsItsPolygonWhileItsPictureGrows) {
+// A resize whose hit areas cannot follow is refused whole: the hit areas, the picture, the size, the
+// rectangle and the place stay as they were.
+TEST_F(ItemShapeTest, AResizeWhoseCollidersCannotFollowLeavesTheItemAsItWas) {
     StartStage({});
-    tools::ShapeRow row = Row("Parallelogram Wide L Overall");
-    Item* item = Place(row.name, 2, 0, 0);
-    auto* polygon = item->GetComponent<engine::PolygonCollider2D>();
-    const auto before = polygon->points;
-    const auto shown = item->transform()->childCount();
-    item->itemName = "Parallelogram Unknown Overall";
-    StepSize(*item, 1);
-    EXPECT_EQ(polygon->points, before);
-    EXPECT_EQ(item->curSize, 1);
-    EXPECT_GT(item->transform()->childCount(), shown);
+    struct Case {
+        const char* what;
+        std::function<void(Item&)> spoil;
+    };
+    const Case cases[] = {
+        {"a name no row lists", [](Item& item) { item.itemName = "Parallelogram Unknown Overall"; }},
+        {"a polygon of three points",
+         [](Item& item) { item.GetComponent<engine::PolygonCollider2D>()->SetPath(0, {{0, 0}, {1, 0}, {1, 1}}); }},
+        {"no polygon", [](Item& item) { engine::DestroyImmediate(item.GetComponent<engine::PolygonCollider2D>()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Item* item = Place("Parallelogram Wide L Overall", 2, 2, 2);
+        c.spoil(*item);
+        const ColliderState colliders = CollidersOf(*item);
+        const auto shown = ShownNames(*item);
+        const engine::Vector3 place = item->transform()->localPosition();
+        const engine::Vector2 rect = item->gameObject()->rectTransform()->sizeDelta();
+        EXPECT_THROW(item->ResizeItem(-1, -1, PivotType::LB), std::runtime_error);
+        EXPECT_EQ(CollidersOf(*item), colliders);
+        EXPECT_EQ(ShownNames(*item), shown);
+        EXPECT_EQ(item->curSize, 0);
+        EXPECT_EQ(item->transform()->localPosition(), place);
+        EXPECT_EQ(item->gameObject()->rectTransform()->sizeDelta(), rect);
+        engine::DestroyImmediate(item->gameObject());
+    }
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ public:
 class FakeTouch : public engine::Behaviour, public ItemSelection {
 public:
     engine::Ref<engine::GameObject> curSelectedItem;
+    bool isGameOver = false;
     engine::GameObject* CurSelectedItem() const override { return curSelectedItem.get(); }
+    bool IsGameOver() const override { return isGameOver; }
 };
 class FakeViewports : public engine::Behaviour, public GoalWorldSwitches {
 public:

@@ -134,5 +134,32 @@ TEST_F(ShelfTest, FailedDragBeginLeavesNoLockRateRequestOrItem) {
     EXPECT_EQ(engine::World::Get().objectCount(), objectsBefore);
 }
 
+// A template whose shape component has no hit-area rule for the item it names cannot make items:
+// the drag begin fails naming the template and the item, and nothing of it stays behind.
+class ShelfTemplateShape : public ShelfTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ShelfTemplateShape, AnItemNameNoShapeRowListsIsATemplateError) {
+    auto mismatched = std::make_shared<engine::Prefab>(*slot(0).targetItemObject);
+    for (auto& component : mismatched->root["components"]) {
+        if (component.contains("itemName"))
+            component = {{"type", GetParam()}, {"itemName", "Rectangle Overall"}};
+    }
+    slot(0).targetItemObject = mismatched;
+    ASSERT_EQ(RaisedAnimations(), 0);
+    const size_t objectsBefore = engine::World::Get().objectCount();
+    DragFromSlot(0, InWorld(2, {4.5f, 4.5f}));
+    EXPECT_TRUE(h.log.Contains(mismatched->path)) << "the error names the template";
+    EXPECT_TRUE(h.log.Contains("\"Rectangle Overall\"")) << "and the item";
+    EXPECT_EQ(ItemsInAllWorlds(), 0u);
+    EXPECT_EQ(slot(0).itemCount, 3);
+    EXPECT_TRUE(touch().isTouchEnabled);
+    EXPECT_EQ(RaisedAnimations(), 0);
+    EXPECT_EQ(engine::World::Get().objectCount(), objectsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(NamedShapes, ShelfTemplateShape,
+                         ::testing::Values("RectangularCornerItem", "DiamondItem", "IsoscelesTriangleItem",
+                                           "RightTriangleItem", "ParallelogramItem"));
+
 }  // namespace
 }  // namespace game::testing

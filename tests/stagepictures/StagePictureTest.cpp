@@ -17,7 +17,7 @@
 #include "game/ComponentRegistry.h"
 #include "game/autoplay/StagePoints.h"
 #include "game/input/ScreenTouch.h"
-#include "tests/engine/render/gl/GoldenImage.h"
+#include "tests/support/GoldenImage.h"
 #include "tests/support/TempDir.h"
 
 namespace game::testing {

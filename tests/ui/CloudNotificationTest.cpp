@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "engine/core/GameObject.h"
+#include "engine/prefs/Prefs.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/ui/CloudNotification.h"
 #include "tests/support/EngineHarness.h"
@@ -18,7 +20,7 @@ const std::vector<std::string> kNoticeKeys{
     "LOG_IN_SUCCESS_AGAIN", "LOG_IN_FAILED",         "AUTHENTICATION_FAILED",    "LOAD_LBOARD_START",
     "LOAD_LBOARD_FAILED",  "FINISH_KAV_FIRST",       "LOGGED_OUT",               "UPDATE_LOCAL",
     "UPDATE_CLOUD_SUCCESS", "UPDATE_CLOUD_FAILED",   "UPDATE_LBOARD_START",      "UPDATE_FP_LBOARD_SUCCESS",
-    "UPDATE_BP_LBOARD_SUCCESS", "FRAME_DROP",        "RECOMMEND_OPT_MODE"};
+    "UPDATE_BP_LBOARD_SUCCESS", "FRAME_DROP",        "RECOMMEND_OPT_MODE",       "CLOUD_DATA_UNREADABLE"};
 
 TEST(CloudNotificationTables, BothLanguagesHaveEveryNoticeKey) {
     EngineHarness h(SourceDir() / "content");
@@ -78,6 +80,29 @@ TEST_F(NoticeTable, MalformedEntryStopsTheLoadAndKeepsTheEntriesBeforeIt) {
     EXPECT_EQ(table->GetNotiString("LAST"), "");
     EXPECT_EQ(table->GetNotiString("GOOD"), "") << "the old table was replaced";
     EXPECT_THROW(table->ChangeLocalization("DUP"), std::runtime_error);
+}
+
+TEST_F(NoticeTable, OneFinalLineFeedEndsTheLastEntryAndASecondIsAnEmptyEntry) {
+    Write("ENG", "HELLO Hello\nBYE Bye\n");
+    Write("KOR", "HELLO 안녕\n\n");
+    EngineHarness h(content.path());
+    CloudNotification* table = CloudNotification::GetInstance();
+    EXPECT_EQ(table->GetNotiString("BYE"), "Bye");
+    EXPECT_THROW(table->ChangeLocalization("KOR"), std::runtime_error);
+}
+
+// The table is shared only once it has loaded: a failed first load leaves no blank table behind for
+// the rest of the run, and an unreadable stored language reads as none.
+TEST_F(NoticeTable, TheSharedTableIsOneThatLoaded) {
+    Write("ENG", "HELLO Hello");
+    EngineHarness h(content.path());
+    SaveAndLoad::SaveSerialized(SaveAndLoad::LOCALIZATION, std::string("XXX"));  // no such table
+    EXPECT_THROW(CloudNotification::GetInstance(), std::runtime_error);
+    EXPECT_FALSE(CloudNotification::Instance);
+    EXPECT_EQ(engine::GameObject::Find("Cloud Notification"), nullptr);
+
+    engine::Prefs::SetString(SaveAndLoad::LOCALIZATION, "not a stored text");
+    EXPECT_EQ(CloudNotification::GetInstance()->GetNotiString("HELLO"), "Hello");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ struct StageDesign {
     std::vector<ShelfOffer> shelf;  // empty when the design names none
     std::array<bool, 3> enabled{true, true, true};
     std::vector<DesignedSolid> solids;
+    std::vector<std::string> prefabs;  // instances added to the scene as they are (links, overlays)
 };
 
 // Reads a design file's JSON; throws std::runtime_error naming the solid, the member and the value.

@@ -11,7 +11,8 @@
 namespace tools {
 
 // A stage designed as a small solid, from which the three goal views follow. A design file
-// "content-src/stages/<Stage>.json" lists solids with their lower-left-front corner "at" [x, y, z]:
+// "content-src/stages/<Stage>.json" names what the stage offers ("shelf", "enabledWorlds": see
+// StageScene.h) and lists solids with their lower-left-front corner "at" [x, y, z]:
 // x to the right, y up, z away from the front. Everything stays inside the 10-unit cube.
 //   {"type": "box", "at": [3, 0, 3], "size": [3, 2, 3]}
 //   {"type": "cylinder", "at": [3, 2, 3], "axis": "y", "diameter": 3, "length": 2}
@@ -22,6 +23,8 @@ namespace tools {
 // A prism's profile is drawn as seen in the view along its axis (front for z, top for y, left for x).
 // The views: world 2 looks down (x right, z up the picture), world 3 looks from the left (the front
 // of the solid on the right), world 4 looks from the front (x right, y up).
+//
+// An optional "prefabs": ["prefabs/Showcase Link"] adds instances of those prefabs to the stage scene.
 //
 // Returns the items that draw the three views; an outline no item set can draw (a rectangle longer
 // than twice its width, say) throws std::runtime_error naming the solid.

@@ -3,6 +3,8 @@
 //   quadview-store [--prefs PATH] list     every key of the preference file with its value
 //   quadview-store decode                  stored text on standard input → JSON
 //   quadview-store encode KIND             JSON on standard input → the stored text the game writes
+//   quadview-store restore KEY.unreadable-TIME [--as KEY]   put a set-aside value back (Restore.h)
+//   quadview-store services [--services F] the local game services' accounts, saves, scores as JSON
 #include <filesystem>
 #include <iostream>
 #include <iterator>
@@ -14,11 +16,13 @@
 #include "game/progress/Base64.h"
 #include "game/progress/NrbfRecords.h"
 #include "game/progress/StoredValue.h"
+#include "tools/store/Restore.h"
+#include "tools/store/ServicesJson.h"
 #include "tools/store/StoredValueJson.h"
 
 namespace {
 
-constexpr const char* USAGE = R"(usage: quadview-store [--prefs PATH] COMMAND
+constexpr const char* USAGE = R"(usage: quadview-store [--prefs PATH] [--services PATH] COMMAND
 
 Commands:
   list                 print every key of the preference file with its kind and value;
@@ -26,8 +30,16 @@ Commands:
   decode               read one stored text (Base64) on standard input, print it as JSON
   encode KIND          read JSON on standard input, print the stored text the game would write;
                        KIND is list, package, string or float
+  restore KEY.unreadable-TIME [--as KEY]
+                       put back a value the game set aside because it could not read it:
+                       the repaired stored text on standard input (as encode prints it), or
+                       else the set-aside text itself; it replaces KEY and the copy goes
+  services             print the local game services as JSON: accounts, saved games decoded
+                       as the records they hold, scores with ranks, achievements
 
 Options:
+  --services PATH      the game-services database (default: services.sqlite beside the
+                       preference file)
   --prefs PATH         the preference file (default: the game's own)
   --help               print this and exit
 )";
@@ -105,6 +117,16 @@ int List(const std::filesystem::path& prefsPath) {
     return 0;
 }
 
+int Services(const std::filesystem::path& databasePath) {
+    // Opening creates a missing database; an inspector must not leave an empty one behind.
+    if (!std::filesystem::exists(databasePath)) {
+        std::cerr << "quadview-store: no game-services database at " << databasePath.string() << "\n";
+        return 1;
+    }
+    std::cout << tools::ServicesToJson(databasePath).dump(2) << "\n";
+    return 0;
+}
+
 int Decode() {
     std::cout << tools::ToJson(game::DecodeStoredText(Trimmed(ReadStandardInput()))).dump(2) << "\n";
     return 0;
@@ -126,6 +148,7 @@ int UsageError(const std::string& what) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::optional<std::filesystem::path> prefsPath;
+    std::optional<std::filesystem::path> servicesPath;
     std::vector<std::string> command;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--help" || args[i] == "-h") {
@@ -137,6 +160,11 @@ int main(int argc, char** argv) {
                 return UsageError("--prefs needs a path");
             }
             prefsPath = args[++i];
+        } else if (args[i] == "--services") {
+            if (i + 1 == args.size()) {
+                return UsageError("--services needs a path");
+            }
+            servicesPath = args[++i];
         } else {
             command.push_back(args[i]);
         }
@@ -145,8 +173,16 @@ int main(int argc, char** argv) {
         if (command.size() == 1 && command[0] == "list") {
             return List(prefsPath.value_or(engine::Prefs::DefaultPath()));
         }
+        if (command.size() == 1 && command[0] == "services") {
+            const auto prefs = prefsPath.value_or(engine::Prefs::DefaultPath());
+            return Services(servicesPath.value_or(prefs.parent_path() / "services.sqlite"));
+        }
         if (command.size() == 1 && command[0] == "decode") {
             return Decode();
+        }
+        if (!command.empty() && command[0] == "restore") {
+            return tools::Restore(prefsPath.value_or(engine::Prefs::DefaultPath()),
+                                  std::vector<std::string>(command.begin() + 1, command.end()));
         }
         if (command.size() == 2 && command[0] == "encode") {
             const auto kind = KindNamed(command[1]);

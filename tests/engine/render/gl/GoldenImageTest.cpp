@@ -21,7 +21,7 @@
 #include "engine/render/gl/Shaders.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/render/gl/GoldenImage.h"
+#include "tests/support/GoldenImage.h"
 #include "tests/engine/render/gl/GoldenScenes.h"
 
 namespace engine::testing {

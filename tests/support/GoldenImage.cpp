@@ -1,4 +1,4 @@
-#include "tests/engine/render/gl/GoldenImage.h"
+#include "tests/support/GoldenImage.h"
 
 #include <stb_image.h>
 

@@ -1,0 +1,303 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "game/progress/ChangeStamp.h"
+#include "game/progress/KillPrefButton.h"
+#include "tests/services/ServicesFixture.h"
+
+namespace game {
+namespace {
+
+using ::testing::ElementsAreArray;
+
+struct MergeCase {
+    const char* name;
+    std::vector<StageInfo> local;
+    std::vector<StageInfo> cloud;
+    std::vector<StageInfo> merged;
+    int allCleared;
+    int endingPlayed;
+};
+
+TEST_F(ScriptedServices, MergeTable) {
+    const MergeCase cases[] = {
+        {"both cleared, equal items: the faster cloud play wins and keeps its first time",
+         {Record("Stage101", true, 30, 40, 5, 6)},
+         {Record("Stage101", true, 25, 35, 5, 7)},
+         {Record("Stage101", true, 25, 35, 5, 7)},
+         0,
+         0},
+        {"both cleared: fewer local items win and take the cloud's first time",
+         {Record("Stage101", true, 30, 40, 4, 6)},
+         {Record("Stage101", true, 25, 35, 5, 7)},
+         {Record("Stage101", true, 30, 35, 4, 6)},
+         0,
+         0},
+        {"both cleared: fewer cloud items win over a faster local play",
+         {Record("Stage101", true, 10, 40, 6, 6)},
+         {Record("Stage101", true, 50, 35, 5, 7)},
+         {Record("Stage101", true, 50, 35, 5, 7)},
+         0,
+         0},
+        {"an exact tie keeps the local record with the cloud's first time",
+         {Record("Stage101", true, 25, 40, 5, 6)},
+         {Record("Stage101", true, 25, 35, 5, 7)},
+         {Record("Stage101", true, 25, 35, 5, 6)},
+         0,
+         0},
+        {"cleared only in the cloud",
+         {Record("Stage102")},
+         {Record("Stage102", true, 20, 20, 3, 3)},
+         {Record("Stage102", true, 20, 20, 3, 3)},
+         0,
+         0},
+        {"cleared only locally",
+         {Record("Stage102", true, 20, 20, 3, 3)},
+         {Record("Stage102")},
+         {Record("Stage102", true, 20, 20, 3, 3)},
+         0,
+         0},
+        {"a record on one side only is copied; cloud order first",
+         {Record("Stage101", true, 9, 9, 2, 2), Record("Stage103")},
+         {Record("Stage102", true, 8, 8, 1, 1)},
+         {Record("Stage102", true, 8, 8, 1, 1), Record("Stage101", true, 9, 9, 2, 2), Record("Stage103")},
+         0,
+         0},
+        {"derived flags: the story's last stage and the ending, from either side",
+         {Record("Stage807", true)},
+         {Record("Stage806", true, 70, 70, 9, 9)},
+         {Record("Stage806", true, 70, 70, 9, 9), Record("Stage807", true)},
+         1,
+         1},
+        {"derived flags are recomputed, so an uncleared last stage clears them",
+         {Record("Stage806")},
+         {Record("Stage101", true, 5, 5, 1, 1)},
+         {Record("Stage101", true, 5, 5, 1, 1), Record("Stage806")},
+         0,
+         0},
+    };
+    int n = 0;
+    for (const MergeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Prefs::SetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 1 - c.allCleared);
+        engine::Prefs::SetInt(SaveAndLoad::ENDING_PLAYED, 1 - c.endingPlayed);
+        SetLocal(c.local, "local " + std::to_string(n));
+        SetCloud(c.cloud, "cloud " + std::to_string(n++));
+        int called = 0;
+        manager->OpenSavedGame(SAVE, true, [&] { ++called; });
+        h.Step(6);
+        EXPECT_THAT(Describe(Local()), ElementsAreArray(Describe(c.merged)));
+        EXPECT_THAT(Describe(Cloud().GetStageInfoList()), ElementsAreArray(Describe(c.merged)));
+        EXPECT_EQ(Cloud().GetLatestUpdateTime(), engine::Prefs::GetString(SaveAndLoad::LATEST_UPDATE_TIME));
+        EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::IS_KAV_ALL_CLEARED), c.allCleared);
+        EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::ENDING_PLAYED), c.endingPlayed);
+        EXPECT_EQ(called, 1);
+        EXPECT_FALSE(manager->SyncRunning());
+    }
+    EXPECT_EQ(h.log.Count("OnSavedGameWritten: Success"), std::size(cases));
+}
+
+TEST_F(ScriptedServices, EqualStampsAndAgreeingRecordsWriteNothing) {
+    SetLocal({Record("Stage101", true, 5, 5, 1, 1)}, "same");
+    SetCloud({Record("Stage101", true, 5, 5, 1, 1)}, "same");
+    bool called = false;
+    manager->OpenSavedGame(SAVE, true, [&] { called = true; });
+    h.Step(5);
+    EXPECT_TRUE(h.log.Contains("Same latest update time: same"));
+    EXPECT_EQ(std::count_if(services->callLog.begin(), services->callLog.end(),
+                            [](const std::string& c) { return c.rfind("Commit", 0) == 0; }),
+              0);
+    EXPECT_FALSE(called);
+}
+
+TEST_F(ScriptedServices, AnEmptyCloudTakesTheLocalListAndStamp) {
+    SetLocal({Record("Stage101")}, "local stamp");
+    bool called = false;
+    manager->OpenSavedGame(SAVE, true, [&] { called = true; });
+    h.Step(5);
+    EXPECT_EQ(Cloud().GetLatestUpdateTime(), "local stamp");
+    EXPECT_THAT(Describe(Cloud().GetStageInfoList()),
+                ElementsAreArray(Describe(std::vector<StageInfo>{Record("Stage101")})));
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(h.log.Contains("CompareAndUpdate - cloudData len: 0"));
+    EXPECT_FALSE(h.log.Contains("UpdateLocalStageInfoList"));
+    EXPECT_TRUE(h.log.Contains("OnSavedGameWritten: Success"));
+}
+
+TEST_F(ScriptedServices, EveryFailureStatusLeavesTheLocalRecordsOrKeepsTheMerge) {
+    const ServiceStatus failures[] = {ServiceStatus::NETWORK_ERROR,  ServiceStatus::AUTHENTICATION_ERROR,
+                                      ServiceStatus::CONFLICT,       ServiceStatus::TIMEOUT,
+                                      ServiceStatus::INTERNAL_ERROR, ServiceStatus::BAD_INPUT};
+    const std::vector<StageInfo> local{Record("Stage101", true, 30, 30, 5, 5)};
+    const std::vector<StageInfo> cloud{Record("Stage101", true, 20, 20, 5, 5)};
+    for (ServiceStatus status : failures) {
+        for (Call step : {Call::OPEN, Call::READ, Call::COMMIT}) {
+            SCOPED_TRACE(std::string(StatusName(status)) + " at step " +
+                         std::to_string(static_cast<int>(step)));
+            SetLocal(local, "local");
+            SetCloud(cloud, "cloud");
+            services->Script(step, Outcome::Fail(status));
+            bool called = false;
+            h.log.Clear();
+            manager->OpenSavedGame(SAVE, true, [&] { called = true; });
+            h.Step(6);
+            EXPECT_FALSE(manager->SyncRunning());
+            EXPECT_EQ(Cloud().GetLatestUpdateTime(), "cloud");
+            if (step == Call::COMMIT) {
+                // The local side already holds the merge; the next synchronisation merges again.
+                EXPECT_EQ(Local()[0].GetClearTime(), 20);
+                EXPECT_TRUE(called);
+                EXPECT_TRUE(h.log.Contains(std::string("OnSavedGameWritten: ") + StatusName(status)));
+            } else {
+                EXPECT_EQ(Local()[0].GetClearTime(), 30);
+                EXPECT_EQ(engine::Prefs::GetString(SaveAndLoad::LATEST_UPDATE_TIME), "local");
+                EXPECT_FALSE(called);
+                EXPECT_TRUE(h.log.Contains(StatusName(status)));
+            }
+        }
+    }
+}
+
+TEST_F(ScriptedServices, UnreadableCloudBytesAreKeptAsideReportedAndNeverMerged) {
+    const std::vector<uint8_t> garbage{0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x42, 0x42};
+    services->savedGames[SAVE] = {garbage, 4};
+    SetLocal({Record("Stage101", true, 30, 30, 5, 5)}, "local");
+    bool called = false;
+    manager->OpenSavedGame(SAVE, true, [&] { called = true; });
+    h.Step(10);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(services->savedGames.at(SAVE + ".unreadable-4").bytes, garbage);
+    EXPECT_EQ(Cloud().GetLatestUpdateTime(), "local");
+    EXPECT_EQ(Local()[0].GetClearTime(), 30);
+    EXPECT_TRUE(h.log.Contains("does not read"));
+    EXPECT_FALSE(h.log.Contains("UpdateLocalStageInfoList"));
+
+    // When the copy cannot be made, the saved game is left as it was.
+    services->savedGames.clear();
+    services->savedGames[SAVE] = {garbage, 4};
+    services->Script(Call::COMMIT, Outcome::Fail(ServiceStatus::NETWORK_ERROR));
+    manager->OpenSavedGame(SAVE, true, nullptr);
+    h.Step(10);
+    EXPECT_EQ(services->savedGames.at(SAVE).bytes, garbage);
+    EXPECT_FALSE(manager->SyncRunning());
+}
+
+// A stage cleared while a synchronisation is in flight, at each step the backend can stop at, with
+// the first commit succeeding or failing, and the stamp clock stopped so the clear and the merge
+// share a stamp: the clear ends up on both sides.
+TEST_F(ScriptedServices, AClearDuringAnInFlightMergeIsNeverLost) {
+    const auto frozen = std::chrono::system_clock::now();
+    SetChangeStampClock([frozen] { return frozen; });
+    for (int clearAfter = 0; clearAfter <= 4; ++clearAfter) {
+        for (ServiceStatus firstCommit : {ServiceStatus::SUCCESS, ServiceStatus::NETWORK_ERROR}) {
+            for (bool secondClear : {false, true}) {
+                for (bool newestFirst : {false, true}) {
+                    SCOPED_TRACE("clear after " + std::to_string(clearAfter) + " deliveries, first commit " +
+                                 StatusName(firstCommit) + (secondClear ? ", two clears" : "") +
+                                 (newestFirst ? ", newest completion first" : ""));
+                    services->savedGames.clear();
+                    SetLocal({Record("Stage101", true, 30, 30, 5, 5), Record("Stage102")}, "before");
+                    SetCloud({Record("Stage101", true, 20, 20, 5, 5)}, "cloud");
+                    for (Call c : {Call::OPEN, Call::READ, Call::COMMIT})
+                        services->SetDefault(c, Outcome::Pending());
+                    services->Script(Call::COMMIT, Outcome::Pending(firstCommit));
+                    manager->OpenSavedGame(SAVE, false, nullptr);
+                    // The clear's score post waits beside the synchronisation's requests, so the order in
+                    // which held completions are let go varies too.
+                    auto deliver = [&] {
+                        const size_t held = services->Held().size();
+                        if (held == 0)
+                            return h.Step(1);
+                        services->Release(newestFirst ? held - 1 : 0);
+                        h.Step(1);
+                    };
+                    for (int i = 0; i < clearAfter && services->Waiting() > 0; ++i) deliver();
+                    auto clear = [&](const std::string& stage, float time) {
+                        auto list = Local();
+                        RemoveStageInfo(list, Record(stage));
+                        list.push_back(Record(stage, true, time, time, 4, 4));
+                        SetLocal(list, SaveAndLoad::GetCurrentTime());
+                        manager->OpenSavedGame(SAVE, false, nullptr);
+                        manager->PostScore(1, list);
+                    };
+                    services->SetDefault(Call::REPORT_SCORE, Outcome::Pending());
+                    clear("Stage102", 42);
+                    if (secondClear)
+                        clear("Stage103", 43);
+                    for (int guard = 0; guard < 200 && services->Waiting() > 0; ++guard) deliver();
+                    // A failed first commit leaves the last word to the clear's own synchronisation;
+                    // one more run must find nothing to do.
+                    for (Call c : {Call::OPEN, Call::READ, Call::COMMIT, Call::REPORT_SCORE})
+                        services->SetDefault(c, Outcome::Succeed());
+                    manager->OpenSavedGame(SAVE, false, nullptr);
+                    h.Step(6);
+                    for (const auto& side : {Local(), Cloud().GetStageInfoList()}) {
+                        auto find = [&](const std::string& name) {
+                            return std::find(side.begin(), side.end(), Record(name));
+                        };
+                        ASSERT_NE(find("Stage102"), side.end());
+                        EXPECT_TRUE(find("Stage102")->GetIsCleared());
+                        EXPECT_EQ(find("Stage101")->GetClearTime(), 20);
+                        if (secondClear) {
+                            ASSERT_NE(find("Stage103"), side.end());
+                            EXPECT_TRUE(find("Stage103")->GetIsCleared());
+                        }
+                    }
+                    EXPECT_EQ(Cloud().GetLatestUpdateTime(),
+                              engine::Prefs::GetString(SaveAndLoad::LATEST_UPDATE_TIME));
+                    EXPECT_FALSE(manager->SyncRunning());
+                }
+            }
+        }
+    }
+    SetChangeStampClock(nullptr);
+}
+
+TEST_F(ScriptedServices, SynchronisationsRunOneAtATimeAndWaitingOnesJoin) {
+    SetLocal({Record("Stage101")}, "local");
+    services->SetDefault(Call::OPEN, Outcome::Pending());
+    int calls = 0;
+    manager->OpenSavedGame(SAVE, false, [&] { ++calls; });
+    manager->OpenSavedGame(SAVE, false, [&] { ++calls; });
+    manager->OpenSavedGame(SAVE, false, [&] { ++calls; });
+    EXPECT_EQ(manager->WaitingSyncs(), 1u);
+    EXPECT_EQ(std::count(services->callLog.begin(), services->callLog.end(), "OpenSavedGame " + SAVE), 1);
+    Drain();
+    EXPECT_EQ(std::count(services->callLog.begin(), services->callLog.end(), "OpenSavedGame " + SAVE), 2);
+    EXPECT_FALSE(manager->SyncRunning());
+}
+
+TEST_F(ScriptedServices, TheForcedOverwriteReplacesTheCloudWithoutMerging) {
+    SetCloud({Record("Stage101", true, 5, 5, 1, 1), Record("Stage205", true, 5, 5, 1, 1)}, "cloud");
+    SetLocal({Record("Stage103")}, "local");
+    KillPrefButton* button = engine::GameObject::Create("Kill")->AddComponent<KillPrefButton>();
+    button->OnKillCloudButtonClicked();
+    h.Step(5);
+    EXPECT_THAT(Describe(Cloud().GetStageInfoList()),
+                ElementsAreArray(Describe(std::vector<StageInfo>{Record("Stage103"), Record("Stage101")})));
+    EXPECT_EQ(Cloud().GetLatestUpdateTime(), engine::Prefs::GetString(SaveAndLoad::LATEST_UPDATE_TIME));
+    EXPECT_EQ(Local().size(), 2u);
+
+    services->Script(Call::OPEN, Outcome::Fail(ServiceStatus::TIMEOUT));
+    manager->ForceUpdateCloud(SAVE, {}, "never");
+    h.Step(5);
+    EXPECT_NE(Cloud().GetLatestUpdateTime(), "never");
+}
+
+TEST_F(ScriptedServices, CompletionsNeverArriveInsideTheCall) {
+    SetLocal({Record("Stage101")}, "local");
+    manager->OpenSavedGame(SAVE, false, nullptr);
+    EXPECT_FALSE(h.log.Contains("OnSavedDataOpened"));
+    services->SetDefault(Call::READ, Outcome::After(5));
+    h.Step(1);
+    EXPECT_TRUE(h.log.Contains("OnSavedDataOpened: SUCCESS"));
+    h.Step(4);
+    EXPECT_FALSE(h.log.Contains("OnSavedGameDataRead"));
+    h.Step(1);
+    EXPECT_TRUE(h.log.Contains("OnSavedGameDataRead: SUCCESS"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,309 @@
+#include "engine/core/GameObject.h"
+#include "game/progress/Achievement.h"
+#include "game/progress/Stage803Achievement.h"
+#include "tests/services/ServicesFixture.h"
+
+namespace game {
+namespace {
+
+// Story records adding up to `items` first and best items, in stages of 10 items, the first stage
+// holding all of `seconds`.
+std::vector<StageInfo> Records(int items, float seconds) {
+    std::vector<StageInfo> list;
+    const int stages = (items + 9) / 10;
+    for (int i = 0; i < stages; ++i) {
+        const int used = i + 1 < stages ? 10 : items - 10 * (stages - 1);
+        const float time = i == 0 ? seconds : 0.0f;
+        list.push_back(Record("Stage" + std::to_string(100 + i), true, time, time, used, used));
+    }
+    return list;
+}
+
+TEST(Scores, ItemsThenCappedWholeSecondsInSixtyFourBits) {
+    struct Case {
+        const char* name;
+        std::vector<StageInfo> list;
+        int64_t expected;
+    };
+    std::vector<StageInfo> withExtra = Records(500, 3600.7f);
+    withExtra.push_back(Record("StageA01", true, 9999, 9999, 900, 900));
+    withExtra.push_back(Record("Stage199"));  // not cleared: not counted
+    const Case cases[] = {
+        {"500 items in 3600.7 s", Records(500, 3600.7f), 500003600},
+        {"469 items are under the floor", Records(469, 100), GPGSManager::ERROR_CODE},
+        {"470 items are postable", Records(470, 100), 470000100},
+        {"the time is capped", Records(500, 2000000), 500999999},
+        {"extra stages and open records do not count", withExtra, 500003600},
+        {"a sum past 2,147 items", Records(2200, 10), 2200000010},
+        {"a sum far past the 32-bit range", Records(9000, 999999), 9000999999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto both = GPGSManager::CalculateScore(2, c.list);
+        EXPECT_EQ(both[0], c.expected);
+        EXPECT_EQ(both[1], c.expected);
+        EXPECT_EQ(GPGSManager::CalculateScore(0, c.list)[1], -1);
+        EXPECT_EQ(GPGSManager::CalculateScore(1, c.list)[0], -1);
+    }
+}
+
+TEST_F(ScriptedServices, PostingFollowsThePendingFlagsAndOnlySuccessClearsThem) {
+    const std::string first = manager->Config().firstPlayLeaderboard;
+    const std::string best = manager->Config().bestPlayLeaderboard;
+    struct Case {
+        const char* name;
+        int firstFlag, bestFlag;
+        std::vector<StageInfo> list;
+        bool failPost;
+        std::vector<std::string> reports;
+        int firstAfter, bestAfter;
+    };
+    std::vector<StageInfo> mixed = Records(480, 50);
+    mixed[0].SetFirstUsedItemNum(mixed[0].GetFirstUsedItemNum() - 11);  // first-play count 469
+    const Case cases[] = {
+        {"both pending",
+         1,
+         1,
+         Records(500, 3600.7f),
+         false,
+         {"ReportScore " + first + " 500003600", "ReportScore " + best + " 500003600"},
+         0,
+         0},
+        {"best only", 0, 1, Records(500, 10), false, {"ReportScore " + best + " 500000010"}, 0, 0},
+        {"first only", 1, 0, Records(500, 10), false, {"ReportScore " + first + " 500000010"}, 0, 0},
+        {"none pending: nothing posted", 0, 0, Records(500, 10), false, {}, 0, 0},
+        {"469 first-play items fail at once, best is still posted",
+         1,
+         1,
+         mixed,
+         false,
+         {"ReportScore " + best + " 480000050"},
+         1,
+         0},
+        {"a failed post keeps its flag",
+         1,
+         1,
+         Records(500, 10),
+         true,
+         {"ReportScore " + first + " 500000010", "ReportScore " + best + " 500000010"},
+         1,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Prefs::SetInt(SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, c.firstFlag);
+        engine::Prefs::SetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, c.bestFlag);
+        SetLocal(c.list, "x");
+        if (c.failPost)
+            services->SetDefault(Call::REPORT_SCORE, Outcome::Fail(ServiceStatus::NETWORK_ERROR));
+        services->callLog.clear();
+        manager->PostPendingScores();
+        h.Step(3);
+        services->SetDefault(Call::REPORT_SCORE, Outcome::Succeed());
+        EXPECT_EQ(services->callLog, c.reports);
+        EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED), c.firstAfter);
+        EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED), c.bestAfter);
+    }
+    EXPECT_TRUE(h.log.Contains("OnScorePosted - First Play: Failed"));
+    EXPECT_TRUE(h.log.Contains("OnScorePosted - Bset Play: Success"));
+
+    // Signed out: nothing is posted and the flags wait.
+    services->signedIn = false;
+    engine::Prefs::SetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, 1);
+    services->callLog.clear();
+    manager->PostPendingScores();
+    h.Step(3);
+    EXPECT_TRUE(services->callLog.empty());
+    EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED), 1);
+}
+
+TEST_F(ScriptedServices, OnlyARefusalOrASignOutStoresSignedOut) {
+    struct Case {
+        const char* name;
+        Outcome signIn;
+        int before;
+        int after;
+    };
+    const Case cases[] = {
+        {"signed in", Outcome::Succeed(), 0, 1},
+        {"refused", Outcome::Refuse(), 1, 0},
+        {"failed (no network)", Outcome::Fail(ServiceStatus::NETWORK_ERROR), 1, 1},
+        {"failed, never decided", Outcome::Fail(ServiceStatus::TIMEOUT), -7, -7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services->signedIn = false;
+        engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, c.before);
+        services->Script(Call::SIGN_IN, c.signIn);
+        EXPECT_FALSE(manager->GetAuthenticated(true));
+        EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN), c.before);  // pending: unchanged
+        EXPECT_FALSE(manager->GetAuthenticated(false));                      // found signed out
+        EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN), c.before);
+        h.Step(2);
+        EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN), c.after);
+    }
+    // Sign-ins asked for while one is open join it.
+    services->signedIn = false;
+    services->callLog.clear();
+    std::vector<std::pair<bool, bool>> answers;
+    manager->GetAuthenticated(
+        std::function<void(bool, bool)>([&](bool s, bool p) { answers.emplace_back(s, p); }));
+    manager->GetAuthenticated(std::function<void(bool)>([&](bool s) { answers.emplace_back(s, false); }));
+    h.Step(2);
+    EXPECT_EQ(services->callLog, std::vector<std::string>{"SignIn"});
+    EXPECT_EQ(answers, (std::vector<std::pair<bool, bool>>{{true, false}, {true, false}}));
+
+    manager->LogOut();
+    EXPECT_FALSE(services->signedIn);
+    EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN), 0);
+    EXPECT_EQ(manager->GetSocialID(), "");
+}
+
+TEST_F(ScriptedServices, LeaderboardPagesRankTiesTogetherAndProfilesLoad) {
+    const std::string best = manager->Config().bestPlayLeaderboard;
+    services->scores[best] = {{"a", 500}, {"b", 400}, {"c", 500}, {services->playerId, 900}};
+    for (int i = 0; i < 60; ++i) services->scores[best]["p" + std::to_string(100 + i)] = 1000 + i;
+    services->profiles = {{"a", "Ann"}, {"b", "Bo"}};
+    ScorePage page;
+    manager->LoadLeaderboard(LeaderboardType::BEST_PLAY, [&](LeaderboardType type, const ScorePage& p) {
+        EXPECT_EQ(type, LeaderboardType::BEST_PLAY);
+        page = p;
+    });
+    h.Step(2);
+    ASSERT_TRUE(page.valid);
+    ASSERT_EQ(page.scores.size(), 50u);
+    EXPECT_EQ(page.scores[0].playerId, "b");
+    EXPECT_EQ(page.scores[1].rank, 2);
+    EXPECT_EQ(page.scores[2].rank, 2);
+    EXPECT_EQ(page.scores[3].rank, 4);
+    ASSERT_TRUE(page.playerScore);
+    EXPECT_EQ(page.playerScore->rank, 4);
+
+    std::optional<std::vector<PlayerProfile>> profiles;
+    bool answered = false;
+    manager->LoadUsers(LeaderboardType::BEST_PLAY, page, {}, [&](auto, const auto&, const auto& p) {
+        answered = true;
+        profiles = p;
+    });
+    EXPECT_TRUE(answered);  // at once, with no profiles
+    EXPECT_FALSE(profiles);
+    EXPECT_TRUE(h.log.Contains("Load Users - userIDs is empty"));
+    manager->LoadUsers(LeaderboardType::BEST_PLAY, page, {"a", "b"},
+                       [&](auto, const auto&, const auto& p) { profiles = p; });
+    h.Step(2);
+    ASSERT_TRUE(profiles);
+    ASSERT_EQ(profiles->size(), 2u);
+    EXPECT_EQ((*profiles)[1].displayName, "Bo");
+}
+
+class Achievements : public ScriptedServices {
+protected:
+    Achievement* Controller(bool withView, bool moved = false) {
+        auto* go = engine::GameObject::Create("Game Manager " + std::to_string(next++));
+        auto* achievement = go->AddComponent<Achievement>();
+        if (withView)
+            go->AddComponent<Stage803Achievement>()->cameraMoved = moved;
+        return achievement;
+    }
+    int next = 0;
+};
+
+TEST_F(Achievements, ConditionsWithInclusiveLimits) {
+    struct Case {
+        const char* stage;
+        int items;
+        float seconds;
+        bool view, moved;
+        const char* reported;  // configuration name, or nullptr
+        bool logged;
+    };
+    const Case cases[] = {
+        {"Stage105", 6, 99, false, false, "STAGE105_FEW_ITEMS", true},
+        {"Stage105", 7, 99, false, false, nullptr, false},
+        {"Stage205", 6, 99, false, false, "STAGE205_FEW_ITEMS", true},
+        {"Stage205", 7, 99, false, false, nullptr, true},
+        {"Stage407", 50, 55.0f, false, false, "STAGE407_FAST", true},
+        {"Stage407", 50, 55.01f, false, false, nullptr, false},
+        {"Stage707", 50, 60.0f, false, false, "STAGE707_FAST", true},
+        {"Stage707", 50, 60.5f, false, false, nullptr, true},
+        {"Stage503", 9, 1, false, false, "STAGE503_FEW_ITEMS", true},
+        {"Stage605", 17, 1, false, false, nullptr, true},
+        {"StageA12", 22, 1, false, false, "STAGEA12_FEW_ITEMS", true},
+        {"Stage106", 99, 999, false, false, "STAGE106_CLEAR", true},
+        {"Stage807", 0, 0, false, false, "ENDING_SEEN", true},
+        {"Midnight-Slide", 0, 0, false, false, "MIDNIGHT_SLIDE", true},
+        {"Stage803", 5, 5, true, false, "STAGE803_STILL_VIEW", true},
+        {"Stage803", 5, 5, true, true, nullptr, true},
+        {"Stage803", 5, 5, false, false, nullptr, true},
+        {"StageA08", 5, 5, true, false, "STAGEA08_STILL_VIEW", true},
+        {"Stage101", 1, 1, false, false, nullptr, false},
+        {"stage105", 1, 1, false, false, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stage) + " " + std::to_string(c.items) + " items " +
+                     std::to_string(c.seconds));
+        services->callLog.clear();
+        h.log.Clear();
+        Controller(c.view, c.moved)->UnlockAchievement(c.stage, c.items, c.seconds);
+        h.Step(2);
+        std::vector<std::string> expected;
+        if (c.reported)
+            expected.push_back("ReportAchievement " + manager->Config().AchievementId(c.reported));
+        EXPECT_EQ(services->callLog, expected);
+        EXPECT_EQ(h.log.Contains(std::string("Achievement - ") + c.stage), c.logged);
+        if (c.reported) {
+            EXPECT_TRUE(h.log.Contains("Achievement - ID: " + manager->Config().AchievementId(c.reported) +
+                                       ", result: True"));
+        }
+    }
+    EXPECT_EQ(AchievementTable().size(), 19u);
+    for (const AchievementRow& row : AchievementTable())
+        EXPECT_NO_THROW(manager->Config().AchievementId(row.configName));
+}
+
+TEST_F(Achievements, ReportsWhileSignedOut) {
+    struct Case {
+        const char* name;
+        std::optional<int> loggedIn;  // none: never decided
+        bool signedIn;
+        std::vector<std::string> calls;
+    };
+    const std::string id = manager->Config().AchievementId("STAGE106_CLEAR");
+    const Case cases[] = {
+        {"signed out by choice: nothing is tried", 0, false, {}},
+        {"never decided: the report is tried", std::nullopt, true, {"ReportAchievement " + id}},
+        {"signed out at the service: a sign-in starts, the report is dropped", 1, false, {"SignIn"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Prefs::DeleteKey(SaveAndLoad::LOGGED_IN);
+        if (c.loggedIn)
+            engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, *c.loggedIn);
+        services->signedIn = c.signedIn;
+        services->Script(Call::SIGN_IN, Outcome::Fail(ServiceStatus::NETWORK_ERROR));
+        services->callLog.clear();
+        services->unlocked.clear();
+        Controller(false)->UnlockAchievement("Stage106", 1, 1);
+        h.Step(3);
+        EXPECT_EQ(services->callLog, c.calls);
+        EXPECT_EQ(services->unlocked.size(), c.signedIn ? 1u : 0u);
+    }
+}
+
+TEST_F(Achievements, TheViewWatcherCountsAnyMoveBeyondItsLimit) {
+    auto* camera = engine::GameObject::Create("Camera");
+    auto* watcher = engine::GameObject::Create("Game Manager")->AddComponent<Stage803Achievement>();
+    watcher->world1Camera = camera;
+    h.Step(1);
+    camera->transform()->SetPosition({0.01f, 0, 0});
+    h.Step(1);
+    EXPECT_FALSE(watcher->cameraMoved);
+    camera->transform()->SetPosition({0.02f, 0, 0});
+    h.Step(1);
+    camera->transform()->SetPosition({0, 0, 0});
+    h.Step(1);
+    EXPECT_TRUE(watcher->cameraMoved);
+}
+
+}  // namespace
+}  // namespace game

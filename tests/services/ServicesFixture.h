@@ -1,0 +1,93 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/Prefs.h"
+#include "game/ComponentRegistry.h"
+#include "game/progress/GPGSManager.h"
+#include "game/progress/SaveAndLoad.h"
+#include "game/progress/StoredValue.h"
+#include "game/services/ScriptedGameServices.h"
+#include "tests/support/EngineHarness.h"
+
+namespace game {
+
+// The game over its real content with the scripted services, signed in, the manager made and its
+// first sign-in check done.
+class ScriptedServices : public ::testing::Test {
+protected:
+    using Call = ScriptedGameServices::Call;
+    using Outcome = ScriptedGameServices::Outcome;
+    static inline const std::string SAVE = "STAGE_INFO_PACKAGE_2";
+
+    void SetUp() override {
+        RegisterGameTypes();
+        services = std::make_shared<ScriptedGameServices>();
+        services->signedIn = true;
+        GPGSManager::UseServices(services);
+        manager = GPGSManager::GetInstance();
+        h.Step(1);
+        services->callLog.clear();
+        h.log.Clear();
+    }
+
+    void SetLocal(const std::vector<StageInfo>& list, const std::string& stamp) {
+        SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
+        engine::Prefs::SetString(SaveAndLoad::LATEST_UPDATE_TIME, stamp);
+    }
+    std::vector<StageInfo> Local() const {
+        return SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
+    }
+    void SetCloud(const std::vector<StageInfo>& list, const std::string& stamp) {
+        StageInfoPackage package;
+        package.SetStageInfoList(list);
+        package.SetLatestUpdateTime(stamp);
+        services->savedGames[SAVE].bytes = SerializeStoredValue(package);
+        services->savedGames[SAVE].version++;
+    }
+    StageInfoPackage Cloud() const {
+        return std::get<StageInfoPackage>(DeserializeStoredValue(services->savedGames.at(SAVE).bytes));
+    }
+    // Releases held completions one a frame until nothing waits.
+    void Drain() {
+        for (int guard = 0; guard < 200 && services->Waiting() > 0; ++guard) {
+            services->DeliverNext();
+            h.Step(1);
+        }
+    }
+
+    engine::testing::EngineHarness h{engine::testing::SourceDir() / "content"};
+    std::shared_ptr<ScriptedGameServices> services;
+    GPGSManager* manager = nullptr;
+};
+
+inline StageInfo Record(const std::string& name, bool cleared = false, float clearTime = 0,
+                        float firstClearTime = 0, int used = 0, int firstUsed = 0) {
+    StageInfo info;
+    info.SetStageName(name);
+    info.SetIsCleared(cleared);
+    info.SetClearTime(clearTime);
+    info.SetFirstClearTime(firstClearTime);
+    info.SetUsedItemNum(used);
+    info.SetTotalItemNum(used + 2);
+    info.SetFirstUsedItemNum(firstUsed);
+    return info;
+}
+
+inline std::string Describe(const StageInfo& r) {
+    return r.GetStageName().value_or("<null>") + (r.GetIsCleared() ? " cleared " : " open ") +
+           std::to_string(r.GetClearTime()) + "s <" + std::to_string(r.GetFirstClearTime()) + "s> " +
+           std::to_string(r.GetUsedItemNum()) + " <" + std::to_string(r.GetFirstUsedItemNum()) + ">";
+}
+
+inline std::vector<std::string> Describe(const std::vector<StageInfo>& list) {
+    std::vector<std::string> out;
+    for (const auto& r : list) out.push_back(Describe(r));
+    return out;
+}
+
+}  // namespace game
