@@ -67,6 +67,9 @@ void SdlInput::Handle(const SDL_Event& e) {
             Feed(Kind::MOUSE_MOVE, 0, mouse_);
             if (leftDown_)
                 Feed(Kind::TOUCH_MOVE, 0, mouse_);
+            // The next notch zooms where the pointer went; a notch not yet shown is kept first.
+            if (pinching_ && !pinchBeganThisFrame_ && pendingSpread_ == 0.0f)
+                EndPinch();
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
