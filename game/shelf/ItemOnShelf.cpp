@@ -79,6 +79,12 @@ const char* GrowthMarkOf(const engine::Prefab& itemTemplate) {
     }
     return "Resize Rising";
 }
+
+// An item is laid out on the goal grid by its rect; a plain transform has none.
+[[noreturn]] void ThrowPlainRoot(const engine::Prefab& item, const engine::Component& who) {
+    throw std::runtime_error(who.DebugName() + ": the item template " + item.path +
+                             " has a plain transform at its root; an item needs a rectTransform");
+}
 }  // namespace
 
 void ItemOnShelf::Awake() {
@@ -94,6 +100,8 @@ void ItemOnShelf::Awake() {
         throw std::runtime_error(DebugName() +
                                  ": needs a child \"Item Count Text\" with a Text; add it to the slot");
     }
+    if (!targetItemObject->root.contains("rectTransform") && !targetItemObject->root.contains("prefab"))
+        ThrowPlainRoot(*targetItemObject, *this);
 }
 
 void ItemOnShelf::Start() {
@@ -129,7 +137,7 @@ void ItemOnShelf::ShowItemPicture() {
     try {
         sizes = ItemFile::Load(ItemNameOf(*targetItemObject))->WithPictures();
     } catch (const std::exception& e) {
-        engine::Log(DebugName() + ": the slot shows no picture: " + e.what());
+        engine::LogError(DebugName() + ": the slot shows no picture: " + e.what());
         return;
     }
     std::vector<SlotPiece> pieces;
@@ -267,6 +275,8 @@ void ItemOnShelf::OnBeginDrag(engine::PointerEventData& eventData) {
 void ItemOnShelf::MakeDraggedItem() {
     engine::GameObject* go = engine::Instantiate(*targetItemObject);
     try {
+        if (!go->rectTransform())
+            ThrowPlainRoot(*targetItemObject, *this);
         go->name = targetItemObject->root.value("name", go->name);
         Item* item = go->GetComponent<Item>();
         if (!item) {
