@@ -258,8 +258,12 @@ void GlRenderer::Draw(int width, int height, double time) {
             RedrawPass(i, part, time);
     }
     Disable(GL_SCISSOR_TEST);
-    if (target != 0)
-        Present(target, width, height);
+    if (target != 0) {
+        // A window that keeps its picture between swaps takes only what changed: a whole
+        // multisample resolve each frame costs a software rasteriser more than the drawing.
+        PixelRect shown = kept && windowKeepsPicture_ ? area : screen;
+        Present(target, width, height, shown);
+    }
 }
 
 void GlRenderer::SetOutput(int drawableWidth, int drawableHeight, int x, int y) {
@@ -273,9 +277,9 @@ bool GlRenderer::Boxed(int width, int height) const {
     return outputWidth_ > 0 && (width != outputWidth_ || height != outputHeight_ || outputX_ != 0 || outputY_ != 0);
 }
 
-void GlRenderer::Present(unsigned target, int width, int height) {
+void GlRenderer::Present(unsigned target, int width, int height, PixelRect shown) {
     if (!Boxed(width, height)) {
-        Blit(target, 0, 0, 0, width, height);
+        Blit(target, 0, shown.x, shown.y, shown.width, shown.height);
         return;
     }
     unsigned from = target;

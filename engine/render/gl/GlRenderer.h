@@ -77,7 +77,7 @@ private:
     unsigned Target(int width, int height, bool& kept);
     bool Boxed(int width, int height) const;
     // Copies the offscreen frame into its place in the window, black around it.
-    void Present(unsigned target, int width, int height);
+    void Present(unsigned target, int width, int height, PixelRect shown);
 
     GlRendererDesc desc_;
     std::string header_;
