@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/PngFile.h"
+#include "engine/platform/sdl/ScreenBox.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SystemLanguage.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -105,11 +106,13 @@ void SdlPlatform::FollowDrawableSize() {
     int dw = 0, dh = 0, ww = 0, wh = 0;
     window_->DrawableSize(dw, dh);
     window_->WindowSize(ww, wh);
-    input_.SetView(ww, wh, dw, dh);
-    if (dw != Screen::width || dh != Screen::height)
+    const PixelRect box = ScreenBox(dw, dh, Screen::designAspect);
+    input_.SetView(ww, wh, dw, dh, box.x, box.y);
+    renderer_->SetOutput(dw, dh, box.x, box.y);
+    if (box.width != Screen::width || box.height != Screen::height)
         forceRedraw_ = true;
-    Screen::width = dw;
-    Screen::height = dh;
+    Screen::width = box.width;
+    Screen::height = box.height;
 }
 
 void SdlPlatform::PollEvents() {

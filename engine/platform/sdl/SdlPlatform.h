@@ -54,6 +54,7 @@ public:
     void RequestScreenshot(std::filesystem::path file) { screenshot_ = std::move(file); }
     // Draws the current frame now and returns it, RGBA rows from the bottom (tests).
     std::vector<uint8_t> Capture(int& width, int& height);
+    void FollowScreenShape() override { FollowDrawableSize(); }
 
     int framesPresented() const { return framesPresented_; }
     // Now() when the last frame was handed to the display (launch and pacing measurements).
