@@ -43,6 +43,11 @@ constexpr float PICTURE_SHARE = 0.6f;      // of the slot's side; the rest keeps
 constexpr float PICTURE_SHIFT = 0.08f;     // of the slot's side, up and left, away from the count
 constexpr float COMPONENT_SPAN = 1.2f;     // cells a component picture covers (its sprite's margins)
 constexpr float COMPONENT_MARGIN = 0.05f;  // of a cell, drawn left of and below the component's point
+// An item is laid out on the goal grid by its rect; a plain transform has none.
+[[noreturn]] void ThrowPlainRoot(const engine::Prefab& item, const engine::Component& who) {
+    throw std::runtime_error(who.DebugName() + ": the item template " + item.path +
+                             " has a plain transform at its root; an item needs a rectTransform");
+}
 }  // namespace
 
 void ItemOnShelf::Awake() {
@@ -58,6 +63,8 @@ void ItemOnShelf::Awake() {
         throw std::runtime_error(DebugName() +
                                  ": needs a child \"Item Count Text\" with a Text; add it to the slot");
     }
+    if (!targetItemObject->root.contains("rectTransform") && !targetItemObject->root.contains("prefab"))
+        ThrowPlainRoot(*targetItemObject, *this);
 }
 
 void ItemOnShelf::Start() {
@@ -93,7 +100,7 @@ void ItemOnShelf::ShowItemPicture() {
     try {
         sizes = ItemFile::Load(ItemNameOf(*targetItemObject))->WithPictures();
     } catch (const std::exception& e) {
-        engine::Log(DebugName() + ": the slot shows no picture: " + e.what());
+        engine::LogError(DebugName() + ": the slot shows no picture: " + e.what());
         return;
     }
     const ItemComponentCoombination& look = sizes[0];
@@ -205,6 +212,8 @@ void ItemOnShelf::OnBeginDrag(engine::PointerEventData& eventData) {
 void ItemOnShelf::MakeDraggedItem() {
     engine::GameObject* go = engine::Instantiate(*targetItemObject);
     try {
+        if (!go->rectTransform())
+            ThrowPlainRoot(*targetItemObject, *this);
         go->name = targetItemObject->root.value("name", go->name);
         Item* item = go->GetComponent<Item>();
         if (!item) {

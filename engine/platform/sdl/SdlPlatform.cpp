@@ -35,6 +35,14 @@ std::string PreferredLanguage() {
     return LanguageFromLocale(EnvOr("LANG", "C"));
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser calls each frame and shows what it drew when the call returns: nothing sleeps, and
+// every frame drawn is a fresh buffer, so the swap probe (which needs two real swaps) is skipped.
+constexpr bool IN_BROWSER = true;
+#else
+constexpr bool IN_BROWSER = false;
+#endif
+
 void* GlLookup(const char* name) {
     return SDL_GL_GetProcAddress(name);
 }
@@ -55,12 +63,14 @@ SdlPlatform::SdlPlatform(const SdlPlatformDesc& desc) : desc_(desc) {
         desc_.redrawOnlyOnChange = false;
     // Fonts load while the window opens: both take tens of milliseconds before the first frame.
     std::string family = desc_.fontFamily.empty() ? EnvOr("QV_FONT", "") : desc_.fontFamily;
-    auto fonts = std::async(std::launch::async, FontSet::Load, family);
+    // The browser build has no threads: there the load runs when the renderer first needs it.
+    auto fonts = std::async(IN_BROWSER ? std::launch::deferred : std::launch::async, FontSet::Load, family);
     desc_.window.samples = Application::antiAliasing;
     window_ = std::make_unique<SdlWindow>(desc_.window);
-    renderer_ = std::make_unique<gl::GlRenderer>(gl::GlRendererDesc{GlLookup, false, window_->samples()},
+    renderer_ = std::make_unique<gl::GlRenderer>(gl::GlRendererDesc{GlLookup, IN_BROWSER, window_->samples()},
                                                  std::move(fonts));
-    renderer_->ProbeWindowKeepsPicture([this] { window_->Swap(); });
+    if (!IN_BROWSER)
+        renderer_->ProbeWindowKeepsPicture([this] { window_->Swap(); });
     Application::systemLanguage = PreferredLanguage();
     Application::openUrlHandler = OpenWebLink;
     Input::touchSupported = SDL_GetNumTouchDevices() > 0;
@@ -152,6 +162,8 @@ std::vector<uint8_t> SdlPlatform::Capture(int& width, int& height) {
 }
 
 void SdlPlatform::WaitForNextFrame() {
+    if (IN_BROWSER)
+        return;  // the page's main loop keeps the rate
     pacer_.Wait(Application::targetFrameRate);
 }
 
