@@ -97,6 +97,8 @@ void StageManager::Awake() {
     UICM = ComponentOf<UICameraManager>("UI Camera");
     homeManager = GetComponent<HomeManager>();
     screenTouch = GetComponent<ScreenTouch>();
+    if (!achievement)
+        achievement = GetComponent<Achievement>();
     engine::Prefs::SetString(SaveAndLoad::LATEST_PLAYED_STAGE, ActiveSceneName());
 }
 
