@@ -1,5 +1,7 @@
 #include "game/stage/StageManager.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
