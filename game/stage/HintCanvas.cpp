@@ -54,6 +54,8 @@ void HintCanvas::Start() {
     wired_ = true;
     UIOpenASRC = SourceOf("UI Open ASRC");
     UICloseASRC = SourceOf("UI Close ASRC");
+    if (engine::GameObject* gm = engine::GameObject::Find("Game Manager"))
+        UITM = gm->GetComponent<UITextManager>();
     auto close = [this] {
         if (HintButtonManager* m = hbm)
             m->OnHintOverlayPanelClicked();
@@ -148,8 +150,7 @@ void HintCanvas::OnApplyClicked() {
     if (engine::Canvas* c = canvas)
         if (engine::GameObject* cam = engine::GameObject::Find("UI Camera"))
             c->worldCamera = cam->GetComponent<engine::Camera>();
-    engine::GameObject* gm = engine::GameObject::Find("Game Manager");
-    UITextManager* uitm = gm ? gm->GetComponent<UITextManager>() : nullptr;
+    UITextManager* uitm = UITM;
     if (!uitm)
         return;
     uitm->basicUITextList.insert(uitm->basicUITextList.end(), hintUITextList.begin(), hintUITextList.end());

@@ -1,5 +1,7 @@
 #include "game/stage/StageManager.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
@@ -97,6 +99,8 @@ void StageManager::Awake() {
     UICM = ComponentOf<UICameraManager>("UI Camera");
     homeManager = GetComponent<HomeManager>();
     screenTouch = GetComponent<ScreenTouch>();
+    if (!achievement)
+        achievement = GetComponent<Achievement>();
     engine::Prefs::SetString(SaveAndLoad::LATEST_PLAYED_STAGE, ActiveSceneName());
 }
 

@@ -149,11 +149,14 @@ test('Stage101 opens with its four views and its shelf', async () => {
   const png = await screenshot('stage101-start.png');
   const whole = await regionStats(png, [0, 0, WIDTH, HEIGHT]);
   assert.ok(whole.stddev > 10, `the page is blank: ${JSON.stringify(whole)}`);
-  // The square of views holds grid lines; the band above it (below the top row's link) is empty.
+  // The square of views holds grid lines; the opening script types in its panel above them, and the
+  // band between the two is empty.
   const views = await regionStats(png, [20, 230, 500, 500]);
-  const above = await regionStats(png, [0, 80, WIDTH, 140]);
+  const script = await regionStats(png, [20, 85, 500, 130]);
+  const gap = await regionStats(png, [0, 219, WIDTH, 9]);
   assert.ok(views.stddev > 15 && views.bright > 0.02, `no grid in the views: ${JSON.stringify(views)}`);
-  assert.ok(above.stddev < 3, `something drawn above the views: ${JSON.stringify(above)}`);
+  assert.ok(script.stddev > 3, `no script in its panel: ${JSON.stringify(script)}`);
+  assert.ok(gap.stddev < 3, `something drawn between the script and the views: ${JSON.stringify(gap)}`);
   // The shelf's first slot shows an item.
   const slot = await regionStats(png, [20, 812, 75, 75]);
   assert.ok(slot.stddev > 20, `no item on the shelf: ${JSON.stringify(slot)}`);
@@ -180,7 +183,7 @@ test('touches replaying the validator\'s solution solve Stage101', async () => {
   // The mixer's device is the page's AudioContext, playing once a tap has let it (headless
   // Chromium lets it play from the start, so the gesture itself is not seen here).
   assert.equal(await page.evaluate(() => Module.SDL2?.audioContext?.state), 'running', 'no sound device');
-  await waitForLog('Stage hook: AfterGoalAchieved()').catch(async e => {
+  await waitForLog('Local stage info updated: ').catch(async e => {
     await screenshot('stage101-unsolved.png');
     throw e;
   });
