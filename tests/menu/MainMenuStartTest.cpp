@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/ChangeTracker.h"
 #include "engine/prefs/Prefs.h"
+#include "game/presentation/OptimizationManager.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace game {
@@ -113,6 +115,23 @@ TEST_F(MainMenuScene, BothPendingPostsGoOutOnceWhenSignedIn) {
     EXPECT_EQ(Count("ReportScore"), 2u);
     EXPECT_EQ(Prefs::GetInt(SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, -1), 0);
     EXPECT_EQ(Prefs::GetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, -1), 0);
+}
+
+// Once its panel has opened the menu waits: nothing on screen changes and the frame rate is back
+// at its lowest, so the window redraws nothing while the player reads.
+TEST_F(MainMenuScene, TheMenuAtRestChangesNothingOnScreen) {
+    services->signedIn = true;
+    Prefs::SetInt(SaveAndLoad::LOGGED_IN, 1);
+    Open(600);
+    EXPECT_EQ(OptimizationManager::Instance->AnimCount, 0);
+    EXPECT_EQ(engine::Application::targetFrameRate, OptimizationManager::OPT_FPS_ANDROID);
+    int changed = 0;
+    for (int i = 0; i < 300; ++i) {
+        const uint64_t before = engine::ChangeTracker::version();
+        h.Step(1);
+        if (engine::ChangeTracker::version() != before) ++changed;
+    }
+    EXPECT_EQ(changed, 0);
 }
 
 }  // namespace
