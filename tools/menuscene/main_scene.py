@@ -605,7 +605,7 @@ def rank_row_prefab():
 
 def write(path, data):
     with open(os.path.join(ROOT, path), "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
+        json.dump(data, f, ensure_ascii=False, indent=0, separators=(",", ":"))
         f.write("\n")
 
 
