@@ -7,11 +7,11 @@
 set -euo pipefail
 
 build=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev libsqlite3-dev libstb-dev
-       libsdl2-dev libfontconfig-dev fonts-nanum libfreetype-dev libgl-dev)
+       libsdl2-dev libasound2-dev libfontconfig-dev fonts-nanum libfreetype-dev libgl-dev)
 # The web's libraries are built from Debian's sources (dpkg-dev unpacks them) by scripts/web-deps.sh.
 web=(emscripten dpkg-dev python3-fonttools)
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libgl1-mesa-dri
-      chromium)
+      libxtst-dev chromium)
 # npm installs the browser test's driver (tests/web); a machine with Node.js from elsewhere has it.
 command -v npm >/dev/null || test+=(npm)
 

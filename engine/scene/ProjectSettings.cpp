@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/Application.h"
 #include "engine/core/JsonExcerpt.h"
 #include "engine/core/Layers.h"
 #include "engine/resources/Resources.h"
@@ -38,16 +39,31 @@ void DefineLayers(const nlohmann::json& doc) {
     }
 }
 
+void DefineScreenShape(const nlohmann::json& doc) {
+    auto shape = doc.find("screenShape");
+    if (shape == doc.end()) return;
+    if (!shape->is_array() || shape->size() != 2 || !(*shape)[0].is_number() || !(*shape)[1].is_number() ||
+        (*shape)[0].get<float>() <= 0.0f || (*shape)[1].get<float>() <= 0.0f) {
+        throw SceneLoadError("ProjectSettings.json: screenShape: expected [width, height], both above 0 (value: " +
+                             JsonExcerpt(*shape) + ")");
+    }
+    Screen::designAspect = (*shape)[0].get<float>() / (*shape)[1].get<float>();
+}
+
 }  // namespace
 
 void ProjectSettings::Load() {
     Layers::Reset();
+    Screen::designAspect = 0.0f;
     auto text = Resources::Load<TextAsset>("ProjectSettings");
     if (!text) return;
     try {
-        DefineLayers(ParseJsonFile(text->text, "ProjectSettings.json"));
+        const nlohmann::json doc = ParseJsonFile(text->text, "ProjectSettings.json");
+        DefineLayers(doc);
+        DefineScreenShape(doc);
     } catch (...) {
         Layers::Reset();  // no half-defined layer table
+        Screen::designAspect = 0.0f;
         throw;
     }
 }

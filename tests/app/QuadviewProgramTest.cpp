@@ -13,10 +13,19 @@
 namespace engine::testing {
 namespace {
 
-TEST(QuadviewProgram, RunsTheFirstSceneHeadlessAndKeepsItsPreferences) {
+TEST(QuadviewProgram, OpensTheFirstStageWithoutArguments) {
+    TempDir dir;
+    QuadviewRun run = RunQuadview({"--headless", "--frames", "3", "--prefs", (dir.path() / "p.sqlite").string()});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Scene loaded: Stage101"), std::string::npos) << run.output;
+    // The stage's controller starts the frame-rate manager (with the stored setting: off).
+    EXPECT_NE(run.output.find("Optimization Manager - Anti-aliasing Enabled"), std::string::npos) << run.output;
+}
+
+TEST(QuadviewProgram, RunsTheEngineCheckByNameAndKeepsItsPreferences) {
     TempDir dir;
     std::string prefs = (dir.path() / "p.sqlite").string();
-    QuadviewRun first = RunQuadview({"--headless", "--frames", "120", "--prefs", prefs});
+    QuadviewRun first = RunQuadview({"--headless", "--scene", "Engine Check", "--frames", "120", "--prefs", prefs});
     EXPECT_EQ(first.status, 0) << first.output;
     EXPECT_NE(first.output.find("Scene loaded: Engine Check"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("Engine check run 1"), std::string::npos);

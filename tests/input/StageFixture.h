@@ -21,7 +21,7 @@ namespace game::testing {
 //   DragFromSlot(0, InWorld(2, {3.5f, 3.5f}));
 class StageTest : public ::testing::Test {
 protected:
-    void Load(const std::string& scene);
+    void Load(const std::string& scene, int screenWidth = 1080, int screenHeight = 1920);
     // Taps through a story stage's opening script (and its guide page) until the stage takes touch;
     // a stage without a script takes it at once.
     void ReadScript();

@@ -50,6 +50,7 @@ SdlWindow::SdlWindow(const SdlWindowDesc& desc) {
     }
     SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples_);
     SDL_GL_SetSwapInterval(0);
+    finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 SdlWindow::~SdlWindow() {
@@ -80,6 +81,11 @@ void SdlWindow::SetVsync(bool on) {
         SDL_GL_SetSwapInterval(1);
     if (!on)
         SDL_GL_SetSwapInterval(0);
+}
+
+void SdlWindow::FinishDrawing() {
+    if (finish_)
+        finish_();
 }
 
 void SdlWindow::Swap() {

@@ -254,6 +254,8 @@ TEST(BrokenStartFiles, AreRefusedNamingTheFileAndField) {
         {"ProjectSettings.json", R"({"layers": {"8": "UI"}})", "layer \"8\": the name \"UI\" is also layer 5"},
         {"ProjectSettings.json", R"({"layers": {"8": "World1", "8": "World2"}})",
          "ProjectSettings.json:1:30: the key \"8\" is given twice in one object"},
+        {"ProjectSettings.json", R"({"screenShape": [9, 0]})", "screenShape: expected [width, height], both above 0 (value: [9,0])"},
+        {"ProjectSettings.json", R"({"screenShape": "tall"})", "screenShape: expected [width, height]"},
         {"Scenes/build.json", R"({"scenes": ["A", 5]})", "a scene title must be a string (value: 5)"},
         {"Scenes/build.json", R"({"scenes": [)" + Nested("[", "", "]", 1000) + "]}", "(value: [[[[[[[[["},
         {"Scenes/build.json", R"({"scenes": )" + deep + "}", "Scenes/build.json:1:1035: nested deeper than 1024 levels"},
