@@ -183,11 +183,16 @@ test('touches replaying the validator\'s solution solve Stage101', async () => {
   // The mixer's device is the page's AudioContext, playing once a tap has let it (headless
   // Chromium lets it play from the start, so the gesture itself is not seen here).
   assert.equal(await page.evaluate(() => Module.SDL2?.audioContext?.state), 'running', 'no sound device');
-  await waitForLog('Local stage info updated: ').catch(async e => {
+  await waitForLog(/^Local stage info updated: /).catch(async e => {
     await screenshot('stage101-unsolved.png');
     throw e;
   });
-  await frames(15);  // the last goal's colour settles
+  // The win synchronises the record, so the local services ask to sign in: "Not now", as a player
+  // might; the views are pictured before the goal panel comes over them 0.8 s after the win.
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 372, y: 667, id: 1 }] });
+  await frames(1);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await frames(2);
   const png = await screenshot('stage101-solved.png');
   // Each goal view (top, left, front) shows its matched piece in green.
   for (const [name, rect] of [['top', [290, 250, 210, 210]], ['left', [40, 500, 210, 210]], ['front', [290, 500, 210, 210]]]) {
@@ -226,11 +231,11 @@ test('what the game stores survives a reload', async () => {
     return Number(line.match(/\d+$/)[0]);
   };
   logLines.length = 0;
-  await open('');
+  await open('?scene=Engine%20Check');
   const first = await runs();
   await page.waitForFunction(() => !Module.qvSaving && !Module.qvSaveQueued && Module.qvSaves > 0);
   logLines.length = 0;
-  await open('');
+  await open('?scene=Engine%20Check');
   assert.equal(await runs(), first + 1);
 });
 
