@@ -40,8 +40,9 @@ TEST(SceneFramerate, EverySceneOfTheGameStartsTheFrameRateManager) {
         const std::string title = entry.path().stem().string();
         const auto own = firstFrame(title, false);
         EXPECT_EQ(firstFrame(title, true), own) << title << ": the new scene's start clears the raise";
-        if (own.second == 0)
+        if (own.second == 0) {
             EXPECT_EQ(own.first, OptimizationManager::OPT_FPS_ANDROID) << title;
+        }
         ++scenes;
     }
     EXPECT_GE(scenes, 5);
