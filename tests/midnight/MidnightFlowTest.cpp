@@ -93,8 +93,9 @@ TEST(MidnightFlow, SkipButtonShowsOnlyWhenTheNextSceneIsUnlocked) {
     f.Load("StageM04");
     engine::Button& skip = *f.Manager().skipButton;
     ASSERT_TRUE(skip.gameObject()->activeInHierarchy());
-    skip.onClick.Invoke();
-    skip.onClick.Invoke();
+    engine::PointerEventData tap;
+    skip.OnPointerClick(tap);
+    skip.OnPointerClick(tap);
     EXPECT_FALSE(skip.interactable());
     EXPECT_FALSE(f.Manager().homeButton->interactable());
     EXPECT_TRUE(f.h.log.Contains("Load Scene (Set Color): StageM05"));
@@ -142,18 +143,20 @@ TEST(MidnightFlow, AWrongArrangementCostsTheArrangeAchievement) {
             if (p->Index == index) return p;
         return static_cast<InteractablePanel*>(nullptr);
     };
-    auto drop = [&](int index, int hanger) {
+    auto dropAt = [&](int index, engine::Vector2 to) {
         const engine::Vector2 from = f.OnScreen(*word(index)->transform());
-        f.finger.Drag(from, from + engine::Vector2{0, 24}, f.OnScreen(*shelf.hangerArray()[hanger]->transform()), 10);
+        f.finger.Drag(from, from + engine::Vector2{0, 24}, to, 10);
     };
+    auto drop = [&](int index, int hanger) { dropAt(index, f.OnScreen(*shelf.hangerArray()[hanger]->transform())); };
     drop(2, 0);
     drop(1, 1);
     drop(0, 2);  // "waiting keep I": complete and wrong
     EXPECT_FALSE(f.Manager().arrangingSuccess);
     EXPECT_EQ(f.Live<InteractableTextShelf>().size(), 1u);
-    drop(0, 0);  // hanger 0 is taken: word 0 is dropped off the shelf
-    drop(2, 2);  // ...and hanger 2 is free again for "waiting"
-    drop(0, 0);
+    dropAt(2, {540, 1500});  // off the shelf
+    drop(0, 0);              // moved from hanger 2 to the freed hanger 0
+    EXPECT_TRUE(shelf.hangerArray()[2]->CheckPanelEmpty());
+    drop(2, 2);
     EXPECT_FALSE(f.h.log.Contains("Achievement - "));
     MidnightAutoplay autoplay(*f.h.engine, 60 * 120);
     EXPECT_EQ(autoplay.Play(), "StageM04");

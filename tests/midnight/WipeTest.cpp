@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "game/midnight/WipeablePanel.h"
 #include "tests/midnight/MidnightFixture.h"
@@ -31,14 +32,19 @@ TEST(Wipe, AFastFlickWipesWithARandomPitch) {
     MidnightFixture f;
     WipeablePanel& panel = FirstPanel(f);
     const int before = f.Manager().zoomInTextCount();
+    engine::AudioSource& wiped = *panel.wipedASRC();
+    const engine::Ref<WipeablePanel> ref = &panel;
     Fling(f, panel);
-    f.Seconds(1.0f);
-    EXPECT_TRUE(panel.outOfBounds());
+    for (int i = 0; i < 60 && !panel.outOfBounds(); ++i) f.h.Step();
+    ASSERT_TRUE(panel.outOfBounds());
     EXPECT_EQ(f.Manager().zoomInTextCount(), before - 1);
-    EXPECT_TRUE(panel.wipedASRC()->isPlaying());
-    EXPECT_GE(panel.wipedASRC()->pitch, 0.8f);
-    EXPECT_LE(panel.wipedASRC()->pitch, 1.2f);
-    EXPECT_NE(panel.wipedASRC()->pitch, 1.0f);
+    f.h.Step();
+    EXPECT_TRUE(wiped.isPlaying());
+    EXPECT_GE(wiped.pitch, 0.8f);
+    EXPECT_LE(wiped.pitch, 1.2f);
+    EXPECT_NE(wiped.pitch, 1.0f);
+    f.Seconds(0.6f);
+    EXPECT_FALSE(ref) << "the fade-out removes the panel";
     EXPECT_TRUE(f.Manager().wipingSuccess);
 }
 
@@ -51,11 +57,14 @@ TEST(Wipe, ASlowReleaseSpringsBackAndRests) {
     f.finger.Press(at);
     for (int i = 1; i <= 10; ++i) f.finger.MoveTo(at + engine::Vector2{6.0f * i, 0.0f});
     f.finger.Release();
+    ASSERT_GT(panel.velocity().magnitude(), WipeablePanel::velThreshold) << "the push gave it a speed";
+    const engine::Ref<WipeablePanel> ref = &panel;
     bool moved = false;
     int frames = 0;
     for (; frames < 60 * 30 && (panel.velocity().magnitude() > WipeablePanel::velThreshold || !moved); ++frames) {
         moved = moved || panel.velocity().magnitude() > WipeablePanel::velThreshold;
         f.h.Step();
+        ASSERT_TRUE(ref) << "wiped after " << frames << " frames";
     }
     ASSERT_LT(frames, 60 * 30) << "the panel never came to rest";
     EXPECT_FALSE(panel.outOfBounds());

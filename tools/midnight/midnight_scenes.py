@@ -153,14 +153,14 @@ def scene(title, d):
     ev = d.get('event', {})
     objects = []
     objects.append({'name': 'Midnight Camera', 'components': [
-        {'type': 'Camera', 'fieldOfView': 60, 'nearClipPlane': 0.3, 'farClipPlane': 200, 'clearFlags': 'SOLID_COLOR',
+        {'type': 'Camera', 'orthographic': True, 'orthographicSize': 9.6, 'nearClipPlane': 0.3, 'farClipPlane': 200, 'clearFlags': 'SOLID_COLOR',
          'backgroundColor': NIGHT},
         {'type': 'GlitchEffect', 'enabled': False, 'intensity': 0.8},
         {'type': 'Animator', 'runtimeAnimatorController': 'Animations/Midnight/Midnight Camera'}]})
     objects.append({'name': 'Mist', 'transform': {'position': [0, 0, 34]}, 'components': [
-        {'type': 'ParticleSystem', 'main': {'startLifetime': 9, 'startSpeed': 0.35, 'startSize': 5, 'startColor': d['mist'],
+        {'type': 'ParticleSystem', 'main': {'startLifetime': 9, 'startSpeed': 0.35, 'startSize': 3, 'startColor': d['mist'],
                                             'maxParticles': 240},
-         'emission': {'rateOverTime': 26}, 'shape': {'shapeType': 'BOX', 'scale': [40, 44, 6]}},
+         'emission': {'rateOverTime': 26}, 'shape': {'shapeType': 'BOX', 'scale': [14, 22, 6]}},
         {'type': 'MidnightMist', 'multiplier': 1}]})
     canvas_children = [ui('Day Panel', stretch(), [image([0, 0, 0, 0]), {'type': 'DayText'},
                                                    {'type': 'Animator', 'runtimeAnimatorController': 'Animations/Midnight/Day Panel'}],
