@@ -7,6 +7,8 @@
 //
 // Targets (medians of the per-round ratios): waiting <= 0.25 x clear-and-swap CPU; animating <=
 // 1.25 x batched-quads CPU; launch to first frame <= 1.5 x batched quads'; resident memory <= 1.5 x.
+// The wipeable midnight scene StageM06 with its mist's particles and panels, held at 30 fps, <= 1.2 x
+// the batched-quads loop drawing as many quads as it does.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,7 +41,9 @@ extern char** environ;
 
 namespace {
 
-const std::vector<std::string> kModes{"wait", "animate", "clear", "quads", "floor"};
+const std::vector<std::string> kModes{"wait", "animate", "clear", "quads", "floor", "mist", "mist-quads"};
+const std::string kMidnightScene = "StageM06";
+constexpr double kMistWarmUp = 4.0;  // seconds of game time: the mist has filled and panels are out
 
 // Turns world 1's overview camera around its focus, as a player turning the view does.
 class Orbit : public engine::Behaviour {
@@ -65,7 +69,7 @@ void OrbitWorld1Camera() {
     camera->gameObject()->AddComponent<Orbit>()->focus = focus->position();
 }
 
-int RunGame(bool animate, double seconds, bool countOnly) {
+int RunGame(const std::string& scene, bool animate, double seconds, bool countOnly) {
     engine::SetLogToStderr(false);
     game::RegisterGameTypes();
     engine::SdlPlatform platform;
@@ -75,11 +79,15 @@ int RunGame(bool animate, double seconds, bool countOnly) {
     std::filesystem::create_directories(dir);
     {
         engine::Engine engine({&platform, ContentRoot(), dir / "prefs.sqlite"});
-        engine::SceneManager::LoadScene("Stage101");
+        engine::SceneManager::LoadScene(scene);
         if (animate)
             OrbitWorld1Camera();
         engine::Application::targetFrameRate = 30;
         while (platform.framesPresented() == 0) engine.Frame();
+        if (scene == kMidnightScene) {
+            while (engine::Time::time < kMistWarmUp) engine.Frame();
+            engine::Application::targetFrameRate = 30;  // the scene asked for its own rate at its start
+        }
         bench::ReportFirstFrame(platform.lastPresentTime());
         if (countOnly) {
             const auto& list = platform.renderer().drawList();
@@ -170,24 +178,28 @@ int RunParent(const std::string& self, int rounds, double seconds) {
     setenv("LP_NUM_THREADS", "2", 1);
     Sample scene = Spawn(self, {"--child", "count"});
     int quads = scene.quads;
+    Sample mist = Spawn(self, {"--child", "count-mist"});
+    std::printf("midnight scene %s: %d quads in %d draws a frame\n", kMidnightScene.c_str(), mist.quads, mist.draws);
     std::printf(
         "game scene Stage101: %d quads in %d draws over %d passes a frame; %d rounds of %.0f s per "
         "program, LP_NUM_THREADS=2\n",
         quads, scene.draws, scene.passes, rounds, seconds);
     std::string secs = std::to_string(seconds);
     std::map<std::string, std::vector<Sample>> samples;
-    std::vector<double> waitRatio, animateRatio, launchRatio, rssRatio;
+    std::vector<double> waitRatio, animateRatio, launchRatio, rssRatio, mistRatio;
     for (int r = 0; r < rounds; ++r) {
         std::map<std::string, Sample> round;
         for (size_t k = 0; k < kModes.size(); ++k) {  // a different program first in each round
             const std::string& mode = kModes[(k + static_cast<size_t>(r)) % kModes.size()];
-            round[mode] = Spawn(self, {"--child", mode, "--seconds", secs, "--quads", std::to_string(quads)});
+            const int n = mode == "mist-quads" ? mist.quads : quads;
+            round[mode] = Spawn(self, {"--child", mode, "--seconds", secs, "--quads", std::to_string(n)});
             samples[mode].push_back(round[mode]);
         }
         waitRatio.push_back(round["wait"].cpuPercent / round["clear"].cpuPercent);
         animateRatio.push_back(round["animate"].cpuPercent / round["quads"].cpuPercent);
         launchRatio.push_back(round["wait"].launch / round["quads"].launch);
         rssRatio.push_back(round["wait"].rssMb / round["quads"].rssMb);
+        mistRatio.push_back(round["mist"].cpuPercent / round["mist-quads"].cpuPercent);
         std::printf("round %d:", r + 1);
         for (const std::string& m : kModes) {
             std::printf("  %s %.2f%% %.0fms %.0fMB", m.c_str(), round[m].cpuPercent, round[m].launch * 1e3,
@@ -218,7 +230,8 @@ int RunParent(const std::string& self, int rounds, double seconds) {
     for (const Check& c : {Check{"waiting / clear-and-swap CPU", Median(waitRatio), 0.25},
                            Check{"animating / batched-quads CPU", Median(animateRatio), 1.25},
                            Check{"launch to first frame / batched quads'", Median(launchRatio), 1.5},
-                           Check{"resident memory / batched quads'", Median(rssRatio), 1.5}}) {
+                           Check{"resident memory / batched quads'", Median(rssRatio), 1.5},
+                           Check{"midnight mist / batched-quads CPU", Median(mistRatio), 1.2}}) {
         bool pass = c.ratio <= c.limit;
         ok = ok && pass;
         std::printf("  %-40s %5.2f  (target <= %.2f) %s\n", c.what, c.ratio, c.limit, pass ? "ok" : "MISSED");
@@ -247,13 +260,15 @@ int main(int argc, char** argv) {
     try {
         if (child.empty())
             return RunParent(std::filesystem::canonical("/proc/self/exe").string(), rounds, seconds);
-        if (child == "count")
-            return RunGame(false, 0, true);
+        if (child == "count" || child == "count-mist")
+            return RunGame(child == "count" ? "Stage101" : kMidnightScene, false, 0, true);
         if (child == "wait" || child == "animate")
-            return RunGame(child == "animate", seconds, false);
+            return RunGame("Stage101", child == "animate", seconds, false);
+        if (child == "mist")
+            return RunGame(kMidnightScene, false, seconds, false);
         if (child == "clear")
             return bench::RunBareLoop(bench::BareLoop::CLEAR, quads, seconds);
-        if (child == "quads")
+        if (child == "quads" || child == "mist-quads")
             return bench::RunBareLoop(bench::BareLoop::QUADS, quads, seconds);
         if (child == "floor")
             return bench::RunBareLoop(bench::BareLoop::FLOOR, quads, seconds);

@@ -169,7 +169,7 @@ def scene(title, d):
                               tag='STATIC NAMED')], active=False)]
     event_components = []
     if 'panel' in ev:
-        canvas_children.insert(0, ui('Event Panel', rect((1000, 300), (0, 420)), [
+        canvas_children.insert(0, ui('Event Panel', rect((-60, 300), (0, 0), (0, 0.78), (1, 0.78)), [
             text('', 64, [1, 1, 1, 0.85]), {'type': 'RelativeSizedText', 'multiplier': 1},
             {'type': 'StaticNamedObject', 'key': ev['panel']},
             {'type': 'Animator', 'runtimeAnimatorController': 'Animations/Midnight/Event Panel'}], active=False, tag='STATIC NAMED'))
