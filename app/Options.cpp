@@ -35,7 +35,7 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size())
+            if (i + 1 >= args.size() || args[i + 1].empty())
                 throw std::invalid_argument(a + " needs a value");
             return args[++i];
         };
@@ -59,11 +59,12 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
             o.services = value();
         } else if (a == "--account") {
             o.account = value();
-            if (o.account.empty()) throw std::invalid_argument("--account needs a name");
         } else if (a == "--offline") {
             o.offline = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--strict") {
+            o.strict = true;
         } else if (a == "--window") {
             ParseWindowSize(value(), o);
         } else {
@@ -95,6 +96,8 @@ const char* UsageText() {
            "                   from its solution (exit 1 unless solved within --frames N,\n"
            "                   default 3000), a midnight scene until its next scene starts\n"
            "                   (default 9000 frames); needs --headless\n"
+           "  --strict         exit 1, naming the first, when the run logged any error\n"
+           "                   (broken content, a failing component)\n"
            "  --window WxH     open the window at W x H points (default 540x960)\n"
            "  --offline        behave as a device without internet (cloud and leaderboards off)\n"
            "  --content DIR    read the game's content from DIR\n"
@@ -108,7 +111,7 @@ const char* UsageText() {
            "  --version        show the version and exit\n"
            "\n"
            "Exit status: 0 when the run ended normally, 1 when the game could not start or load\n"
-           "a scene, 2 for a bad command line.\n";
+           "a scene (or, with --strict, logged an error), 2 for a bad command line.\n";
 }
 
 }  // namespace app

@@ -19,6 +19,7 @@ struct Options {
     std::string account;               // non-empty: sign in to this local account at start
     std::filesystem::path screenshot;  // non-empty: save the last frame (see frames) here and exit
     bool autoplay = false;             // play the scene to its end from its solution (headless)
+    bool strict = false;               // exit 1 when the run logged any error
     int windowWidth = 540;
     int windowHeight = 960;
     bool help = false;

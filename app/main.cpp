@@ -6,6 +6,7 @@
 
 #include "app/Options.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/SdlUnavailable.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/ComponentRegistry.h"
 #include "game/autoplay/StageAutoplay.h"
+#include "game/ui/KeptFileNotice.h"
 #include "game/ui/LocalServicesUI.h"
 
 namespace {
@@ -27,7 +29,7 @@ std::unique_ptr<engine::Platform> MakePlatform(const app::Options& options) {
     return std::make_unique<engine::SdlPlatform>(desc);
 }
 
-int Run(const app::Options& options) {
+int RunGame(const app::Options& options) {
     std::unique_ptr<engine::Platform> platform;
     try {
         platform = MakePlatform(options);
@@ -44,6 +46,7 @@ int Run(const app::Options& options) {
     } else {
         engine::SceneManager::LoadScene(options.scene);
     }
+    game::ShowKeptFileNotices();
     if (options.autoplay)
         return game::RunAutoplay(engine, options.content, options.frames);
     if (options.screenshot.empty()) {
@@ -55,6 +58,16 @@ int Run(const app::Options& options) {
     static_cast<engine::SdlPlatform&>(*platform).RequestScreenshot(options.screenshot);
     engine.Run(1);
     return 0;
+}
+
+// A strict run fails on any error line, not only on errors that stop the game.
+int Run(const app::Options& options) {
+    engine::ClearErrors();
+    const int status = RunGame(options);
+    if (!options.strict || engine::FirstError().empty())
+        return status;
+    std::fprintf(stderr, "quadview: strict: the run logged an error: %s\n", engine::FirstError().c_str());
+    return status == 0 ? 1 : status;
 }
 
 }  // namespace

@@ -1,78 +1,98 @@
-// Frame pacing in the real window: the time from one frame's start to the next at targets 30 and
-// 60 (the game's two rates), with the four-world stage animating so every frame draws and swaps.
-// Run under a display: xvfb-run -a -s "-screen 0 1080x1920x24" build/release/bench/frame_pacing
-// Target: the median interval within 10 % of the period; "error_pct" is that median's distance.
-#include <benchmark/benchmark.h>
+// Frame pacing of the shipped game: `quadview --scene Stage101 --window 540x960` started as its own
+// process with QV_FRAME_TIMES set, so it writes when each frame started. It waits (the frame-rate
+// manager's rest at 30 frames a second), then a player's drag in world 1 raises it to 60. For each
+// phase: the median time from one frame's start to the next, against the period.
+//
+//   xvfb-run -a -s "-screen 0 1080x1920x24" build/release/bench/frame_pacing [--seconds 5]
+//
+// Target: each median within 1 % of its period.
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <memory>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
 #include <vector>
 
-#include "bench/idle_cpu_scene.h"
-#include "engine/core/Application.h"
-#include "engine/core/Log.h"
-#include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/runtime/Engine.h"
+#include "bench/game_process.h"
 
 namespace {
 
-struct Game {
-    Game() : dir(std::filesystem::temp_directory_path() / ("frame_pacing_" + std::to_string(getpid()))) {
-        engine::SetLogToStderr(false);
-        std::filesystem::create_directories(dir);
-        engine = std::make_unique<engine::Engine>(engine::EngineDesc{&platform, dir, dir / "prefs.sqlite"});
-        bench::BuildFourWorldStage(true);
-    }
-    ~Game() {
-        engine.reset();
-        std::filesystem::remove_all(dir);
-    }
-    std::filesystem::path dir;
-    engine::SdlPlatform platform;
-    std::unique_ptr<engine::Engine> engine;
+namespace fs = std::filesystem;
+
+struct Phase {
+    const char* what;
+    int fps;
+    double from = 0, to = 0;
 };
 
-Game& TheGame() {
-    static Game game;
-    return game;
-}
-
-void BM_FramePacing(benchmark::State& state) {
-    Game& game = TheGame();
-    auto target = static_cast<int>(state.range(0));
-    engine::Application::targetFrameRate = target;
-    for (int i = 0; i < 5; ++i) game.engine->Frame();  // settle onto the new schedule
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> intervals;
-    Clock::time_point last = Clock::now();
-    for (auto _ : state) {
-        game.engine->Frame();
-        Clock::time_point now = Clock::now();
-        double seconds = std::chrono::duration<double>(now - last).count();
-        last = now;
-        state.SetIterationTime(seconds);
-        intervals.push_back(seconds);
+double MedianPeriod(const std::vector<double>& starts, const Phase& phase, size_t& frames) {
+    std::vector<double> periods;
+    for (size_t i = 1; i < starts.size(); ++i) {
+        if (starts[i - 1] >= phase.from && starts[i] <= phase.to)
+            periods.push_back(starts[i] - starts[i - 1]);
     }
-    std::sort(intervals.begin(), intervals.end());
-    double median = intervals[intervals.size() / 2];
-    double period = 1.0 / target;
-    state.counters["median_ms"] = median * 1e3;
-    state.counters["period_ms"] = period * 1e3;
-    state.counters["error_pct"] = 100.0 * std::abs(median - period) / period;
+    frames = periods.size();
+    return bench::Median(periods);
 }
-BENCHMARK(BM_FramePacing)
-    ->Arg(30)
-    ->Arg(60)
-    ->UseManualTime()
-    ->Iterations(60)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    double seconds = 5.0;
+    if (argc == 3 && std::string(argv[1]) == "--seconds")
+        seconds = std::atof(argv[2]);
+    setenv("LP_NUM_THREADS", "2", 1);
+    fs::path dir = fs::temp_directory_path() / ("frame_pacing_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    fs::path times = dir / "frames.txt";
+    Phase waiting{"waiting", 30}, dragging{"dragging in world 1", 60};
+    try {
+        bench::Process game({QV_QUADVIEW_EXE, "--scene", "Stage101", "--window", "540x960", "--prefs",
+                             (dir / "prefs.sqlite").string()},
+                            {"QV_FRAME_TIMES=" + times.string()});
+        game.WaitForLine("Window: first frame on screen");
+        auto hold = [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); };
+        hold(1.0);
+        waiting.from = bench::SteadySeconds();
+        hold(seconds);
+        waiting.to = bench::SteadySeconds();
+        {
+            bench::PointerDrag drag("Quadview", 70, 330, 230, 330);
+            hold(1.0);
+            dragging.from = bench::SteadySeconds();
+            hold(seconds);
+            dragging.to = bench::SteadySeconds();
+        }
+        if (int status = game.Stop(); status != 0) {
+            std::fprintf(stderr, "frame_pacing: the game ended with status %d:\n%s", status, game.output().c_str());
+            return 1;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "frame_pacing: %s\n", e.what());
+        return 1;
+    }
+    std::vector<double> starts;
+    std::ifstream in(times);
+    for (double t; in >> t;) starts.push_back(t);
+    fs::remove_all(dir);
+
+    bool ok = true;
+    std::printf("%-22s %6s %8s %10s %10s %8s\n", "phase", "target", "frames", "median ms", "period ms", "error");
+    for (const Phase& p : {waiting, dragging}) {
+        size_t frames = 0;
+        double median = MedianPeriod(starts, p, frames);
+        double period = 1.0 / p.fps;
+        double error = 100.0 * std::abs(median - period) / period;
+        bool pass = frames > 0 && error <= 1.0;
+        ok = ok && pass;
+        std::printf("%-22s %6d %8zu %10.3f %10.3f %7.2f%% %s\n", p.what, p.fps, frames, median * 1e3, period * 1e3, error,
+                    pass ? "ok" : "MISSED");
+    }
+    return ok ? 0 : 3;
+}

@@ -7,7 +7,6 @@
 #include <thread>
 #include <vector>
 
-#include "bench/idle_cpu_report.h"
 #include "engine/render/gl/GlFunctions.h"
 
 namespace bench {
@@ -83,7 +82,7 @@ struct QuadScene {
 };
 }  // namespace
 
-int RunBareLoop(BareLoop loop, int quads, double seconds) {
+int RunBareLoop(BareLoop loop, int quads, int fps) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "idle_cpu: no display (%s)\n", SDL_GetError());
         return 1;
@@ -114,19 +113,19 @@ int RunBareLoop(BareLoop loop, int quads, double seconds) {
         SDL_GL_SwapWindow(window);
     };
     present();
-    ReportFirstFrame(SteadySeconds());
+    std::printf("first_frame\n");
+    std::fflush(stdout);
     auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(1.0 / 30));
+        std::chrono::duration<double>(1.0 / fps));
     auto next = std::chrono::steady_clock::now();
-    MeasureLoop(seconds, [&] {
+    for (bool quit = false; !quit;) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
+        while (SDL_PollEvent(&e)) quit = quit || e.type == SDL_QUIT;
         if (loop != BareLoop::FLOOR)
             present();
         next += period;
         std::this_thread::sleep_until(next);
-    });
+    }
     scene.reset();
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

@@ -32,6 +32,7 @@
 #include "game/presentation/RelativeSizedRect.h"
 #include "game/presentation/RelativeSizedText.h"
 #include "game/presentation/ResolutionRelativeBlur.h"
+#include "game/presentation/SceneFramerate.h"
 #include "game/presentation/SetActiveByOS.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/presentation/VolumeSlider.h"
@@ -102,6 +103,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<ResolutionRelativeBlur>("ResolutionRelativeBlur");
     TypeRegistry::Register<RightTriangleItem>("RightTriangleItem");
     TypeRegistry::Register<SandboxStageManager>("SandboxStageManager");
+    TypeRegistry::Register<SceneFramerate>("SceneFramerate");
     TypeRegistry::Register<SceneLoadButton>("SceneLoadButton");
     TypeRegistry::Register<SceneLoadingCanvas>("SceneLoadingCanvas");
     TypeRegistry::Register<ScreenTouch>("ScreenTouch");

@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a Quadview build needs, and nothing when they are all there.
 #   scripts/deps.sh play   packages to build and start the game
-#   scripts/deps.sh test   packages to build and run every test, benchmark and fuzz target
+#   scripts/deps.sh web    packages to build the browser page (cmake --preset web)
+#   scripts/deps.sh test   packages to build and run every test, benchmark and fuzz target, the
+#                          browser build and its test in headless Chromium included
 set -euo pipefail
 
 build=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev libsqlite3-dev libstb-dev
-       libsdl2-dev libfontconfig-dev fonts-nanum libfreetype-dev libgl-dev)
-test=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libgl1-mesa-dri)
+       libsdl2-dev libasound2-dev libfontconfig-dev fonts-nanum libfreetype-dev libgl-dev)
+# The web's libraries are built from Debian's sources (dpkg-dev unpacks them) by scripts/web-deps.sh.
+web=(emscripten dpkg-dev python3-fonttools)
+test=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libgl1-mesa-dri
+      libxtst-dev chromium)
+# npm installs the browser test's driver (tests/web); a machine with Node.js from elsewhere has it.
+command -v npm >/dev/null || test+=(npm)
 
 case "${1:-}" in
   play) wanted=("${build[@]}") ;;
-  test) wanted=("${build[@]}" "${test[@]}") ;;
-  *) echo "usage: scripts/deps.sh play|test" >&2; exit 2 ;;
+  web) wanted=("${build[@]}" "${web[@]}") ;;
+  test) wanted=("${build[@]}" "${web[@]}" "${test[@]}") ;;
+  *) echo "usage: scripts/deps.sh play|web|test" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Quadview with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test suite, then
-# runs each fuzz target for a bounded time on a copy of its seed corpus.
+# Builds Quadview with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test suite, builds
+# the browser page and plays it in headless Chromium, then runs each fuzz target for a bounded time
+# on a copy of its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +11,12 @@ jobs=$(nproc)
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
+
+# The web's libraries are built once into build/web-deps (a few minutes), then reused.
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+(cd tests/web && npm ci --ignore-scripts --no-audit --no-fund --silent)
+node --test --test-reporter=spec tests/web/browser.test.mjs
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"

@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationLoadError.h"
 #include "engine/anim/PropertyWriter.h"
+#include "engine/core/math/FloatRange.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/JsonFile.h"
 
@@ -73,8 +74,10 @@ CurveTarget ReadTarget(const JsonCursor& curve) {
 }
 
 float KeyNumber(const JsonCursor& key, const nlohmann::json& v, bool step) {
+    if (v.is_number() && FitsFloat(v.get<double>()))
+        return static_cast<float>(v.get<double>());
     if (v.is_number())
-        return v.get<float>();
+        key.Fail("the value " + JsonCursor::Show(v) + " is not a finite number within the range of a float");
     if (step && v.is_boolean())
         return v.get<bool>() ? 1.0f : 0.0f;
     key.Fail("the value " + JsonCursor::Show(v) + " is not a number");
@@ -82,7 +85,7 @@ float KeyNumber(const JsonCursor& key, const nlohmann::json& v, bool step) {
 
 Keyframe ReadKey(const JsonCursor& key, int channels, bool step) {
     const auto& k = key.json();
-    if (!k.is_array() || k.size() != 2 || !k[0].is_number()) {
+    if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !FitsFloat(k[0].get<double>())) {
         key.Fail("is " + JsonCursor::Show(k) + ", expected [time, value]");
     }
     Keyframe out;

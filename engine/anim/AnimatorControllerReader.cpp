@@ -1,5 +1,7 @@
 #include "engine/anim/AnimatorControllerReader.h"
 
+#include <unordered_set>
+
 #include "engine/anim/AnimationClipReader.h"
 #include "engine/anim/AnimationLoadError.h"
 #include "engine/scene/JsonCursor.h"
@@ -20,11 +22,12 @@ std::string NameList(const std::vector<Controller::State>& states) {
 }
 
 void ReadParameters(const JsonCursor& at, Controller& out) {
+    std::unordered_set<std::string> names;  // a set: a scan per name would be quadratic in the count
     for (const JsonCursor& p : at.Elements("parameters", "parameter")) {
         p.ExpectObject({"name", "type", "default"});
         Controller::Parameter param;
         param.name = p.String("name");
-        if (param.name.empty() || out.FindParameter(param.name) >= 0) {
+        if (param.name.empty() || !names.insert(param.name).second) {
             p.FailMember("name", "expected a name not used by another parameter");
         }
         std::string type = p.String("type");
@@ -142,11 +145,12 @@ std::shared_ptr<AnimatorController> ReadAnimatorController(const std::string& by
     std::vector<JsonCursor> states = at.Elements("states", "state");
     if (states.empty())
         at.Fail("\"states\" is missing or empty; a controller needs at least one state");
+    std::unordered_set<std::string> names;
     for (JsonCursor& s : states) {
         s.ExpectObject({"name", "clip", "speed", "transitions"});
         Controller::State state;
         state.name = s.String("name");
-        if (state.name.empty() || out->FindState(state.name) >= 0) {
+        if (state.name.empty() || !names.insert(state.name).second) {
             s.FailMember("name", "expected a name not used by another state");
         }
         s = s.Relabel("state \"" + state.name + "\"");

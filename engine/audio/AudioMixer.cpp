@@ -16,6 +16,8 @@ using nlohmann::json;
 
 constexpr float MIN_DB = -80.0f;
 constexpr float MAX_DB = 20.0f;
+// Deeper group trees are refused: no mix needs them, and reading one could exhaust the stack.
+constexpr int MAX_GROUP_DEPTH = 64;
 
 [[noreturn]] void ThrowMixerError(const std::string& message) {
     throw ResourceError(message);
@@ -23,7 +25,9 @@ constexpr float MAX_DB = 20.0f;
 
 // Appends the group at `node` and its subtree to `groups` in tree order.
 void ParseGroup(const JsonCursor& node, AudioMixerGroup* parent,
-                std::vector<std::unique_ptr<AudioMixerGroup>>& groups) {
+                std::vector<std::unique_ptr<AudioMixerGroup>>& groups, int depth = 1) {
+    if (depth > MAX_GROUP_DEPTH)
+        node.Fail("groups nest deeper than " + std::to_string(MAX_GROUP_DEPTH) + " levels");
     if (!node.json().is_object())
         node.Fail("a group must be an object, found " + JsonCursor::Show(node.json()));
     std::string name = node.String("name");
@@ -46,7 +50,7 @@ void ParseGroup(const JsonCursor& node, AudioMixerGroup* parent,
     }
     AudioMixerGroup* self = group.get();
     groups.push_back(std::move(group));
-    for (const JsonCursor& child : at.Elements("children", "child")) ParseGroup(child, self, groups);
+    for (const JsonCursor& child : at.Elements("children", "child")) ParseGroup(child, self, groups, depth + 1);
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ struct Application {
 struct Screen {
     static inline int width = 1080;
     static inline int height = 1920;
+    // The shape the game is laid out for (width / height), 0 for any: a window of another shape
+    // shows the game in the largest box of this shape, centred, with black bars beside it.
+    static inline float designAspect = 0.0f;
 };
 
 }  // namespace engine

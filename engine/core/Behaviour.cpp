@@ -35,7 +35,9 @@ void Behaviour::SetEnabled(bool value) {
     World::Get().OnBehaviourEnabledChanged(this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && alive() && gameObject()->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && !failed_ && alive() && gameObject()->activeInHierarchy();
+}
 
 CoroutineHandle Behaviour::StartCoroutine(Coroutine routine) {
     return World::Get().StartCoroutine(this, std::move(routine));

@@ -18,7 +18,8 @@ class World;
 //   Update, LateUpdate  once a frame while enabled and active.
 //   OnDisable  when it stops being enabled and active (also before OnDestroy).
 //   OnDestroy  once, when destroyed, if Awake ran.
-// Callbacks may throw: the frame loop logs the error with the object path and goes on.
+// Callbacks may throw: the frame loop logs the error with the object path and goes on. A behaviour
+// whose Awake threw gets no further callbacks, and is never active and enabled.
 class Behaviour : public Component {
 public:
     bool enabled() const { return enabled_; }
@@ -57,6 +58,7 @@ private:
     friend class World;
     bool enabled_ = true;
     bool awoken_ = false;
+    bool failed_ = false;  // Awake threw: no further callbacks
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
 };

@@ -19,7 +19,20 @@ bool& ToStderr() {
     return enabled;
 }
 int nextSinkId = 1;
+std::string& firstError() {
+    static std::string line;
+    return line;
+}
 }  // namespace
+
+void LogError(const std::string& line) {
+    if (firstError().empty()) firstError() = line.empty() ? "(an empty error line)" : line;
+    Log(line);
+}
+
+const std::string& FirstError() { return firstError(); }
+
+void ClearErrors() { firstError().clear(); }
 
 void Log(const std::string& line) {
     if (ToStderr()) {

@@ -9,6 +9,13 @@ namespace engine {
 // read what the game said.
 void Log(const std::string& line);
 
+// A line about something that went wrong (broken content, a callback that threw). Logged like any
+// line; the first one of the run is kept for a strict run to report.
+void LogError(const std::string& line);
+// The first error logged since the last ClearErrors, or "" when none was.
+const std::string& FirstError();
+void ClearErrors();
+
 using LogSink = std::function<void(const std::string&)>;
 // Returns an id for RemoveLogSink.
 int AddLogSink(LogSink sink);

@@ -100,16 +100,28 @@ GameObject* World::NewObject(std::string name, GameObject::TransformKind kind) {
 World::ConstructionScope::ConstructionScope() { ++World::Get().constructionDepth_; }
 World::ConstructionScope::~ConstructionScope() { --World::Get().constructionDepth_; }
 
-void World::Guarded(const Component* component, std::string_view callback, const std::function<void()>& fn) {
+bool World::Guarded(const Component* component, std::string_view callback, const std::function<void()>& fn) {
     try {
         fn();
+        return true;
     } catch (const std::exception& e) {
-        Log("Exception in " + std::string(callback) + " of " + (component ? component->DebugName() : "?") + ": " +
-            e.what());
+        LogError("Exception in " + std::string(callback) + " of " + (component ? component->DebugName() : "?") +
+                 ": " + e.what());
     } catch (...) {
-        Log("Exception in " + std::string(callback) + " of " + (component ? component->DebugName() : "?") +
-            ": unknown exception");
+        LogError("Exception in " + std::string(callback) + " of " + (component ? component->DebugName() : "?") +
+                 ": unknown exception");
     }
+    return false;
+}
+
+void World::RunAwake(Behaviour* b) {
+    b->awoken_ = true;
+    if (Guarded(b, "Awake", [b] { b->Awake(); })) return;
+    // Its later callbacks would run on a half-set-up component: it gets none.
+    b->failed_ = true;
+    StopAllCoroutines(b);
+    CancelTimedCalls(b, nullptr);
+    Log(b->DebugName() + ": Awake failed, so it gets no further callbacks");
 }
 
 // ---- activation -------------------------------------------------------------------------------
@@ -119,8 +131,7 @@ void World::OnComponentAdded(Component* component) {
     if (!b) return;
     behaviours_.push_back(b);
     if (constructing() || !component->gameObject()->activeInHierarchy()) return;
-    b->awoken_ = true;
-    Guarded(b, "Awake", [b] { b->Awake(); });
+    RunAwake(b);
     if (b->enabled_ && b->alive() && b->gameObject()->activeInHierarchy() && !b->enableCalled_) EnableBehaviour(b);
 }
 
@@ -140,10 +151,7 @@ void World::OnBehaviourEnabledChanged(Behaviour* b) {
     ChangeTracker::Touch();
     if (constructing() || !b->gameObject()->activeInHierarchy()) return;
     if (b->enabled_ && !b->enableCalled_) {
-        if (!b->awoken_) {
-            b->awoken_ = true;
-            Guarded(b, "Awake", [b] { b->Awake(); });
-        }
+        if (!b->awoken_) RunAwake(b);
         if (b->enabled_ && b->alive()) EnableBehaviour(b);
     } else if (!b->enabled_ && b->enableCalled_) {
         DisableBehaviour(b);
@@ -155,6 +163,7 @@ void World::Awaken(GameObject* root) {
 }
 
 void World::EnableBehaviour(Behaviour* b) {
+    if (b->failed_) return;
     b->enableCalled_ = true;
     Guarded(b, "OnEnable", [b] { b->OnEnable(); });
 }
@@ -170,10 +179,7 @@ void World::ActivateHierarchy(GameObject* go) {
         auto* b = dynamic_cast<Behaviour*>(go->components_[i].get());
         if (!b || !b->alive()) continue;
         if (!go->activeInHierarchy()) return;
-        if (!b->awoken_) {
-            b->awoken_ = true;
-            Guarded(b, "Awake", [b] { b->Awake(); });
-        }
+        if (!b->awoken_) RunAwake(b);
         if (b->alive() && b->enabled_ && !b->enableCalled_ && go->activeInHierarchy()) EnableBehaviour(b);
     }
     std::vector<Transform*> kids = go->transform_->children();
@@ -243,7 +249,7 @@ void World::DestroyObjectNow(GameObject* root) {
             if (!b || !b->alive()) continue;
             StopAllCoroutines(b);
             CancelTimedCalls(b, nullptr);
-            if (b->awoken_) Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
+            if (b->awoken_ && !b->failed_) Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
         }
     }
     root->transform_->DetachFromParent();
@@ -264,7 +270,7 @@ void World::DestroyComponentNow(Component* c) {
         StopAllCoroutines(b);
         CancelTimedCalls(b, nullptr);
         if (b->enableCalled_) DisableBehaviour(b);
-        if (b->awoken_) Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
+        if (b->awoken_ && !b->failed_) Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
     }
     c->MarkDead();
     hasDead_ = true;

@@ -67,8 +67,10 @@ public:
     void FlushDestroys();
     void RunEndOfFrame();
 
-    // Runs fn, logging an exception with the object's path and the callback's name.
-    static void Guarded(const Component* component, std::string_view callback, const std::function<void()>& fn);
+    // Runs fn, logging an exception (as an error) with the object's path and the callback's name;
+    // false when it threw.
+    static bool Guarded(const Component* component, std::string_view callback, const std::function<void()>& fn);
+    void RunAwake(Behaviour* b);
 
     // Lookup over live objects in creation order.
     GameObject* FindActive(std::string_view name) const;

@@ -10,6 +10,8 @@ public:
 
     // Seconds on a monotonic clock.
     virtual double Now() = 0;
+    // The game's screen shape (Screen::designAspect) is known or changed: lay the screen out again.
+    virtual void FollowScreenShape() {}
     // Called first in every frame: gathers window and input events and feeds them to the engine.
     virtual void PollEvents() = 0;
     // Called after the frame's logic: draws and presents the frame when the picture changed.

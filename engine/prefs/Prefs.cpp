@@ -2,7 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <functional>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -60,45 +65,116 @@ void Exec(const char* sql) {
     }
 }
 
-// Opens the file and checks it is a preference database; returns false when it is not one.
-bool TryOpen(const std::filesystem::path& file, std::string& why) {
-    if (sqlite3_open_v2(file.c_str(), &store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        why = store.db ? sqlite3_errmsg(store.db) : "cannot open";
-        sqlite3_close(store.db);
-        store.db = nullptr;
-        return false;
+// How long a Get or Set waits for another program (a second game, an inspector, a shell) to let go of
+// the file before it gives up.
+constexpr int BUSY_WAIT_MS = 5000;
+
+// What opening a file found. Only DAMAGED may be set aside: a busy or foreign file is someone's data.
+enum class Verdict { OK, BUSY, DAMAGED, FOREIGN, OTHER };
+
+Verdict FromCode(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_OK: return Verdict::OK;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return Verdict::BUSY;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT: return Verdict::DAMAGED;
+        default: return Verdict::OTHER;
     }
-    // FULL: a Set returns only after its commit reached the disk.
-    const char* setup =
-        "PRAGMA synchronous=FULL;"
-        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);";
+}
+
+// Runs sql, handing the first column of each row to `row`.
+Verdict Query(const char* sql, std::string& why, std::function<void(const char*)> row = nullptr) {
+    auto cb = [](void* fn, int, char** vals, char**) {
+        auto& f = *static_cast<std::function<void(const char*)>*>(fn);
+        if (f) f(vals[0] ? vals[0] : "");
+        return 0;
+    };
     char* err = nullptr;
-    bool ok = sqlite3_exec(store.db, setup, nullptr, nullptr, &err) == SQLITE_OK;
-    if (ok) {
-        sqlite3_free(err);
-        err = nullptr;
+    int rc = sqlite3_exec(store.db, sql, cb, &row, &err);
+    if (rc != SQLITE_OK) why = err ? err : sqlite3_errstr(rc);
+    sqlite3_free(err);
+    return FromCode(rc);
+}
+
+// Opens the file and checks it is a preference database; on anything but OK the store is closed again.
+Verdict TryOpen(const std::filesystem::path& file, bool readOnly, std::string& why) {
+    int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(file.c_str(), &store.db, flags, nullptr);
+    Verdict verdict = FromCode(rc);
+    if (rc != SQLITE_OK) why = store.db ? sqlite3_errmsg(store.db) : "cannot open";
+    if (verdict == Verdict::OK) {
+        sqlite3_busy_timeout(store.db, BUSY_WAIT_MS);
+        // FULL: a Set returns only after its commit reached the disk.
+        if (!readOnly) verdict = Query("PRAGMA synchronous=FULL;", why);
+    }
+    if (verdict == Verdict::OK) {
         // quick_check reads every page: a damaged file is caught here, not at a later Get.
         std::string result;
-        auto cb = [](void* out, int, char** vals, char**) {
-            *static_cast<std::string*>(out) = vals[0] ? vals[0] : "";
-            return 0;
-        };
-        ok = sqlite3_exec(store.db, "PRAGMA quick_check;", cb, &result, &err) == SQLITE_OK && result == "ok";
-        if (ok) {
-            // The table must have our columns, or this is someone else's database.
-            ok = sqlite3_exec(store.db, "SELECT key, kind, value FROM prefs LIMIT 0;", nullptr, nullptr, &err) ==
-                 SQLITE_OK;
-        } else if (err == nullptr) {
+        verdict = Query("PRAGMA quick_check;", why, [&](const char* v) { result = v; });
+        if (verdict == Verdict::OK && result != "ok") {
+            verdict = Verdict::DAMAGED;
             why = "integrity check: " + result;
         }
     }
-    if (!ok) {
-        if (err) why = err;
-        sqlite3_free(err);
+    if (verdict == Verdict::OK) {
+        int tables = 0;
+        bool ours = false;
+        verdict = Query("SELECT name FROM sqlite_schema WHERE type = 'table';", why, [&](const char* name) {
+            ++tables;
+            ours = ours || std::string(name) == "prefs";
+        });
+        if (verdict == Verdict::OK && !ours && (tables > 0 || readOnly)) {
+            verdict = Verdict::FOREIGN;
+            why = tables > 0 ? "its tables hold no preferences" : "it holds no preferences";
+        } else if (verdict == Verdict::OK) {
+            verdict = Query("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
+                            "NULL, value);",
+                            why);
+            // The table must have our columns, or this is someone else's database.
+            if (verdict == Verdict::OK && Query("SELECT key, kind, value FROM prefs LIMIT 0;", why) != Verdict::OK)
+                verdict = Verdict::FOREIGN;
+        }
+        if (verdict == Verdict::OK && !readOnly)
+            verdict = Query("CREATE TABLE IF NOT EXISTS told_kept_aside (path TEXT PRIMARY KEY NOT NULL);", why);
+    }
+    if (verdict != Verdict::OK) {
         sqlite3_close(store.db);
         store.db = nullptr;
     }
-    return ok;
+    return verdict;
+}
+
+// Moves the damaged file to a name no other file has, so two set-asides in one second keep both.
+std::filesystem::path SetAside(const std::filesystem::path& file, const std::string& why) {
+    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                     std::chrono::system_clock::now().time_since_epoch())
+                     .count();
+    std::filesystem::path aside;
+    for (int n = 1;; ++n) {
+        aside = file;
+        aside += ".unreadable-" + std::to_string(stamp) + (n == 1 ? "" : "-" + std::to_string(n));
+        // link fails when the name is taken: claiming it is atomic, even against another process.
+        if (::link(file.c_str(), aside.c_str()) == 0) break;
+        if (errno == EEXIST) continue;
+        // A filesystem without hard links: a rename to a name checked to be free.
+        if (std::filesystem::exists(aside)) continue;
+        std::error_code ec;
+        std::filesystem::rename(file, aside, ec);
+        if (ec) Fail("unreadable (" + why + ") and cannot be moved aside: " + ec.message());
+        break;
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(file)) std::filesystem::remove(file, ec);
+    if (ec) Fail("unreadable (" + why + "), kept as " + aside.string() + " but cannot be removed: " + ec.message());
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        std::filesystem::path side = file;
+        side += suffix;
+        std::filesystem::path sideAside = aside;
+        sideAside += suffix;
+        if (std::filesystem::exists(side)) std::filesystem::rename(side, sideAside, ec);
+    }
+    return aside;
 }
 
 void SetValue(const std::string& key, int kind, auto bindValue) {
@@ -133,32 +209,53 @@ std::filesystem::path Prefs::DefaultPath() {
     return base / "quadview" / "prefs.sqlite";
 }
 
-void Prefs::Open(const std::filesystem::path& file) {
+void Prefs::Open(const std::filesystem::path& file, Access access) {
     Close();
     store.path = file;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (file.empty()) Fail("no file named");
+    if (std::filesystem::is_directory(file)) Fail("is a directory, not a preference file");
+    const bool readOnly = access == Access::READ_ONLY;
+    if (readOnly && !std::filesystem::exists(file)) Fail("no such file");
+    if (!readOnly && file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     std::string why;
-    if (TryOpen(file, why)) return;
-    if (!std::filesystem::exists(file)) Fail("cannot create: " + why);
-    // Keep the unreadable file for the player or a developer to recover; never write over it.
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
-    std::filesystem::path aside = file;
-    aside += ".unreadable-" + std::to_string(stamp);
-    std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
-    if (ec) Fail("unreadable (" + why + ") and cannot be moved aside: " + ec.message());
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        std::filesystem::path side = file;
-        side += suffix;
-        std::filesystem::path sideAside = aside;
-        sideAside += suffix;
-        if (std::filesystem::exists(side)) std::filesystem::rename(side, sideAside, ec);
+    switch (TryOpen(file, readOnly, why)) {
+        case Verdict::OK: return;
+        case Verdict::BUSY:
+            Fail("is in use by another program and stayed locked for " + std::to_string(BUSY_WAIT_MS / 1000) +
+                 " s (" + why + "); close the other program and start again");
+        case Verdict::FOREIGN: Fail("is another program's database (" + why + "); left untouched");
+        case Verdict::OTHER: Fail(std::filesystem::exists(file) ? "cannot be opened: " + why : "cannot create: " + why);
+        case Verdict::DAMAGED: break;
     }
+    if (readOnly) Fail("is damaged (" + why + ")");
+    // Keep the damaged file for the player or a developer to recover; never write over it.
+    const std::filesystem::path aside = SetAside(file, why);
     Log("Preference file " + file.string() + " is unreadable (" + why + "); kept it as " + aside.string() +
         " and started a new one");
-    if (!TryOpen(file, why)) Fail("cannot create: " + why);
+    if (TryOpen(file, false, why) != Verdict::OK) Fail("cannot create: " + why);
+}
+
+std::vector<std::filesystem::path> Prefs::TakeKeptAside() {
+    // The files on disk are the record: a note kept in a store that was itself damaged would be lost.
+    const std::string prefix = store.path.filename().string() + ".unreadable-";
+    const std::filesystem::path dir = store.path.has_parent_path() ? store.path.parent_path() : ".";
+    std::vector<std::filesystem::path> found;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        if (name.ends_with("-journal") || name.ends_with("-wal") || name.ends_with("-shm")) continue;
+        found.push_back(entry.path());
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::filesystem::path> untold;
+    for (const auto& path : found) {
+        Statement told("INSERT OR IGNORE INTO told_kept_aside (path) VALUES (?1);");
+        told.BindText(1, path.string());
+        told.Step();
+        if (sqlite3_changes(Db()) > 0) untold.push_back(path);
+    }
+    return untold;
 }
 
 void Prefs::Close() {

@@ -27,12 +27,21 @@ public:
     // $XDG_DATA_HOME/quadview/prefs.sqlite, else ~/.local/share/quadview/prefs.sqlite.
     static std::filesystem::path DefaultPath();
 
-    // Opens (creating if needed) the store. A file that is not a readable preference database is
-    // renamed aside ("<file>.unreadable-<stamp>"), logged with both names, and a fresh store is begun.
-    static void Open(const std::filesystem::path& file);
+    enum class Access { READ_WRITE, READ_ONLY };
+
+    // Opens (creating if needed) the store, waiting a few seconds for another program that holds the
+    // file. A file SQLite finds damaged is moved aside ("<file>.unreadable-<stamp>[-n]", never over
+    // another), logged with both names, and a fresh store is begun. Throws
+    // std::runtime_error, touching nothing, for an empty path, a directory, a file still busy, another
+    // program's database, or one it cannot open. READ_ONLY (for inspectors) never creates, never
+    // writes and never moves a file: a damaged one throws.
+    static void Open(const std::filesystem::path& file, Access access = Access::READ_WRITE);
     static void Close();
     static bool IsOpen();
     static const std::filesystem::path& Path();
+    // The damaged files kept aside next to the store that this store has not yet told of, by name;
+    // each is returned once.
+    static std::vector<std::filesystem::path> TakeKeptAside();
 
     static int GetInt(const std::string& key, int defaultValue = 0);
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);

@@ -25,9 +25,11 @@ std::shared_ptr<Resource> LoadTexture(const ResourceFile& file) {
 }
 
 // A picture asked for as a sprite: the whole texture, pivot at its centre, 100 pixels per unit,
-// named after its file as mainstream engines name imported sprites.
+// named after its file as mainstream engines name imported sprites. Sprites are drawn at any size:
+// with mipmaps, thin lines shrunk below a pixel fade instead of breaking into dashes.
 std::shared_ptr<Resource> LoadSprite(const ResourceFile& file) {
     auto texture = Texture2D::Decode(file.bytes, file.file.string());
+    texture->filterMode = FilterMode::TRILINEAR;
     texture->path = file.path;
     Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     auto sprite = Sprite::Create(std::move(texture), whole, {0.5f, 0.5f});

@@ -19,6 +19,8 @@ public:
     // `rgba` holds width * height * 4 bytes; a size that does not match is an error.
     Texture2D(int width, int height, std::vector<uint8_t> rgba);
 
+    static constexpr int MAX_SIDE = 8192;  // pixels a side; larger pictures are refused unread
+
     // A PNG or JPEG file's bytes; `source` names the file in error messages.
     static std::shared_ptr<Texture2D> Decode(std::string_view encoded, const std::string& source);
 

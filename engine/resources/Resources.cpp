@@ -52,6 +52,13 @@ std::vector<fs::path> Candidates(const std::string& normalized) {
         if (p.stem().string() == stem && p.has_extension() && !fs::is_directory(p, ec)) out.push_back(p);
     }
     std::sort(out.begin(), out.end());
+    // One name, one file: with two, which one the game shows would depend on the folder listing.
+    if (out.size() > 1) {
+        std::string names;
+        for (const fs::path& p : out) names += (names.empty() ? "" : ", ") + p.filename().string();
+        throw ResourceError("Resource \"" + normalized + "\" is ambiguous: " + names +
+                            " share its name; keep one of them");
+    }
     return out;
 }
 

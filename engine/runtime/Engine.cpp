@@ -31,6 +31,7 @@ Engine::Engine(const EngineDesc& desc) : platform_(RequirePlatform(desc)) {
     RegisterEngineTypes();
     Resources::SetRoot(desc.contentRoot);
     ProjectSettings::Load();
+    platform_.FollowScreenShape();
     BuildSettings::Load();
     Prefs::Open(desc.prefsFile.empty() ? Prefs::DefaultPath() : desc.prefsFile);
     Time::Reset();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/JsonExcerpt.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/SceneLoadError.h"
@@ -21,10 +22,12 @@ void BuildSettings::Load() {
     if (list == doc.end() || !list->is_array()) {
         throw SceneLoadError("Scenes/build.json: expected {\"scenes\": [\"title\", ...]}");
     }
+    std::vector<std::string> read;
     for (const auto& t : *list) {
-        if (!t.is_string()) throw SceneLoadError("Scenes/build.json: a scene title must be a string (value: " + t.dump() + ")");
-        titles.push_back(t.get<std::string>());
+        if (!t.is_string()) throw SceneLoadError("Scenes/build.json: a scene title must be a string (value: " + JsonExcerpt(t) + ")");
+        read.push_back(t.get<std::string>());
     }
+    titles = std::move(read);
 }
 
 const std::vector<std::string>& BuildSettings::scenes() { return titles; }

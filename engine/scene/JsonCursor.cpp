@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/core/JsonExcerpt.h"
+#include "engine/core/math/FloatRange.h"
+
 namespace engine {
 
 void JsonCursor::ExpectObject(std::initializer_list<std::string_view> known) const {
@@ -51,7 +54,9 @@ float JsonCursor::Number(const char* key) const {
     const auto& v = Required(key);
     if (!v.is_number())
         FailMember(key, "expected a number");
-    return v.get<float>();
+    if (!FitsFloat(v.get<double>()))
+        FailMember(key, "expected a finite number within the range of a float");
+    return static_cast<float>(v.get<double>());
 }
 
 float JsonCursor::Number(const char* key, float fallback) const {
@@ -88,9 +93,7 @@ void JsonCursor::FailMember(const char* key, const std::string& problem) const {
 }
 
 std::string JsonCursor::Show(const nlohmann::json& value) {
-    constexpr size_t kMax = 60;
-    std::string text = value.dump();
-    return text.size() > kMax ? text.substr(0, kMax) + "..." : text;
+    return JsonExcerpt(value, 60);
 }
 
 std::string JsonCursor::ShowNumber(double value) {

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/JsonExcerpt.h"
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/math/FloatRange.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneLoadError.h"
 
@@ -30,7 +32,7 @@ std::string JsonFieldReader::FieldPath(const char* name) const {
 std::string JsonFieldReader::FieldWhere(const char* name) const { return where_ + ", field '" + FieldPath(name) + "'"; }
 
 void JsonFieldReader::Fail(const char* name, const json& value, const std::string& problem) const {
-    throw SceneLoadError(FieldWhere(name) + ": " + problem + " (value: " + value.dump() + ")");
+    throw SceneLoadError(FieldWhere(name) + ": " + problem + " (value: " + JsonExcerpt(value) + ")");
 }
 
 const json* JsonFieldReader::Take(const char* name) {
@@ -45,7 +47,7 @@ void JsonFieldReader::CheckAllUsed(const std::set<std::string>& ignored) const {
     if (!object_) return;
     for (const auto& [key, value] : object_->items()) {
         if (!used_.contains(key) && !ignored.contains(key)) {
-            throw SceneLoadError(where_ + ": unknown field '" + FieldPath(key.c_str()) + "' (value: " + value.dump() +
+            throw SceneLoadError(where_ + ": unknown field '" + FieldPath(key.c_str()) + "' (value: " + JsonExcerpt(value) +
                                  ")");
         }
     }
@@ -53,7 +55,8 @@ void JsonFieldReader::CheckAllUsed(const std::set<std::string>& ignored) const {
 
 float JsonFieldReader::Number(const char* name, const json& v) const {
     if (!v.is_number()) Fail(name, v, "expected a number");
-    return v.get<float>();
+    if (!FitsFloat(v.get<double>())) Fail(name, v, "expected a finite number within the range of a float");
+    return static_cast<float>(v.get<double>());
 }
 
 template <size_t N>
@@ -75,6 +78,7 @@ void JsonFieldReader::Field(const char* name, bool& v) {
 void JsonFieldReader::Field(const char* name, int& v) {
     if (const json* j = Take(name)) {
         if (!j->is_number_integer()) Fail(name, *j, "expected a whole number");
+        if (j->is_number_unsigned() && j->get<uint64_t>() > INT32_MAX) Fail(name, *j, "number out of range");
         auto n = j->get<int64_t>();
         if (n < INT32_MIN || n > INT32_MAX) Fail(name, *j, "number out of range");
         v = static_cast<int>(n);

@@ -1,5 +1,6 @@
 #include "engine/scene/ObjectBuilder.h"
 
+#include "engine/core/JsonExcerpt.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Layers.h"
 #include "engine/core/RectTransform.h"
@@ -35,9 +36,18 @@ GameObject* ObjectBuilder::ObjectAt(const std::string& path) const {
 void ObjectBuilder::Register(const std::string& path, GameObject* go) { paths_.try_emplace(path, go); }
 
 GameObject* ObjectBuilder::Build(const json& desc, Transform* parent, const std::string& parentPath) {
+    struct Level {
+        int& depth;
+        explicit Level(int& d) : depth(++d) {}
+        ~Level() { --depth; }
+    } level(depth_);
+    if (depth_ > MAX_OBJECT_DEPTH) {
+        throw SceneLoadError(file_ + ": object under '" + parentPath + "' is nested deeper than " +
+                             std::to_string(MAX_OBJECT_DEPTH) + " levels");
+    }
     if (!desc.is_object()) {
         throw SceneLoadError(file_ + ": object under '" + parentPath + "' is not a JSON object (value: " +
-                             desc.dump() + ")");
+                             JsonExcerpt(desc) + ")");
     }
     if (desc.contains("prefab")) return BuildInstance(desc, parent, parentPath);
     auto name = desc.find("name");
@@ -62,7 +72,7 @@ GameObject* ObjectBuilder::BuildPlain(const json& desc, Transform* parent, const
     for (const auto& [key, value] : desc.items()) {
         if (!kPlainKeys.contains(key)) {
             throw SceneLoadError(file_ + ": object '" + path + "': unknown member '" + key + "' (value: " +
-                                 value.dump() + ")");
+                                 JsonExcerpt(value) + ")");
         }
     }
     auto kind = desc.contains("rectTransform") ? GameObject::TransformKind::RECT : GameObject::TransformKind::TRANSFORM;
@@ -82,11 +92,11 @@ GameObject* ObjectBuilder::BuildInstance(const json& desc, Transform* parent, co
     for (const auto& [key, value] : desc.items()) {
         if (!kInstanceKeys.contains(key)) {
             throw SceneLoadError(file_ + ": prefab instance under '" + parentPath + "': unknown member '" + key +
-                                 "' (value: " + value.dump() + ")");
+                                 "' (value: " + JsonExcerpt(value) + ")");
         }
     }
     const json& ref = desc["prefab"];
-    if (!ref.is_string()) throw SceneLoadError(file_ + ": \"prefab\" must be a content path (value: " + ref.dump() + ")");
+    if (!ref.is_string()) throw SceneLoadError(file_ + ": \"prefab\" must be a content path (value: " + JsonExcerpt(ref) + ")");
     std::shared_ptr<Prefab> prefab;
     try {
         prefab = Resources::Load<Prefab>(ref.get<std::string>());
@@ -98,8 +108,17 @@ GameObject* ObjectBuilder::BuildInstance(const json& desc, Transform* parent, co
                              ref.get<std::string>() + "\" under the content root");
     }
 
+    if (std::find(templates_.begin(), templates_.end(), prefab->path) != templates_.end()) {
+        std::string chain;
+        for (const std::string& t : templates_) chain += t + " -> ";
+        throw SceneLoadError(file_ + ": prefab instance under '" + parentPath + "': " + prefab->path +
+                             " would contain itself (" + chain + prefab->path + ")");
+    }
     // The template's own references resolve inside the template.
     ObjectBuilder inner(prefab->path);
+    inner.templates_ = templates_;
+    inner.templates_.push_back(prefab->path);
+    inner.depth_ = depth_ - 1;  // the template's root stands at this instance's level
     GameObject* go = inner.Build(prefab->root, parent, "");
     inner.ResolveReferences();
 
@@ -166,7 +185,7 @@ GameObject* ObjectBuilder::BuildInstance(const json& desc, Transform* parent, co
 void ObjectBuilder::ApplyObjectSettings(GameObject* go, const json& desc, const std::string& path, bool isOverride) {
     auto fail = [&](const std::string& key, const std::string& problem) {
         throw SceneLoadError(file_ + ": object '" + path + "': " + problem + " (\"" + key + "\": " +
-                             desc[key].dump() + ")");
+                             JsonExcerpt(desc[key]) + ")");
     };
     if (isOverride && desc.contains("name") && desc["name"].is_string()) go->name = desc["name"].get<std::string>();
     if (auto t = desc.find("tag"); t != desc.end()) {
@@ -175,7 +194,11 @@ void ObjectBuilder::ApplyObjectSettings(GameObject* go, const json& desc, const 
     }
     if (auto l = desc.find("layer"); l != desc.end()) {
         int layer = l->is_string() ? Layers::NameToLayer(l->get<std::string>()) : -1;
-        if (l->is_number_integer()) layer = l->get<int>();
+        if (l->is_number_integer()) {
+            // As int64 an unsigned beyond its range reads negative, and is refused with the rest.
+            const int64_t n = l->get<int64_t>();
+            layer = n >= 0 && n < Layers::COUNT ? static_cast<int>(n) : -1;
+        }
         if (layer < 0 || layer >= Layers::COUNT) fail("layer", "unknown layer");
         go->SetLayer(layer);
     }
@@ -191,7 +214,7 @@ void ObjectBuilder::ApplyTransform(GameObject* go, const json& desc, const std::
     auto it = desc.find(key);
     if (it == desc.end()) return;
     std::string where = file_ + ": object '" + path + "', " + key;
-    if (!it->is_object()) throw SceneLoadError(where + " must be an object (value: " + it->dump() + ")");
+    if (!it->is_object()) throw SceneLoadError(where + " must be an object (value: " + JsonExcerpt(*it) + ")");
     auto* rect = go->rectTransform();
     if (std::string(key) == "rectTransform" && !rect) {
         throw SceneLoadError(where + ": the object has a plain transform; rectTransform fits only UI objects");
@@ -231,7 +254,7 @@ void ObjectBuilder::AddComponents(GameObject* go, const json& list, const std::s
         auto type = desc.is_object() ? desc.find("type") : desc.end();
         if (type == desc.end() || !type->is_string()) {
             throw SceneLoadError(file_ + ": object '" + path + "': a component needs a \"type\" (value: " +
-                                 desc.dump() + ")");
+                                 JsonExcerpt(desc) + ")");
         }
         std::string typeName = type->get<std::string>();
         const auto* entry = TypeRegistry::FindByName(typeName);
@@ -247,11 +270,11 @@ void ObjectBuilder::AddComponents(GameObject* go, const json& list, const std::s
 void ObjectBuilder::ApplyComponentFields(Component* c, const json& fields, const std::string& path,
                                          const std::string& typeName) {
     std::string where = file_ + ": object '" + path + "', component " + typeName;
-    if (!fields.is_object()) throw SceneLoadError(where + ": fields must be an object (value: " + fields.dump() + ")");
+    if (!fields.is_object()) throw SceneLoadError(where + ": fields must be an object (value: " + JsonExcerpt(fields) + ")");
     if (auto e = fields.find("enabled"); e != fields.end()) {
         auto* b = dynamic_cast<Behaviour*>(c);
         if (!b || !e->is_boolean()) {
-            throw SceneLoadError(where + ": \"enabled\" must be true or false on a behaviour (value: " + e->dump() +
+            throw SceneLoadError(where + ": \"enabled\" must be true or false on a behaviour (value: " + JsonExcerpt(*e) +
                                  ")");
         }
         b->SetEnabled(e->get<bool>());

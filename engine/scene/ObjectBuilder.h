@@ -24,7 +24,10 @@ namespace engine {
 // caller awakens them.
 class ObjectBuilder {
 public:
-    explicit ObjectBuilder(std::string file) : file_(std::move(file)) {}
+    // Deeper hierarchies are refused: none is needed, and building one could exhaust the stack.
+    static constexpr int MAX_OBJECT_DEPTH = 256;
+
+    explicit ObjectBuilder(std::string file) : file_(file), templates_{std::move(file)} {}
 
     GameObject* Build(const nlohmann::json& desc, Transform* parent, const std::string& parentPath);
     // Resolves every reference read so far; throws SceneLoadError for a path that names nothing.
@@ -53,6 +56,9 @@ private:
     void Register(const std::string& path, GameObject* go);
 
     std::string file_;
+    // The files being built, outermost first: a prefab met again here would contain itself.
+    std::vector<std::string> templates_;
+    int depth_ = 0;  // object levels above the one being built, across nested templates
     std::unordered_map<std::string, GameObject*> paths_;
     std::vector<PendingReference> pending_;
 };

@@ -169,7 +169,7 @@ void SceneManager::Update() {
     try {
         finished = q.front()->Step();
     } catch (const std::exception& e) {
-        Log(std::string("Scene load failed: ") + e.what());
+        LogError(std::string("Scene load failed: ") + e.what());
         q.front()->Fail(e.what());
         finished = true;
     }

@@ -3,11 +3,14 @@
 #include <set>
 #include <string_view>
 
+#include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChangeTracker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -86,6 +89,7 @@ EventSystem& EventSystem::Get() {
 void EventSystem::Reset() {
     pointers_.clear();
     mouseSeen_ = false;
+    lastMouseRaycast_.reset();
     pixelDragThreshold = 10;
 }
 
@@ -103,6 +107,18 @@ void EventSystem::Process() {
         ProcessMouse();
     }
 }
+
+namespace {
+// The raycast's inputs that change without counting as a change of the picture.
+uint64_t RaycastTargets() {
+    uint64_t h = 0;
+    for (const Graphic* g : Graphic::active())
+        h = h * 31u + (reinterpret_cast<uintptr_t>(g) ^ (g->raycastTarget ? 1u : 0u));
+    for (const Canvas* c : Canvas::all())
+        h = h * 31u + (reinterpret_cast<uintptr_t>(c) ^ (c->isActiveAndEnabled() ? 1u : 0u));
+    return h;
+}
+}  // namespace
 
 void EventSystem::Raycast(PointerEventData& data) const {
     auto hits = GraphicRaycaster::RaycastAll(data.position);
@@ -154,8 +170,15 @@ void EventSystem::ProcessMouse() {
     data.delta = mouseSeen_ ? position - data.position : Vector2{};
     data.position = position;
     mouseSeen_ = true;
-    Raycast(data);
-    ProcessPress(data, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), false);
+    bool pressed = Input::GetMouseButtonDown(0), released = Input::GetMouseButtonUp(0);
+    // Testing every UI graphic is most of a waiting frame's own work: a pointer that stays still
+    // over a UI where nothing changed keeps last frame's hit. A press or release always looks again.
+    MouseRaycastKey key{position, Screen::width, Screen::height, ChangeTracker::version(), RaycastTargets()};
+    if (pressed || released || lastMouseRaycast_ != key) {
+        Raycast(data);
+        lastMouseRaycast_ = key;
+    }
+    ProcessPress(data, pressed, released, false);
     HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject);
     ProcessDrag(data);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math/Vector2.h"
@@ -41,8 +43,18 @@ private:
     void ProcessDrag(PointerEventData& data);
     void HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter);
 
+    // What the mouse's last raycast depended on: a still pointer over an unchanged UI hits the same.
+    struct MouseRaycastKey {
+        Vector2 position;
+        int screenWidth = 0, screenHeight = 0;
+        uint64_t changes = 0;  // ChangeTracker's count
+        uint64_t targets = 0;  // which graphics take rays and which canvases are on
+        bool operator==(const MouseRaycastKey&) const = default;
+    };
+
     std::map<int, PointerEventData> pointers_;
     bool mouseSeen_ = false;
+    std::optional<MouseRaycastKey> lastMouseRaycast_;
 };
 
 }  // namespace engine

@@ -15,26 +15,32 @@ void AutoplayFinger::Step(int frames) {
         if (frames_ >= budget_)
             throw std::runtime_error("the frame budget of " + std::to_string(budget_) +
                                      " frames ran out; raise it with --frames N");
+        if (record_)
+            record_->push_back(pending_);
+        pending_ = {};
         engine_.Frame();
         ++frames_;
     }
 }
 
-void AutoplayFinger::Press(engine::Vector2 at) {
+void AutoplayFinger::Feed(FingerStep::Kind kind, engine::Vector2 at) {
     at_ = at;
-    engine::Input::Feed({K::MOUSE_DOWN, 0, at});
+    pending_ = {kind, at};
+    using S = FingerStep::Kind;
+    engine::Input::Feed({kind == S::PRESS ? K::MOUSE_DOWN : kind == S::MOVE ? K::MOUSE_MOVE : K::MOUSE_UP, 0, at});
     Step();
+}
+
+void AutoplayFinger::Press(engine::Vector2 at) {
+    Feed(FingerStep::Kind::PRESS, at);
 }
 
 void AutoplayFinger::MoveTo(engine::Vector2 to) {
-    at_ = to;
-    engine::Input::Feed({K::MOUSE_MOVE, 0, to});
-    Step();
+    Feed(FingerStep::Kind::MOVE, to);
 }
 
 void AutoplayFinger::Release() {
-    engine::Input::Feed({K::MOUSE_UP, 0, at_});
-    Step();
+    Feed(FingerStep::Kind::RELEASE, at_);
 }
 
 void AutoplayFinger::Tap(engine::Vector2 at) {

@@ -35,6 +35,8 @@ public:
     // std::runtime_error with the reason otherwise (not a puzzle scene, unsolvable, an action
     // that did not do what it should, the frame budget spent).
     int Play();
+    // Keeps every frame's pointer action in `steps` (see AutoplayFinger::RecordInto).
+    void RecordInto(std::vector<FingerStep>* steps) { finger_.RecordInto(steps); }
 
 private:
     void FindStage();

@@ -26,6 +26,10 @@ engine::Vector3 DeleteHandle::HandlePoint() const {
     return {p1.x, (p1.y + p2.y) / 2.0f, 0.0f};  // beside the item's left edge
 }
 
+engine::Vector2 DeleteHandle::OutwardSide() const {
+    return curItemType == ItemScalingType::HORIZONTAL ? engine::Vector2{0, 1} : engine::Vector2{-1, 0};
+}
+
 void DeleteHandle::ApplyRotation() {
     transform()->SetLocalRotation(curItemType == ItemScalingType::HORIZONTAL
                                       ? defaultRotation * engine::Quaternion::Euler(0, 0, -90)

@@ -25,6 +25,7 @@ public:
 protected:
     void Start() override;
     engine::Vector3 HandlePoint() const override;
+    engine::Vector2 OutwardSide() const override;
     void ApplyRotation() override;
 };
 

@@ -23,6 +23,10 @@ engine::Vector3 MoveHandle::HandlePoint() const {
     return {(p1.x + p2.x) / 2.0f, p1.y, 0.0f};  // under the item's bottom edge
 }
 
+engine::Vector2 MoveHandle::OutwardSide() const {
+    return curItemType == ItemScalingType::VERTICAL ? engine::Vector2{1, 0} : engine::Vector2{0, -1};
+}
+
 void MoveHandle::ApplyRotation() {
     transform()->SetLocalRotation(
         curItemType == ItemScalingType::VERTICAL ? engine::Quaternion::Euler(0, 0, 90) : defaultRotation);
@@ -38,7 +42,8 @@ void MoveHandle::OnBeginDrag(engine::PointerEventData& eventData) {
         return;
     dragging_ = true;
     st->isItemMoving = true;
-    localTouchPos = WorldPointUnder(eventData.position) - item->transform()->position().xy();
+    // From the press, not from where the drag threshold was passed: one unit of travel is one unit.
+    localTouchPos = WorldPointUnder(eventData.pressPosition) - item->transform()->position().xy();
 }
 
 void MoveHandle::OnDrag(engine::PointerEventData& eventData) {

@@ -25,6 +25,7 @@ public:
 
 protected:
     engine::Vector3 HandlePoint() const override;
+    engine::Vector2 OutwardSide() const override;
     void ApplyRotation() override;
 
 private:

@@ -1,5 +1,9 @@
 #include "game/input/OnScreenHandle.h"
 
+#include <algorithm>
+
+#include "engine/core/RectTransform.h"
+
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
 #include "game/puzzle/GoalManager.h"
@@ -45,13 +49,18 @@ void OnScreenHandle::LateUpdate() {
     }
     const engine::Vector3 p = HandlePoint();
     const engine::Vector3 screen = curCam->WorldToScreenPoint(p);
-    const engine::Vector3 ui = UICamera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
-    transform()->SetPosition({ui.x, ui.y, floatingPosZ});
     ApplyRotation();
 
     const float zoom =
         defaultCameraSize / curCam->orthographicSize() * curCam->rect().height / defaultViewportSize;
-    transform()->SetLocalScale(StartScale() * ((zoom + 1.0f) / 2.0f));
+    // Zoomed out or squeezed by the split, a handle keeps its authored size so it stays easy to hit.
+    transform()->SetLocalScale(StartScale() * std::max((zoom + 1.0f) / 2.0f, 1.0f));
+
+    const engine::Vector3 ui = UICamera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+    const engine::Vector2 half = gameObject()->rectTransform()->rect().size() * 0.5f;
+    const engine::Vector3 scale = transform()->lossyScale();
+    const engine::Vector2 side = OutwardSide();
+    transform()->SetPosition({ui.x + side.x * half.x * scale.x, ui.y + side.y * half.y * scale.y, floatingPosZ});
 
     const engine::Vector3 v = curCam->WorldToViewportPoint(p);
     const bool inView = v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f;

@@ -46,6 +46,9 @@ protected:
 
     // The point of the item the handle stands over, in its world (z 0).
     virtual engine::Vector3 HandlePoint() const = 0;
+    // The side of its point the handle stands on, in screen directions (each -1, 0 or 1): the handle
+    // is drawn just outside the item there, so that a one-unit item stays in sight between its handles.
+    virtual engine::Vector2 OutwardSide() const = 0;
     // The handle's local rotation while bound; pivot handles keep theirs.
     virtual void ApplyRotation() {}
     // The local scale the handle had at scene start.

@@ -31,10 +31,26 @@ engine::Vector3 Pivot::HandlePoint() const {
     return {p.x, p.y, 0.0f};
 }
 
+engine::Vector2 Pivot::OutwardSide() const {
+    switch (pivotType) {
+        case PivotType::LT: return {-1, 1};
+        case PivotType::LB: return {-1, -1};
+        case PivotType::RT: return {1, 1};
+        case PivotType::RB: return {1, -1};
+        case PivotType::L: return {-1, 0};
+        case PivotType::R: return {1, 0};
+        case PivotType::T: return {0, 1};
+        case PivotType::B: return {0, -1};
+    }
+    return {};
+}
+
 void Pivot::OnPointerDown(engine::PointerEventData& eventData) {
     if (!curPivotTrans || !lock.Take(st, eventData.pointerId))
         return;
     lastPos = MarkerPosition();
+    // The handle stands beside its corner: travel counts from where it was pressed.
+    grabOffset_ = WorldPointUnder(eventData.pressPosition) - lastPos;
 }
 
 void Pivot::OnBeginDrag(engine::PointerEventData& eventData) {
@@ -68,7 +84,7 @@ void Pivot::ResizeStep(engine::Vector2 screenPoint) {
     Item* item = curItem;
     if (!item)
         return;
-    const engine::Vector2 w = WorldPointUnder(screenPoint);
+    const engine::Vector2 w = WorldPointUnder(screenPoint) - grabOffset_;
     const int sx = StepOf(w.x - lastPos.x);
     const int sy = StepOf(w.y - lastPos.y);
     int dx = 0, dy = 0;

@@ -37,6 +37,7 @@ public:
 protected:
     void LateUpdate() override;
     engine::Vector3 HandlePoint() const override;
+    engine::Vector2 OutwardSide() const override;
     engine::Vector3& StartScale() override { return defaultPivotScale; }
 
 private:
@@ -44,6 +45,7 @@ private:
     engine::Vector2 MarkerPosition() const { return curPivotTrans->position().xy(); }
 
     bool dragging_ = false;
+    engine::Vector2 grabOffset_;  // from the marker to the press, in world units
 };
 
 }  // namespace game

@@ -46,19 +46,30 @@ void ViewportCenter::Update() {
     verticalBorder->SetAnchoredPosition({at.x, 0.0f});
 }
 
-void ViewportCenter::OnPointerDown(engine::PointerEventData&) {
+// The handle sits on the split line, which belongs to world 2: it locks touch from the press on, so
+// the movement before a drag begins does not pan that world.
+void ViewportCenter::OnPointerDown(engine::PointerEventData& eventData) {
+    lock_.Take(st, eventData.pointerId);
     if (!asrc)
         return;
     asrc->clip = SOUND_SELECT;
     asrc->Play();
 }
 
+void ViewportCenter::OnPointerUp(engine::PointerEventData& eventData) {
+    if (!beingDragged && lock_.HeldBy(eventData.pointerId))
+        lock_.Release();
+}
+
 void ViewportCenter::OnBeginDrag(engine::PointerEventData& eventData) {
     engine::GameObject* mainCanvas = engine::GameObject::Find("Main Canvas");
     if (!mainCanvas || !mainCanvas->GetComponent<engine::Canvas>())
         return;
-    if (!lock_.Take(st, eventData.pointerId))
+    if (!lock_.HeldBy(eventData.pointerId))
         return;
+    const engine::Vector2 split{vp->vpCenter.x * static_cast<float>(engine::Screen::width),
+                                vp->vpCenter.y * static_cast<float>(engine::Screen::height)};
+    grabOffset_ = split - eventData.pressPosition;
     MoveHandle(eventData.position);
     OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, -1.0f, true);
     beingDragged = true;
@@ -78,8 +89,9 @@ void ViewportCenter::OnEndDrag(engine::PointerEventData& eventData) {
     OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1.0f, true);
 }
 
-void ViewportCenter::MoveHandle(engine::Vector2 screenPoint) {
-    const engine::Vector2 p{std::clamp(screenPoint.x, minX, maxX), std::clamp(screenPoint.y, minY, maxY)};
+void ViewportCenter::MoveHandle(engine::Vector2 pointer) {
+    const engine::Vector2 at = pointer + grabOffset_;
+    const engine::Vector2 p{std::clamp(at.x, minX, maxX), std::clamp(at.y, minY, maxY)};
     engine::Vector3 world = UICamera->ScreenToWorldPoint({p.x, p.y, 0.0f});
     engine::Transform* t = transform();
     t->SetPosition({world.x, world.y, floatingPosZ});

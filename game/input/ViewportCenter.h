@@ -21,6 +21,7 @@ class Viewport;
 // VP_CENTER_MARGIN_PCT of the square's side; touch is locked for the length of the drag.
 class ViewportCenter : public engine::Behaviour,
                        public engine::IPointerDownHandler,
+                       public engine::IPointerUpHandler,
                        public engine::IBeginDragHandler,
                        public engine::IDragHandler,
                        public engine::IEndDragHandler {
@@ -44,6 +45,7 @@ public:
     float floatingPosZ = 0.0f;
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
@@ -53,9 +55,11 @@ protected:
     void Update() override;
 
 private:
-    void MoveHandle(engine::Vector2 screenPoint);
+    // Moves the split by the pointer's travel: the grab offset is kept.
+    void MoveHandle(engine::Vector2 pointer);
 
     TouchLock lock_;
+    engine::Vector2 grabOffset_;
 };
 
 }  // namespace game

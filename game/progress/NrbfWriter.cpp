@@ -1,8 +1,8 @@
 #include "game/progress/NrbfWriter.h"
 
-#include <bit>
 #include <cstring>
 
+#include "engine/core/StdCompat.h"
 #include "engine/core/Utf8.h"
 
 namespace game::nrbf {

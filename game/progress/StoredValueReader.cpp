@@ -3,8 +3,8 @@
 // them), each member must have the declared type the game's class gives it, and every reference must
 // lead to an object of the type the member needs.
 #include <algorithm>
-#include <bit>
 
+#include "engine/core/StdCompat.h"
 #include "game/progress/NrbfReader.h"
 #include "game/progress/StoredTypes.h"
 #include "game/progress/StoredValue.h"

@@ -26,7 +26,8 @@ std::string ItemFile::PathOf(const std::string& itemName) {
 }
 
 std::shared_ptr<const ItemFile> ItemFile::Load(const std::string& itemName) {
-    RegisterItemFileLoader();  // once: a second registration of the kind is ignored
+    static const bool registered = (RegisterItemFileLoader(), true);  // loaders stay for the program's life
+    (void)registered;
     const std::string path = PathOf(itemName);
     auto file = engine::Resources::Load<ItemFile>(path);
     if (!file)

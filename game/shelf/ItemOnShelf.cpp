@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
@@ -18,6 +19,7 @@
 #include "game/puzzle/GoalManager.h"
 #include "game/puzzle/Item.h"
 #include "game/puzzle/ItemFile.h"
+#include "game/shelf/SlotPicture.h"
 #include "game/stage/StageManager.h"
 
 namespace game {
@@ -39,10 +41,50 @@ void CheckItemFile(const Item& item, const engine::Component& who) {
     }
 }
 
-constexpr float PICTURE_SHARE = 0.6f;      // of the slot's side; the rest keeps the count readable
-constexpr float PICTURE_SHIFT = 0.08f;     // of the slot's side, up and left, away from the count
+// The picture is centred across the slot and raised above the bottom row, which holds the growth
+// mark at the left and the count at the right.
+constexpr float PICTURE_SHARE = 0.56f;  // of the slot's side
+constexpr float PICTURE_RAISE = 0.11f;  // of the slot's side
 constexpr float COMPONENT_SPAN = 1.2f;     // cells a component picture covers (its sprite's margins)
-constexpr float COMPONENT_MARGIN = 0.05f;  // of a cell, drawn left of and below the component's point
+constexpr float MARK_SHARE = 0.26f;  // of the slot's side: the growth mark
+constexpr float MARK_INSET = 0.04f;
+
+const engine::Color PICTURE_COLOR{1, 1, 1, 1};
+
+// The colour of what the images on `t` and its ancestors make together, over black.
+engine::Color BackdropOf(const engine::Transform& t) {
+    std::vector<const engine::Image*> images;
+    for (const engine::Transform* at = &t; at; at = at->parent()) {
+        if (const auto* image = at->gameObject()->GetComponent<engine::Image>(); image && image->enabled())
+            images.push_back(image);
+    }
+    engine::Color backdrop{0, 0, 0, 1};
+    for (auto it = images.rbegin(); it != images.rend(); ++it) {
+        const engine::Color c = (*it)->color();
+        backdrop = engine::Color::Lerp(backdrop, {c.r, c.g, c.b, 1.0f}, c.a);
+    }
+    return backdrop;
+}
+
+// The mark of the direction the template's item grows in.
+const char* GrowthMarkOf(const engine::Prefab& itemTemplate) {
+    for (const auto& component : itemTemplate.root.value("components", nlohmann::json::array())) {
+        if (!component.is_object() || !component.contains("scalingType") || !component["scalingType"].is_string())
+            continue;
+        const std::string type = component["scalingType"].get<std::string>();
+        if (type == "HORIZONTAL")
+            return "Resize Horizontal";
+        if (type == "VERTICAL")
+            return "Resize Vertical";
+    }
+    return "Resize Rising";
+}
+
+// An item is laid out on the goal grid by its rect; a plain transform has none.
+[[noreturn]] void ThrowPlainRoot(const engine::Prefab& item, const engine::Component& who) {
+    throw std::runtime_error(who.DebugName() + ": the item template " + item.path +
+                             " has a plain transform at its root; an item needs a rectTransform");
+}
 }  // namespace
 
 void ItemOnShelf::Awake() {
@@ -58,6 +100,8 @@ void ItemOnShelf::Awake() {
         throw std::runtime_error(DebugName() +
                                  ": needs a child \"Item Count Text\" with a Text; add it to the slot");
     }
+    if (!targetItemObject->root.contains("rectTransform") && !targetItemObject->root.contains("prefab"))
+        ThrowPlainRoot(*targetItemObject, *this);
 }
 
 void ItemOnShelf::Start() {
@@ -93,54 +137,80 @@ void ItemOnShelf::ShowItemPicture() {
     try {
         sizes = ItemFile::Load(ItemNameOf(*targetItemObject))->WithPictures();
     } catch (const std::exception& e) {
-        engine::Log(DebugName() + ": the slot shows no picture: " + e.what());
+        engine::LogError(DebugName() + ": the slot shows no picture: " + e.what());
         return;
     }
+    std::vector<SlotPiece> pieces;
+    std::vector<const ItemComponent*> components;
     const ItemComponentCoombination& look = sizes[0];
-    int largestX = -1;
-    int largestY = -1;
     for (int x = 0; x < GRID_POINTS; ++x) {
         for (int y = 0; y < GRID_POINTS; ++y) {
-            if (!look.ICBPArray(x, y).ICList.empty()) {
-                largestX = std::max(largestX, x);
-                largestY = std::max(largestY, y);
+            for (const ItemComponent& ic : look.ICBPArray(x, y).ICList) {
+                std::optional<InkBox> ink = ic.ItemComponentImage ? InkOf(*ic.ItemComponentImage) : std::nullopt;
+                if (!ink)
+                    continue;
+                // In grid units: a component picture's pixel p lies (p - pivot) / 100 from its point.
+                const float toUnits = COMPONENT_SPAN / ItemComponent::TEXTURE_SIZE;
+                const float inset = ItemComponent::PIVOT * COMPONENT_SPAN;
+                pieces.push_back({{static_cast<float>(x) - inset, static_cast<float>(y) - inset},
+                                  COMPONENT_SPAN,
+                                  {ink->min * toUnits, ink->max * toUnits}});
+                components.push_back(&ic);
             }
         }
     }
-    if (largestX < 0)
+    if (pieces.empty())
         return;
 
     const engine::Vector2 slotSize = gameObject()->rectTransform()->rect().size();
     const float side = std::min(slotSize.x, slotSize.y);
-    // The drawing spans the grid points 0..largest; the cells past them only hold closing edges.
-    const float extent = static_cast<float>(std::max({largestX, largestY, 1})) + 2.0f * COMPONENT_MARGIN;
-    const float cell = side * PICTURE_SHARE / extent;
+    const SlotPictureLayout layout = FitDrawing(pieces, side * PICTURE_SHARE);
     auto* picture = engine::GameObject::Create("Item Picture", engine::GameObject::TransformKind::RECT);
     picture->SetLayer(gameObject()->layer());
     auto* pictureRect = picture->rectTransform();
     pictureRect->SetParent(gameObject()->rectTransform(), false);
     pictureRect->SetAsFirstSibling();  // under the count text
-    pictureRect->SetSizeDelta({(static_cast<float>(largestX) + 2.0f * COMPONENT_MARGIN) * cell,
-                               (static_cast<float>(largestY) + 2.0f * COMPONENT_MARGIN) * cell});
-    pictureRect->SetAnchoredPosition({-side * PICTURE_SHIFT, side * PICTURE_SHIFT});
-    for (int x = 0; x <= largestX; ++x) {
-        for (int y = 0; y <= largestY; ++y) {
-            for (const ItemComponent& ic : look.ICBPArray(x, y).ICList) {
-                engine::GameObject* go = ic.CreateImageObject();
-                go->SetLayer(picture->layer());
-                auto* rect = go->rectTransform();
-                rect->SetParent(pictureRect, false);
-                rect->SetAnchorMin({0.0f, 0.0f});
-                rect->SetAnchorMax({0.0f, 0.0f});
-                rect->SetPivot({0.0f, 0.0f});
-                rect->SetSizeDelta({COMPONENT_SPAN * cell, COMPONENT_SPAN * cell});
-                rect->SetAnchoredPosition({static_cast<float>(x) * cell, static_cast<float>(y) * cell});
-                auto* image = go->GetComponent<engine::Image>();
-                image->raycastTarget = false;  // the slot itself takes the drag
-                pictureImages_.emplace_back(image);
-            }
-        }
+    pictureRect->SetSizeDelta(layout.size);
+    pictureRect->SetAnchoredPosition({0.0f, side * PICTURE_RAISE});
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        engine::GameObject* go = components[i]->CreateImageObject();
+        go->SetLayer(picture->layer());
+        auto* rect = go->rectTransform();
+        rect->SetParent(pictureRect, false);
+        rect->SetAnchorMin({0.0f, 0.0f});
+        rect->SetAnchorMax({0.0f, 0.0f});
+        rect->SetPivot({0.0f, 0.0f});
+        rect->SetSizeDelta({layout.side, layout.side});
+        rect->SetAnchoredPosition(layout.corners[i]);
+        auto* image = go->GetComponent<engine::Image>();
+        image->raycastTarget = false;  // the slot itself takes the drag
+        pictureImages_.emplace_back(image);
     }
+    ShowGrowthMark(side);
+}
+
+// Items that look alike at size 1 differ in how they grow: a small arrow in the slot's lower-left
+// corner shows which way.
+void ItemOnShelf::ShowGrowthMark(float side) {
+    const char* mark = GrowthMarkOf(*targetItemObject);
+    auto sprite = engine::Resources::Load<engine::Sprite>(std::string("Textures/Marks/") + mark);
+    if (!sprite) {
+        engine::Log(DebugName() + ": no growth mark \"Textures/Marks/" + mark + "\"; run quadview-markgen");
+        return;
+    }
+    auto* go = engine::GameObject::Create("Growth Mark", engine::GameObject::TransformKind::RECT);
+    go->SetLayer(gameObject()->layer());
+    auto* rect = go->rectTransform();
+    rect->SetParent(gameObject()->rectTransform(), false);
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({0.0f, 0.0f});
+    rect->SetPivot({0.0f, 0.0f});
+    rect->SetSizeDelta({side * MARK_SHARE, side * MARK_SHARE});
+    rect->SetAnchoredPosition({side * MARK_INSET, side * MARK_INSET});
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetSprite(sprite);
+    image->raycastTarget = false;
+    pictureImages_.emplace_back(image);
 }
 
 void ItemOnShelf::ShowCount() {
@@ -151,12 +221,12 @@ void ItemOnShelf::ShowCount() {
         c.a = alpha;
         itemImage->SetColor(c);
     }
+    // The picture's pieces overlap where their strokes meet: see-through pieces would show brighter
+    // dots there, so the picture is dimmed to the opaque colour it would have over the slot.
+    const engine::Color behind = BackdropOf(*transform());
     for (const engine::Ref<engine::Image>& image : pictureImages_) {
-        if (!image)
-            continue;
-        engine::Color c = image->color();
-        c.a = alpha;
-        image->SetColor(c);
+        if (image)
+            image->SetColor(engine::Color::Lerp(behind, PICTURE_COLOR, alpha));
     }
     engine::Color c = itemCountText->color();
     c.a = alpha;
@@ -205,6 +275,8 @@ void ItemOnShelf::OnBeginDrag(engine::PointerEventData& eventData) {
 void ItemOnShelf::MakeDraggedItem() {
     engine::GameObject* go = engine::Instantiate(*targetItemObject);
     try {
+        if (!go->rectTransform())
+            ThrowPlainRoot(*targetItemObject, *this);
         go->name = targetItemObject->root.value("name", go->name);
         Item* item = go->GetComponent<Item>();
         if (!item) {

@@ -91,6 +91,7 @@ private:
     void ShowCount();
     // The item's size-1 look on the slot, so the player sees what the slot gives.
     void ShowItemPicture();
+    void ShowGrowthMark(float slotSide);
 
     TouchLock lock_;
     std::vector<engine::Ref<engine::Image>> pictureImages_;  // dimmed with the count

@@ -35,12 +35,14 @@ TEST(Options, BadCommandLinesSayWhy) {
     };
     for (const Case& c : std::vector<Case>{
              {{"--frames"}, "--frames needs a value"},
+             {{"--prefs", ""}, "--prefs needs a value"},
+             {{"--scene", "", "--headless"}, "--scene needs a value"},
              {{"--frames", "-3"}, "--frames needs a whole number, not \"-3\""},
              {{"--frames", "3x"}, "--frames needs a whole number, not \"3x\""},
              {{"--autoplay"}, "--autoplay runs headless only; add --headless"},
              {{"--headless", "--screenshot", "a.png", "--frames", "2"}, "--screenshot needs the window; drop --headless"},
              {{"--screenshot", "a.png"}, "--screenshot needs --frames N (N >= 1)"},
-             {{"--account", ""}, "--account needs a name"},
+             {{"--account", ""}, "--account needs a value"},
              {{"--services"}, "--services needs a value"},
              {{"--fly"}, "unknown option \"--fly\""}}) {
         try {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
@@ -9,10 +13,19 @@
 namespace engine::testing {
 namespace {
 
-TEST(QuadviewProgram, RunsTheFirstSceneHeadlessAndKeepsItsPreferences) {
+TEST(QuadviewProgram, OpensTheFirstStageWithoutArguments) {
+    TempDir dir;
+    QuadviewRun run = RunQuadview({"--headless", "--frames", "3", "--prefs", (dir.path() / "p.sqlite").string()});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Scene loaded: Stage101"), std::string::npos) << run.output;
+    // The stage's controller starts the frame-rate manager (with the stored setting: off).
+    EXPECT_NE(run.output.find("Optimization Manager - Anti-aliasing Enabled"), std::string::npos) << run.output;
+}
+
+TEST(QuadviewProgram, RunsTheEngineCheckByNameAndKeepsItsPreferences) {
     TempDir dir;
     std::string prefs = (dir.path() / "p.sqlite").string();
-    QuadviewRun first = RunQuadview({"--headless", "--frames", "120", "--prefs", prefs});
+    QuadviewRun first = RunQuadview({"--headless", "--scene", "Engine Check", "--frames", "120", "--prefs", prefs});
     EXPECT_EQ(first.status, 0) << first.output;
     EXPECT_NE(first.output.find("Scene loaded: Engine Check"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("Engine check run 1"), std::string::npos);
@@ -35,6 +48,40 @@ TEST(QuadviewProgram, FailsClearlyForABadSceneOrCommandLine) {
     EXPECT_EQ(frames.status, 2);
     EXPECT_EQ(RunQuadview({"--help"}).status, 0);
     EXPECT_NE(RunQuadview({"--version"}).output.find("quadview 0.1.0"), std::string::npos);
+}
+
+// The shipped build, as a player's machine loads it: any error line fails the run.
+TEST(QuadviewProgram, EveryBuildSceneRunsStrictWithoutAnError) {
+    std::ifstream build(SourceDir() / "content/Scenes/build.json");
+    const auto scenes = nlohmann::json::parse(build).at("scenes");
+    ASSERT_FALSE(scenes.empty());
+    TempDir dir;
+    for (const auto& scene : scenes) {
+        const std::string title = scene.get<std::string>();
+        QuadviewRun run = RunQuadview({"--headless", "--strict", "--scene", title, "--frames", "120", "--prefs",
+                                       (dir.path() / "prefs.sqlite").string()});
+        EXPECT_EQ(run.status, 0) << title << "\n" << run.output;
+    }
+}
+
+TEST(QuadviewProgram, AStrictRunFailsNamingTheFirstErrorLogged) {
+    TempDir dir;
+    const auto content = dir.path() / "content";
+    std::filesystem::create_directories(content / "Scenes");
+    std::ofstream(content / "Scenes/build.json") << R"({"scenes": ["Broken"]})";
+    std::ofstream(content / "Scenes/Broken.json")
+        << R"({"kind": "scene", "objects": [{"name": "Slot", "rectTransform": {}, "components": [{"type": "ItemOnShelf"}]}]})";
+    const std::vector<std::string> args{"--headless", "--frames", "3", "--content", content.string(), "--prefs",
+                                        (dir.path() / "prefs.sqlite").string()};
+    EXPECT_EQ(RunQuadview(args).status, 0) << "without --strict an error in a component is only logged";
+    std::vector<std::string> strict = args;
+    strict.push_back("--strict");
+    QuadviewRun run = RunQuadview(strict);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("quadview: strict: the run logged an error: Exception in Awake of Slot (ItemOnShelf): "
+                              "Slot (ItemOnShelf): targetItemObject is not set"),
+              std::string::npos)
+        << run.output;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <string>
@@ -53,6 +54,16 @@ TEST(Autoplay, SolvesEveryShippedStageThroughThePointer) {
         EXPECT_NE(r.output.find("Stage hook: AfterGoalAchieved()"), std::string::npos) << r.output;
         EXPECT_NE(r.output.find("Autoplay: stage solved in "), std::string::npos) << r.output;
     }
+}
+
+// The running game needs only its content: no content-src beside it.
+TEST(Autoplay, SolvesAStageFromTheContentAlone) {
+    TempDir dir;
+    const auto content = dir.path() / "content";
+    std::filesystem::copy(SourceDir() / "content", content, std::filesystem::copy_options::recursive);
+    const QuadviewRun r = Autoplay("Stage103", dir, {"--content", content.string()});
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("Autoplay: stage solved in "), std::string::npos) << r.output;
 }
 
 // Stage101's plan: three squares grown to size 3 and moved into their views.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/RectTransform.h"
+#include "engine/render/Camera.h"
 #include "engine/input/Input.h"
 #include "game/presentation/OptimizationManager.h"
 #include "tests/input/StageFixture.h"
@@ -117,6 +118,23 @@ TEST_F(HandleTest, DeleteGivesTheCopyBackAndChecks) {
     EXPECT_TRUE(touch().isGameOver);
     h.Step(2);
     EXPECT_FALSE(h.Require("Delete Handle").GetComponent<engine::Image>()->enabled()) << "no handle keeps a gone item";
+}
+
+// The handles stand around a one-unit item and leave the item itself in sight.
+TEST_F(HandleTest, HandlesOfAOneUnitItemStayOffIt) {
+    PlaceAndSelect("Puzzle Sandbox", 0, 4, 4);
+    const float unit = InWorld(2, {1, 0}).x - InWorld(2, {0, 0}).x;
+    const Vector2 lo = InWorld(2, {4, 4});
+    const Vector2 hi = lo + Vector2{unit, unit};
+    const auto& ui = *h.Require("UI Camera").GetComponent<engine::Camera>();
+    for (const char* name : {"Pivot LT", "Pivot LB", "Pivot RT", "Pivot RB", "Move Handle", "Delete Handle"}) {
+        const auto corners = h.Require(name).GetComponent<engine::RectTransform>()->GetWorldCorners();
+        const Vector2 a = ui.WorldToScreenPoint(corners[0]).xy();  // lower left
+        const Vector2 b = ui.WorldToScreenPoint(corners[2]).xy();  // upper right
+        const bool apart = b.x <= lo.x + 1 || a.x >= hi.x - 1 || b.y <= lo.y + 1 || a.y >= hi.y - 1;
+        EXPECT_TRUE(apart) << name << " covers the item";
+        EXPECT_GE(b.x - a.x, 40.0f) << name << " is too small to hit";
+    }
 }
 
 TEST_F(HandleTest, SlidingOffTheDeleteHandleCancels) {

@@ -14,10 +14,10 @@ namespace game::testing {
 
 using K = engine::InputEvent::Kind;
 
-void StageTest::Load(const std::string& scene) {
+void StageTest::Load(const std::string& scene, int screenWidth, int screenHeight) {
     RegisterGameTypes();
-    engine::Screen::width = 1080;
-    engine::Screen::height = 1920;
+    engine::Screen::width = screenWidth;
+    engine::Screen::height = screenHeight;
     h.LoadScene(scene);
     h.Step(2);
 }

@@ -21,7 +21,7 @@ namespace game::testing {
 //   DragFromSlot(0, InWorld(2, {3.5f, 3.5f}));
 class StageTest : public ::testing::Test {
 protected:
-    void Load(const std::string& scene);
+    void Load(const std::string& scene, int screenWidth = 1080, int screenHeight = 1920);
 
     void Press(engine::Vector2 at);
     void MoveTo(engine::Vector2 to);

@@ -75,7 +75,9 @@ TEST_P(ColorTheme, BecomingActivePaintsTheStageInTheTheme) {
     EXPECT_EQ(goals.achievedDirectionColor, (Color{MAIN.r, MAIN.g, MAIN.b, 200.0f / 255.0f}));
 
     for (engine::Transform* child : GameObject::Find("Viewport Panel")->transform()->children()) {
-        if (auto* image = child->gameObject()->GetComponent<engine::Image>()) EXPECT_EQ(image->color(), MAIN);
+        if (auto* image = child->gameObject()->GetComponent<engine::Image>()) {
+            EXPECT_EQ(image->color(), MAIN);
+        }
     }
     GameObject* shelf = GameObject::Find("Item Shelf");
     EXPECT_EQ(ImageOf(shelf), DARK);
@@ -93,7 +95,7 @@ TEST_P(ColorTheme, BecomingActivePaintsTheStageInTheTheme) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, ColorTheme, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "ExtraContent" : "Story"; });
+                         [](const auto& theme) { return theme.param ? "ExtraContent" : "Story"; });
 
 TEST(ColorThemeWithoutStage, ASceneWithoutGameManagerStillPaintsWhatItHas) {
     EngineHarness h{SourceDir() / "content", 0.05};

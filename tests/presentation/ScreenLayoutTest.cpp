@@ -111,7 +111,7 @@ TEST_P(Layout, EveryComponentAdaptsOnceWhenTheSceneStartsAndMultiplierZeroKeepsT
     EXPECT_FLOAT_EQ(blur->resolutionRatio, s.blurRatio);
     EXPECT_EQ(pass->iterations, s.blurPasses);
     EXPECT_EQ(pass->downsample, 4);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(pass->TapOffset(i), 0.6f * i * s.blurRatio + 0.5f, 1e-5f);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(pass->TapOffset(i), 0.6f * static_cast<float>(i) * s.blurRatio + 0.5f, 1e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

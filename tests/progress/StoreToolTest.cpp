@@ -1,6 +1,8 @@
 // quadview-store, run as a developer would run it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "game/progress/ChangeStamp.h"
@@ -87,12 +89,22 @@ TEST(StoreTool, BadInputFailsWithTheReasonOnStandardError) {
         {{"encode", "date"}, "1"},
         {{"frobnicate"}, ""},
         {{"list", "--prefs", "/nonexistent/prefs.sqlite"}, ""},
+        {{"list", "--prefs", ""}, ""},
+        // A value nested 100,000 deep is refused with an excerpt, not serialised whole.
+        {{"encode", "list"}, std::string(100000, '[') + std::string(100000, ']')},
+        {{"encode", "package"}, std::string(100000, '[') + std::string(100000, ']')},
+        {{"encode", "string"}, std::string(100000, '[') + std::string(100000, ']')},
+        {{"encode", "float"}, std::string(100000, '[') + std::string(100000, ']')},
+        {{"encode", "list"}, "[" + std::string(100000, '[') + std::string(100000, ']') + "]"},
+        {{"encode", "float"}, "1e39"},
+        {{"encode", "float"}, "1e400"},
     };
     for (const auto& [args, input] : cases) {
         const engine::testing::ProgramResult result = Store(args, input);
         EXPECT_NE(result.status, 0) << args[0] << " " << input;
         EXPECT_TRUE(result.out.empty()) << result.out;
         EXPECT_NE(result.err.find("quadview-store: "), std::string::npos) << result.err;
+        EXPECT_LT(result.err.size(), 4000u) << "a bad value is shown as an excerpt";
     }
 }
 
@@ -119,6 +131,38 @@ TEST_F(StoreToolList, PrintsEveryKeyDecodingStoredValues) {
               "\"clearTime\":0.0,\"firstClearTime\":0.0,\"usedItemNum\":0,\"totalItemNum\":0,"
               "\"firstUsedItemNum\":0}]\n");
     Prefs::Open(path);
+}
+
+TEST_F(StoreToolList, ListsWhatItCannotShowAsBytesAndGoesOn) {
+    using engine::Prefs;
+    Prefs::SetString("A_BAD_TEXT", "ok\xff");
+    Prefs::SetInt("Z_LAST", 3);
+    Prefs::Close();
+    const engine::testing::ProgramResult result = Store({"--prefs", path.string(), "list"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("A_BAD_TEXT = undecodable ("), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find(") hex 6f6bff\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("Z_LAST = int 3\n"), std::string::npos) << result.out;
+    Prefs::Open(path);
+}
+
+TEST_F(StoreToolList, ADamagedFileIsReportedAndLeftAsItIs) {
+    engine::Prefs::Close();
+    std::filesystem::resize_file(path, 2048);
+    {
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(0);
+        f << "garbage where the header was";
+    }
+    const auto before = std::filesystem::file_size(path);
+    const engine::testing::ProgramResult result = Store({"--prefs", path.string(), "list"});
+    EXPECT_NE(result.status, 0);
+    EXPECT_NE(result.err.find("is damaged"), std::string::npos) << result.err;
+    EXPECT_EQ(std::filesystem::file_size(path), before);
+    for (const auto& e : std::filesystem::directory_iterator(path.parent_path()))
+        EXPECT_NE(e.path().string().rfind(path.string() + ".unreadable-", 0), 0u) << e.path();
+    std::filesystem::remove(path);
+    engine::Prefs::Open(path);
 }
 
 // The game sets a damaged record list aside; list shows it, and restore puts a repaired one back.

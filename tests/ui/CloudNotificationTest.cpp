@@ -20,7 +20,8 @@ const std::vector<std::string> kNoticeKeys{
     "LOG_IN_SUCCESS_AGAIN", "LOG_IN_FAILED",         "AUTHENTICATION_FAILED",    "LOAD_LBOARD_START",
     "LOAD_LBOARD_FAILED",  "FINISH_KAV_FIRST",       "LOGGED_OUT",               "UPDATE_LOCAL",
     "UPDATE_CLOUD_SUCCESS", "UPDATE_CLOUD_FAILED",   "UPDATE_LBOARD_START",      "UPDATE_FP_LBOARD_SUCCESS",
-    "UPDATE_BP_LBOARD_SUCCESS", "FRAME_DROP",        "RECOMMEND_OPT_MODE",       "CLOUD_DATA_UNREADABLE"};
+    "UPDATE_BP_LBOARD_SUCCESS", "FRAME_DROP",        "RECOMMEND_OPT_MODE",       "CLOUD_DATA_UNREADABLE",
+    "PREFS_FILE_KEPT"};
 
 TEST(CloudNotificationTables, BothLanguagesHaveEveryNoticeKey) {
     EngineHarness h(SourceDir() / "content");

@@ -11,7 +11,8 @@
 namespace tools {
 
 // A stage designed as a small solid, from which the three goal views follow. A design file
-// "content-src/stages/<Stage>.json" lists solids with their lower-left-front corner "at" [x, y, z]:
+// "content-src/stages/<Stage>.json" names what the stage offers ("shelf", "enabledWorlds": see
+// StageScene.h) and lists solids with their lower-left-front corner "at" [x, y, z]:
 // x to the right, y up, z away from the front. Everything stays inside the 10-unit cube.
 //   {"type": "box", "at": [3, 0, 3], "size": [3, 2, 3]}
 //   {"type": "cylinder", "at": [3, 2, 3], "axis": "y", "diameter": 3, "length": 2}

@@ -1,8 +1,10 @@
 #include "tools/stagegen/StageScene.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <vector>
 
 #include "game/solver/ShelfOffer.h"
 #include "tools/stagegen/DesignFile.h"
@@ -20,17 +22,21 @@ constexpr double LINE_WIDTH = 0.06;
 constexpr int CIRCLE_SEGMENTS = 32;  // a multiple of 4: the sides of a round solid start at its quarters
 constexpr int SOLID_OFFSET = -5;     // the 10-unit cube centred on world 1's origin
 
-ojson& FindObject(ojson& objects, const std::string& name) {
+ojson* ObjectNamed(ojson& objects, const std::string& name) {
     for (ojson& object : objects) {
         if (object.value("name", std::string()) == name)
-            return object;
+            return &object;
         if (object.contains("children")) {
-            try {
-                return FindObject(object["children"], name);
-            } catch (const std::runtime_error&) {
-            }
+            if (ojson* found = ObjectNamed(object["children"], name))
+                return found;
         }
     }
+    return nullptr;
+}
+
+ojson& FindObject(ojson& objects, const std::string& name) {
+    if (ojson* found = ObjectNamed(objects, name))
+        return *found;
     throw std::runtime_error("the stage template has no object \"" + name + "\"");
 }
 

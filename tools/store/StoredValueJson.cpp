@@ -5,6 +5,9 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/JsonExcerpt.h"
+#include "engine/core/math/FloatRange.h"
+
 namespace tools {
 namespace {
 
@@ -43,25 +46,24 @@ float FloatFromJson(const ordered_json& json, const std::string& where) {
         }
     }
     if (!json.is_number()) {
-        Fail(where, "expected a number or \"NaN\", \"Infinity\", \"-Infinity\", found " + json.dump());
+        Fail(where, "expected a number or \"NaN\", \"Infinity\", \"-Infinity\", found " + engine::JsonExcerpt(json));
     }
-    const auto value = static_cast<float>(json.get<double>());
-    if (std::isinf(value)) {
-        Fail(where, json.dump() + " is outside the range of a float");
+    if (!engine::FitsFloat(json.get<double>())) {
+        Fail(where, engine::JsonExcerpt(json) + " is outside the range of a float");
     }
-    return value;
+    return static_cast<float>(json.get<double>());
 }
 
 int IntFromJson(const ordered_json& json, const std::string& where) {
     if (!json.is_number_integer()) {
-        Fail(where, "expected an integer, found " + json.dump());
+        Fail(where, "expected an integer, found " + engine::JsonExcerpt(json));
     }
     const bool fits = json.is_number_unsigned()
                           ? json.get<std::uint64_t>() <= std::numeric_limits<int>::max()
                           : json.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
                                 json.get<std::int64_t>() <= std::numeric_limits<int>::max();
     if (!fits) {
-        Fail(where, json.dump() + " does not fit 32 bits");
+        Fail(where, engine::JsonExcerpt(json) + " does not fit 32 bits");
     }
     return json.get<int>();
 }
@@ -80,19 +82,19 @@ ordered_json RecordToJson(const StageInfo& info) {
 
 StageInfo RecordFromJson(const ordered_json& json, const std::string& where) {
     if (!json.is_object()) {
-        Fail(where, "expected an object, found " + json.dump());
+        Fail(where, "expected an object, found " + engine::JsonExcerpt(json));
     }
     StageInfo info;
     for (const auto& [key, value] : json.items()) {
         const std::string at = where + "." + key;
         if (key == "stageName") {
             if (!value.is_null() && !value.is_string()) {
-                Fail(at, "expected a string or null, found " + value.dump());
+                Fail(at, "expected a string or null, found " + engine::JsonExcerpt(value));
             }
             info.SetStageName(value.is_null() ? std::nullopt : std::optional(value.get<std::string>()));
         } else if (key == "isCleared") {
             if (!value.is_boolean()) {
-                Fail(at, "expected true or false, found " + value.dump());
+                Fail(at, "expected true or false, found " + engine::JsonExcerpt(value));
             }
             info.SetIsCleared(value.get<bool>());
         } else if (key == "clearTime") {
@@ -122,7 +124,7 @@ ordered_json ListToJson(const std::vector<StageInfo>& list) {
 
 std::vector<StageInfo> ListFromJson(const ordered_json& json, const std::string& where) {
     if (!json.is_array()) {
-        Fail(where, "expected an array of records, found " + json.dump());
+        Fail(where, "expected an array of records, found " + engine::JsonExcerpt(json));
     }
     std::vector<StageInfo> list;
     for (std::size_t i = 0; i < json.size(); ++i) {
@@ -133,7 +135,7 @@ std::vector<StageInfo> ListFromJson(const ordered_json& json, const std::string&
 
 StageInfoPackage PackageFromJson(const ordered_json& json) {
     if (!json.is_object()) {
-        Fail("package", "expected an object, found " + json.dump());
+        Fail("package", "expected an object, found " + engine::JsonExcerpt(json));
     }
     StageInfoPackage package;
     for (const auto& [key, value] : json.items()) {
@@ -141,7 +143,7 @@ StageInfoPackage PackageFromJson(const ordered_json& json) {
             package.SetStageInfoList(ListFromJson(value, "stageInfoList"));
         } else if (key == "latestUpdateTime") {
             if (!value.is_string()) {
-                Fail(key, "expected a string, found " + value.dump());
+                Fail(key, "expected a string, found " + engine::JsonExcerpt(value));
             }
             package.SetLatestUpdateTime(value.get<std::string>());
         } else {
@@ -176,7 +178,7 @@ game::StoredValue FromJson(game::StoredKind kind, const ordered_json& json) {
             return PackageFromJson(json);
         case game::StoredKind::STRING:
             if (!json.is_string()) {
-                Fail("string", "expected a JSON string, found " + json.dump());
+                Fail("string", "expected a JSON string, found " + engine::JsonExcerpt(json));
             }
             return json.get<std::string>();
         case game::StoredKind::FLOAT:

@@ -82,7 +82,18 @@ std::string KindLabel(game::StoredKind kind) {
     return "serialised value";
 }
 
-// A string that reads as a stored value is shown decoded; any other string as itself.
+std::string Hex(const std::string& bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (unsigned char b : bytes) {
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
+
+// A string that reads as a stored value is shown decoded; any other string as itself. A value that
+// cannot be shown (invalid UTF-8, a field the decoder refuses) is listed with its bytes.
 std::string Describe(const engine::Prefs::Value& value) {
     if (const auto* number = std::get_if<int>(&value)) {
         return "int " + std::to_string(*number);
@@ -91,25 +102,25 @@ std::string Describe(const engine::Prefs::Value& value) {
         return "float " + tools::ToJson(*number).dump();
     }
     const auto& text = std::get<std::string>(value);
-    if (!text.empty()) {
-        try {
-            const game::StoredValue decoded = game::DecodeStoredText(text);
-            return KindLabel(static_cast<game::StoredKind>(decoded.index())) + " " +
-                   tools::ToJson(decoded).dump();
-        } catch (const game::Base64Error&) {
-        } catch (const game::nrbf::NrbfError&) {
+    try {
+        if (!text.empty()) {
+            try {
+                const game::StoredValue decoded = game::DecodeStoredText(text);
+                return KindLabel(static_cast<game::StoredKind>(decoded.index())) + " " +
+                       tools::ToJson(decoded).dump();
+            } catch (const game::Base64Error&) {
+            } catch (const game::nrbf::NrbfError&) {
+            }
         }
+        return "string " + nlohmann::ordered_json(text).dump();
+    } catch (const std::exception& error) {
+        return "undecodable (" + std::string(error.what()) + ") hex " + Hex(text);
     }
-    return "string " + nlohmann::ordered_json(text).dump();
 }
 
 int List(const std::filesystem::path& prefsPath) {
-    // Opening creates a missing store; an inspector must not leave an empty one behind.
-    if (!std::filesystem::exists(prefsPath)) {
-        std::cerr << "quadview-store: no preference file at " << prefsPath.string() << "\n";
-        return 1;
-    }
-    engine::Prefs::Open(prefsPath);
+    // Read-only: an inspector never creates, writes or moves the file it looks at.
+    engine::Prefs::Open(prefsPath, engine::Prefs::Access::READ_ONLY);
     for (const engine::Prefs::Entry& entry : engine::Prefs::All()) {
         std::cout << entry.key << " = " << Describe(entry.value) << "\n";
     }
@@ -156,7 +167,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (args[i] == "--prefs") {
-            if (i + 1 == args.size()) {
+            if (i + 1 == args.size() || args[i + 1].empty()) {
                 return UsageError("--prefs needs a path");
             }
             prefsPath = args[++i];

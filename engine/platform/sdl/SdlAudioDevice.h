@@ -14,6 +14,8 @@ class SdlAudioDevice {
 public:
     static constexpr int RATE = SoftwareMixer::DEFAULT_OUTPUT_RATE;
     static constexpr int BLOCK_FRAMES = 512;  // about 11 ms
+    // Nobody hears the dummy driver: larger blocks wake its thread an eighth as often.
+    static constexpr int SILENT_BLOCK_FRAMES = 4096;
 
     SdlAudioDevice();
     ~SdlAudioDevice();
@@ -23,7 +25,7 @@ public:
     bool open() const { return device_ != 0; }
 
 private:
-    bool Open();
+    bool Open(int blockFrames);
 
     uint32_t device_ = 0;
 };

@@ -23,6 +23,11 @@ int MouseButton(uint8_t sdlButton) {
                                             : -1;
 }
 
+// SDL answers only once its touch list exists (with video); events pushed without it name no device.
+SDL_TouchDeviceType DeviceType(SDL_TouchID id) {
+    return SDL_GetNumTouchDevices() > 0 ? SDL_GetTouchDeviceType(id) : SDL_TOUCH_DEVICE_INVALID;
+}
+
 bool IsBackKey(SDL_Keycode key) {
     return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
 }
@@ -33,7 +38,9 @@ SdlInput::SdlInput() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 }
 
-void SdlInput::SetView(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight) {
+void SdlInput::SetView(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight, int boxX,
+                       int boxY) {
+    boxOrigin_ = {static_cast<float>(boxX), static_cast<float>(boxY)};
     drawableWidth_ = std::max(drawableWidth, 1);
     drawableHeight_ = std::max(drawableHeight, 1);
     scaleX_ = static_cast<float>(drawableWidth_) / static_cast<float>(std::max(windowWidth, 1));
@@ -41,12 +48,14 @@ void SdlInput::SetView(int windowWidth, int windowHeight, int drawableWidth, int
 }
 
 Vector2 SdlInput::FromWindow(int x, int y) const {
-    return {static_cast<float>(x) * scaleX_,
-            static_cast<float>(drawableHeight_) - static_cast<float>(y) * scaleY_};
+    return Vector2{static_cast<float>(x) * scaleX_,
+                   static_cast<float>(drawableHeight_) - static_cast<float>(y) * scaleY_} -
+           boxOrigin_;
 }
 
 Vector2 SdlInput::FromTouch(float x, float y) const {
-    return {x * static_cast<float>(drawableWidth_), (1.0f - y) * static_cast<float>(drawableHeight_)};
+    return Vector2{x * static_cast<float>(drawableWidth_), (1.0f - y) * static_cast<float>(drawableHeight_)} -
+           boxOrigin_;
 }
 
 void SdlInput::Handle(const SDL_Event& e) {
@@ -58,7 +67,8 @@ void SdlInput::Handle(const SDL_Event& e) {
             Feed(Kind::MOUSE_MOVE, 0, mouse_);
             if (leftDown_)
                 Feed(Kind::TOUCH_MOVE, 0, mouse_);
-            if (pinching_)
+            // The next notch zooms where the pointer went; a notch not yet shown is kept first.
+            if (pinching_ && !pinchBeganThisFrame_ && pendingSpread_ == 0.0f)
                 EndPinch();
             return;
         case SDL_MOUSEBUTTONDOWN:
@@ -86,12 +96,21 @@ void SdlInput::Handle(const SDL_Event& e) {
             Vector2 delta{e.wheel.preciseX * sign, e.wheel.preciseY * sign};
             Input::Feed({Kind::SCROLL, 0, delta, KeyCode::ESCAPE});
             if (delta.y != 0.0f && !leftDown_)
-                Pinch(delta.y);
+                Pinch(delta.y * PINCH_NOTCH_PIXELS);
             return;
         }
+        case SDL_MULTIGESTURE:
+            // A touch screen's fingers pinch by themselves; a touchpad's reach the screen only so.
+            if (DeviceType(e.mgesture.touchId) != SDL_TOUCH_DEVICE_DIRECT && !leftDown_ &&
+                e.mgesture.dDist != 0.0f)
+                Pinch(e.mgesture.dDist * PINCH_GESTURE_PIXELS);
+            return;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
+            SDL_TouchDeviceType device = DeviceType(e.tfinger.touchId);
+            if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE)
+                return;
             auto it = fingers_.find(e.tfinger.fingerId);
             if (it == fingers_.end()) {
                 if (e.type != SDL_FINGERDOWN)
@@ -132,32 +151,44 @@ void SdlInput::Handle(const SDL_Event& e) {
     }
 }
 
-void SdlInput::Pinch(float steps) {
-    float shortSide = static_cast<float>(std::min(drawableWidth_, drawableHeight_));
+void SdlInput::Pinch(float spreadChange) {
     if (!pinching_) {
         pinching_ = true;
-        pinchCentre_ = mouse_;
-        pinchHalf_ = shortSide * 0.1f;
-        Feed(Kind::TOUCH_DOWN, PINCH_FINGER, pinchCentre_ - Vector2{pinchHalf_, 0});
-        Feed(Kind::TOUCH_DOWN, PINCH_FINGER + 1, pinchCentre_ + Vector2{pinchHalf_, 0});
+        pinchBeganThisFrame_ = true;
+        pinchAt_ = mouse_;
+        pinchSpread_ = PINCH_START_SPREAD;
+        Feed(Kind::TOUCH_DOWN, PINCH_FINGER, pinchAt_);
+        Feed(Kind::TOUCH_DOWN, PINCH_FINGER + 1, pinchAt_ + Vector2{pinchSpread_, 0});
     }
-    pinchHalf_ = std::clamp(pinchHalf_ * std::pow(PINCH_STEP, steps), 4.0f, shortSide);
-    Feed(Kind::TOUCH_MOVE, PINCH_FINGER, pinchCentre_ - Vector2{pinchHalf_, 0});
-    Feed(Kind::TOUCH_MOVE, PINCH_FINGER + 1, pinchCentre_ + Vector2{pinchHalf_, 0});
+    pendingSpread_ += spreadChange;
     wheelSinceTick_ = true;
 }
 
+void SdlInput::MovePinch() {
+    pinchSpread_ = std::max(pinchSpread_ + pendingSpread_, 1.0f);
+    pendingSpread_ = 0.0f;
+    Feed(Kind::TOUCH_MOVE, PINCH_FINGER + 1, pinchAt_ + Vector2{pinchSpread_, 0});
+}
+
 void SdlInput::EndPinch() {
+    if (pendingSpread_ != 0.0f)
+        MovePinch();
     pinching_ = false;
-    Feed(Kind::TOUCH_UP, PINCH_FINGER, pinchCentre_ - Vector2{pinchHalf_, 0});
-    Feed(Kind::TOUCH_UP, PINCH_FINGER + 1, pinchCentre_ + Vector2{pinchHalf_, 0});
+    pinchBeganThisFrame_ = false;
+    Feed(Kind::TOUCH_UP, PINCH_FINGER, pinchAt_);
+    Feed(Kind::TOUCH_UP, PINCH_FINGER + 1, pinchAt_ + Vector2{pinchSpread_, 0});
 }
 
 void SdlInput::Tick(uint32_t nowMs) {
+    if (pinchBeganThisFrame_) {
+        pinchBeganThisFrame_ = false;
+    } else if (pendingSpread_ != 0.0f) {
+        MovePinch();
+    }
     if (wheelSinceTick_) {
         wheelSinceTick_ = false;
         lastWheelMs_ = nowMs;
-    } else if (pinching_ && nowMs - lastWheelMs_ >= PINCH_RELEASE_MS) {
+    } else if (pinching_ && pendingSpread_ == 0.0f && nowMs - lastWheelMs_ >= PINCH_RELEASE_MS) {
         EndPinch();
     }
 }

@@ -4,13 +4,16 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <future>
+#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/PngFile.h"
+#include "engine/platform/sdl/ScreenBox.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SystemLanguage.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -35,6 +38,14 @@ std::string PreferredLanguage() {
     return LanguageFromLocale(EnvOr("LANG", "C"));
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser calls each frame and shows what it drew when the call returns: nothing sleeps, and
+// every frame drawn is a fresh buffer, so the swap probe (which needs two real swaps) is skipped.
+constexpr bool IN_BROWSER = true;
+#else
+constexpr bool IN_BROWSER = false;
+#endif
+
 void* GlLookup(const char* name) {
     return SDL_GL_GetProcAddress(name);
 }
@@ -53,22 +64,32 @@ void OpenWebLink(const std::string& url) {
 SdlPlatform::SdlPlatform(const SdlPlatformDesc& desc) : desc_(desc) {
     if (EnvOr("QV_ALWAYS_REDRAW", "0") == "1")
         desc_.redrawOnlyOnChange = false;
+    if (desc_.frameTimesFile.empty())
+        desc_.frameTimesFile = EnvOr("QV_FRAME_TIMES", "");
     // Fonts load while the window opens: both take tens of milliseconds before the first frame.
     std::string family = desc_.fontFamily.empty() ? EnvOr("QV_FONT", "") : desc_.fontFamily;
-    auto fonts = std::async(std::launch::async, FontSet::Load, family);
+    // The browser build has no threads: there the load runs when the renderer first needs it.
+    auto fonts = std::async(IN_BROWSER ? std::launch::deferred : std::launch::async, FontSet::Load, family);
     desc_.window.samples = Application::antiAliasing;
     window_ = std::make_unique<SdlWindow>(desc_.window);
-    renderer_ = std::make_unique<gl::GlRenderer>(gl::GlRendererDesc{GlLookup, false, window_->samples()},
+    renderer_ = std::make_unique<gl::GlRenderer>(gl::GlRendererDesc{GlLookup, IN_BROWSER, window_->samples()},
                                                  std::move(fonts));
-    renderer_->ProbeWindowKeepsPicture([this] { window_->Swap(); });
+    if (!IN_BROWSER)
+        renderer_->ProbeWindowKeepsPicture([this] { window_->Swap(); });
     Application::systemLanguage = PreferredLanguage();
     Application::openUrlHandler = OpenWebLink;
     Input::touchSupported = SDL_GetNumTouchDevices() > 0;
     Input::mousePresent = true;
     FollowDrawableSize();
+    FollowDisplayMode();
 }
 
 SdlPlatform::~SdlPlatform() {
+    if (!desc_.frameTimesFile.empty()) {
+        std::ofstream out(desc_.frameTimesFile);
+        out.precision(17);
+        for (double t : frameTimes_) out << t << '\n';
+    }
     Application::openUrlHandler = nullptr;
     audio_.reset();
     renderer_.reset();  // GL objects go while the context is still there
@@ -85,11 +106,13 @@ void SdlPlatform::FollowDrawableSize() {
     int dw = 0, dh = 0, ww = 0, wh = 0;
     window_->DrawableSize(dw, dh);
     window_->WindowSize(ww, wh);
-    input_.SetView(ww, wh, dw, dh);
-    if (dw != Screen::width || dh != Screen::height)
+    const PixelRect box = ScreenBox(dw, dh, Screen::designAspect);
+    input_.SetView(ww, wh, dw, dh, box.x, box.y);
+    renderer_->SetOutput(dw, dh, box.x, box.y);
+    if (box.width != Screen::width || box.height != Screen::height)
         forceRedraw_ = true;
-    Screen::width = dw;
-    Screen::height = dh;
+    Screen::width = box.width;
+    Screen::height = box.height;
 }
 
 void SdlPlatform::PollEvents() {
@@ -102,11 +125,13 @@ void SdlPlatform::PollEvents() {
         if (e.type == SDL_WINDOWEVENT) {
             Uint8 w = e.window.event;
             if (w == SDL_WINDOWEVENT_EXPOSED || w == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                w == SDL_WINDOWEVENT_RESTORED) {
+                w == SDL_WINDOWEVENT_RESTORED || w == SDL_WINDOWEVENT_SHOWN) {
                 forceRedraw_ = true;
             }
             if (w == SDL_WINDOWEVENT_SIZE_CHANGED)
                 FollowDrawableSize();
+            if (w == SDL_WINDOWEVENT_MOVED || w == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+                FollowDisplayMode();
         }
         input_.Handle(e);
     }
@@ -118,9 +143,10 @@ void SdlPlatform::Draw() {
 }
 
 void SdlPlatform::Render() {
-    // -1 shows frames as the display takes them; a set rate is kept by the timer alone, since a
-    // blocking swap on top of the sleep would halve it.
-    window_->SetVsync(Application::targetFrameRate <= 0);
+    // A hidden or minimised window draws nothing, except a picture asked for.
+    bool visible = pacer_.CanPresent();
+    if (!visible && screenshot_.empty())
+        return;
     bool force = forceRedraw_ || !desc_.redrawOnlyOnChange || !screenshot_.empty();
     if (!renderer_->Prepare(force))
         return;
@@ -132,9 +158,15 @@ void SdlPlatform::Render() {
         Log("Screenshot: saved " + screenshot_.string());
         screenshot_.clear();
     }
-    window_->Swap();
+    if (!visible)
+        return;
+    if (IN_BROWSER)
+        window_->Swap();  // the page's main loop keeps the rate: no vsync to probe
+    else
+        pacer_.Present(Application::targetFrameRate);
     lastPresent_ = Now();
-    ++framesPresented_;
+    if (++framesPresented_ == 1)
+        Log("Window: first frame on screen");
     // Opening the sound card can take a tenth of a second (ALSA probing): the first picture does
     // not wait for it. Sounds started before then begin with the device.
     if (desc_.audio && !audio_)
@@ -152,7 +184,39 @@ std::vector<uint8_t> SdlPlatform::Capture(int& width, int& height) {
 }
 
 void SdlPlatform::WaitForNextFrame() {
+    if (IN_BROWSER)
+        return;  // the page's main loop keeps the rate
     pacer_.Wait(Application::targetFrameRate);
+    if (!desc_.frameTimesFile.empty())
+        frameTimes_.push_back(Now());
+}
+
+void SdlPlatform::SleepUntil(double time) {
+    std::this_thread::sleep_until(std::chrono::steady_clock::time_point(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(time))));
+}
+
+void SdlPlatform::FollowDisplayMode() {
+    SDL_DisplayMode mode{};
+    refreshRate_ = SDL_GetWindowDisplayMode(window_->handle(), &mode) == 0 ? mode.refresh_rate : 0.0;
+}
+
+// A window opened hidden on purpose (tests that read pixels back) still draws its frames.
+bool SdlPlatform::Visible() {
+    Uint32 flags = SDL_GetWindowFlags(window_->handle());
+    return (flags & SDL_WINDOW_MINIMIZED) == 0 && (desc_.window.hidden || (flags & SDL_WINDOW_HIDDEN) == 0);
+}
+
+void SdlPlatform::SetVsync(bool on) {
+    window_->SetVsync(on);
+}
+
+void SdlPlatform::FinishDrawing() {
+    window_->FinishDrawing();
+}
+
+void SdlPlatform::Swap() {
+    window_->Swap();
 }
 
 }  // namespace engine

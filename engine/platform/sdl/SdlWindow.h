@@ -29,6 +29,8 @@ public:
     void WindowSize(int& width, int& height) const;
     void ToggleFullscreen();
     void SetVsync(bool on);
+    // Waits until the GL has finished the frame drawn so far.
+    void FinishDrawing();
     void Swap();
 
 private:
@@ -36,6 +38,7 @@ private:
     void* context_ = nullptr;
     int samples_ = 0;
     bool vsync_ = false;
+    void (*finish_)() = nullptr;
 };
 
 }  // namespace engine

@@ -71,8 +71,9 @@ void GlRenderer::UploadAtlas() {
 unsigned GlRenderer::Target(int width, int height, bool& kept) {
     int want = Application::antiAliasing > 1 ? Application::antiAliasing : 1;
     int have = desc_.windowSamples > 1 ? desc_.windowSamples : 1;
-    // A multisample window takes no blit from another sample count: it keeps its own.
-    bool offscreen = want != have && have == 1;
+    // A multisample window takes no blit from another sample count: it keeps its own. A frame that
+    // does not fill the window is drawn offscreen and copied into its box.
+    bool offscreen = (want != have && have == 1) || Boxed(width, height);
     kept = offscreen == lastDrawnOffscreen_ &&
            (offscreen ? frame_ && frame_->Matches(width, height, want) : windowKeepsPicture_);
     lastDrawnOffscreen_ = offscreen;
@@ -257,8 +258,45 @@ void GlRenderer::Draw(int width, int height, double time) {
             RedrawPass(i, part, time);
     }
     Disable(GL_SCISSOR_TEST);
-    if (target != 0)
-        Blit(target, 0, 0, 0, width, height);
+    if (target != 0) {
+        // A window that keeps its picture between swaps takes only what changed: a whole
+        // multisample resolve each frame costs a software rasteriser more than the drawing.
+        PixelRect shown = kept && windowKeepsPicture_ ? area : screen;
+        Present(target, width, height, shown);
+    }
+}
+
+void GlRenderer::SetOutput(int drawableWidth, int drawableHeight, int x, int y) {
+    outputWidth_ = drawableWidth;
+    outputHeight_ = drawableHeight;
+    outputX_ = x;
+    outputY_ = y;
+}
+
+bool GlRenderer::Boxed(int width, int height) const {
+    return outputWidth_ > 0 && (width != outputWidth_ || height != outputHeight_ || outputX_ != 0 || outputY_ != 0);
+}
+
+void GlRenderer::Present(unsigned target, int width, int height, PixelRect shown) {
+    if (!Boxed(width, height)) {
+        Blit(target, 0, shown.x, shown.y, shown.width, shown.height);
+        return;
+    }
+    unsigned from = target;
+    if (frame_ && frame_->samples() > 1) {  // a multisample copy may not move
+        if (!resolve_ || !resolve_->Matches(width, height, 1))
+            resolve_ = std::make_unique<GlFramebuffer>(width, height, 1, false);
+        Blit(target, resolve_->id(), 0, 0, width, height);
+        from = resolve_->id();
+    }
+    BindFramebuffer(GL_FRAMEBUFFER, 0);
+    ClearColor(0, 0, 0, 1);
+    Clear(GL_COLOR_BUFFER_BIT);
+    BindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    BlitFramebuffer(0, 0, width, height, outputX_, outputY_, outputX_ + width, outputY_ + height,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 std::vector<uint8_t> GlRenderer::ReadPixels(int width, int height) {

@@ -51,7 +51,10 @@ public:
     // picture as the last frame drawn (nothing changed, no effect animating) and `force` is off:
     // skip Draw and the swap. `force` redraws the whole frame.
     bool Prepare(bool force);
-    // Draws the prepared frame at `time` (drives animated effects) into a width x height window.
+    // The window's drawable and where in it the frame goes (the frame is drawn offscreen and copied
+    // there when it does not fill the drawable); by default the frame fills it.
+    void SetOutput(int drawableWidth, int drawableHeight, int x, int y);
+    // Draws the prepared frame at `time` (drives animated effects), width x height pixels.
     void Draw(int width, int height, double time);
     // Draws two frames of near-black and tells whether the window's back buffer still holds the
     // second after `swap`: then it holds each frame for the next, and frames may redraw in part.
@@ -72,6 +75,9 @@ private:
     void RedrawPass(size_t index, PixelRect area, double time);
     // The framebuffer to draw into, and whether it still holds the last frame drawn.
     unsigned Target(int width, int height, bool& kept);
+    bool Boxed(int width, int height) const;
+    // Copies the offscreen frame into its place in the window, black around it.
+    void Present(unsigned target, int width, int height, PixelRect shown);
 
     GlRendererDesc desc_;
     std::string header_;
@@ -88,6 +94,11 @@ private:
     std::unique_ptr<GlFramebuffer> cameraTarget_;
     std::unique_ptr<GlFramebuffer> cameraResolve_;
     std::unique_ptr<GlFramebuffer> readBack_;
+    std::unique_ptr<GlFramebuffer> resolve_;  // a multisample frame's copy before it is moved
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
+    int outputX_ = 0;
+    int outputY_ = 0;
     bool windowKeepsPicture_ = false;
     bool lastDrawnOffscreen_ = false;
     int drawCalls_ = 0;

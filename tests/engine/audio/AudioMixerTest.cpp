@@ -68,9 +68,18 @@ TEST(AudioMixer, ExposedParametersReadAndWriteTheirGroupsVolume) {
 
 struct BadMixer {
     const char* name;
-    const char* json;
+    std::string json;
     const char* message;
 };
+
+// Groups nested `levels` deep, each named G.
+std::string DeepGroups(int levels) {
+    std::string out;
+    for (int i = 0; i < levels; ++i) out += R"({"name": "G", "children": [)";
+    out += R"({"name": "G"})";
+    for (int i = 0; i < levels; ++i) out += "]}";
+    return R"({"groups": )" + out + "}";
+}
 
 class MalformedMixer : public ::testing::TestWithParam<BadMixer> {};
 
@@ -99,6 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadMixer{"LoudVolume", R"({"groups": {"name": "Master", "volume": 30}})",
                  "group \"Master\": \"volume\" is 30, must be a number of dB in -80..20"},
         BadMixer{"TextVolume", R"({"groups": {"name": "Master", "volume": "-6"}})", "\"volume\" is \"-6\", expected a number"},
+        BadMixer{"HugeVolume", R"({"groups": {"name": "Master", "volume": 1e39}})",
+                 "\"volume\" is 1e+39, expected a finite number within the range of a float"},
+        BadMixer{"GroupsTooDeep", DeepGroups(64), "groups nest deeper than 64 levels"},
         BadMixer{"ChildrenNotList", R"({"groups": {"name": "Master", "children": {}}})",
                  "group \"Master\": \"children\" is {}, expected an array"},
         BadMixer{"UnknownParameterGroup",

@@ -130,15 +130,26 @@ TEST_F(Lifecycle, ExceptionInUpdateIsLoggedAndOtherObjectsKeepUpdating) {
     EXPECT_EQ(h.log.Count("Exception in Update of Parent/A (Recorder): broken item file"), 3u);
 }
 
-TEST_F(Lifecycle, ExceptionInAwakeStillEnablesTheRestOfTheObject) {
+TEST_F(Lifecycle, AComponentWhoseAwakeThrewGetsNoFurtherCallbacks) {
     GameObject* go = GameObject::Create("A");
+    Recorder* broken = nullptr;
     {
         World::ConstructionScope building;
-        go->AddComponent<Recorder>()->onAwake = [](Recorder&) { throw std::logic_error("no"); };
+        broken = go->AddComponent<Recorder>();
+        broken->onAwake = [](Recorder&) { throw std::logic_error("no"); };
     }
     World::Get().Awaken(go);
+    Make("B");
+    h.Step(2);
+    EXPECT_FALSE(broken->isActiveAndEnabled());
+    EXPECT_EQ(broken->updates, 0);
+    Destroy(go);
+    h.Step();
     EXPECT_TRUE(h.log.Contains("Exception in Awake of A (Recorder): no"));
-    EXPECT_EQ(TakeCalls(), (Calls{"Awake A", "OnEnable A"}));
+    EXPECT_EQ(h.log.Count("A (Recorder): Awake failed, so it gets no further callbacks"), 1u);
+    Calls calls = TakeCalls();
+    std::erase_if(calls, [](const std::string& c) { return !c.ends_with(" A"); });
+    EXPECT_EQ(calls, (Calls{"Awake A"})) << "no OnEnable, Start, Update, OnDisable or OnDestroy";
 }
 
 TEST_F(Lifecycle, DestroyedComponentIsGoneForLookupsAndRefs) {

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -65,6 +71,31 @@ TEST_F(SdlAudioDeviceTest, WithoutADeviceSaysSoOnceAndRunsSilentOnTheDummyDriver
     EXPECT_TRUE(device.open());
     EXPECT_EQ(log.Count("Audio: no sound device"), 1u);
     EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
+}
+
+// Without a sound card ALSA would print its failed probes ("ALSA lib confmisc.c:767:...") on the
+// terminal; the game's one log line is all a player sees.
+TEST_F(SdlAudioDeviceTest, TheSoundLibrariesPrintNothingOfTheirOwn) {
+    testing::TempDir dir;
+    auto file = dir.path() / "stderr.txt";
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    std::fflush(stderr);
+    int saved = dup(STDERR_FILENO);
+    int into = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(into, 0);
+    dup2(into, STDERR_FILENO);
+    {
+        testing::LogCapture log;
+        SdlAudioDevice device;
+        EXPECT_TRUE(device.open());
+    }
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    close(into);
+    std::ifstream in(file);
+    std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
 }
 
 }  // namespace

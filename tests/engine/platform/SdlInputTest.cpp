@@ -103,29 +103,58 @@ TEST_F(SdlInputTest, RightButtonIsNoTouch) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
-TEST_F(SdlInputTest, WheelPinchesTwoTouchesAroundTheCursorAndLiftsThemWhenStill) {
+TEST_F(SdlInputTest, PointsAreCountedFromTheBoxTheGameIsShownIn) {
+    input_.SetView(450, 400, 900, 800, 225, 0);  // a 450 x 800 game in a 900 x 800 drawable
+    Mouse(SDL_MOUSEBUTTONDOWN, 200, 100);
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{175, 600}));
+    EXPECT_EQ(Input::mousePosition(), (Vector2{175, 600}));
+}
+
+float Spread() {
+    return Vector2::Distance(Input::GetTouch(0).position, Input::GetTouch(1).position);
+}
+
+TEST_F(SdlInputTest, EachWheelNotchPinchesByTheSameStepAndTheFingersLiftWhenStill) {
     Mouse(SDL_MOUSEMOTION, 135, 240);  // the drawable's centre: (270, 480)
     Frame();
     Wheel(1.0f);
     Frame(1000);
     ASSERT_EQ(Input::touchCount(), 2);
-    Vector2 a = Input::GetTouch(0).position;
-    Vector2 b = Input::GetTouch(1).position;
-    EXPECT_EQ((a + b) * 0.5f, (Vector2{270, 480})) << "centred on the cursor";
-    float before = Vector2::Distance(a, b);
-    Wheel(2.0f);
-    Frame(1050);
-    float after = Vector2::Distance(Input::GetTouch(0).position, Input::GetTouch(1).position);
-    EXPECT_GT(after, before * 1.15f) << "wheel up spreads the fingers (zoom in)";
-    EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{0, 2}));
-    Wheel(-3.0f);
-    Frame(1100);
-    EXPECT_LT(Vector2::Distance(Input::GetTouch(0).position, Input::GetTouch(1).position), after);
-    Frame(1100 + SdlInput::PINCH_RELEASE_MS - 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::BEGAN);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{270, 480})) << "the first finger is at the cursor";
+    const float start = Spread();
+    Frame(1016);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::MOVED) << "a lone notch moves the fingers a frame later";
+    EXPECT_FLOAT_EQ(Spread() - start, SdlInput::PINCH_NOTCH_PIXELS);
+    Wheel(-1.0f);
+    Frame(1300);
+    EXPECT_FLOAT_EQ(Spread(), start) << "one notch back undoes one notch";
+    Wheel(-2.0f);
+    Frame(1400);
+    EXPECT_FLOAT_EQ(Spread() - start, -2 * SdlInput::PINCH_NOTCH_PIXELS);
+    EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{0, -2}));
+    Frame(1400 + SdlInput::PINCH_RELEASE_MS - 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::STATIONARY);
-    Frame(1100 + SdlInput::PINCH_RELEASE_MS);
+    Frame(1400 + SdlInput::PINCH_RELEASE_MS);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::ENDED);
     EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::ENDED);
+}
+
+TEST_F(SdlInputTest, ATouchpadPinchGesturePinchesLikeTheWheel) {
+    Mouse(SDL_MOUSEMOTION, 135, 240);
+    Frame();
+    SDL_Event e{};
+    e.type = SDL_MULTIGESTURE;
+    e.mgesture.dDist = 0.05f;
+    e.mgesture.numFingers = 2;
+    Push(e);
+    Frame(1000);
+    ASSERT_EQ(Input::touchCount(), 2);
+    const float start = Spread();
+    Frame(1016);
+    EXPECT_FLOAT_EQ(Spread() - start, 0.05f * SdlInput::PINCH_GESTURE_PIXELS);
 }
 
 TEST_F(SdlInputTest, EscapeAndTheAndroidBackKeyAreTheBackKey) {

@@ -54,6 +54,16 @@ TEST(Texture2DTest, BrokenFilesAndSizesAreErrorsNamingTheSource) {
             EXPECT_NE(std::string(e.what()).find("Textures/broken.png"), std::string::npos) << e.what();
         }
     }
+    // A small file whose header claims 16384 x 16384 would cost a gigabyte to decode.
+    std::string huge = png;
+    for (int at : {16, 20}) huge.replace(static_cast<size_t>(at), 4, std::string("\0\0\x40\0", 4));
+    try {
+        Texture2D::Decode(huge, "Textures/huge.png");
+        ADD_FAILURE() << "decoded a picture larger than a texture may be";
+    } catch (const ResourceError& e) {
+        EXPECT_STREQ(e.what(), "Image Textures/huge.png declares 16384 x 16384 pixels, more than the 8192 x 8192 a "
+                               "texture may have");
+    }
     EXPECT_THROW(Texture2D(2, 2, std::vector<uint8_t>(15)), std::invalid_argument);
     EXPECT_THROW(Texture2D(0, 2, {}), std::invalid_argument);
 }

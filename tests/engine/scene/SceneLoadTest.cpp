@@ -1,6 +1,9 @@
+#include <cstdio>
+
 #include "engine/core/Layers.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
+#include "engine/scene/BuildSettings.h"
 #include "engine/scene/SceneLoadError.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/scene/SceneFixture.h"
@@ -126,9 +129,18 @@ TEST_F(SceneLoad, AsyncLoadWaitsForActivationWhenAskedTo) {
 // One broken file each: what the error must name.
 struct BrokenScene {
     const char* label;
-    const char* objects;
+    std::string objects;
     std::vector<std::string> mentions;
+    size_t longest = 400;  // an offending value is shown as an excerpt
 };
+
+std::string Nested(const std::string& open, const std::string& inner, const std::string& close, int levels) {
+    std::string out;
+    for (int i = 0; i < levels; ++i) out += open;
+    out += inner;
+    for (int i = 0; i < levels; ++i) out += close;
+    return out;
+}
 
 class BrokenScenes : public ::testing::TestWithParam<BrokenScene> {
 protected:
@@ -142,14 +154,26 @@ TEST_P(BrokenScenes, ErrorNamesFileObjectFieldAndValueAndKeepsTheRunningScene) {
     WriteFile(content.path() / "Scenes/Bad.json",
               std::string(R"({"kind": "scene", "objects": [)") + GetParam().objects + "]}");
     WriteFile(content.path() / "prefabs/P.json", R"({"kind": "prefab", "root": {"name": "P"}})");
+    WriteFile(content.path() / "prefabs/Self.json",
+              R"({"kind": "prefab", "root": {"name": "Self", "children": [{"prefab": "prefabs/Self"}]}})");
+    WriteFile(content.path() / "prefabs/Root.json", R"({"kind": "prefab", "root": {"name": "R", "prefab": "prefabs/Root"}})");
+    WriteFile(content.path() / "prefabs/A.json",
+              R"({"kind": "prefab", "root": {"name": "A", "children": [{"prefab": "prefabs/B"}]}})");
+    WriteFile(content.path() / "prefabs/B.json",
+              R"({"kind": "prefab", "root": {"name": "B", "children": [{"prefab": "prefabs/A"}]}})");
     WriteFile(content.path() / "Texts/T.txt", "text");
+    WriteFile(content.path() / "Texts/Twice.txt", "one");
+    WriteFile(content.path() / "Texts/Twice.md", "two");
     EngineHarness h(content.path());
     h.LoadScene("Good");
     try {
         h.LoadScene("Bad");
         FAIL() << "loaded a broken scene";
     } catch (const SceneLoadError& e) {
-        for (const auto& m : GetParam().mentions) EXPECT_NE(std::string(e.what()).find(m), std::string::npos) << e.what();
+        const std::string line = e.what();
+        for (const auto& m : GetParam().mentions) EXPECT_NE(line.find(m), std::string::npos) << line;
+        EXPECT_LT(line.size(), GetParam().longest);
+        std::printf("%s: %s\n", GetParam().label, line.c_str());
     }
     EXPECT_NE(GameObject::Find("Still Here"), nullptr);
     EXPECT_EQ(World::Get().objectCount(), 1u) << "nothing half-built stays";
@@ -182,8 +206,82 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{"UnknownLayer", R"({"name": "A", "layer": "World9"})", {"object 'A'", "unknown layer", "World9"}},
         BrokenScene{"OverrideOfMissingChild", R"({"prefab": "prefabs/P", "overrides": {"P/Missing": {"active": false}}})",
                     {"override target 'P/Missing'", "prefabs/P"}},
-        BrokenScene{"SyntaxError", R"({"name": "A",, })", {"Scenes/Bad.json:1:", "syntax error"}}),
+        BrokenScene{"SyntaxError", R"({"name": "A",, })", {"Scenes/Bad.json:1:", "syntax error"}},
+        BrokenScene{"DuplicateKey", "{\"name\": \"A\",\n \"name\": \"B\"}",
+                    {"Scenes/Bad.json:2:", "the key \"name\" is given twice in one object"}},
+        BrokenScene{"FloatBeyondRange", R"({"name": "A", "components": [{"type": "AllKinds", "ratio": 1e39}]})",
+                    {"object 'A'", "field 'ratio'", "expected a finite number within the range of a float", "1e+39"}},
+        BrokenScene{"FloatBeyondDouble", R"({"name": "A", "components": [{"type": "AllKinds", "ratio": 1e400}]})",
+                    {"Scenes/Bad.json:1:94", "number overflow parsing '1e400'"}},
+        BrokenScene{"IntBeyondRange",
+                    R"({"name": "A", "components": [{"type": "AllKinds", "number": 18446744073709551615}]})",
+                    {"field 'number'", "number out of range", "18446744073709551615"}},
+        BrokenScene{"LayerIndexBeyond31", R"({"name": "A", "layer": 32})", {"object 'A'", "unknown layer", "32"}},
+        BrokenScene{"LayerIndexHuge", R"({"name": "A", "layer": 4294967296})", {"object 'A'", "unknown layer"}},
+        BrokenScene{"TemplateContainsItself", R"({"prefab": "prefabs/Self"})",
+                    {"prefabs/Self would contain itself", "prefabs/Self -> prefabs/Self"}},
+        BrokenScene{"RootInstanceOfItself", R"({"prefab": "prefabs/Root"})", {"prefabs/Root would contain itself"}},
+        BrokenScene{"TemplatesContainEachOther", R"({"prefab": "prefabs/A"})",
+                    {"prefabs/A would contain itself", "Scenes/Bad -> prefabs/A -> prefabs/B -> prefabs/A"}},
+        BrokenScene{"ObjectsNestedTooDeep", Nested(R"({"name": "N", "children": [)", R"({"name": "N"})", "]}", 300),
+                    {"is nested deeper than 256 levels", "object under 'N/N/N/N"}, 2000},
+        BrokenScene{"ValueNestedTooDeep",
+                    R"({"name": "A", "components": [{"type": "AllKinds", "number": )" + Nested("[", "", "]", 100000) + "}]}",
+                    {"Scenes/Bad.json:1:", "nested deeper than 1024 levels"}},
+        BrokenScene{"HugeValueShownAsExcerpt",
+                    R"({"name": "A", "components": [{"type": "AllKinds", "number": )" + Nested("[", "", "]", 1000) +
+                        "}]}",
+                    {"field 'number'", "expected a whole number", "[[[[", "..."}},
+        BrokenScene{"LongTextShownAsExcerpt",
+                    R"({"name": "A", "components": [{"type": "AllKinds", "number": ")" + std::string(100000, 'x') +
+                        "\"}]}",
+                    {"field 'number'", "xxxx..."}},
+        BrokenScene{"ResourceOfTwoFiles", R"({"name": "A", "components": [{"type": "AllKinds", "file": "Texts/Twice"}]})",
+                    {"field 'file'", "\"Texts/Twice\" is ambiguous: Twice.md, Twice.txt share its name"}}),
     [](const ::testing::TestParamInfo<BrokenScene>& param) { return std::string(param.param.label); });
+
+// The files read when the engine starts: one broken layer table or build list each, refused
+// before anything is built.
+TEST(BrokenStartFiles, AreRefusedNamingTheFileAndField) {
+    const std::string deep = Nested("[", "", "]", 100000);
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {"ProjectSettings.json", R"({"layers": {"8abc": "World1"}})", "layer \"8abc\": expected an index 0-31"},
+        {"ProjectSettings.json", R"({"layers": {"32": "World1"}})", "layer \"32\": expected an index 0-31"},
+        {"ProjectSettings.json", R"({"layers": {"-1": "World1"}})", "layer \"-1\": expected an index 0-31"},
+        {"ProjectSettings.json", R"({"layers": {"8": ""}})", "layer \"8\": expected a name (value: \"\")"},
+        {"ProjectSettings.json", R"({"layers": {"8": "World1", "9": "World1"}})",
+         "layer \"9\": the name \"World1\" is also layer 8"},
+        {"ProjectSettings.json", R"({"layers": {"8": "UI"}})", "layer \"8\": the name \"UI\" is also layer 5"},
+        {"ProjectSettings.json", R"({"layers": {"8": "World1", "8": "World2"}})",
+         "ProjectSettings.json:1:30: the key \"8\" is given twice in one object"},
+        {"ProjectSettings.json", R"({"screenShape": [9, 0]})", "screenShape: expected [width, height], both above 0 (value: [9,0])"},
+        {"ProjectSettings.json", R"({"screenShape": "tall"})", "screenShape: expected [width, height]"},
+        {"Scenes/build.json", R"({"scenes": ["A", 5]})", "a scene title must be a string (value: 5)"},
+        {"Scenes/build.json", R"({"scenes": [)" + Nested("[", "", "]", 1000) + "]}", "(value: [[[[[[[[["},
+        {"Scenes/build.json", R"({"scenes": )" + deep + "}", "Scenes/build.json:1:1035: nested deeper than 1024 levels"},
+    };
+    for (const auto& [file, text, error] : cases) {
+        SCOPED_TRACE(text.substr(0, 80));
+        TempDir content;
+        WriteFile(content.path() / "ProjectSettings.json", R"({"layers": {"8": "World1"}})");
+        WriteFile(content.path() / "Scenes/build.json", R"({"scenes": []})");
+        WriteFile(content.path() / file, text);
+        try {
+            EngineHarness h(content.path());
+            ADD_FAILURE() << "started";
+        } catch (const SceneLoadError& e) {
+            const std::string line = e.what();
+            EXPECT_NE(line.find(error), std::string::npos) << line;
+            EXPECT_LT(line.size(), 400u);
+            std::printf("%s\n", line.c_str());
+        }
+        if (std::string(file) == "ProjectSettings.json") {
+            EXPECT_EQ(Layers::NameToLayer("World1"), -1) << "no half-defined layer table";
+        } else {
+            EXPECT_TRUE(BuildSettings::scenes().empty()) << "no half-read list";
+        }
+    }
+}
 
 }  // namespace
 }  // namespace engine::testing

@@ -37,6 +37,28 @@ TEST_F(PointerSequence, MouseHoversAndStaysOverAfterAClick) {
     EXPECT_THAT(calls(), ElementsAre("Enter A", "Down A", "Up A", "Click A", "Exit A"));
 }
 
+// The mouse stays still while the UI moves under it: what came under it is entered, what left is
+// exited.
+TEST_F(PointerSequence, AStillMouseFollowsWhatChangesUnderIt) {
+    GameObject* a = Target("A", nullptr, {200, 200}, {0, 500});
+    UIPointer mouse;
+    mouse.MoveTo(CENTRE);
+    UIPointer::Frame();
+    EXPECT_THAT(calls(), IsEmpty());
+    a->rectTransform()->SetAnchoredPosition({0, 0});
+    UIPointer::Frame();
+    EXPECT_THAT(calls(), ElementsAre("Enter A"));
+    UIPointer::Frame();
+    a->rectTransform()->SetAnchoredPosition({0, 500});
+    UIPointer::Frame();
+    EXPECT_THAT(calls(), ElementsAre("Enter A", "Exit A"));
+    a->rectTransform()->SetAnchoredPosition({0, 0});
+    UIPointer::Frame();
+    a->GetComponent<Image>()->raycastTarget = false;  // a plain field: not a change of the picture
+    UIPointer::Frame();
+    EXPECT_THAT(calls(), ElementsAre("Enter A", "Exit A", "Enter A", "Exit A"));
+}
+
 TEST_F(PointerSequence, DragBeginsOnlyPastTheThreshold) {
     Target("A", nullptr, {400, 400});
     UIPointer finger(0);

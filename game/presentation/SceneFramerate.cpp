@@ -1,0 +1,11 @@
+#include "game/presentation/SceneFramerate.h"
+
+#include "game/presentation/OptimizationManager.h"
+
+namespace game {
+
+void SceneFramerate::Awake() {
+    OptimizationManager::GetInstance(true);
+}
+
+}  // namespace game
