@@ -17,7 +17,8 @@ using engine::testing::SourceDir;
 
 // Every scene the command line can open (--scene TITLE) starts the frame-rate manager, so a
 // waiting scene rests at 30 frames per second and raises reach it; without one the loop would run
-// uncapped at the display's rate.
+// uncapped at the display's rate. A midnight scene ("StageM0N") animates from its start to its day
+// panel: its start clears the leftover raise and makes its own one, at the balanced rate.
 TEST(SceneFramerate, EverySceneOfTheGameStartsTheFrameRateManager) {
     RegisterGameTypes();
     int scenes = 0;
@@ -31,8 +32,11 @@ TEST(SceneFramerate, EverySceneOfTheGameStartsTheFrameRateManager) {
         ASSERT_EQ(OptimizationManager::Instance->AnimCount, 1);
         h.LoadScene(title);
         h.Step();
-        EXPECT_EQ(Application::targetFrameRate, OptimizationManager::OPT_FPS_ANDROID) << title;
-        EXPECT_EQ(OptimizationManager::Instance->AnimCount, 0) << title;
+        const bool midnight = title.rfind("StageM", 0) == 0;
+        EXPECT_EQ(Application::targetFrameRate,
+                  midnight ? OptimizationManager::BALANCED_FPS_ANDROID : OptimizationManager::OPT_FPS_ANDROID)
+            << title;
+        EXPECT_EQ(OptimizationManager::Instance->AnimCount, midnight ? 1 : 0) << title;
         ++scenes;
     }
     EXPECT_GE(scenes, 5);
