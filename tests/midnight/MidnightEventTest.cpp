@@ -7,6 +7,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "game/midnight/MidnightEvents.h"
+#include "game/midnight/MidnightMist.h"
+#include "game/progress/SaveAndLoad.h"
+#include "engine/core/Application.h"
 #include "game/story/HeartbeatSound.h"
 #include "tests/midnight/MidnightFixture.h"
 
@@ -159,6 +162,65 @@ TEST(Heartbeat, OneAcrossScenesAndItsFade) {
     f.h.Step();
     EXPECT_EQ(HeartbeatSound::Current(), fresh);
 }
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(Trailer, SelectLanguageStoresKoreanForOneAndEnglishOtherwise) {
+    MidnightFixture f;
+    f.Load("Engine Check");
+    auto* ui = engine::GameObject::Create("UI");
+    auto* midnight = engine::GameObject::Create("Midnight");
+    midnight->SetActive(false);
+    auto* trailer = engine::GameObject::Create("Trailer")->AddComponent<Trailer06MidnightManager>();
+    trailer->uiParent = ui;
+    trailer->midnightParent = midnight;
+    for (const auto& [lang, stored] : std::vector<std::pair<int, std::string>>{{1, "KOR"}, {2, "ENG"}, {0, "ENG"}}) {
+        trailer->SelectLanguage(lang);
+        EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::LOCALIZATION), stored) << lang;
+    }
+    EXPECT_FALSE(ui->activeSelf());
+    EXPECT_TRUE(midnight->activeSelf());
+}
+
+struct MistCase {
+    int width, height;
+    engine::Vector3 scale;
+    int maxParticles;
+};
+
+class Mist : public ::testing::TestWithParam<MistCase> {};
+
+// Shape (10, 20, 4) and 200 particles at full multiplier: wider screens spread it, smaller ones thin it.
+TEST_P(Mist, FitsTheScreen) {
+    const int w = engine::Screen::width, h = engine::Screen::height;
+    engine::Screen::width = GetParam().width;
+    engine::Screen::height = GetParam().height;
+    {
+        MidnightFixture f;
+        f.Load("Engine Check");
+        auto* node = engine::GameObject::Create("Mist");
+        auto* particles = node->AddComponent<engine::ParticleSystem>();
+        particles->shape.scale = {10, 20, 4};
+        particles->main.maxParticles = 200;
+        node->AddComponent<MidnightMist>()->multiplier = 1.0f;
+        f.h.Step();
+        EXPECT_NEAR(particles->shape.scale.x, GetParam().scale.x, 1e-3f);
+        EXPECT_NEAR(particles->shape.scale.y, GetParam().scale.y, 1e-3f);
+        EXPECT_EQ(particles->shape.scale.z, 4.0f);
+        EXPECT_EQ(particles->main.maxParticles, GetParam().maxParticles);
+    }
+    engine::Screen::width = w;
+    engine::Screen::height = h;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Mist,
+                         ::testing::Values(MistCase{1080, 1920, {10, 20, 4}, 200}, MistCase{720, 1280, {10, 20, 4}, 133},
+                                           MistCase{1440, 1920, {13.333f, 20, 4}, 200},
+                                           MistCase{1080, 2400, {10, 25, 4}, 200}));
 
 }  // namespace
 }  // namespace game

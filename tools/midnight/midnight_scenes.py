@@ -158,9 +158,9 @@ def scene(title, d):
         {'type': 'GlitchEffect', 'enabled': False, 'intensity': 0.8},
         {'type': 'Animator', 'runtimeAnimatorController': 'Animations/Midnight/Midnight Camera'}]})
     objects.append({'name': 'Mist', 'transform': {'position': [0, 0, 34]}, 'components': [
-        {'type': 'ParticleSystem', 'main': {'startLifetime': 9, 'startSpeed': 0.35, 'startSize': 3, 'startColor': d['mist'],
-                                            'maxParticles': 240},
-         'emission': {'rateOverTime': 26}, 'shape': {'shapeType': 'BOX', 'scale': [14, 22, 6]}},
+        {'type': 'ParticleSystem', 'main': {'startLifetime': 9, 'startSpeed': 0.35, 'startSize': 1.4, 'startColor': d['mist'],
+                                            'maxParticles': 120},
+         'emission': {'rateOverTime': 14}, 'shape': {'shapeType': 'BOX', 'scale': [14, 22, 6]}},
         {'type': 'MidnightMist', 'multiplier': 1}]})
     canvas_children = [ui('Day Panel', stretch(), [image([0, 0, 0, 0]), {'type': 'DayText'},
                                                    {'type': 'Animator', 'runtimeAnimatorController': 'Animations/Midnight/Day Panel'}],
@@ -169,7 +169,7 @@ def scene(title, d):
                               tag='STATIC NAMED')], active=False)]
     event_components = []
     if 'panel' in ev:
-        canvas_children.insert(0, ui('Event Panel', rect((-60, 300), (0, 0), (0, 0.78), (1, 0.78)), [
+        canvas_children.insert(0, ui('Event Panel', rect((-60, 140), (0, 0), (0, 0.9), (1, 0.9)), [
             text('', 64, [1, 1, 1, 0.85]), {'type': 'RelativeSizedText', 'multiplier': 1},
             {'type': 'StaticNamedObject', 'key': ev['panel']},
             {'type': 'Animator', 'runtimeAnimatorController': 'Animations/Midnight/Event Panel'}], active=False, tag='STATIC NAMED'))
