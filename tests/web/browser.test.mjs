@@ -223,11 +223,11 @@ test('what the game stores survives a reload', async () => {
     return Number(line.match(/\d+$/)[0]);
   };
   logLines.length = 0;
-  await open('');
+  await open('?scene=Engine%20Check');
   const first = await runs();
   await page.waitForFunction(() => !Module.qvSaving && !Module.qvSaveQueued && Module.qvSaves > 0);
   logLines.length = 0;
-  await open('');
+  await open('?scene=Engine%20Check');
   assert.equal(await runs(), first + 1);
 });
 
