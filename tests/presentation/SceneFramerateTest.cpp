@@ -17,7 +17,8 @@ using engine::testing::SourceDir;
 
 // Every scene the command line can open (--scene TITLE) starts the frame-rate manager, so a
 // waiting scene rests at 30 frames per second and raises reach it; without one the loop would run
-// uncapped at the display's rate. A story stage raises it at once for its opening script.
+// uncapped at the display's rate. A story stage raises it at once for its opening script; a
+// midnight scene ("StageM0N") animates from its start to its day panel, at the balanced rate.
 TEST(SceneFramerate, EverySceneOfTheGameStartsTheFrameRateManager) {
     RegisterGameTypes();
     // The rate and the running animations one frame into the scene, with or without a raise left
