@@ -110,9 +110,9 @@ std::vector<int> AltOrder(std::string_view order, size_t n, const LineAt& at) {
 
 }  // namespace
 
-MidnightTextError::MidnightTextError(const std::string& file, int line, const std::string& value,
+MidnightTextError::MidnightTextError(const std::string& file, int lineNumber, const std::string& value,
                                      const std::string& detail)
-    : std::runtime_error(file + ":" + std::to_string(line) + ": \"" + value + "\": " + detail), line(line) {}
+    : std::runtime_error(file + ":" + std::to_string(lineNumber) + ": \"" + value + "\": " + detail), line(lineNumber) {}
 
 bool InteractableTextGroup::CheckAllCorrect(const std::vector<int>& answerArr) const {
     return std::any_of(indexArrList.begin(), indexArrList.end(),

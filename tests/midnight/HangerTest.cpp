@@ -104,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         HangerCase{"dropped away stays free", {{1, FREE, true}}, {FREE, FREE, FREE}, FREE},
         HangerCase{"occupied hanger keeps its word", {{1, 1, true}, {0, 1, false}, {0, FREE, false}}, {FREE, 1, FREE}, 0},
         HangerCase{"moved between hangers", {{1, 1, true}, {1, 2, true}}, {FREE, FREE, 1}, FREE}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& row) {
+        std::string n = row.param.name;
         for (char& c : n) if (c == ' ') c = '_';
         return n;
     });
