@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/autoplay/AutoplayStageFlow.h"
 #include "game/autoplay/MenuAutoplay.h"
+#include "game/autoplay/MidnightAutoplay.h"
 #include "game/autoplay/StagePoints.h"
 #include "game/autoplay/StagePuzzleOfScene.h"
 #include "game/input/ScreenTouch.h"
@@ -206,6 +207,8 @@ void StageAutoplay::Move(Item& item, const tools::PlacedItem& placed) {
 }
 
 int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget) {
+    if (IsMidnightScene())
+        return RunMidnightAutoplay(engine, frameBudget);
     const std::filesystem::path shapes = contentRoot / "Shapes";
     try {
         if (!std::filesystem::is_directory(shapes))
