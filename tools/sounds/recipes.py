@@ -11,8 +11,8 @@
 #   crushed  noise held for "hold" samples and rounded to a few levels: the digital grit
 #   bursts   crushed noise and square buzz in random bursts with dropouts between them
 #   arpeggio "bars" of a held "bass" note under the "chords" played one note a "beat"
-# tone, noise and thump take a linear "attack" and "release" in seconds; a "loop" sound cross-fades
-# its ends so it repeats without a click.
+# tone, noise and thump take a linear "attack" and "release" in seconds; notes, crushed noise and
+# bursts ramp over a few milliseconds. A "loop" sound cross-fades its ends so it repeats without a click.
 # Run: tools/sounds/recipes.py [--check] [RECIPES.json ...]   (default: every file in content-src/sounds)
 import glob, io, json, math, os, random, struct, sys, wave
 
