@@ -96,7 +96,9 @@ TEST_F(MainMenuScene, SignInOutcomesAtStart) {
                 EXPECT_EQ(Prefs::GetInt(*flag, -1), 0) << *flag;
             EXPECT_EQ(Count("ReportScore"), 0u);
         }
-        if (!c.online) EXPECT_EQ(Count("ReportScore"), 0u);
+        if (!c.online) {
+            EXPECT_EQ(Count("ReportScore"), 0u);
+        }
     }
 }
 
