@@ -44,7 +44,17 @@
 #include "game/puzzle/RightTriangleItem.h"
 #include "game/shelf/ItemOnShelf.h"
 #include "game/shelf/ItemShelf.h"
+#include "game/stage/BlinkingManager.h"
+#include "game/stage/BlinkingStageManager.h"
+#include "game/stage/HintButtonManager.h"
+#include "game/stage/HintCanvas.h"
+#include "game/stage/HintManager.h"
+#include "game/stage/HomeManager.h"
+#include "game/stage/NormalStageManager.h"
 #include "game/stage/SandboxStageManager.h"
+#include "game/stage/ScriptManager.h"
+#include "game/stage/SettingManager.h"
+#include "game/stage/StagePanelButtons.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/AchievementView.h"
 #include "game/ui/CloudCanvas.h"
@@ -62,6 +72,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<AudioMixerManager>("AudioMixerManager");
     TypeRegistry::Register<BlackCanvas>("BlackCanvas");
     TypeRegistry::Register<Blinker>("Blinker");
+    TypeRegistry::Register<BlinkingManager>("BlinkingManager");
+    TypeRegistry::Register<BlinkingStageManager>("BlinkingStageManager");
     TypeRegistry::Register<BoxColliderItem>("BoxColliderItem");
     TypeRegistry::Register<CircleColliderItem>("CircleColliderItem");
     TypeRegistry::Register<CloudCanvas>("CloudCanvas");
@@ -71,15 +83,23 @@ void RegisterGameTypes() {
     TypeRegistry::Register<FPSCounter>("FPSCounter");
     TypeRegistry::Register<GoalManager>("GoalManager");
     TypeRegistry::Register<GuideGrid>("GuideGrid");
+    TypeRegistry::Register<HintButtonManager>("HintButtonManager");
+    TypeRegistry::Register<HintCanvas>("HintCanvas");
+    TypeRegistry::Register<HintManager>("HintManager");
+    TypeRegistry::Register<HintOverlayPanel>("HintOverlayPanel");
+    TypeRegistry::Register<HomeManager>("HomeManager");
+    TypeRegistry::Register<HomeOverlayPanel>("HomeOverlayPanel");
     TypeRegistry::Register<ImageEffectManager>("ImageEffectManager");
     TypeRegistry::Register<IsoscelesTriangleItem>("IsoscelesTriangleItem");
     TypeRegistry::Register<ItemOnShelf>("ItemOnShelf");
     TypeRegistry::Register<ItemShelf>("ItemShelf");
     TypeRegistry::Register<KillPrefButton>("KillPrefButton");
     TypeRegistry::Register<LaunchCounter>("LaunchCounter");
+    TypeRegistry::Register<LoadingCanvas>("LoadingCanvas");
     TypeRegistry::Register<LogButton>("LogButton");
     TypeRegistry::Register<MainCanvas>("MainCanvas");
     TypeRegistry::Register<MoveHandle>("MoveHandle");
+    TypeRegistry::Register<NormalStageManager>("NormalStageManager");
     TypeRegistry::Register<ParallelogramItem>("ParallelogramItem");
     TypeRegistry::Register<Pivot>("Pivot");
     TypeRegistry::Register<RectangularCornerItem>("RectangularCornerItem");
@@ -93,14 +113,21 @@ void RegisterGameTypes() {
     TypeRegistry::Register<SceneLoadButton>("SceneLoadButton");
     TypeRegistry::Register<SceneLoadingCanvas>("SceneLoadingCanvas");
     TypeRegistry::Register<ScreenTouch>("ScreenTouch");
+    TypeRegistry::Register<ScriptManager>("ScriptManager");
+    TypeRegistry::Register<ScriptOverlayPanel>("ScriptOverlayPanel");
+    TypeRegistry::Register<ScriptPanel>("ScriptPanel");
     TypeRegistry::Register<ServicesCheck>("ServicesCheck");
     TypeRegistry::Register<SetActiveByOS>("SetActiveByOS");
     TypeRegistry::Register<SetMouseStatusOnDown>("SetMouseStatusOnDown");
+    TypeRegistry::Register<SettingManager>("SettingManager");
+    TypeRegistry::Register<SettingOverlayPanel>("SettingOverlayPanel");
     TypeRegistry::Register<SignInDialog>("SignInDialog");
     TypeRegistry::Register<SocialManager>("SocialManager");
     TypeRegistry::Register<Stage803Achievement>("Stage803Achievement");
     TypeRegistry::Register<StageManager>("StageManager");
     TypeRegistry::Register<StaticNamedObject>("StaticNamedObject");
+    TypeRegistry::Register<SwitchPanelButton>("SwitchPanelButton");
+    TypeRegistry::Register<TransportButton>("TransportButton");
     TypeRegistry::Register<UICameraManager>("UICameraManager");
     TypeRegistry::Register<UITextManager>("UITextManager");
     TypeRegistry::Register<Viewport>("Viewport");

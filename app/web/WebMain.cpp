@@ -18,6 +18,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ComponentRegistry.h"
+#include "game/ui/LocalServicesUI.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ void Start() {
         desc.window.height = ViewportHeight();
         platform = std::make_unique<engine::SdlPlatform>(desc);
         engine_ = std::make_unique<engine::Engine>(engine::EngineDesc{platform.get(), "/content", {}});
+        // The local game services, kept beside the preferences as on the desktop: a won stage
+        // synchronises its record through them.
+        game::UseLocalGameServices(engine::Prefs::Path().parent_path() / "services.sqlite", "");
         char* scene = SceneFromAddress();
         std::string first = scene;
         free(scene);

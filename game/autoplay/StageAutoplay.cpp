@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/autoplay/AutoplayStageFlow.h"
 #include "game/autoplay/StagePoints.h"
 #include "game/autoplay/StagePuzzleOfScene.h"
 #include "game/input/ScreenTouch.h"
@@ -72,6 +73,7 @@ Vector2 HandlePoint(const std::string& name) {
 int StageAutoplay::Play() {
     finger_.Step(2);  // the scene loads and starts
     FindStage();
+    ReadUntilPlayable(finger_, *touch_);
     const tools::StageSolution solution = tools::SolveStage(PuzzleOf({touch_, viewports_, goals_, shelf_}), items_);
     if (!solution.solvable)
         throw std::runtime_error("the stage is unsolvable with its shelf: " + solution.reason);
@@ -211,6 +213,7 @@ int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot
                                frameBudget < 0 ? StageAutoplay::DEFAULT_FRAME_BUDGET : frameBudget);
         const int frames = autoplay.Play();
         Say("stage solved in " + std::to_string(frames) + " frames");
+        autoplay.LeaveForNextScene();
         return 0;
     } catch (const std::exception& e) {
         Say(std::string("failed: ") + e.what());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/autoplay/AutoplayFinger.h"
+#include "game/autoplay/AutoplayStageFlow.h"
 #include "game/solver/ItemLibrary.h"
 #include "game/solver/PlacedItem.h"
 #include "game/solver/StageSolver.h"
@@ -23,10 +24,11 @@ class Viewport;
 // Plays the loaded puzzle stage to its end from the solver's placements, through the pointer as a
 // player would: each item is dragged from its shelf slot to (0, 0) of its world, selected with a tap
 // in world 1 and one on the item, grown by its RT, R or T handle and moved into place with the move
-// handle. Every action is logged as an "Autoplay: " line.
+// handle. Around the puzzle it reads the scripts tap by tap, closes guide pages, and leaves by the
+// goal panel's next button. Every action is logged as an "Autoplay: " line.
 class StageAutoplay {
 public:
-    static constexpr int DEFAULT_FRAME_BUDGET = 3000;
+    static constexpr int DEFAULT_FRAME_BUDGET = 6000;
 
     StageAutoplay(engine::Engine& engine, tools::ItemLibrary items, int frameBudget)
         : finger_(engine, frameBudget), items_(std::move(items)) {}
@@ -35,6 +37,8 @@ public:
     // std::runtime_error with the reason otherwise (not a puzzle scene, unsolvable, an action
     // that did not do what it should, the frame budget spent).
     int Play();
+    // Presses the goal panel's next button and steps to the next scene's first frame.
+    void LeaveForNextScene() { PressNextWhenShown(finger_); }
     // Keeps every frame's pointer action in `steps` (see AutoplayFinger::RecordInto).
     void RecordInto(std::vector<FingerStep>* steps) { finger_.RecordInto(steps); }
 

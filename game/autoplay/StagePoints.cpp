@@ -8,6 +8,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/input/SceneLookup.h"
 #include "game/puzzle/GridGeometry.h"
 #include "game/puzzle/Item.h"
@@ -60,7 +61,12 @@ engine::Vector2 ScreenPointOfRectCentre(const engine::Transform& ui) {
     if (!rt)
         return ScreenPointOfUI(ui);
     const auto corners = rt->GetWorldCorners();
-    return Screen(UICamera(), (corners[0] + corners[2]) * 0.5f);
+    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    // An overlay canvas lays its rectangles out in screen pixels already.
+    auto* canvas = ui.gameObject()->GetComponentInParent<engine::Canvas>();
+    if (canvas && canvas->rootCanvas()->renderMode == engine::RenderMode::SCREEN_SPACE_OVERLAY)
+        return {centre.x, centre.y};
+    return Screen(UICamera(), centre);
 }
 
 std::optional<engine::Vector2> ScreenPointOnItem(const Item& item) {

@@ -1,14 +1,366 @@
 #include "game/stage/StageManager.h"
 
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/input/ScreenTouch.h"
+#include "game/presentation/OptimizationManager.h"
+#include "game/presentation/UICameraManager.h"
+#include "game/progress/Achievement.h"
+#include "game/progress/GPGSManager.h"
+#include "game/progress/SaveAndLoad.h"
+#include "game/shelf/ItemShelf.h"
+#include "game/stage/BackKey.h"
+#include "game/stage/HomeManager.h"
+#include "game/stage/ScriptManager.h"
+#include "game/ui/SceneLoadingCanvas.h"
+
 namespace game {
 
-void StageManager::AfterSingleGoalAchieved(int /*worldNum*/) {}
+namespace {
+
+template <typename T>
+T* ComponentOf(const char* objectName) {
+    engine::GameObject* go = engine::GameObject::Find(objectName);
+    return go ? go->GetComponent<T>() : nullptr;
+}
+
+void SetButtonOn(const char* objectName, bool interactable) {
+    if (auto* button = ComponentOf<engine::Button>(objectName))
+        button->SetInteractable(interactable);
+}
+
+std::string ActiveSceneName() {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    return scene ? scene->name : std::string();
+}
+
+void LogSetInt(const std::string& what, int value) {
+    engine::Log("SetInt - " + what + ": " + std::to_string(value));
+}
+
+}  // namespace
+
+void LockSceneChangeButtons() {
+    if (engine::GameObject* goalPanel = engine::GameObject::Find("Goal Panel"))
+        if (engine::Transform* home = goalPanel->transform()->Find("Home Button"))
+            if (auto* button = home->gameObject()->GetComponent<engine::Button>())
+                button->SetInteractable(false);
+    SetButtonOn("Next Scene Button", false);
+    SetButtonOn("HOME_PANEL_OK_BTN", false);
+    SetButtonOn("HOME_PANEL_HOME_CANCEL_BTN", false);
+}
+
+void StageManager::Reflect(engine::FieldVisitor& v) {
+    Behaviour::Reflect(v);
+    v("nextStageName", nextStageName);
+    v("goalCanvas", goalCanvas);
+    v("achievement", achievement);
+    v("lboardTestMode", lboardTestMode);
+    v.Method("OnNextStageClicked", [this] { OnNextStageClicked(0); });
+}
+
+void StageManager::AfterSingleGoalAchieved(int) {}
 void StageManager::AfterGoalAchieved() {}
-void StageManager::AfterSingleLineDisplayed(std::string /*scriptFile*/, int /*lineIndex*/) {}
-void StageManager::AfterLastLineReached(std::string /*scriptFile*/) {}
-void StageManager::AfterLastLineDisplayed(std::string /*scriptFile*/) {}
-void StageManager::AfterItemDropped(Item* /*item*/) {}
-void StageManager::AfterGameObjectBlinked(int /*eventIndex*/) {}
-void StageManager::SetOnEvent(bool /*onEvent*/) {}
+void StageManager::AfterSingleLineDisplayed(std::string, int) {}
+void StageManager::AfterLastLineReached(std::string) {}
+void StageManager::AfterLastLineDisplayed(std::string) {}
+void StageManager::AfterItemDropped(Item*) {}
+void StageManager::AfterGameObjectBlinked(int) {}
+void StageManager::SetOnEvent(bool value) {
+    onEvent = value;
+}
+
+bool StageManager::IsExtraStage(const std::string& stageName) {
+    return stageName.size() > 5 && stageName[5] == 'A';
+}
+
+void StageManager::Awake() {
+    OptimizationManager::GetInstance(true);
+    imageList.clear();
+    if (auto* image = ComponentOf<engine::Image>("Viewport Center"))
+        imageList.emplace_back(image);
+    if (engine::GameObject* shelf = engine::GameObject::Find("Item Shelf"))
+        for (engine::Transform* child : shelf->transform()->children())
+            if (auto* image = child->gameObject()->GetComponent<engine::Image>())
+                imageList.emplace_back(image);
+    if (auto* image = ComponentOf<engine::Image>("Hint Button"))
+        imageList.emplace_back(image);
+    UICM = ComponentOf<UICameraManager>("UI Camera");
+    homeManager = GetComponent<HomeManager>();
+    screenTouch = GetComponent<ScreenTouch>();
+    if (!achievement)
+        achievement = GetComponent<Achievement>();
+    engine::Prefs::SetString(SaveAndLoad::LATEST_PLAYED_STAGE, ActiveSceneName());
+}
+
+void StageManager::Update() {
+    if (!canOpenHomePanel)
+        return;
+    HomeManager* hm = homeManager;
+    ScreenTouch* st = screenTouch;
+    if (!hm)
+        return;
+    if (isHomePanelActive) {
+        if (TakeBackKeyRelease())
+            hm->OnHomeOverlayPanelClicked();
+    } else if (st && st->isTouchEnabled && TakeBackKeyRelease()) {
+        hm->OnHomeButtonClicked();
+    }
+}
+
+bool StageManager::SaveResult() {
+    StageInfo record;
+    const std::string stageName = ActiveSceneName();
+    record.SetIsCleared(true);
+    record.SetStageName(stageName);
+    const bool extra = IsExtraStage(stageName);
+
+    bool firstPost = false;
+    if (stageName == LAST_PLAYABLE_KAV_STAGE_NAME && engine::Prefs::GetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 0) == 0) {
+        engine::Prefs::SetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 1);
+        engine::Prefs::SetInt(SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, 1);
+        engine::Prefs::SetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, 1);
+        firstPost = true;
+        LogSetInt("First_LBOARD_TO_BE_UPDATED", 1);
+        LogSetInt("BEST_LBOARD_TO_BE_UPDATED", 1);
+    } else if (stageName == LAST_RQ_STAGE_NAME && engine::Prefs::GetInt(SaveAndLoad::IS_RQ_ALL_CLEARED, 0) == 0) {
+        engine::Prefs::SetInt(SaveAndLoad::IS_RQ_ALL_CLEARED, 1);
+        LogSetInt("IS_RQ_ALL_CLEARED", 1);
+    }
+
+    if (!itemShelf)
+        itemShelf = ComponentOf<ItemShelf>("Item Shelf");
+    const int used = itemShelf ? itemShelf->GetUsedItemNum() : 0;
+    record.SetTotalItemNum(itemShelf ? itemShelf->GetTotalItemNum() : 0);
+    record.SetUsedItemNum(used);
+    clearTime = static_cast<float>(engine::Time::time) - startTime;
+    record.SetClearTime(clearTime);
+
+    std::vector<StageInfo> list = SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
+    bool bestPost = firstPost;
+    bool isNewScore = false;
+    auto existing = std::find(list.begin(), list.end(), record);
+    bool replace = false;
+    if (existing == list.end()) {
+        record.SetFirstClearTime(clearTime);
+        record.SetFirstUsedItemNum(used);
+        list.push_back(record);
+        isNewScore = true;
+    } else if (!existing->GetIsCleared()) {
+        record.SetFirstClearTime(clearTime);
+        record.SetFirstUsedItemNum(used);
+        replace = true;
+    } else {
+        record.SetFirstClearTime(existing->GetFirstClearTime());
+        record.SetFirstUsedItemNum(existing->GetFirstUsedItemNum());
+        replace = used < existing->GetUsedItemNum() ||
+                  (used == existing->GetUsedItemNum() && existing->GetClearTime() > clearTime);
+    }
+    if (replace) {
+        list.erase(existing);
+        list.push_back(record);
+        isNewScore = true;
+        if (!extra) {
+            const int allCleared = engine::Prefs::GetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 0);
+            engine::Prefs::SetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, allCleared);
+            LogSetInt("BEST_LBOARD_TO_BE_UPDATED", allCleared);
+            bestPost = allCleared == 1;
+        }
+    }
+
+    if (!nextStageName.empty() && nextStageName != MAIN_SCENE_NAME) {
+        StageInfo successor;
+        successor.SetStageName(nextStageName);
+        if (std::find(list.begin(), list.end(), successor) == list.end()) {
+            list.push_back(successor);
+            isNewScore = true;
+        }
+    }
+
+    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
+    const std::string stamp = SaveAndLoad::GetCurrentTime();
+    engine::Prefs::SetString(SaveAndLoad::LATEST_UPDATE_TIME, stamp);
+    engine::Log("Local stage info updated: " + stamp);
+
+    const bool loggedIn = engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN, 1) == 1;
+    if (loggedIn && engine::Application::internetReachable) {
+        GPGSManager* gpgs = GPGSManager::GetInstance();
+        if (isNewScore)
+            gpgs->OpenSavedGame(SaveAndLoad::STAGE_INFO_PACKAGE, false, nullptr);
+        if (!extra && (firstPost || bestPost || lboardTestMode != -1))
+            gpgs->PostScore(lboardTestMode != -1 ? lboardTestMode : (firstPost ? 2 : 1), list);
+    }
+    if (loggedIn)
+        if (Achievement* a = achievement)
+            a->UnlockAchievement(stageName, used, clearTime);
+    return isNewScore;
+}
+
+void StageManager::ShowGoalPanel(bool isNewScore) {
+    engine::GameObject* canvas = goalCanvas;
+    if (!canvas)
+        return;
+    if (isHomePanelActive)
+        if (HomeManager* hm = homeManager)
+            hm->OnHomeOverlayPanelClicked();
+    canOpenHomePanel = false;
+    canvas->SetActive(true);
+    const int seconds = static_cast<int>(clearTime);
+    if (auto* text = ComponentOf<engine::Text>("Clear Time Value Text"))
+        text->SetText(std::to_string(seconds / 60) + "m " + std::to_string(seconds % 60) + "s");
+    if (!itemShelf)
+        itemShelf = ComponentOf<ItemShelf>("Item Shelf");
+    if (auto* text = ComponentOf<engine::Text>("Used Item Value Text"))
+        if (ItemShelf* shelf = itemShelf)
+            text->SetText(std::to_string(shelf->GetUsedItemNum()) + "/" + std::to_string(shelf->GetTotalItemNum()));
+    if (isNewScore)
+        if (engine::GameObject* success = engine::GameObject::Find("SUCCESS_TEXT"))
+            if (engine::Transform* mark = success->transform()->Find("NEW_RECORD_TEXT"))
+                mark->gameObject()->SetActive(true);
+    ChangeBlurState(true);
+    if (auto* asrc = ComponentOf<engine::AudioSource>("Goal Manager ASRC 2")) {
+        asrc->clip = engine::Resources::Load<engine::AudioClip>(GOAL_PANEL_SOUND_PATH);
+        asrc->Play();
+    }
+    if (auto* music = ComponentOf<engine::Animator>("Background Music ASRC"))
+        music->SetTrigger("Fade-out");
+}
+
+void StageManager::OnNextStageClicked(float) {
+    LockSceneChangeButtons();
+    // A stage with no successor goes back to the menu rather than leaving the cover over it.
+    SceneLoadingCanvas::LoadScene(nextStageName.empty() ? MAIN_SCENE_NAME : nextStageName);
+}
+
+void StageManager::SetButtonInteractable(bool isInteractable) {
+    SetButtonOn("Home Button", isInteractable);
+    SetButtonOn("Setting Button", isInteractable);
+    SetButtonOn("Hint Button", isInteractable);
+    canOpenHomePanel = isInteractable;
+    if (!isInteractable && isHomePanelActive)
+        if (HomeManager* hm = homeManager)
+            hm->OnHomeOverlayPanelClicked();
+}
+
+void StageManager::SetImagesTakeTouches(bool take) {
+    for (engine::Ref<engine::Image>& image : imageList)
+        if (engine::Image* i = image)
+            i->raycastTarget = take;
+}
+
+void StageManager::LockStage() {
+    SetButtonInteractable(false);
+    if (ScreenTouch* st = screenTouch)
+        st->isTouchEnabled = false;
+    SetImagesTakeTouches(false);
+}
+
+bool StageManager::FreezeStage() {
+    if (ScreenTouch* st = screenTouch) {
+        st->isTouchEnabled = false;
+        st->isGameOver = true;
+    }
+    if (stageEnded)
+        return false;
+    stageEnded = true;
+    return true;
+}
+
+void StageManager::FinishStage() {
+    if (finished_)
+        return;
+    finished_ = true;
+    const bool isNewScore = SaveResult();
+    if (UICameraManager* cm = UICM)
+        cm->ActivateGlitch(2, 1, false);
+    StartCoroutine(WaitAndShowGoalPanel(isNewScore));
+}
+
+engine::Coroutine StageManager::WaitAndShowGoalPanel(bool isNewScore) {
+    co_await engine::WaitForSeconds(GAME_CLEAR_NOTICE_DELAY);
+    ShowGoalPanel(isNewScore);
+}
+
+void StageManager::SetVisualComponentEnabled(engine::GameObject* target, bool enabled) {
+    if (!target)
+        return;
+    // The target and its active descendants; the objects stay active, so layout and scripts run on.
+    for (auto* image : target->GetComponentsInChildren<engine::Image>()) image->SetEnabled(enabled);
+    for (auto* text : target->GetComponentsInChildren<engine::Text>()) text->SetEnabled(enabled);
+    for (auto* camera : target->GetComponentsInChildren<engine::Camera>()) camera->SetEnabled(enabled);
+}
+
+void StageManager::PlayBlinkStart(const std::shared_ptr<engine::AudioClip>& sound, bool glitch) {
+    if (sound)
+        if (auto* asrc = ComponentOf<engine::AudioSource>("Blinking ASRC")) {
+            asrc->clip = sound;
+            asrc->Play();
+        }
+    if (glitch)
+        if (UICameraManager* cm = ComponentOf<UICameraManager>("UI Camera"))
+            if (SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::ENABLE_SFX) == "true")
+                cm->ActivateGlitch(ScriptManager::GLITCH_INTENSITY_LOW, ScriptManager::GLITCH_TIME_SHORT, false);
+}
+
+void StageManager::BlinkObjectAndTurnOn(int eventIndex, engine::GameObject* target, float delay, int blinkCount,
+                                        float activeTime, float inactiveTime,
+                                        std::shared_ptr<engine::AudioClip> sound, bool glitch) {
+    StartCoroutine(Blink(eventIndex, target, delay, blinkCount, activeTime, inactiveTime, std::move(sound), glitch, true));
+}
+
+void StageManager::BlinkObjectAndTurnOff(int eventIndex, engine::GameObject* target, float delay, int blinkCount,
+                                         float activeTime, float inactiveTime,
+                                         std::shared_ptr<engine::AudioClip> sound, bool glitch) {
+    StartCoroutine(Blink(eventIndex, target, delay, blinkCount, activeTime, inactiveTime, std::move(sound), glitch, false));
+}
+
+engine::Coroutine StageManager::Blink(int eventIndex, engine::Ref<engine::GameObject> target, float delay,
+                                      int blinkCount, float activeTime, float inactiveTime,
+                                      std::shared_ptr<engine::AudioClip> sound, bool glitch, bool turnOn) {
+    if (turnOn)
+        SetVisualComponentEnabled(target, false);
+    co_await engine::WaitForSeconds(delay);
+    PlayBlinkStart(sound, glitch);
+    // Turning on ends visible: hide then show; turning off ends hidden: show then hide.
+    const float firstWait = turnOn ? inactiveTime : activeTime;
+    const float secondWait = turnOn ? activeTime : inactiveTime;
+    for (int i = 0; i < blinkCount; ++i) {
+        SetVisualComponentEnabled(target, !turnOn);
+        co_await engine::WaitForSeconds(firstWait);
+        SetVisualComponentEnabled(target, turnOn);
+        co_await engine::WaitForSeconds(secondWait);
+    }
+    AfterGameObjectBlinked(eventIndex);
+}
+
+void StageManager::WaitAndDisplayScript(std::string scriptFileName, float delay, bool isHintOnLast) {
+    StartCoroutine(WaitAndDisplayScriptRoutine(std::move(scriptFileName), delay, isHintOnLast));
+}
+
+engine::Coroutine StageManager::WaitAndDisplayScriptRoutine(std::string scriptFileName, float delay, bool isHintOnLast) {
+    co_await engine::WaitForSeconds(delay);
+    if (auto* sm = ComponentOf<ScriptManager>("Game Manager"))
+        sm->StartDisplayingScript(scriptFileName, isHintOnLast, false);
+}
+
+void StageManager::ChangeBlurState(bool active) {
+    if (UICameraManager* cm = UICM) {
+        if (active)
+            cm->EnableBlur();
+        else
+            cm->DisableBlur();
+    }
+}
 
 }  // namespace game

@@ -1,23 +1,53 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 
+class Achievement;
+class HomeManager;
 class Item;
+class ItemShelf;
+class ScreenTouch;
+class UICameraManager;
 
 // The stage controller on "Game Manager": the puzzle and the script display call these hooks, in
-// slot order below, and each stage's controller overrides those it reacts to. The base does
-// nothing; result saving, the goal panel and the timed sequences come with the stage flow.
+// slot order below, and each stage's controller overrides those it reacts to. The base owns the end
+// of a stage (the saved record, score posts, the unlocked successor, the goal panel, the next scene),
+// the back key that opens the home panel, and the timed blinks and scripts that stages build on.
 class StageManager : public engine::Behaviour {
 public:
+    static constexpr float GAME_CLEAR_NOTICE_DELAY = 0.8f;
     // Stages with a fixed role: the first clear of the last playable story stage means the story is
     // all cleared, the ending's record means it was played, and the last extra stage ends the extra.
     static inline const std::string LAST_PLAYABLE_KAV_STAGE_NAME = "Stage806";
     static inline const std::string ENDING_STAGE_NAME = "Stage807";
     static inline const std::string LAST_RQ_STAGE_NAME = "StageA14";
+    static inline const std::string MAIN_SCENE_NAME = "Main Scene";
+    static inline const std::string GOAL_PANEL_SOUND_PATH = "Sounds\\Retro UI Sounds\\Accept\\ui_accept_2";
+
+    std::string nextStageName;
+    engine::Ref<engine::GameObject> goalCanvas;
+    std::vector<engine::Ref<engine::Image>> imageList;
+    bool onEvent = false;
+    engine::Ref<Achievement> achievement;
+    engine::Ref<ItemShelf> itemShelf;
+    engine::Ref<UICameraManager> UICM;
+    float startTime = 0.0f;
+    float clearTime = 0.0f;
+    bool isHomePanelActive = false;
+    bool canOpenHomePanel = true;
+    engine::Ref<HomeManager> homeManager;
+    engine::Ref<ScreenTouch> screenTouch;
+    int lboardTestMode = -1;
 
     // A goal world (2, 3, 4) became matched.
     virtual void AfterSingleGoalAchieved(int worldNum);
@@ -31,6 +61,53 @@ public:
     virtual void AfterGameObjectBlinked(int eventIndex);
     // The script display entered (true) or left (false) an event block.
     virtual void SetOnEvent(bool onEvent);
+
+    // Saves the won stage's record, unlocks the successor, syncs and posts; true when something new
+    // was stored (a better record or a newly unlocked successor).
+    bool SaveResult();
+    void ShowGoalPanel(bool isNewScore);
+    void OnNextStageClicked(float changeSceneDelay);
+    void SetButtonInteractable(bool isInteractable);
+    void BlinkObjectAndTurnOn(int eventIndex, engine::GameObject* target, float delay, int blinkCount,
+                              float activeTime, float inactiveTime, std::shared_ptr<engine::AudioClip> sound,
+                              bool glitch);
+    void BlinkObjectAndTurnOff(int eventIndex, engine::GameObject* target, float delay, int blinkCount,
+                               float activeTime, float inactiveTime, std::shared_ptr<engine::AudioClip> sound,
+                               bool glitch);
+    static void SetVisualComponentEnabled(engine::GameObject* target, bool enabled);
+    void WaitAndDisplayScript(std::string scriptFileName, float delay, bool isHintOnLast);
+    void ChangeBlurState(bool active);
+    // Whether a stage name is an extra stage: "A" at index 5.
+    static bool IsExtraStage(const std::string& stageName);
+
+    void Reflect(engine::FieldVisitor& v) override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+    // The common end of a stage: touch off and the game over on the touch controller. False when
+    // the end has already begun, so a stage's end runs once.
+    bool FreezeStage();
+    // Save, glitch, and the goal panel after GAME_CLEAR_NOTICE_DELAY.
+    void FinishStage();
+    void SetImagesTakeTouches(bool take);
+    // Stops the stage buttons, the back key, touch and the images under them.
+    void LockStage();
+    bool stageEnded = false;
+
+private:
+    engine::Coroutine Blink(int eventIndex, engine::Ref<engine::GameObject> target, float delay, int blinkCount,
+                            float activeTime, float inactiveTime, std::shared_ptr<engine::AudioClip> sound,
+                            bool glitch, bool turnOn);
+    engine::Coroutine WaitAndDisplayScriptRoutine(std::string scriptFileName, float delay, bool isHintOnLast);
+    engine::Coroutine WaitAndShowGoalPanel(bool isNewScore);
+    void PlayBlinkStart(const std::shared_ptr<engine::AudioClip>& sound, bool glitch);
+    bool finished_ = false;
 };
+
+// Makes the goal panel's and the home panel's buttons stop taking clicks, so that no second scene
+// change can start.
+void LockSceneChangeButtons();
 
 }  // namespace game

@@ -32,17 +32,51 @@ std::vector<std::string> ShippedStages() {
     return stages;
 }
 
-TEST(Autoplay, SolvesEveryShippedStageThroughThePointer) {
+// The scene a stage's goal panel leads to, from its scene file.
+std::string NextStage(const std::string& stage) {
+    std::ifstream in(SourceDir() / "content" / "Scenes" / (stage + ".json"));
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    for (const auto& component : scene.at("objects").at(0).at("components")) {
+        if (component.contains("nextStageName"))
+            return component.at("nextStageName").get<std::string>().empty() ? "Main Scene"
+                                                                              : component.at("nextStageName").get<std::string>();
+    }
+    return "";
+}
+
+bool InBuild(const std::string& scene) {
+    std::ifstream in(SourceDir() / "content" / "Scenes" / "build.json");
+    const nlohmann::json build = nlohmann::json::parse(in);
+    for (const auto& title : build.at("scenes"))
+        if (title == scene)
+            return true;
+    return false;
+}
+
+// Each stage played as a player would, from its script to the first frame of the next scene, with
+// the record then kept in the preference file.
+TEST(Autoplay, PlaysEveryShippedStageToTheNextScene) {
     const std::vector<std::string> stages = ShippedStages();
     ASSERT_FALSE(stages.empty()) << "build.json lists no stage";
     for (const std::string& stage : stages) {
         SCOPED_TRACE(stage);
         TempDir dir;
         const QuadviewRun r = Autoplay(stage, dir);
-        EXPECT_EQ(r.status, 0) << r.output;
         EXPECT_NE(r.output.find("Autoplay: drag "), std::string::npos) << r.output;
-        EXPECT_NE(r.output.find("Stage hook: AfterGoalAchieved()"), std::string::npos) << r.output;
         EXPECT_NE(r.output.find("Autoplay: stage solved in "), std::string::npos) << r.output;
+        const std::string next = NextStage(stage);
+        if (!InBuild(next)) {
+            // A successor built elsewhere: the autoplay says so rather than hang under the cover.
+            EXPECT_EQ(r.status, 1);
+            EXPECT_NE(r.output.find("the next scene \"" + next + "\" is not in the build"), std::string::npos)
+                << r.output;
+            continue;
+        }
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find("Autoplay: next scene " + next + " started"), std::string::npos) << r.output;
+        const ProgramResult list = RunProgram(
+            {(BinaryDir() / "tools" / "store" / "quadview-store").string(), "list", "--prefs", (dir.path() / "p.sqlite").string()});
+        EXPECT_NE(list.out.find("{\"stageName\":\"" + stage + "\",\"isCleared\":true"), std::string::npos) << list.out;
     }
 }
 

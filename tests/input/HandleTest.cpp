@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/input/Input.h"
 #include "game/presentation/OptimizationManager.h"
+#include "game/stage/HintButtonManager.h"
 #include "tests/input/StageFixture.h"
 
 namespace game::testing {
@@ -21,6 +22,7 @@ protected:
     Item& PlaceAndSelect(const std::string& scene, int slotIndex, int x, int y) {
         if (scene != loaded_) {
             Load(scene);
+            ReadScript();
             loaded_ = scene;
         }
         DragFromSlot(slotIndex, InWorld(2, {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
@@ -92,7 +94,8 @@ TEST_F(HandleTest, ResizeAndMoveEndInAGoalCheck) {
     DragHandle("Move Handle", {3.0f, 3.0f});
     EXPECT_EQ(item.transform()->localPosition(), (Vector3{3, 3, 0}));
     EXPECT_TRUE(World2Matched());
-    EXPECT_TRUE(h.log.Contains("Stage hook: AfterSingleGoalAchieved(2)"));
+    // The check told the hint manager that the top view (its slot 0) was matched.
+    EXPECT_TRUE(h.Require("Game Manager").GetComponent<HintButtonManager>()->singleGoalAchievedEver[0]);
     EXPECT_FALSE(touch().isItemMoving);
     EXPECT_TRUE(touch().isTouchEnabled);
 }

@@ -22,6 +22,23 @@ void StageTest::Load(const std::string& scene, int screenWidth, int screenHeight
     h.Step(2);
 }
 
+void StageTest::ReadScript() {
+    auto tapIfActive = [this](const char* name) {
+        engine::GameObject* go = engine::GameObject::Find(name);
+        if (go)
+            Tap(ScreenPointOfRectCentre(*go->transform()));
+        return go != nullptr;
+    };
+    for (int guard = 0; guard < 600 && (!touch().isTouchEnabled || engine::GameObject::Find("Script Overlay Panel"));
+         ++guard) {
+        if (engine::GameObject::Find("Script Overlay Panel"))
+            tapIfActive("Script Panel");
+        else if (!tapIfActive("GUIDE_CLOSE_BTN"))
+            h.Step();
+    }
+    ASSERT_TRUE(touch().isTouchEnabled) << "the opening script did not give touch back";
+}
+
 void StageTest::Press(engine::Vector2 at) {
     mouse_ = at;
     engine::Input::Feed({K::MOUSE_DOWN, 0, at});

@@ -22,6 +22,9 @@ namespace game::testing {
 class StageTest : public ::testing::Test {
 protected:
     void Load(const std::string& scene, int screenWidth = 1080, int screenHeight = 1920);
+    // Taps through a story stage's opening script (and its guide page) until the stage takes touch;
+    // a stage without a script takes it at once.
+    void ReadScript();
 
     void Press(engine::Vector2 at);
     void MoveTo(engine::Vector2 to);

@@ -4,6 +4,7 @@
 #include "game/ComponentRegistry.h"
 #include "game/input/ScreenTouch.h"
 #include "game/input/Viewport.h"
+#include "game/puzzle/GoalManager.h"
 #include "game/shelf/ItemShelf.h"
 #include "tests/support/EngineHarness.h"
 
@@ -23,9 +24,10 @@ TEST(StageTemplate, StartsWithEveryComponentWired) {
     for (const std::string& line : h.log.lines()) {
         EXPECT_EQ(line.find("rror"), std::string::npos) << line;
     }
-    // Empty goals are met by empty worlds: each world reports its match once, at start.
-    EXPECT_EQ(h.log.Count("Stage hook: AfterSingleGoalAchieved("), 3u);
-    EXPECT_EQ(h.log.Count("Stage hook: AfterGoalAchieved()"), 0u) << "the start-up check does not report";
+    // Empty goals are met by empty worlds, and the start-up check does not end the stage.
+    auto& goals = *h.Require("Game Manager").GetComponent<GoalManager>();
+    EXPECT_EQ(goals.GetResultArray(), (std::array<bool, 3>{true, true, true}));
+    EXPECT_FALSE(h.Require("Game Manager").GetComponent<ScreenTouch>()->isGameOver);
 
     auto& vp = *h.Require("Game Manager").GetComponent<Viewport>();
     EXPECT_NEAR(vp.w * 1080.0f, 1000.0f, 0.01f);

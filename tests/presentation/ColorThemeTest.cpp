@@ -32,8 +32,8 @@ GameObject* Under(GameObject* parent, const char* name) {
 Color ImageOf(GameObject* go) { return go->GetComponent<engine::Image>()->color(); }
 Color TextOf(GameObject* go) { return go->GetComponent<engine::Text>()->color(); }
 
-// Stage101 (a goal manager, the viewport panel and the item shelf) with a day text, a background
-// panel and the home dialog added; then the theme is switched on.
+// Stage101 (a goal manager, the viewport panel, the item shelf and the home dialog, shown) with a day
+// text and a background panel added; then the theme is switched on.
 class ColorTheme : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
@@ -43,11 +43,8 @@ protected:
         day->AddComponent<engine::Text>();
         background = Under(nullptr, "Background Panel");
         background->AddComponent<engine::Image>();
-        GameObject* home = Under(Under(Under(nullptr, "Canvas Group"), "Home Canvas"), "Home Panel");
-        home->AddComponent<engine::Image>();
-        ok = Under(home, "HOME_PANEL_OK_BTN");
-        ok->AddComponent<engine::Image>();
-        ok->AddComponent<engine::Button>();
+        GameObject::Find("Canvas Group")->transform()->Find("Home Canvas")->gameObject()->SetActive(true);
+        ok = GameObject::Find("HOME_PANEL_OK_BTN");
         h.Step();
 
         GameObject* themeObject = GameObject::Create("Color Manager");

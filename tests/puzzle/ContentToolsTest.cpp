@@ -123,7 +123,10 @@ TEST_F(ContentTest, EveryShippedStageIsSolvableWithTheShelfOfItsScene) {
     // Rising difficulty: more items to find, and more on the shelf than needed.
     EXPECT_EQ(solved, (std::vector<std::string>{"Stage101: solvable with 3 items (shelf offers 3)",
                                                 "Stage102: solvable with 3 items (shelf offers 4)",
-                                                "Stage103: solvable with 7 items (shelf offers 8)"}));
+                                                "Stage103: solvable with 7 items (shelf offers 8)",
+                                                "Stage104: solvable with 6 items (shelf offers 6)",
+                                                "Stage105: solvable with 6 items (shelf offers 6)",
+                                                "Stage106: solvable with 3 items (shelf offers 5)"}));
 }
 
 // The lines of the solid in a scene made from `solids`, by name.

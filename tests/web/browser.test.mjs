@@ -149,11 +149,14 @@ test('Stage101 opens with its four views and its shelf', async () => {
   const png = await screenshot('stage101-start.png');
   const whole = await regionStats(png, [0, 0, WIDTH, HEIGHT]);
   assert.ok(whole.stddev > 10, `the page is blank: ${JSON.stringify(whole)}`);
-  // The square of views holds grid lines; the band above it (below the top row's link) is empty.
+  // The square of views holds grid lines; the opening script types in its panel above them, and the
+  // band between the two is empty.
   const views = await regionStats(png, [20, 230, 500, 500]);
-  const above = await regionStats(png, [0, 80, WIDTH, 140]);
+  const script = await regionStats(png, [20, 85, 500, 130]);
+  const gap = await regionStats(png, [0, 219, WIDTH, 9]);
   assert.ok(views.stddev > 15 && views.bright > 0.02, `no grid in the views: ${JSON.stringify(views)}`);
-  assert.ok(above.stddev < 3, `something drawn above the views: ${JSON.stringify(above)}`);
+  assert.ok(script.stddev > 3, `no script in its panel: ${JSON.stringify(script)}`);
+  assert.ok(gap.stddev < 3, `something drawn between the script and the views: ${JSON.stringify(gap)}`);
   // The shelf's first slot shows an item.
   const slot = await regionStats(png, [20, 812, 75, 75]);
   assert.ok(slot.stddev > 20, `no item on the shelf: ${JSON.stringify(slot)}`);
@@ -180,11 +183,16 @@ test('touches replaying the validator\'s solution solve Stage101', async () => {
   // The mixer's device is the page's AudioContext, playing once a tap has let it (headless
   // Chromium lets it play from the start, so the gesture itself is not seen here).
   assert.equal(await page.evaluate(() => Module.SDL2?.audioContext?.state), 'running', 'no sound device');
-  await waitForLog('Stage hook: AfterGoalAchieved()').catch(async e => {
+  await waitForLog(/^Local stage info updated: /).catch(async e => {
     await screenshot('stage101-unsolved.png');
     throw e;
   });
-  await frames(15);  // the last goal's colour settles
+  // The win synchronises the record, so the local services ask to sign in: "Not now", as a player
+  // might; the views are pictured before the goal panel comes over them 0.8 s after the win.
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 372, y: 667, id: 1 }] });
+  await frames(1);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await frames(2);
   const png = await screenshot('stage101-solved.png');
   // Each goal view (top, left, front) shows its matched piece in green.
   for (const [name, rect] of [['top', [290, 250, 210, 210]], ['left', [40, 500, 210, 210]], ['front', [290, 500, 210, 210]]]) {
@@ -223,11 +231,11 @@ test('what the game stores survives a reload', async () => {
     return Number(line.match(/\d+$/)[0]);
   };
   logLines.length = 0;
-  await open('');
+  await open('?scene=Engine%20Check');
   const first = await runs();
   await page.waitForFunction(() => !Module.qvSaving && !Module.qvSaveQueued && Module.qvSaves > 0);
   logLines.length = 0;
-  await open('');
+  await open('?scene=Engine%20Check');
   assert.equal(await runs(), first + 1);
 });
 

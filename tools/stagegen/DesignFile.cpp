@@ -67,7 +67,8 @@ DesignedSolid ReadSolid(const engine::JsonCursor& at) {
 
 StageDesign ReadStageDesign(const nlohmann::json& json) {
     const engine::JsonCursor design(json, "stage design", Throw);
-    design.ExpectObject({"description", "shelf", "enabledWorlds", "solids", "prefabs"});
+    design.ExpectObject({"description", "shelf", "enabledWorlds", "solids", "prefabs", "controller", "hintFileName",
+                         "objects"});
     StageDesign out;
     if (design.Has("shelf")) {
         try {
@@ -92,6 +93,19 @@ StageDesign ReadStageDesign(const nlohmann::json& json) {
         if (!prefab.json().is_string() || prefab.json().get<std::string>().empty())
             prefab.Fail("expected the content path of a prefab, such as \"prefabs/Showcase Link\"");
         out.prefabs.push_back(prefab.json().get<std::string>());
+    }
+    if (design.Has("controller")) {
+        const engine::JsonCursor controller = design.Member("controller");
+        const std::string type = controller.String("type");
+        if (!type.ends_with("StageManager"))
+            controller.FailMember("type", "expected a stage controller, such as \"NormalStageManager\"");
+        out.controller = controller.json();
+    }
+    out.hintFileName = design.String("hintFileName", "");
+    for (const engine::JsonCursor& object : design.Elements("objects", "object")) {
+        if (!object.json().is_object() || !object.Has("name"))
+            object.Fail("expected a scene object with a \"name\"");
+        out.objects.push_back(object.json());
     }
     return out;
 }

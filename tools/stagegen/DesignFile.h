@@ -27,6 +27,9 @@ struct StageDesign {
     std::array<bool, 3> enabled{true, true, true};
     std::vector<DesignedSolid> solids;
     std::vector<std::string> prefabs;  // instances added to the scene as they are (links, overlays)
+    nlohmann::json controller;         // the stage controller component; null keeps the template's
+    std::string hintFileName;          // the tutorial hint lines; "" for none
+    std::vector<nlohmann::json> objects;  // scene objects added as they are (blink lists, guide pages)
 };
 
 // Reads a design file's JSON; throws std::runtime_error naming the solid, the member and the value.

@@ -25,6 +25,10 @@ namespace tools {
 // of the solid on the right), world 4 looks from the front (x right, y up).
 //
 // An optional "prefabs": ["prefabs/Showcase Link"] adds instances of those prefabs to the stage scene.
+// The stage's flow: "controller" is the stage controller component put on "Game Manager" in place of
+// the template's ({"type": "NormalStageManager", "scriptFileName": "Stage101", "nextStageName":
+// "Stage102"}), "hintFileName" names the tutorial hint lines, and "objects" adds scene objects as they
+// are (blink lists, guide pages).
 //
 // Returns the items that draw the three views; an outline no item set can draw (a rectangle longer
 // than twice its width, say) throws std::runtime_error naming the solid.

@@ -174,6 +174,16 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
     for (int world = 2; world <= 4; ++world)
         viewport["enableWorld" + std::to_string(world)] = read.enabled[static_cast<size_t>(world - 2)];
     FindComponent(manager, "GoalManager")["stageName"] = stage;
+    if (!read.controller.is_null()) {
+        ojson* controller = nullptr;
+        for (ojson& component : manager.at("components"))
+            if (component.value("type", std::string()).ends_with("StageManager"))
+                controller = &component;
+        if (!controller)
+            throw std::runtime_error("the stage template's \"Game Manager\" has no stage controller");
+        *controller = ojson::parse(read.controller.dump());
+    }
+    FindComponent(manager, "HintManager")["hintFileName"] = read.hintFileName;
 
     if (read.shelf.empty())
         throw std::runtime_error("the design offers nothing: write \"shelf\": \"ITEM NAME=COUNT;...\"");
@@ -208,6 +218,7 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
                        {"transform", {{"position", {SOLID_OFFSET, 0, SOLID_OFFSET}}}},
                        {"children", lines}});
     for (const std::string& prefab : read.prefabs) objects.push_back({{"prefab", prefab}});
+    for (const nlohmann::json& object : read.objects) objects.push_back(ojson::parse(object.dump()));
     return scene;
 }
 

@@ -1,0 +1,96 @@
+#include "game/autoplay/AutoplayStageFlow.h"
+
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/BuildSettings.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "game/autoplay/AutoplayFinger.h"
+#include "game/autoplay/StagePoints.h"
+#include "game/input/ScreenTouch.h"
+#include "game/stage/ScriptManager.h"
+#include "game/stage/StageManager.h"
+
+namespace game {
+
+namespace {
+
+void Say(const std::string& line) {
+    engine::Log("Autoplay: " + line);
+}
+
+// An active button that takes clicks, or null.
+engine::Button* LiveButton(const char* name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    engine::Button* button = go ? go->GetComponent<engine::Button>() : nullptr;
+    return button && button->IsInteractable() ? button : nullptr;
+}
+
+// Finishes or advances the script on screen, as a tap on the script panel does; false when no
+// script waits for a tap.
+bool TapScript(AutoplayFinger& finger) {
+    engine::GameObject* overlay = engine::GameObject::Find("Script Overlay Panel");
+    engine::GameObject* panel = engine::GameObject::Find("Script Panel");
+    if (!overlay || !panel)
+        return false;
+    finger.Tap(ScreenPointOfRectCentre(*panel->transform()));
+    return true;
+}
+
+bool PressButton(AutoplayFinger& finger, const char* name, const std::string& what) {
+    engine::Button* button = LiveButton(name);
+    if (!button)
+        return false;
+    Say(what);
+        finger.Tap(ScreenPointOfRectCentre(*button->transform()));
+    return true;
+}
+
+// The game services may ask to sign in when the record is synchronised; the autoplay declines.
+bool DeclineSignIn(AutoplayFinger& finger) {
+    return PressButton(finger, "Refuse Button", "decline the sign-in");
+}
+
+std::string ActiveScene() {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    return scene ? scene->name : std::string();
+}
+
+}  // namespace
+
+void ReadUntilPlayable(AutoplayFinger& finger, ScreenTouch& touch) {
+    int taps = 0;
+    while (!touch.isTouchEnabled || engine::GameObject::Find("Script Overlay Panel")) {
+        if (DeclineSignIn(finger))
+            continue;
+        if (TapScript(finger))
+            ++taps;
+        else if (!PressButton(finger, "GUIDE_CLOSE_BTN", "close the guide"))
+            finger.Step();
+    }
+    Say("read the script with " + std::to_string(taps) + " taps");
+}
+
+std::string PressNextWhenShown(AutoplayFinger& finger) {
+    engine::GameObject* manager = engine::GameObject::Find("Game Manager");
+    StageManager* stage = manager ? manager->GetComponent<StageManager>() : nullptr;
+    if (!stage || !stage->goalCanvas)
+        throw std::runtime_error("the stage has no goal panel to leave by");
+    const std::string next = stage->nextStageName.empty() ? StageManager::MAIN_SCENE_NAME : stage->nextStageName;
+    if (engine::BuildSettings::IndexOf(next) < 0)
+        throw std::runtime_error("the next scene \"" + next + "\" is not in the build");
+    while (!LiveButton("Next Scene Button") || engine::GameObject::Find("Sign In Dialog(Clone)")) {
+        if (!DeclineSignIn(finger) && !TapScript(finger))
+            finger.Step();
+    }
+    const std::string from = ActiveScene();
+    PressButton(finger, "Next Scene Button", "press the goal panel's next button");
+    while (ActiveScene() == from) finger.Step();
+    finger.Step();  // the next scene's first frame
+    Say("next scene " + ActiveScene() + " started");
+    return ActiveScene();
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+class AutoplayFinger;
+class ScreenTouch;
+
+// The parts of a story stage around its puzzle, played as a player would: reading the scripts tap by
+// tap, closing a guide page, and pressing the goal panel's next button.
+
+// Taps through the scripts (and closes guide pages) until the stage takes touch for play.
+void ReadUntilPlayable(AutoplayFinger& finger, ScreenTouch& touch);
+
+// After the goal: taps through a closing script until the goal panel shows, presses its next button
+// and steps to the first frame of the next scene; returns that scene's title. Throws
+// std::runtime_error when the stage has no goal panel or its successor is not in the build.
+std::string PressNextWhenShown(AutoplayFinger& finger);
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#include "game/stage/HintManager.h"
+
+#include "engine/core/Log.h"
+#include "game/input/SceneLookup.h"
+#include "game/input/ScreenTouch.h"
+#include "game/presentation/OptimizationManager.h"
+#include "game/stage/ScriptFile.h"
+#include "game/stage/ScriptManager.h"
+
+namespace game {
+
+void HintManager::Reflect(engine::FieldVisitor& v) {
+    Behaviour::Reflect(v);
+    v("hintFileName", hintFileName);
+    v.Method("ShowNextHint", [this] { ShowNextHint(); });
+}
+
+void HintManager::Start() {
+    engine::GameObject& gm = RequireObject("Game Manager", *this);
+    scriptManager = gm.GetComponent<ScriptManager>();
+    screenTouch = gm.GetComponent<ScreenTouch>();
+    std::optional<std::vector<std::string>> lines = ReadScriptFile(hintFileName);
+    if (!lines)
+        engine::Log(ScriptManager::MISSING_SCRIPT_LOG + ScriptFilePath(hintFileName));
+    hints = lines.value_or(std::vector<std::string>{});
+}
+
+void HintManager::ShowNextHint() {
+    if (curHintNum >= static_cast<int>(hints.size()))
+        return;
+    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::BALANCED, -1, true);
+    if (ScreenTouch* st = screenTouch)
+        st->touchStatusInitialized = true;
+    if (ScriptManager* sm = scriptManager)
+        sm->StartDisplayingScript(std::to_string(curHintNum), {hints[static_cast<size_t>(curHintNum)]}, true, false);
+    ++curHintNum;
+}
+
+}  // namespace game

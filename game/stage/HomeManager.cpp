@@ -1,0 +1,58 @@
+#include "game/stage/HomeManager.h"
+
+#include "engine/prefs/Prefs.h"
+#include "game/input/SceneLookup.h"
+#include "game/input/ScreenTouch.h"
+#include "game/presentation/UICameraManager.h"
+#include "game/progress/SaveAndLoad.h"
+#include "game/stage/OverlayPanelSwitch.h"
+#include "game/stage/StageManager.h"
+#include "game/ui/SceneLoadingCanvas.h"
+
+namespace game {
+
+void HomeManager::Reflect(engine::FieldVisitor& v) {
+    Behaviour::Reflect(v);
+    v("HomeCanvas", HomeCanvas);
+    v("HomeOverlayPanel", HomeOverlayPanel);
+    v.Method("OnHomeButtonClicked", [this] { OnHomeButtonClicked(); });
+    v.Method("OnHomeOverlayPanelClicked", [this] { OnHomeOverlayPanelClicked(); });
+    v.Method("OnHomeOkButtonClicked", [this] { OnHomeOkButtonClicked(); });
+}
+
+void HomeManager::Start() {
+    engine::GameObject& gm = RequireObject("Game Manager", *this);
+    sm_ = gm.GetComponent<StageManager>();
+    st_ = gm.GetComponent<ScreenTouch>();
+    if (engine::GameObject* cam = engine::GameObject::Find("UI Camera"))
+        UICM_ = cam->GetComponent<UICameraManager>();
+}
+
+void HomeManager::OnHomeButtonClicked() {
+    OpenOverlayPanel(HomeCanvas, HomeOverlayPanel, UICM_, st_);
+    if (StageManager* sm = sm_)
+        sm->isHomePanelActive = true;
+}
+
+void HomeManager::OnHomeOverlayPanelClicked() {
+    CloseOverlayPanel(HomeCanvas, HomeOverlayPanel, UICM_, st_);
+    if (StageManager* sm = sm_)
+        sm->isHomePanelActive = false;
+}
+
+void HomeManager::OnHomeOkButtonClicked() {
+    LockSceneChangeButtons();
+    engine::Prefs::SetInt(SaveAndLoad::FIRST_TIME_OPENING_MAIN_SCENE, 0);
+    SceneLoadingCanvas::LoadScene(StageManager::MAIN_SCENE_NAME);
+}
+
+void HomeOverlayPanel::Start() {
+    hm_ = &RequireComponentOn<HomeManager>("Game Manager", *this);
+}
+
+void HomeOverlayPanel::OnPointerClick(engine::PointerEventData&) {
+    if (HomeManager* hm = hm_)
+        hm->OnHomeOverlayPanelClicked();
+}
+
+}  // namespace game

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "game/stage/ScriptFile.h"
+#include "tests/support/EngineHarness.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::testing::SourceDir;
+
+nlohmann::json ReadJson(const fs::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+}
+
+// Every component of every object of a scene, depth first.
+void EachComponent(const nlohmann::json& objects, const std::function<void(const nlohmann::json&)>& fn) {
+    for (const auto& object : objects) {
+        for (const auto& component : object.value("components", nlohmann::json::array())) fn(component);
+        EachComponent(object.value("children", nlohmann::json::array()), fn);
+    }
+}
+
+struct StageFlow {
+    std::string stage;
+    std::vector<std::string> scripts;
+    std::string hintFile;
+    int guidePages = 0;
+    nlohmann::json controller;
+    std::map<std::string, std::vector<int>> blinkIndexes;  // blink list object -> its event indexes
+};
+
+std::vector<StageFlow> ShippedStageFlows() {
+    std::vector<StageFlow> flows;
+    const nlohmann::json build = ReadJson(SourceDir() / "content" / "Scenes" / "build.json");
+    for (const auto& title : build.at("scenes")) {
+        const std::string stage = title.get<std::string>();
+        if (stage.rfind("Stage", 0) != 0)
+            continue;
+        StageFlow flow{stage};
+        const nlohmann::json scene = ReadJson(SourceDir() / "content" / "Scenes" / (stage + ".json"));
+        for (const auto& object : scene.at("objects")) {
+            for (const auto& component : object.value("components", nlohmann::json::array())) {
+                if (component.at("type") == "BlinkingManager")
+                    for (const auto& record : component.at("blinkingObjectList"))
+                        flow.blinkIndexes[object.at("name")].push_back(record.value("eventIndex", 0));
+            }
+        }
+        EachComponent(scene.at("objects"), [&](const nlohmann::json& c) {
+            const std::string type = c.at("type");
+            if (type.ends_with("StageManager")) {
+                flow.controller = c;
+                for (const char* key : {"scriptFileName", "firstScriptFileName", "secondScriptFileName"})
+                    if (!c.value(key, std::string()).empty())
+                        flow.scripts.push_back(c.at(key));
+            }
+            if (type == "HintManager")
+                flow.hintFile = c.value("hintFileName", std::string());
+            if (type == "SwitchPanelButton")
+                ++flow.guidePages;
+        });
+        flows.push_back(flow);
+    }
+    return flows;
+}
+
+// A file as the game reads it: "Scripts\<language>\<name>", split at line feeds.
+std::vector<std::string> Lines(const std::string& language, const std::string& name) {
+    std::ifstream in(SourceDir() / "content" / "Scripts" / language / (name + ".txt"), std::ios::binary);
+    if (!in)
+        return {};
+    return SplitScriptLines(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+TEST(StoryContent, EveryScriptAndHintFileReadsInBothLanguages) {
+    const auto flows = ShippedStageFlows();
+    ASSERT_FALSE(flows.empty());
+    for (const StageFlow& flow : flows) {
+        SCOPED_TRACE(flow.stage);
+        if (flow.controller.value("type", "") == "SandboxStageManager")
+            continue;
+        ASSERT_FALSE(flow.scripts.empty()) << "a story stage shows a script";
+        ASSERT_FALSE(flow.hintFile.empty()) << "a story stage has its hint lines";
+        std::vector<std::string> files = flow.scripts;
+        files.push_back(flow.hintFile);
+        for (const std::string& file : files) {
+            const auto eng = Lines("ENG", file);
+            const auto kor = Lines("KOR", file);
+            for (const auto& [language, lines] : {std::pair{"ENG", eng}, std::pair{"KOR", kor}}) {
+                SCOPED_TRACE(std::string(language) + "/" + file);
+                ASSERT_FALSE(lines.empty()) << "missing";
+                EXPECT_FALSE(IsEventMarkerLine(lines.back())) << "a script ends on a line to show";
+                for (const std::string& line : lines) {
+                    EXPECT_FALSE(line.empty()) << "an empty line shows as a blank tap";
+                    EXPECT_EQ(line.find('\r'), std::string::npos);
+                }
+            }
+            // The hooks count lines, markers included: both languages keep them in step.
+            ASSERT_EQ(eng.size(), kor.size()) << file;
+            for (size_t i = 0; i < eng.size(); ++i)
+                EXPECT_EQ(IsEventMarkerLine(eng[i]), IsEventMarkerLine(kor[i])) << file << " line " << i;
+        }
+        EXPECT_GE(Lines("ENG", flow.hintFile).size(), static_cast<size_t>(std::max(flow.guidePages, 1)))
+            << "a hint line for every guide page closed";
+    }
+}
+
+TEST(StoryContent, EveryBlinkingStageHasTheEventsItsControllerWaitsFor) {
+    for (const StageFlow& flow : ShippedStageFlows()) {
+        if (flow.controller.value("type", "") != "BlinkingStageManager")
+            continue;
+        SCOPED_TRACE(flow.stage);
+        const auto& c = flow.controller;
+        for (const auto& [list, index] : {std::pair{"introBlinkingManager", c.value("firstEventIndex", 1)},
+                                          std::pair{"outroBlinkingManager", c.value("secondEventIndex", 2)}}) {
+            if (!c.contains(list))
+                continue;
+            const auto found = flow.blinkIndexes.find(c.at(list).get<std::string>());
+            ASSERT_NE(found, flow.blinkIndexes.end()) << list;
+            EXPECT_EQ(std::count(found->second.begin(), found->second.end(), index), 1) << list << " waits for " << index;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
