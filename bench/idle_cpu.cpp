@@ -13,6 +13,8 @@
 //   waiting   <= 0.15 x the clear-and-swap loop at 30 fps
 //   animating <= 1.2 x the batched-quads loop (Stage101's quads in one draw) at 60 fps
 //   launch to first frame and resident memory <= 1.3 x the batched-quads loop's
+// And the wipeable midnight scene (`quadview --scene StageM06 ...`: its panels out, the mist's
+// particles drifting, 45 frames a second): <= 1.2 x the batched-quads loop drawing as many quads.
 #include <unistd.h>
 
 #include <cstdio>
@@ -49,21 +51,26 @@ struct Program {
     bool drag;
     std::string bare;  // bare loop: "clear", "quads", "floor"
     int fps = 30;
+    std::string scene = "Stage101";  // with stageArg; a bare loop draws this scene's quads
 };
+
+const std::string kMidnightScene = "StageM06";
 
 const std::vector<Program> kPrograms{
     {"stage wait", true, true, false, "", 0},       {"stage animate", true, true, true, "", 0},
     {"plain wait", true, false, false, "", 0},      {"plain animate", true, false, true, "", 0},
     {"clear 30", false, false, false, "clear", 30}, {"quads 30", false, false, false, "quads", 30},
     {"quads 60", false, false, false, "quads", 60}, {"floor 30", false, false, false, "floor", 30},
+    {"midnight mist", true, true, false, "", 0, kMidnightScene},
+    {"mist quads 45", false, false, false, "quads", 45, kMidnightScene},
 };
 
 struct Sample {
     double cpuPercent = 0, launchMs = 0, rssMb = 0;
 };
 
-// Stage101's quads a frame, for the batched loop to draw as many.
-int CountStageQuads() {
+// A scene's quads a frame after `frames` frames, for the batched loop to draw as many.
+int CountSceneQuads(const std::string& scene, int frames) {
     engine::SetLogToStderr(false);
     game::RegisterGameTypes();
     engine::SdlPlatformDesc desc;
@@ -75,7 +82,8 @@ int CountStageQuads() {
     size_t quads = 0;
     {
         engine::Engine engine({&platform, QV_CONTENT_DIR, dir / "prefs.sqlite"});
-        engine::SceneManager::LoadScene("Stage101");
+        engine::SceneManager::LoadScene(scene);
+        for (int i = 0; i < frames; ++i) engine.Frame();
         int w = 0, h = 0;
         platform.Capture(w, h);
         quads = platform.renderer().drawList().vertices.size() / 6;
@@ -84,7 +92,9 @@ int CountStageQuads() {
     return static_cast<int>(quads);
 }
 
-Sample Measure(const Program& p, const std::string& self, int quads, double seconds, const fs::path& dir) {
+Sample Measure(const Program& p, const std::string& self, const std::map<std::string, int>& quadsOf, double seconds,
+               const fs::path& dir) {
+    const int quads = quadsOf.at(p.scene);
     std::vector<std::string> argv, env;
     std::string ready = "first_frame";
     if (p.game) {
@@ -93,7 +103,7 @@ Sample Measure(const Program& p, const std::string& self, int quads, double seco
         fs::create_directories(dir);
         argv = {QV_QUADVIEW_EXE};
         if (p.stageArg) {
-            argv.insert(argv.end(), {"--scene", "Stage101", "--window", "540x960", "--prefs", (dir / "prefs.sqlite").string()});
+            argv.insert(argv.end(), {"--scene", p.scene, "--window", "540x960", "--prefs", (dir / "prefs.sqlite").string()});
         } else {
             env = {"HOME=" + dir.string(), "XDG_DATA_HOME=" + (dir / "share").string()};
         }
@@ -128,9 +138,11 @@ struct Check {
 
 int RunParent(const std::string& self, int rounds, double seconds) {
     setenv("LP_NUM_THREADS", "2", 1);
-    int quads = CountStageQuads();
-    std::printf("Stage101 draws %d quads a frame; %d rounds of %.0f s per program, LP_NUM_THREADS=2\n", quads,
-                rounds, seconds);
+    const int quads = CountSceneQuads("Stage101", 0);
+    // Past the first phrases' appearance, with the mist filled in.
+    const std::map<std::string, int> quadsOf{{"Stage101", quads}, {kMidnightScene, CountSceneQuads(kMidnightScene, 400)}};
+    std::printf("Stage101 draws %d quads a frame, %s %d; %d rounds of %.0f s per program, LP_NUM_THREADS=2\n", quads,
+                kMidnightScene.c_str(), quadsOf.at(kMidnightScene), rounds, seconds);
     fs::path dir = fs::temp_directory_path() / ("idle_cpu_" + std::to_string(getpid()));
     std::vector<Check> checks;
     for (const char* g : {"stage", "plain"}) {
@@ -140,13 +152,14 @@ int RunParent(const std::string& self, int rounds, double seconds) {
         checks.push_back({game + " launch / batched quads'", game + " wait", "quads 30", &Sample::launchMs, 1.3});
         checks.push_back({game + " memory / batched quads'", game + " wait", "quads 30", &Sample::rssMb, 1.3});
     }
+    checks.push_back({"midnight mist / batched quads CPU", "midnight mist", "mist quads 45", &Sample::cpuPercent, 1.2});
     std::map<std::string, std::vector<Sample>> samples;
     std::vector<std::vector<double>> ratios(checks.size());
     for (int r = 0; r < rounds; ++r) {
         std::map<std::string, Sample> round;
         for (size_t k = 0; k < kPrograms.size(); ++k) {
             const Program& p = kPrograms[(k + static_cast<size_t>(r)) % kPrograms.size()];
-            round[p.name] = Measure(p, self, quads, seconds, dir);
+            round[p.name] = Measure(p, self, quadsOf, seconds, dir);
             samples[p.name].push_back(round[p.name]);
         }
         std::printf("round %d:\n", r + 1);

@@ -14,6 +14,15 @@
 #include "game/input/ViewportCenter.h"
 #include "game/input/ViewportPanel.h"
 #include "game/input/World1Camera.h"
+#include "game/midnight/DayText.h"
+#include "game/midnight/InteractablePanel.h"
+#include "game/midnight/InteractableTextHanger.h"
+#include "game/midnight/InteractableTextShelf.h"
+#include "game/midnight/MidnightEvents.h"
+#include "game/midnight/MidnightManager.h"
+#include "game/midnight/MidnightMist.h"
+#include "game/midnight/WipeablePanel.h"
+#include "game/midnight/ZoomInText.h"
 #include "game/presentation/AudioMixerManager.h"
 #include "game/presentation/BlackCanvas.h"
 #include "game/presentation/ColorManager.h"
@@ -56,6 +65,11 @@
 #include "game/stage/SettingManager.h"
 #include "game/stage/StagePanelButtons.h"
 #include "game/stage/StageManager.h"
+#include "game/story/BackgroundMusic.h"
+#include "game/story/HeartbeatSound.h"
+#include "game/story/LastDayCameraManager.h"
+#include "game/story/PaperBoard.h"
+#include "game/story/SmallEffects.h"
 #include "game/ui/AchievementView.h"
 #include "game/ui/CloudCanvas.h"
 #include "game/ui/SceneLoadButton.h"
@@ -136,6 +150,31 @@ void RegisterGameTypes() {
     TypeRegistry::Register<VolumeSlider>("VolumeSlider");
     TypeRegistry::Register<WideScreenRescaler>("WideScreenRescaler");
     TypeRegistry::Register<World1Camera>("World1Camera");
+    TypeRegistry::Register<AudioSourceTrigger>("AudioSourceTrigger");
+    TypeRegistry::Register<BackgroundMusic>("BackgroundMusic");
+    TypeRegistry::Register<DayText>("DayText");
+    TypeRegistry::Register<DestroyByItself>("DestroyByItself");
+    TypeRegistry::Register<FogController>("FogController");
+    TypeRegistry::Register<HeartbeatSound>("HeartbeatSound");
+    TypeRegistry::Register<InteractablePanel>("InteractablePanel");
+    TypeRegistry::Register<InteractableTextHanger>("InteractableTextHanger");
+    TypeRegistry::Register<InteractableTextShelf>("InteractableTextShelf");
+    TypeRegistry::Register<LastDayCameraManager>("LastDayCameraManager");
+    TypeRegistry::Register<MidnightHomeOverlayPanel>("MidnightHomeOverlayPanel");
+    TypeRegistry::Register<MidnightManager>("MidnightManager");
+    TypeRegistry::Register<MidnightMist>("MidnightMist");
+    TypeRegistry::Register<ObeyShaderQueue>("ObeyShaderQueue");
+    TypeRegistry::Register<PaperBoard>("PaperBoard");
+    TypeRegistry::Register<PaperBoardEvent>("PaperBoardEvent");
+    TypeRegistry::Register<StageM03Event>("StageM03Event");
+    TypeRegistry::Register<StageM04Event>("StageM04Event");
+    TypeRegistry::Register<StageM05Event>("StageM05Event");
+    TypeRegistry::Register<StageM05Memory>("StageM05Memory");
+    TypeRegistry::Register<StageM06Event>("StageM06Event");
+    TypeRegistry::Register<StageM08Event>("StageM08Event");
+    TypeRegistry::Register<Trailer06MidnightManager>("Trailer06MidnightManager");
+    TypeRegistry::Register<WipeablePanel>("WipeablePanel");
+    TypeRegistry::Register<ZoomInText>("ZoomInText");
 }
 
 }  // namespace game

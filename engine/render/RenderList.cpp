@@ -20,8 +20,8 @@ RenderList RenderList::Build(Camera& camera) {
         return layer < 0 || layer >= Layers::COUNT || (mask >> layer & 1u) == 0;
     });
     std::stable_sort(renderers.begin(), renderers.end(), [](const Renderer* a, const Renderer* b) {
-        if (a->renderQueue() != b->renderQueue())
-            return a->renderQueue() < b->renderQueue();
+        if (a->drawnQueue() != b->drawnQueue())
+            return a->drawnQueue() < b->drawnQueue();
         return a->sortingOrder() < b->sortingOrder();
     });
     list.items.reserve(renderers.size());

@@ -27,6 +27,7 @@ void Renderer::OnDisable() {
 void Renderer::Reflect(FieldVisitor& v) {
     Behaviour::Reflect(v);
     v("sortingOrder", sortingOrder_);
+    v("materialRenderQueue", materialRenderQueue);
 }
 
 }  // namespace engine

@@ -16,7 +16,11 @@ public:
 
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int value) { SetAndTouch(sortingOrder_, value); }
+    // The queue of the renderer's kind of shader.
     virtual int renderQueue() const { return TRANSPARENT_QUEUE; }
+    // A queue set on the material; -1 draws in the shader's own (renderQueue()).
+    int materialRenderQueue = -1;
+    int drawnQueue() const { return materialRenderQueue >= 0 ? materialRenderQueue : renderQueue(); }
 
     // Enabled renderers on active objects, in creation order.
     static std::vector<Renderer*> enabledRenderers();

@@ -3,6 +3,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics2d/RegisterPhysics2DTypes.h"
+#include "engine/physics3d/RegisterPhysics3DTypes.h"
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/resources/RegisterResourceTypes.h"
 #include "engine/runtime/Engine.h"
@@ -19,6 +20,7 @@ void RegisterEngineTypes() {
     RegisterSceneTypes();
     RegisterAudioTypes();
     RegisterPhysics2DTypes();
+    RegisterPhysics3DTypes();
     RegisterRenderTypes();
     RegisterUITypes();
     RegisterAnimTypes();

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/autoplay/AutoplayStageFlow.h"
+#include "game/autoplay/MidnightAutoplay.h"
 #include "game/autoplay/StagePoints.h"
 #include "game/autoplay/StagePuzzleOfScene.h"
 #include "game/input/ScreenTouch.h"
@@ -203,6 +204,8 @@ void StageAutoplay::Move(Item& item, const tools::PlacedItem& placed) {
 }
 
 int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget) {
+    if (IsMidnightScene())
+        return RunMidnightAutoplay(engine, frameBudget);
     const std::filesystem::path shapes = contentRoot / "Shapes";
     try {
         if (!std::filesystem::is_directory(shapes))

@@ -50,9 +50,9 @@ void SandboxStageManager::AfterGameObjectBlinked(int eventIndex) {
     LogHook("AfterGameObjectBlinked(" + std::to_string(eventIndex) + ")");
 }
 
-void SandboxStageManager::SetOnEvent(bool onEvent) {
-    StageManager::SetOnEvent(onEvent);
-    LogHook(std::string("SetOnEvent(") + (onEvent ? "true" : "false") + ")");
+void SandboxStageManager::SetOnEvent(bool isOnEvent) {
+    StageManager::SetOnEvent(isOnEvent);
+    LogHook(std::string("SetOnEvent(") + (isOnEvent ? "true" : "false") + ")");
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ public:
     void AfterLastLineDisplayed(std::string scriptFile) override;
     void AfterItemDropped(Item* item) override;
     void AfterGameObjectBlinked(int eventIndex) override;
-    void SetOnEvent(bool onEvent) override;
+    void SetOnEvent(bool isOnEvent) override;
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -20,15 +21,24 @@ QuadviewRun Autoplay(const std::string& scene, const TempDir& dir, std::vector<s
     return RunQuadview(args);
 }
 
-// The stages of the build: its scenes whose title starts with "Stage".
-std::vector<std::string> ShippedStages() {
+// The scenes of the build whose title starts with `prefix`.
+std::vector<std::string> ShippedScenes(const std::string& prefix) {
     std::ifstream in(SourceDir() / "content" / "Scenes" / "build.json");
-    std::vector<std::string> stages;
+    std::vector<std::string> scenes;
     const nlohmann::json build = nlohmann::json::parse(in);
     for (const auto& title : build.at("scenes")) {
-        if (title.get<std::string>().rfind("Stage", 0) == 0)
-            stages.push_back(title.get<std::string>());
+        if (title.get<std::string>().rfind(prefix, 0) == 0)
+            scenes.push_back(title.get<std::string>());
     }
+    return scenes;
+}
+
+// The puzzle stages of the build; midnight scenes ("StageM0N") are played by their own test.
+std::vector<std::string> ShippedStages() {
+    std::vector<std::string> stages;
+    for (const std::string& title : ShippedScenes("Stage"))
+        if (title.rfind("StageM", 0) != 0)
+            stages.push_back(title);
     return stages;
 }
 
@@ -99,6 +109,30 @@ TEST(Autoplay, LogsEachAction) {
           "Autoplay: select Rectangle Overall in world 2\n", "Autoplay: resize by RT to size 3\n",
           "Autoplay: move to (3, 3)\n", "Autoplay: move to (4, 0)\n", "Autoplay: move to (3, 0)\n"}) {
         EXPECT_NE(r.output.find(line), std::string::npos) << line << r.output;
+    }
+}
+
+// Each midnight scene plays through its phrases, flings and word groups to the next scene; they run
+// side by side, each with its own progress file.
+TEST(Autoplay, PlaysEveryShippedMidnightSceneToTheNextScene) {
+    const std::vector<std::string> scenes = ShippedScenes("StageM");
+    ASSERT_FALSE(scenes.empty()) << "build.json lists no midnight scene";
+    std::vector<TempDir> dirs(scenes.size());
+    std::vector<std::future<QuadviewRun>> runs;
+    for (size_t i = 0; i < scenes.size(); ++i)
+        runs.push_back(std::async(std::launch::async, [&, i] { return Autoplay(scenes[i], dirs[i]); }));
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        SCOPED_TRACE(scenes[i]);
+        const QuadviewRun r = runs[i].get();
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find("Autoplay: next scene "), std::string::npos) << r.output;
+        // The autoplay grabs each panel once and arranges only accepted orders: both achievements.
+        const bool words = r.output.find("Autoplay: arrange ") != std::string::npos;
+        const bool flings = r.output.find("Autoplay: fling ") != std::string::npos;
+        if (words)
+            EXPECT_NE(r.output.find("Achievement - Midnight-Arrange"), std::string::npos) << r.output;
+        if (flings)
+            EXPECT_NE(r.output.find("Achievement - Midnight-Slide"), std::string::npos) << r.output;
     }
 }
 

@@ -17,7 +17,8 @@ using engine::testing::SourceDir;
 
 // Every scene the command line can open (--scene TITLE) starts the frame-rate manager, so a
 // waiting scene rests at 30 frames per second and raises reach it; without one the loop would run
-// uncapped at the display's rate. A story stage raises it at once for its opening script.
+// uncapped at the display's rate. A story stage raises it at once for its opening script; a
+// midnight scene ("StageM0N") animates from its start to its day panel, at the balanced rate.
 TEST(SceneFramerate, EverySceneOfTheGameStartsTheFrameRateManager) {
     RegisterGameTypes();
     // The rate and the running animations one frame into the scene, with or without a raise left
@@ -40,8 +41,9 @@ TEST(SceneFramerate, EverySceneOfTheGameStartsTheFrameRateManager) {
         const std::string title = entry.path().stem().string();
         const auto own = firstFrame(title, false);
         EXPECT_EQ(firstFrame(title, true), own) << title << ": the new scene's start clears the raise";
-        if (own.second == 0)
+        if (own.second == 0) {
             EXPECT_EQ(own.first, OptimizationManager::OPT_FPS_ANDROID) << title;
+        }
         ++scenes;
     }
     EXPECT_GE(scenes, 5);

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         Screen{"Wide", 1440, 1920, 40, 1440, 7.0f / 6.0f, 3, {133.3333f, 75}, {133.3333f, 100}, {4.0f / 3.0f, 1}},
         Screen{"Small", 720, 1280, 20, 1080, 2.0f / 3.0f, 2, {100, 100}, {100, 100}, {2.0f / 3.0f, 2.0f / 3.0f}},
         Screen{"TallPhone", 1080, 2400, 30, 1080, 1.0f, 3, {80, 125}, {100, 125}, {1, 1.25f}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 TEST(LayoutBlur, WithoutABlurPassItSwitchesItselfOff) {
     EngineHarness h{SourceDir() / "content", 0.05};

@@ -50,7 +50,7 @@ struct Case {
     int bestFlag = -1;                   // "BEST_LBOARD_TO_BE_UPDATED" as saved; -1 absent
     int firstFlag = -1;                  // "FIRST_LBOARD_TO_BE_UPDATED" as saved
     bool synced = true;                  // the saved game opened
-    std::vector<int> boards;             // boards posted, 0 first play, 1 best play
+    std::vector<int> boards = {};        // boards posted, 0 first play, 1 best play
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -155,7 +155,7 @@ const std::vector<Case> CASES = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveResult, ::testing::ValuesIn(CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SaveResult, TheLastExtraStageMarksTheExtraCleared) {
     engine::SceneManager::GetActiveScene()->name = "StageA14";

@@ -132,8 +132,8 @@ TEST_P(StagePicture, MatchesItsReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, StagePicture, ::testing::Combine(::testing::ValuesIn(CASES), ::testing::Values("ENG", "KOR")),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param);
                          });
 
 }  // namespace

@@ -42,9 +42,11 @@ std::vector<StageFlow> ShippedStageFlows() {
     const nlohmann::json build = ReadJson(SourceDir() / "content" / "Scenes" / "build.json");
     for (const auto& title : build.at("scenes")) {
         const std::string stage = title.get<std::string>();
-        if (stage.rfind("Stage", 0) != 0)
+        // Midnight scenes ("StageM0N") have no stage controller; their texts have their own check.
+        if (stage.rfind("Stage", 0) != 0 || stage.rfind("StageM", 0) == 0)
             continue;
-        StageFlow flow{stage};
+        StageFlow flow;
+        flow.stage = stage;
         const nlohmann::json scene = ReadJson(SourceDir() / "content" / "Scenes" / (stage + ".json"));
         for (const auto& object : scene.at("objects")) {
             for (const auto& component : object.value("components", nlohmann::json::array())) {

@@ -34,6 +34,15 @@ Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
     return {a.x * s, a.y * s, a.z * s, std::cos(half)};
 }
 
+Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    const float sign = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0.0f ? -1.0f : 1.0f;
+    Quaternion q{a.x + (sign * b.x - a.x) * t, a.y + (sign * b.y - a.y) * t, a.z + (sign * b.z - a.z) * t,
+                 a.w + (sign * b.w - a.w) * t};
+    const float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    return n > 0.0f ? Quaternion{q.x / n, q.y / n, q.z / n, q.w / n} : b;
+}
+
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
     return AngleAxis(yDeg, {0, 1, 0}) * AngleAxis(xDeg, {1, 0, 0}) * AngleAxis(zDeg, {0, 0, 1});
 }

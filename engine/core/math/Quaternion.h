@@ -25,6 +25,8 @@ struct Quaternion {
     static Quaternion AngleAxis(float deg, Vector3 axis);
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
     static float Angle(const Quaternion& a, const Quaternion& b);
+    // Normalised linear blend along the shorter way, t clamped to [0, 1].
+    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
 };
 
 }  // namespace engine

@@ -1,0 +1,48 @@
+#include "tests/midnight/MidnightFixture.h"
+
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "game/ComponentRegistry.h"
+#include "game/progress/SaveAndLoad.h"
+
+namespace game::testing {
+
+MidnightFixture::MidnightFixture()
+    : h((RegisterGameTypes(), engine::testing::SourceDir() / "content")), finger(*h.engine, 1 << 30) {}
+
+void MidnightFixture::Load(const std::string& title) {
+    h.LoadScene(title);
+    h.Step();
+}
+
+void MidnightFixture::Seconds(float seconds) { h.Step(static_cast<int>(std::lround(seconds * 60.0f))); }
+
+MidnightManager& MidnightFixture::Manager() { return *MidnightManager::Find(); }
+
+engine::Vector2 MidnightFixture::OnScreen(const engine::Transform& t) {
+    return h.Require("Midnight Camera").GetComponent<engine::Camera>()->WorldToScreenPoint(t.position()).xy();
+}
+
+std::vector<StageInfo> MidnightFixture::Records() {
+    return SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
+}
+
+void MidnightFixture::SeedRecords(const std::vector<std::string>& names) {
+    std::vector<StageInfo> list;
+    for (const std::string& name : names) {
+        StageInfo info;
+        info.SetStageName(name);
+        info.SetIsCleared(true);
+        list.push_back(info);
+    }
+    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
+}
+
+std::string MidnightFixture::ActiveTitle() {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    return scene ? scene->name : "";
+}
+
+}  // namespace game::testing

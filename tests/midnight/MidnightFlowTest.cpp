@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Button.h"
+#include "game/autoplay/MidnightAutoplay.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/midnight/InteractablePanel.h"
+#include "game/midnight/MidnightEvents.h"
+#include "game/midnight/InteractableTextHanger.h"
+#include "game/midnight/InteractableTextShelf.h"
+#include "game/midnight/WipeablePanel.h"
+#include "game/progress/SaveAndLoad.h"
+#include "game/story/HeartbeatSound.h"
+#include "tests/midnight/MidnightFixture.h"
+
+namespace game {
+namespace {
+
+using testing::MidnightFixture;
+
+int Count(const std::vector<StageInfo>& list, const std::string& name) {
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [&](const StageInfo& i) { return i.GetStageName() == name; }));
+}
+
+void PressKey(engine::KeyCode key, MidnightFixture& f) {
+    engine::Input::Feed({engine::InputEvent::Kind::KEY_DOWN, 0, {}, key});
+    f.h.Step();
+    engine::Input::Feed({engine::InputEvent::Kind::KEY_UP, 0, {}, key});
+    f.h.Step();
+}
+
+void PlayToNextScene(MidnightFixture& f, const std::string& title) {
+    for (int i = 0; i < 60 * 60 && f.ActiveTitle() == title; ++i)
+        f.h.Step();
+    ASSERT_NE(f.ActiveTitle(), title) << "the scene did not end";
+}
+
+// Zoom-in only, next stage locked: no skip button; the rage comes with the sixth phrase; the day
+// panel follows the last phrase; at the day panel the record list gains the next stage once, and
+// the change stamp is left alone; no achievement.
+TEST(MidnightFlow, ZoomInSceneUnlocksTheNextStageAtTheDayPanel) {
+    MidnightFixture f;
+    SaveAndLoad::SaveSerialized(SaveAndLoad::LATEST_UPDATE_TIME, std::string("stamp"));
+    f.Load("StageM04");
+    EXPECT_FALSE(f.Manager().isNextStageUnlocked());
+    EXPECT_FALSE(f.Manager().skipButton->gameObject()->activeSelf());
+    EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::LATEST_PLAYED_STAGE), "StageM04");
+    EXPECT_EQ(f.Manager().zoomInTextCount(), 7);
+
+    f.Seconds(12.9f);  // five phrases seen: calm
+    EXPECT_EQ(HeartbeatSound::Current(), nullptr);
+    f.Seconds(0.2f);  // the sixth
+    ASSERT_NE(HeartbeatSound::Current(), nullptr);
+    EXPECT_EQ(f.Manager().mist->main.startColor, f.h.Require("Midnight Manager").GetComponent<StageM04Event>()->mistRageColor);
+
+    f.Seconds(15.5f + 4.5f - 13.1f);  // the last phrase is still on screen
+    EXPECT_EQ(f.Manager().zoomInTextCount(), 1);
+    EXPECT_FALSE(f.Manager().midnightCanvas->transform()->Find("Day Panel")->gameObject()->activeSelf());
+    EXPECT_EQ(Count(f.Records(), "StageM05"), 0);
+    f.Seconds(3.3f);
+    EXPECT_TRUE(f.Manager().midnightCanvas->transform()->Find("Day Panel")->gameObject()->activeSelf());
+    EXPECT_FALSE(f.Manager().homeEnabled());
+    PressKey(engine::KeyCode::ESCAPE, f);  // the back key does nothing now
+    EXPECT_FALSE(f.Manager().isHomePanelActive());
+    const auto records = f.Records();
+    ASSERT_EQ(Count(records, "StageM05"), 1);
+    EXPECT_FALSE(std::find_if(records.begin(), records.end(), [](const StageInfo& i) { return i.GetStageName() == "StageM05"; })
+                     ->GetIsCleared());
+    EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::LATEST_UPDATE_TIME), "stamp");
+    PlayToNextScene(f, "StageM04");
+    EXPECT_EQ(f.ActiveTitle(), "StageM05");
+    EXPECT_FALSE(f.h.log.Contains("Achievement - "));
+}
+
+// The unlock goes into the list as stored at the day panel: a record a cloud merge wrote meanwhile stays.
+TEST(MidnightFlow, TheUnlockKeepsRecordsWrittenDuringTheScene) {
+    MidnightFixture f;
+    f.Load("StageM04");
+    f.SeedRecords({"Stage301", "StageM05"});  // a merge finished meanwhile, and unlocked it already
+    f.Seconds(24.0f);
+    const auto records = f.Records();
+    EXPECT_EQ(Count(records, "Stage301"), 1);
+    EXPECT_EQ(Count(records, "StageM05"), 1);  // appended only if absent
+}
+
+// Next stage unlocked: the skip button shows and loads it through the loading cover, writing nothing.
+TEST(MidnightFlow, SkipButtonShowsOnlyWhenTheNextSceneIsUnlocked) {
+    MidnightFixture f;
+    f.SeedRecords({"StageM05"});
+    f.Load("StageM04");
+    engine::Button& skip = *f.Manager().skipButton;
+    ASSERT_TRUE(skip.gameObject()->activeInHierarchy());
+    engine::PointerEventData tap;
+    skip.OnPointerClick(tap);
+    skip.OnPointerClick(tap);
+    EXPECT_FALSE(skip.interactable());
+    EXPECT_FALSE(f.Manager().homeButton->interactable());
+    EXPECT_TRUE(f.h.log.Contains("Load Scene (Set Color): StageM05"));
+    f.Seconds(3.0f);
+    EXPECT_EQ(f.ActiveTitle(), "StageM05");
+    EXPECT_EQ(f.Records().size(), 1u);
+}
+
+// The home dialog's OK locks itself as well as the two buttons: a second tap starts no second load.
+TEST(MidnightFlow, HomeDialogOkLoadsTheMainSceneOnce) {
+    MidnightFixture f;
+    f.Load("StageM04");
+    PressKey(engine::KeyCode::ESCAPE, f);
+    ASSERT_TRUE(f.Manager().isHomePanelActive());
+    PressKey(engine::KeyCode::ESCAPE, f);
+    ASSERT_FALSE(f.Manager().isHomePanelActive());
+    PressKey(engine::KeyCode::ESCAPE, f);
+    engine::GameObject& ok = *f.h.Require("Midnight Home Panel").transform()->Find("HOME_PANEL_OK_BTN")->gameObject();
+    auto* button = ok.GetComponent<engine::Button>();
+    ASSERT_TRUE(button->IsInteractable());
+    engine::PointerEventData tap;
+    button->OnPointerClick(tap);
+    button->OnPointerClick(tap);  // Button ignores clicks once it is not interactable
+    EXPECT_FALSE(button->interactable());
+    EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::FIRST_TIME_OPENING_MAIN_SCENE, 1), 0);
+    EXPECT_EQ(f.h.log.Count("no scene \"Main Scene\""), 1) << "one load request only";
+}
+
+// A complete wrong arrangement costs the achievement; the group is still solved by moving words on.
+TEST(MidnightFlow, AWrongArrangementCostsTheArrangeAchievement) {
+    MidnightFixture f;
+    f.Load("StageM03");
+    auto shelfReady = [&] {
+        auto shelves = f.Live<InteractableTextShelf>();
+        if (shelves.empty() || shelves[0]->hangerArray().empty()) return false;
+        for (const auto& h : shelves[0]->hangerArray())
+            if (!h->gameObject()->activeInHierarchy()) return false;
+        return f.Live<InteractablePanel>().size() == shelves[0]->hangerArray().size();
+    };
+    for (int i = 0; i < 60 * 40 && !shelfReady(); ++i) f.h.Step();
+    ASSERT_TRUE(shelfReady());
+    InteractableTextShelf& shelf = *f.Live<InteractableTextShelf>()[0];
+    auto word = [&](int index) {
+        for (InteractablePanel* p : f.Live<InteractablePanel>())
+            if (p->Index == index) return p;
+        return static_cast<InteractablePanel*>(nullptr);
+    };
+    auto dropAt = [&](int index, engine::Vector2 to) {
+        const engine::Vector2 from = f.OnScreen(*word(index)->transform());
+        f.finger.Drag(from, from + engine::Vector2{0, 24}, to, 10);
+    };
+    auto drop = [&](int index, int hanger) { dropAt(index, f.OnScreen(*shelf.hangerArray()[hanger]->transform())); };
+    drop(2, 0);
+    drop(1, 1);
+    drop(0, 2);  // "waiting keep I": complete and wrong
+    EXPECT_FALSE(f.Manager().arrangingSuccess);
+    EXPECT_EQ(f.Live<InteractableTextShelf>().size(), 1u);
+    dropAt(2, {540, 1500});  // off the shelf
+    drop(0, 0);              // moved from hanger 2 to the freed hanger 0
+    EXPECT_TRUE(shelf.hangerArray()[2]->CheckPanelEmpty());
+    drop(2, 2);
+    EXPECT_FALSE(f.h.log.Contains("Achievement - "));
+    MidnightAutoplay autoplay(*f.h.engine, 60 * 120);
+    EXPECT_EQ(autoplay.Play(), "StageM04");
+    EXPECT_FALSE(f.h.log.Contains("Achievement - Midnight-Arrange"));
+}
+
+}  // namespace
+}  // namespace game
