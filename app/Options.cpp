@@ -63,6 +63,8 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
             o.offline = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--press") {
+            o.presses.push_back(value());
         } else if (a == "--strict") {
             o.strict = true;
         } else if (a == "--window") {
@@ -96,7 +98,12 @@ const char* UsageText() {
            "                   stage reads its scripts, is solved from its solution and its goal\n"
            "                   panel's next button pressed (default --frames 6000); a midnight\n"
            "                   scene plays until its next scene starts (default 9000 frames);\n"
-           "                   exit 1 unless the next scene starts in time; needs --headless\n"
+           "                   exit 1 unless the next scene starts in time; needs --headless.\n"
+           "                   Without --scene it starts at the main menu: play, the story,\n"
+           "                   the day and the first unlocked stage, played, then home\n"
+           "                   through the goal panel; exit 1 naming the step that failed\n"
+           "  --press NAME     press the UI object NAME once it shows, before the frames of\n"
+           "                   --frames run (repeat for several, in turn): for pictures of panels\n"
            "  --strict         exit 1, naming the first, when the run logged any error\n"
            "                   (broken content, a failing component)\n"
            "  --window WxH     open the window at W x H points (default 540x960)\n"

@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/ComponentRegistry.h"
 #include "game/autoplay/StageAutoplay.h"
+#include "game/autoplay/UIPresses.h"
 #include "game/ui/KeptFileNotice.h"
 #include "game/ui/LocalServicesUI.h"
 
@@ -49,6 +50,7 @@ int RunGame(const app::Options& options) {
     game::ShowKeptFileNotices();
     if (options.autoplay)
         return game::RunAutoplay(engine, options.content, options.frames);
+    game::PressInTurn(engine, options.presses);
     if (options.screenshot.empty()) {
         engine.Run(options.frames);
         return 0;

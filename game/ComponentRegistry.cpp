@@ -14,6 +14,38 @@
 #include "game/input/ViewportCenter.h"
 #include "game/input/ViewportPanel.h"
 #include "game/input/World1Camera.h"
+#include "game/menu/CloseOverlayPanel.h"
+#include "game/menu/ContentSelectionButton.h"
+#include "game/menu/DayScrollView.h"
+#include "game/menu/DaySelectionButton.h"
+#include "game/menu/GuidePanel.h"
+#include "game/menu/HowToPanel.h"
+#include "game/menu/InnerLeaderboardButton.h"
+#include "game/menu/InnerLeaderboardPanel.h"
+#include "game/menu/LanguagePanel.h"
+#include "game/menu/LanguageSelectionButton.h"
+#include "game/menu/LboardWarningContainer.h"
+#include "game/menu/LeaderboardPanel.h"
+#include "game/menu/LoginButton.h"
+#include "game/menu/Logo.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/menu/MainPanel.h"
+#include "game/menu/MainPanelButton.h"
+#include "game/menu/OPTButton.h"
+#include "game/menu/PlayPanel.h"
+#include "game/menu/PlayerRankPanel.h"
+#include "game/menu/SFXButton.h"
+#include "game/menu/ScoreboardButton.h"
+#include "game/menu/SectionButton.h"
+#include "game/menu/SettingsPanel.h"
+#include "game/menu/StageButton.h"
+#include "game/menu/StageScoreButton.h"
+#include "game/menu/StageScoreButtonHolder.h"
+#include "game/menu/StageScorePanelContainer.h"
+#include "game/menu/StageSelectionList.h"
+#include "game/menu/StageSelectionPanel.h"
+#include "game/menu/StageStatus.h"
+#include "game/menu/SwipeDetection.h"
 #include "game/midnight/DayText.h"
 #include "game/midnight/InteractablePanel.h"
 #include "game/midnight/InteractableTextHanger.h"
@@ -82,6 +114,38 @@ namespace game {
 void RegisterGameTypes() {
     using engine::TypeRegistry;
     TypeRegistry::Register<Achievement>("Achievement");
+    TypeRegistry::Register<CloseOverlayPanel>("CloseOverlayPanel");
+    TypeRegistry::Register<ContentSelectionButton>("ContentSelectionButton");
+    TypeRegistry::Register<DayScrollView>("DayScrollView");
+    TypeRegistry::Register<DaySelectionButton>("DaySelectionButton");
+    TypeRegistry::Register<GuidePanel>("GuidePanel");
+    TypeRegistry::Register<HowToPanel>("HowToPanel");
+    TypeRegistry::Register<InnerLeaderboardButton>("InnerLeaderboardButton");
+    TypeRegistry::Register<InnerLeaderboardPanel>("InnerLeaderboardPanel");
+    TypeRegistry::Register<LanguagePanel>("LanguagePanel");
+    TypeRegistry::Register<LanguageSelectionButton>("LanguageSelectionButton");
+    TypeRegistry::Register<LboardWarningContainer>("LboardWarningContainer");
+    TypeRegistry::Register<LeaderboardPanel>("LeaderboardPanel");
+    TypeRegistry::Register<LoginButton>("LoginButton");
+    TypeRegistry::Register<Logo>("Logo");
+    TypeRegistry::Register<MainMenuManager>("MainMenuManager");
+    TypeRegistry::Register<MainPanel>("MainPanel");
+    TypeRegistry::Register<MainPanelButton>("MainPanelButton");
+    TypeRegistry::Register<OPTButton>("OPTButton");
+    TypeRegistry::Register<PlayPanel>("PlayPanel");
+    TypeRegistry::Register<PlayerRankPanel>("PlayerRankPanel");
+    TypeRegistry::Register<SFXButton>("SFXButton");
+    TypeRegistry::Register<ScoreboardButton>("ScoreboardButton");
+    TypeRegistry::Register<SectionButton>("SectionButton");
+    TypeRegistry::Register<SettingsPanel>("SettingsPanel");
+    TypeRegistry::Register<StageButton>("StageButton");
+    TypeRegistry::Register<StageScoreButton>("StageScoreButton");
+    TypeRegistry::Register<StageScoreButtonHolder>("StageScoreButtonHolder");
+    TypeRegistry::Register<StageScorePanelContainer>("StageScorePanelContainer");
+    TypeRegistry::Register<StageSelectionList>("StageSelectionList");
+    TypeRegistry::Register<StageSelectionPanel>("StageSelectionPanel");
+    TypeRegistry::Register<StageStatus>("StageStatus");
+    TypeRegistry::Register<SwipeDetection>("SwipeDetection");
     TypeRegistry::Register<AchievementView>("AchievementView");
     TypeRegistry::Register<AudioMixerManager>("AudioMixerManager");
     TypeRegistry::Register<BlackCanvas>("BlackCanvas");

@@ -19,6 +19,8 @@ struct Application {
     static inline bool internetReachable = true;
     static inline RuntimePlatform platform = RuntimePlatform::DESKTOP;
     static inline bool quitRequested = false;
+    // The window's close box is delivered as the back key, for a scene that asks before quitting.
+    static inline bool closeAsksBack = false;
     // The platform's way to open a link (a store page); logs when none is set.
     static inline std::function<void(const std::string&)> openUrlHandler;
 

@@ -73,24 +73,50 @@ void ReadUntilPlayable(AutoplayFinger& finger, ScreenTouch& touch) {
     Say("read the script with " + std::to_string(taps) + " taps");
 }
 
-std::string PressNextWhenShown(AutoplayFinger& finger) {
-    engine::GameObject* manager = engine::GameObject::Find("Game Manager");
-    StageManager* stage = manager ? manager->GetComponent<StageManager>() : nullptr;
-    if (!stage || !stage->goalCanvas)
-        throw std::runtime_error("the stage has no goal panel to leave by");
-    const std::string next = stage->nextStageName.empty() ? StageManager::MAIN_SCENE_NAME : stage->nextStageName;
+namespace {
+// The goal panel's button of that name, when it takes clicks.
+engine::Button* LiveGoalPanelButton(const StageManager& stage, const char* buttonName) {
+    if (!stage.goalCanvas) return nullptr;
+    for (engine::Button* button : stage.goalCanvas->GetComponentsInChildren<engine::Button>())
+        if (button->gameObject()->name == buttonName && button->IsInteractable()) return button;
+    return nullptr;
+}
+
+std::string LeaveByGoalPanel(AutoplayFinger& finger, const StageManager& stage, const char* buttonName,
+                             const std::string& next, const std::string& what) {
     if (engine::BuildSettings::IndexOf(next) < 0)
         throw std::runtime_error("the next scene \"" + next + "\" is not in the build");
-    while (!LiveButton("Next Scene Button") || engine::GameObject::Find("Sign In Dialog(Clone)")) {
+    while (!LiveGoalPanelButton(stage, buttonName) || engine::GameObject::Find("Sign In Dialog(Clone)")) {
         if (!DeclineSignIn(finger) && !TapScript(finger))
             finger.Step();
     }
     const std::string from = ActiveScene();
-    PressButton(finger, "Next Scene Button", "press the goal panel's next button");
+    Say(what);
+    finger.Tap(ScreenPointOfRectCentre(*LiveGoalPanelButton(stage, buttonName)->transform()));
     while (ActiveScene() == from) finger.Step();
     finger.Step();  // the next scene's first frame
     Say("next scene " + ActiveScene() + " started");
     return ActiveScene();
+}
+
+StageManager& StageWithGoalPanel() {
+    engine::GameObject* manager = engine::GameObject::Find("Game Manager");
+    StageManager* stage = manager ? manager->GetComponent<StageManager>() : nullptr;
+    if (!stage || !stage->goalCanvas)
+        throw std::runtime_error("the stage has no goal panel to leave by");
+    return *stage;
+}
+}  // namespace
+
+std::string PressNextWhenShown(AutoplayFinger& finger) {
+    const StageManager& stage = StageWithGoalPanel();
+    const std::string next = stage.nextStageName.empty() ? StageManager::MAIN_SCENE_NAME : stage.nextStageName;
+    return LeaveByGoalPanel(finger, stage, "Next Scene Button", next, "press the goal panel's next button");
+}
+
+std::string PressHomeWhenShown(AutoplayFinger& finger) {
+    return LeaveByGoalPanel(finger, StageWithGoalPanel(), "Home Button", StageManager::MAIN_SCENE_NAME,
+                            "press the goal panel's home button");
 }
 
 }  // namespace game

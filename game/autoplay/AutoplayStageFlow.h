@@ -17,5 +17,7 @@ void ReadUntilPlayable(AutoplayFinger& finger, ScreenTouch& touch);
 // and steps to the first frame of the next scene; returns that scene's title. Throws
 // std::runtime_error when the stage has no goal panel or its successor is not in the build.
 std::string PressNextWhenShown(AutoplayFinger& finger);
+// The same by the goal panel's home button, back to the main menu.
+std::string PressHomeWhenShown(AutoplayFinger& finger);
 
 }  // namespace game

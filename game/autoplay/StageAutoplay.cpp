@@ -8,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/SceneManager.h"
 #include "game/autoplay/AutoplayStageFlow.h"
+#include "game/autoplay/MenuAutoplay.h"
 #include "game/autoplay/MidnightAutoplay.h"
 #include "game/autoplay/StagePoints.h"
 #include "game/autoplay/StagePuzzleOfScene.h"
@@ -19,6 +21,7 @@
 #include "game/shelf/ItemOnShelf.h"
 #include "game/shelf/ItemShelf.h"
 #include "game/shapes/ShapeTable.h"
+#include "game/stage/StageManager.h"
 
 namespace game {
 
@@ -212,8 +215,20 @@ int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot
             throw std::runtime_error(
                 "no shape definitions in " + shapes.string() +
                 ": the autoplay solves stages with the content's shape definitions");
-        StageAutoplay autoplay(engine, tools::ItemLibrary(tools::LoadShapeTable(shapes)),
-                               frameBudget < 0 ? StageAutoplay::DEFAULT_FRAME_BUDGET : frameBudget);
+        const int budget = frameBudget < 0 ? StageAutoplay::DEFAULT_FRAME_BUDGET : frameBudget;
+        engine::Scene* first = engine::SceneManager::GetActiveScene();
+        if (first && first->name == StageManager::MAIN_SCENE_NAME) {
+            // From the menu: the first unlocked stage, played, and home again.
+            AutoplayFinger menuFinger(engine, budget);
+            MenuAutoplay menu(menuFinger);
+            menu.OpenFirstUnlockedStage();
+            StageAutoplay autoplay(engine, tools::ItemLibrary(tools::LoadShapeTable(shapes)), budget);
+            Say("stage solved in " + std::to_string(autoplay.Play()) + " frames");
+            autoplay.LeaveForHome();
+            menu.WaitForMainMenu();
+            return 0;
+        }
+        StageAutoplay autoplay(engine, tools::ItemLibrary(tools::LoadShapeTable(shapes)), budget);
         const int frames = autoplay.Play();
         Say("stage solved in " + std::to_string(frames) + " frames");
         autoplay.LeaveForNextScene();

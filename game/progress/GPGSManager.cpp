@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Application.h"
 #include "engine/core/StdCompat.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -102,7 +103,10 @@ const ServiceConfig& GPGSManager::Config() {
 }
 
 void GPGSManager::Start() {
-    GetAuthenticated(true);
+    // A player who signed out stays out, and without internet there is nothing to sign in to: the
+    // main menu shows how to sign in, or that the device is offline, instead.
+    if (engine::Application::internetReachable && engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN, -1) != 0)
+        GetAuthenticated(true);
 }
 
 void GPGSManager::Update() {

@@ -13,12 +13,12 @@
 namespace engine::testing {
 namespace {
 
-TEST(QuadviewProgram, OpensTheFirstStageWithoutArguments) {
+TEST(QuadviewProgram, OpensTheMainMenuWithoutArguments) {
     TempDir dir;
-    QuadviewRun run = RunQuadview({"--headless", "--frames", "3", "--prefs", (dir.path() / "p.sqlite").string()});
+    QuadviewRun run = RunQuadview({"--headless", "--frames", "30", "--prefs", (dir.path() / "p.sqlite").string()});
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("Scene loaded: Stage101"), std::string::npos) << run.output;
-    // The stage's controller starts the frame-rate manager (with the stored setting: off).
+    EXPECT_NE(run.output.find("Scene loaded: Main Scene"), std::string::npos) << run.output;
+    // The menu starts the frame-rate manager (with the stored setting: off).
     EXPECT_NE(run.output.find("Optimization Manager - Anti-aliasing Enabled"), std::string::npos) << run.output;
 }
 

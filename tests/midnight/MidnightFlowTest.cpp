@@ -121,7 +121,7 @@ TEST(MidnightFlow, HomeDialogOkLoadsTheMainSceneOnce) {
     button->OnPointerClick(tap);  // Button ignores clicks once it is not interactable
     EXPECT_FALSE(button->interactable());
     EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::FIRST_TIME_OPENING_MAIN_SCENE, 1), 0);
-    EXPECT_EQ(f.h.log.Count("no scene \"Main Scene\""), 1) << "one load request only";
+    EXPECT_EQ(f.h.log.Count("Load Scene (Set Color): Main Scene"), 1) << "one load request only";
 }
 
 // A complete wrong arrangement costs the achievement; the group is still solved by moving words on.

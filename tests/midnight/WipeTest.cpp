@@ -23,8 +23,8 @@ void Fling(MidnightFixture& f, WipeablePanel& panel) {
     const engine::Vector2 at = f.OnScreen(*panel.transform());
     const float w = static_cast<float>(engine::Screen::width);
     f.finger.Press(at);
-    for (int i = 1; i <= 8; ++i) f.finger.MoveTo(engine::Vector2::Lerp(at, {w * 0.82f, at.y}, i / 8.0f));
-    for (int i = 1; i <= 3; ++i) f.finger.MoveTo(engine::Vector2::Lerp({w * 0.82f, at.y}, {w * 0.08f, at.y}, i / 3.0f));
+    for (int i = 1; i <= 8; ++i) f.finger.MoveTo(engine::Vector2::Lerp(at, {w * 0.82f, at.y}, static_cast<float>(i) / 8.0f));
+    for (int i = 1; i <= 3; ++i) f.finger.MoveTo(engine::Vector2::Lerp({w * 0.82f, at.y}, {w * 0.08f, at.y}, static_cast<float>(i) / 3.0f));
     f.finger.Release();
 }
 
@@ -55,7 +55,7 @@ TEST(Wipe, ASlowReleaseSpringsBackAndRests) {
     WipeablePanel& panel = FirstPanel(f);
     const engine::Vector2 at = f.OnScreen(*panel.transform());
     f.finger.Press(at);
-    for (int i = 1; i <= 10; ++i) f.finger.MoveTo(at + engine::Vector2{6.0f * i, 0.0f});
+    for (int i = 1; i <= 10; ++i) f.finger.MoveTo(at + engine::Vector2{6.0f * static_cast<float>(i), 0.0f});
     f.finger.Release();
     ASSERT_GT(panel.velocity().magnitude(), WipeablePanel::velThreshold) << "the push gave it a speed";
     const engine::Ref<WipeablePanel> ref = &panel;

@@ -140,7 +140,8 @@ TEST_F(StagePanels, WithoutASuccessorTheNextButtonLoadsTheMainScene) {
     Win();
     h.log.Clear();
     TapObject("Next Scene Button");
-    EXPECT_TRUE(h.log.Contains("\"Main Scene\"")) << "the menu is asked for";
+    for (int i = 0; i < 300 && engine::SceneManager::GetActiveScene()->name != "Main Scene"; ++i) h.Step();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name, "Main Scene") << "the menu is loaded";
 }
 
 TEST_F(StagePanels, AGuidePageClosedGivesTheStageBack) {

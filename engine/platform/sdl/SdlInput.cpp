@@ -75,6 +75,10 @@ void SdlInput::Handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID)
                 return;
+            if (e.button.button == SDL_BUTTON_X1) {  // the mouse's back button
+                Input::Feed({e.type == SDL_MOUSEBUTTONDOWN ? Kind::KEY_DOWN : Kind::KEY_UP, 0, {}, KeyCode::ESCAPE});
+                return;
+            }
             int button = MouseButton(e.button.button);
             if (button < 0)
                 return;

@@ -117,8 +117,15 @@ void SdlPlatform::FollowDrawableSize() {
 
 void SdlPlatform::PollEvents() {
     SDL_Event e;
+    bool closeAsked = false;  // the close box, given to the scene as the back key
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT)
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE && Application::closeAsksBack) {
+            Input::Feed({InputEvent::Kind::KEY_DOWN, 0, {}, KeyCode::ESCAPE});
+            Input::Feed({InputEvent::Kind::KEY_UP, 0, {}, KeyCode::ESCAPE});
+            closeAsked = true;
+        }
+        // The quit that follows the close box is the scene's to decide; one from a signal is not.
+        if (e.type == SDL_QUIT && !closeAsked)
             quit_ = true;
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
             window_->ToggleFullscreen();

@@ -1,0 +1,199 @@
+#include "game/menu/LeaderboardPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "game/menu/InnerLeaderboardButton.h"
+#include "game/menu/InnerLeaderboardPanel.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/menu/MainPanel.h"
+#include "game/menu/MenuSteps.h"
+#include "game/menu/ScoreTexts.h"
+#include "game/menu/ScoreboardButton.h"
+#include "game/menu/StageListRules.h"
+#include "game/menu/StageScoreButton.h"
+#include "game/menu/StageScoreButtonHolder.h"
+#include "game/progress/SaveAndLoad.h"
+#include "game/stage/StageManager.h"
+
+namespace game {
+
+namespace {
+using menu::SetShown;
+using engine::WaitForSeconds;
+
+void FireOn(engine::GameObject* go, const char* trigger) {
+    if (go) menu::Fire(go->GetComponent<engine::Animator>(), trigger);
+}
+}  // namespace
+
+void LeaderboardPanel::Awake() {
+    if (!mainMenuManager)
+        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME)) mainMenuManager = go->GetComponent<MainMenuManager>();
+    if (!mainPanel)
+        if (auto* go = engine::GameObject::Find("Main Panel")) mainPanel = go->GetComponent<MainPanel>();
+    InitializeScoreButtons();
+}
+
+engine::GameObject* LeaderboardPanel::InnerButtonObject() const {
+    return innerLboardButton ? innerLboardButton->gameObject() : nullptr;
+}
+
+void LeaderboardPanel::InitializeScoreButtons() {
+    const auto records = SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
+    fpUsedItemNum = bpUsedItemNum = totalItemNum = 0;
+    fpClearTime = bpClearTime = 0.0f;
+    bool allCleared = true;
+    for (size_t h = 0; h < scoreButtonHolderList.size(); ++h) {
+        if (!scoreButtonHolderList[h]) continue;
+        for (StageScoreButton* button : scoreButtonHolderList[h]->scoreButtonList) {
+            if (!button) continue;
+            const std::string name = "Stage" + std::to_string(h + 1) + "0" + button->stageNum;
+            auto it = std::find_if(records.begin(), records.end(),
+                                   [&](const StageInfo& r) { return r.GetStageName() == name; });
+            if (it == records.end() || !it->GetIsCleared()) {
+                button->SetScoreButtonStatus(false, "Not Completed");
+                if (name != StageManager::ENDING_STAGE_NAME) allCleared = false;
+                continue;
+            }
+            button->SetScoreButtonStatus(
+                true, name == StageManager::ENDING_STAGE_NAME
+                          ? "Ending!!"
+                          : MinSecText(it->GetClearTime()) + ", " +
+                                UsedOfTotal(it->GetUsedItemNum(), it->GetTotalItemNum(), "/"));
+            fpClearTime += it->GetFirstClearTime();
+            bpClearTime += it->GetClearTime();
+            fpUsedItemNum += it->GetFirstUsedItemNum();
+            bpUsedItemNum += it->GetUsedItemNum();
+            totalItemNum += it->GetTotalItemNum();
+        }
+    }
+    if (innerLboardButton) innerLboardButton->SetGameStatus(this, testMode || allCleared);
+    if ((allCleared || testMode) && innerLeaderboardPanel) {
+        innerLeaderboardPanel->UpdateMyScore(LeaderboardType::FIRST_PLAY, fpUsedItemNum, totalItemNum, fpClearTime);
+        innerLeaderboardPanel->UpdateMyScore(LeaderboardType::BEST_PLAY, bpUsedItemNum, totalItemNum, bpClearTime);
+    }
+    if (totalScoreText)
+        totalScoreText->SetText("Total Score: " + HourMinSecText(static_cast<int64_t>(bpClearTime)) + ", " +
+                                UsedOfTotal(bpUsedItemNum, totalItemNum, "/"));
+    engine::Log("LeaderboardPanel has been updated");
+}
+
+void LeaderboardPanel::OnEnable() {
+    if (mainMenuManager) mainMenuManager->PauseRandomGlitch();
+    for (engine::GameObject* go : {sboardText.get(), headerDayText.get(), headerStageText.get(), InnerButtonObject(),
+                                   scoreMayNotEqualText.get()})
+        SetShown(go, false);
+    if (totalScoreText) SetShown(totalScoreText->gameObject(), false);
+    for (StageScoreButtonHolder* holder : scoreButtonHolderList)
+        if (holder) holder->DeactivateScoreButtons();
+    SetButtonsInteractive(true);
+    StartCoroutine(Open());
+}
+
+engine::Coroutine LeaderboardPanel::Open() {
+    const float d = scoreButtonDelay;
+    menu::RequestSmooth();
+    SetShown(sboardText, true);
+    co_await WaitForSeconds(d);
+    SetShown(headerDayText, true);
+    co_await WaitForSeconds(d);
+    SetShown(headerStageText, true);
+    for (StageScoreButtonHolder* holder : scoreButtonHolderList) {
+        co_await WaitForSeconds(d);
+        if (holder) holder->ActivateScoreButtons(d);
+    }
+    co_await WaitForSeconds(d);
+    SetShown(InnerButtonObject(), true);
+    co_await WaitForSeconds(d);
+    if (totalScoreText) SetShown(totalScoreText->gameObject(), true);
+    SetShown(scoreMayNotEqualText, true);
+    co_await WaitForSeconds(d);
+    menu::RequestOptimized();
+}
+
+void LeaderboardPanel::OnDisable() {
+    if (shouldUpdate) {
+        shouldUpdate = false;
+        InitializeScoreButtons();
+    }
+}
+
+engine::Coroutine LeaderboardPanel::OpenMainPanelCoroutine() {
+    const float d = scoreButtonDelay;
+    menu::RequestSmooth();
+    SetButtonsInteractive(false);
+    FireOn(sboardText, "Fade-out");
+    co_await WaitForSeconds(d);
+    FireOn(headerDayText, "Close");
+    co_await WaitForSeconds(d);
+    FireOn(headerStageText, "Close");
+    for (StageScoreButtonHolder* holder : scoreButtonHolderList) {
+        co_await WaitForSeconds(d);
+        if (holder) holder->CloseScoreButtons(d);
+    }
+    co_await WaitForSeconds(8 * d);
+    FireOn(InnerButtonObject(), "Close");
+    if (totalScoreText) FireOn(totalScoreText->gameObject(), "Close");
+    FireOn(scoreMayNotEqualText, "Close");
+    co_await WaitForSeconds(openMainDelay * 0.5f);
+    menu::RequestOptimized();
+    if (mainMenuManager) mainMenuManager->ResumeRandomGlitch();
+    ShowMainPanelInstead();
+}
+
+void LeaderboardPanel::Update() {
+    if (!isScoreboardOpened) return;
+    bool began = engine::Input::GetMouseButtonDown(0);
+    for (int i = 0; i < engine::Input::touchCount() && !began; ++i)
+        began = engine::Input::GetTouch(i).phase == engine::TouchPhase::BEGAN;
+    if (began) ClosePanels();
+}
+
+void LeaderboardPanel::ClosePanels() {
+    if (innerLboardButton) innerLboardButton->CloseWarningPanel();
+    if (curScoreButton) curScoreButton->CloseScorePanel();
+    curScoreButton = nullptr;
+}
+
+void LeaderboardPanel::SetButtonsInteractive(bool interactive) {
+    for (StageScoreButtonHolder* holder : scoreButtonHolderList)
+        if (holder) holder->SetInteractive(interactive);
+    if (innerLboardButton) innerLboardButton->SetInteractive(interactive);
+}
+
+void LeaderboardPanel::ShowScoreboard() {
+    SetButtonsInteractive(true);
+    if (sboardButton) sboardButton->SetInteractive(false);
+    menu::Fire(anim, "Scoreboard");
+    isScoreboardOpened = true;
+    menu::RequestSmooth();
+    menu::RequestOptimized(2.0f);
+}
+
+void LeaderboardPanel::ShowLeaderboard() {
+    SetButtonsInteractive(false);
+    if (sboardButton) sboardButton->SetInteractive(true);
+    menu::Fire(anim, "Leaderboard");
+    isScoreboardOpened = false;
+    menu::RequestSmooth();
+    menu::RequestOptimized(2.0f);
+}
+
+void LeaderboardPanel::Reflect(engine::FieldVisitor& v) {
+    MainMenuPanel::Reflect(v);
+    v("anim", anim);
+    v("sboardText", sboardText);
+    v("headerDayText", headerDayText);
+    v("headerStageText", headerStageText);
+    v("scoreMayNotEqualText", scoreMayNotEqualText);
+    v("scoreButtonHolderList", scoreButtonHolderList);
+    v("scoreButtonDelay", scoreButtonDelay);
+    v("innerLeaderboardPanel", innerLeaderboardPanel);
+    v("innerLboardButton", innerLboardButton);
+    v("sboardButton", sboardButton);
+    v("totalScoreText", totalScoreText);
+    v("testMode", testMode);
+}
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#include "game/menu/SettingsPanel.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/menu/MainPanel.h"
+#include "game/menu/MenuSteps.h"
+
+namespace game {
+
+void SettingsPanel::Awake() {
+    if (!mainMenuManager)
+        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME)) mainMenuManager = go->GetComponent<MainMenuManager>();
+    if (!mainPanel)
+        if (auto* go = engine::GameObject::Find("Main Panel")) mainPanel = go->GetComponent<MainPanel>();
+    UIListArray = {&UIList1, &UIList2, &UIList3, &UIList4, &UIList5, &UIList6, &UIList7};
+    HideRows();
+}
+
+void SettingsPanel::HideRows() {
+    for (auto* row : UIListArray)
+        for (engine::GameObject* go : *row) menu::SetShown(go, false);
+}
+
+engine::Coroutine SettingsPanel::OpenUIs() {
+    menu::RequestSmooth();
+    for (auto* row : UIListArray) {
+        for (engine::GameObject* go : *row) {
+            if (!go) continue;
+            menu::SetShown(go, true);
+            if (auto* slider = go->GetComponent<engine::Slider>()) slider->SetInteractable(true);
+        }
+        co_await engine::WaitForSeconds(UIOpeningGap);
+    }
+    menu::RequestOptimized(2.0f);
+}
+
+engine::Coroutine SettingsPanel::OpenMainPanelCoroutine() {
+    menu::RequestSmooth();
+    for (auto* row : UIListArray) {
+        for (engine::GameObject* go : *row) {
+            if (!go) continue;
+            if (auto* slider = go->GetComponent<engine::Slider>())
+                slider->SetInteractable(false);
+            else if (auto* button = go->GetComponent<engine::Button>())
+                button->SetInteractable(false);
+        }
+    }
+    for (auto row = UIListArray.rbegin(); row != UIListArray.rend(); ++row) {
+        for (engine::GameObject* go : **row)
+            if (go) menu::Fire(go->GetComponent<engine::Animator>(), "Close");
+        co_await engine::WaitForSeconds(UIClosingGap);
+    }
+    co_await engine::WaitForSeconds(UIClosingGap * 1.5f);
+    menu::RequestOptimized();
+    HideRows();
+    ShowMainPanelInstead();
+}
+
+void SettingsPanel::Reflect(engine::FieldVisitor& v) {
+    MainMenuPanel::Reflect(v);
+    v("UIOpeningGap", UIOpeningGap);
+    v("UIClosingGap", UIClosingGap);
+    v("UIList1", UIList1);
+    v("UIList2", UIList2);
+    v("UIList3", UIList3);
+    v("UIList4", UIList4);
+    v("UIList5", UIList5);
+    v("UIList6", UIList6);
+    v("UIList7", UIList7);
+}
+
+}  // namespace game

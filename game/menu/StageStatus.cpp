@@ -1,0 +1,90 @@
+#include "game/menu/StageStatus.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/BuildSettings.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/menu/MenuSteps.h"
+#include "game/menu/StageListRules.h"
+#include "game/menu/StageSelectionList.h"
+#include "game/menu/SwipeDetection.h"
+#include "game/ui/UITextManager.h"
+
+namespace game {
+
+void StageStatus::Awake() {
+    if (!manager)
+        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME)) manager = go->GetComponent<MainMenuManager>();
+    if (!stageSelList && transform()->parent() && transform()->parent()->parent())
+        stageSelList = transform()->parent()->parent()->gameObject()->GetComponent<StageSelectionList>();
+    if (!swipeDetection && stageSelList) swipeDetection = stageSelList->swipeDetection;
+    if (!UIDoneASRC)
+        if (auto* go = engine::GameObject::Find("UI Done ASRC")) UIDoneASRC = go->GetComponent<engine::AudioSource>();
+}
+
+void StageStatus::OnEnable() {
+    if (curStatus != StageCompletionStatus::LOCKED && !interactable) interactable = true;
+}
+
+void StageStatus::SetStageName(const std::string& name, bool startsWithMidnightEvent, int day) {
+    stageName = name;
+    const std::string midnight = "StageM0" + std::to_string(day);
+    targetStageName = startsWithMidnightEvent && engine::BuildSettings::IndexOf(midnight) >= 0 ? midnight : name;
+}
+
+void StageStatus::Show(const StageEntryView& view, int day, bool story) {
+    if (story) {
+        SetStageName(view.stageName, view.targetStageName != view.stageName, day);
+    } else {
+        stageName = targetStageName = view.stageName;
+    }
+    if (title)
+        if (auto* named = title->gameObject()->GetComponent<StaticNamedObject>()) named->key = view.titleKey;
+    SetStageStatus(view.status, view.scoreText);
+}
+
+void StageStatus::SetStageStatus(StageCompletionStatus status, const std::string& scoreText) {
+    curStatus = status;
+    interactable = status != StageCompletionStatus::LOCKED;
+    menu::SetShown(unlockedImage, status == StageCompletionStatus::UNLOCKED);
+    menu::SetShown(completedImage, status == StageCompletionStatus::COMPLETED);
+    if (title) title->SetColor(status == StageCompletionStatus::LOCKED ? titleDisabledColor : titleEnabledColor);
+    if (status == StageCompletionStatus::COMPLETED && !scoreText.empty() && score) {
+        score->SetText(scoreText);
+        menu::SetShown(score->gameObject(), true);
+    }
+}
+
+void StageStatus::Deactivate() { menu::SetShown(gameObject(), false); }
+
+void StageStatus::OnPointerEnter(engine::PointerEventData&) { isHovering = true; }
+
+void StageStatus::OnPointerExit(engine::PointerEventData&) { isHovering = false; }
+
+void StageStatus::OnPointerDown(engine::PointerEventData& eventData) {
+    if (swipeDetection) swipeDetection->OnBeginDrag(eventData);
+}
+
+void StageStatus::OnPointerUp(engine::PointerEventData& eventData) {
+    if (isHovering && interactable) {
+        if (UIDoneASRC) UIDoneASRC->Play();
+        if (stageSelList) stageSelList->DisableAllButtons();
+        if (manager) manager->LoadSelectedScene(targetStageName);
+        return;
+    }
+    if (swipeDetection) swipeDetection->OnEndDrag(eventData);
+}
+
+void StageStatus::Reflect(engine::FieldVisitor& v) {
+    Behaviour::Reflect(v);
+    v("interactable", interactable);
+    v("unlockedImage", unlockedImage);
+    v("completedImage", completedImage);
+    v("title", title);
+    v("score", score);
+    v("anim", anim);
+    v("titleEnabledColor", titleEnabledColor);
+    v("titleDisabledColor", titleDisabledColor);
+}
+
+}  // namespace game

@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Button.h"
+#include "game/menu/ContentSelectionButton.h"
+#include "game/menu/GuidePanel.h"
+#include "game/menu/InnerLeaderboardPanel.h"
+#include "game/menu/LoginButton.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/menu/OPTButton.h"
+#include "game/menu/SFXButton.h"
+#include "game/menu/StageScoreButton.h"
+#include "game/menu/StageSelectionList.h"
+#include "game/menu/StageStatus.h"
+#include "tests/menu/MenuFixture.h"
+
+namespace game {
+namespace {
+
+using engine::Prefs;
+constexpr int PANEL_FRAMES = 240;  // any panel transition at the default gaps, with room
+
+class MenuNavigation : public MainMenuScene {
+protected:
+    void SetUp() override {
+        MainMenuScene::SetUp();
+        services->signedIn = true;
+        Prefs::SetInt(SaveAndLoad::LOGGED_IN, 1);
+    }
+    void OpenPanel(const char* mainButton) {
+        Tap(mainButton);
+        Watch(PANEL_FRAMES);
+    }
+    void OpenStoryList() {
+        OpenPanel("Play Button");
+        Tap("Story Button");
+        Watch(PANEL_FRAMES);
+    }
+    StageSelectionList& StoryList() { return *h.Require("Story List").GetComponent<StageSelectionList>(); }
+    bool Interactable(const char* name) { return h.Require(name).GetComponent<engine::Button>()->interactable(); }
+    MainMenuManager& Manager() { return *h.Require("Main Menu Manager").GetComponent<MainMenuManager>(); }
+    void Drag(engine::Vector2 from, engine::Vector2 to) { finger().Drag(from, from, to, 8); }
+};
+
+TEST_F(MenuNavigation, TheBackKeyGoesBackOneLevelAndAsksBeforeQuitting) {
+    Open();
+    Back();
+    EXPECT_NE(Shown("Close Panel"), nullptr) << "nothing open: the quit dialog";
+    EXPECT_NE(Shown("Close Overlay Panel"), nullptr);
+    Back();
+    EXPECT_EQ(Shown("Close Panel"), nullptr) << "again: the dialog goes";
+    EXPECT_FALSE(engine::Application::quitRequested);
+
+    OpenStoryList();
+    ASSERT_NE(Shown("Story List"), nullptr);
+    Back();
+    Watch(PANEL_FRAMES);
+    EXPECT_EQ(Shown("Story List"), nullptr) << "a stage list goes back to the content choice";
+    EXPECT_NE(Shown("Story Button"), nullptr);
+    Back();
+    Watch(PANEL_FRAMES);
+    EXPECT_NE(Shown("Main Panel"), nullptr) << "the content choice goes back to the main panel";
+    EXPECT_EQ(Shown("Play Panel"), nullptr);
+
+    for (const char* button : {"Leaderboard Button", "Settings Button"}) {
+        OpenPanel(button);
+        EXPECT_EQ(Shown("Main Panel"), nullptr) << button;
+        Back();
+        Watch(PANEL_FRAMES);
+        EXPECT_NE(Shown("Main Panel"), nullptr) << button;
+    }
+
+    OpenPanel("HowTo Button");
+    Tap("Section 1");
+    Watch(30);
+    ASSERT_NE(Shown("Guide 1"), nullptr);
+    Back();
+    Watch(30);
+    EXPECT_NE(Shown("Sections"), nullptr) << "a guide goes back to its sections";
+    Back();
+    Watch(PANEL_FRAMES);
+    EXPECT_NE(Shown("Main Panel"), nullptr);
+
+    Back();
+    Tap("Quit Button");
+    EXPECT_TRUE(engine::Application::quitRequested);
+}
+
+TEST_F(MenuNavigation, TheRateInvitationComesOnceAfterTheStoryAndOpensNothing) {
+    Prefs::SetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 1);
+    std::vector<std::string> opened;
+    engine::Application::openUrlHandler = [&](const std::string& url) { opened.push_back(url); };
+    Open(60);
+    EXPECT_EQ(Shown("Rate Panel"), nullptr) << "it waits two seconds";
+    Watch(120);
+    ASSERT_NE(Shown("Rate Panel"), nullptr);
+    EXPECT_EQ(Prefs::GetInt(SaveAndLoad::RATE_POPPED_UP, -1), 1);
+    Tap("Rate Button");
+    EXPECT_EQ(Shown("Rate Panel"), nullptr);
+    EXPECT_TRUE(opened.empty()) << opened.front();
+
+    RestartRun();
+    Open(240);
+    EXPECT_EQ(Shown("Rate Panel"), nullptr);
+    engine::Application::openUrlHandler = nullptr;
+}
+
+TEST_F(MenuNavigation, SwipesTurnPagesAndTapsOpenStages) {
+    Open();
+    OpenStoryList();
+    StageSelectionList& list = StoryList();
+    ASSERT_EQ(list.curDay, 0);
+    const float w = static_cast<float>(engine::Screen::width);
+    const engine::Vector2 mid = ScreenPointOfRectCentre(*h.Require("Swipe Detecting Area").transform());
+    struct Case {
+        float dx;
+        int day;
+    };
+    // From day 1: short swipes do nothing, past the first page nothing, a fifth of the width turns.
+    for (const Case& c : std::vector<Case>{{-(w / 5 - 10), 0}, {w / 5 + 10, 0}, {-(w / 5 + 10), 1}, {w / 5 + 10, 0}}) {
+        Drag(mid - engine::Vector2{c.dx / 2, 0}, mid + engine::Vector2{c.dx / 2, 0});
+        Watch(10);
+        EXPECT_EQ(list.curDay, c.day) << c.dx;
+    }
+    auto* first = h.Require("Story List").transform()->Find("Page 1/Entry 1")->gameObject();
+    auto* second = h.Require("Story List").transform()->Find("Page 1/Entry 2")->gameObject();
+    ASSERT_EQ(first->GetComponent<StageStatus>()->curStatus, StageCompletionStatus::UNLOCKED);
+    // A press on the first entry released over the second is a swipe (too short here), not a tap.
+    Drag(ScreenPointOfRectCentre(*first->transform()), ScreenPointOfRectCentre(*second->transform()));
+    Watch(30);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name, "Main Scene");
+    EXPECT_TRUE(first->GetComponent<StageStatus>()->interactable);
+    const engine::Vector2 onFirst = ScreenPointOfRectCentre(*first->transform());
+    Drag(onFirst, {w * 0.02f, onFirst.y});  // past the entry's left edge
+    Watch(10);
+    EXPECT_EQ(list.curDay, 1) << "released off the entry and far enough: a swipe";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name, "Main Scene");
+    for (int day = 2; day < 8; ++day) {
+        Drag(mid + engine::Vector2{w / 4, 0}, mid - engine::Vector2{w / 4, 0});
+        Watch(5);
+    }
+    ASSERT_EQ(list.curDay, 7);
+    Drag(mid + engine::Vector2{w / 4, 0}, mid - engine::Vector2{w / 4, 0});
+    Watch(10);
+    EXPECT_EQ(list.curDay, 7) << "past the last page nothing";
+    engine::Input::Feed({engine::InputEvent::Kind::SCROLL, 0, {0, 1}, engine::KeyCode::ESCAPE});
+    Watch(10);
+    EXPECT_EQ(list.curDay, 6) << "the wheel turns back a page";
+
+    for (int day = 7; day > 0; --day) {
+        Drag(mid - engine::Vector2{w / 4, 0}, mid + engine::Vector2{w / 4, 0});
+        Watch(5);
+    }
+    ASSERT_EQ(list.curDay, 0);
+    Watch(30);
+    finger().Tap(ScreenPointOfRectCentre(*first->transform()));
+    Watch(120);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name, "Stage101");
+}
+
+TEST_F(MenuNavigation, TheExtraContentWaitsForTheStory) {
+    Open();
+    OpenPanel("Play Button");
+    auto* extra = h.Require("Extra Button").GetComponent<ContentSelectionButton>();
+    EXPECT_FALSE(extra->isInteractive);
+    EXPECT_EQ(extra->titleText->color(), extra->disabledColor);
+    Tap("Extra Button");
+    Watch(5);
+    EXPECT_TRUE(Noticed("Finish the story first to open this content."));
+    EXPECT_EQ(Shown("Extra List"), nullptr);
+}
+
+TEST_F(MenuNavigation, EachSettingsPairDisablesTheStateInForce) {
+    struct Case {
+        int loggedIn;
+        int optMode;
+        std::string sfx;
+        bool loginOn, loginOff, optOn, optOff, sfxOn, sfxOff;  // interactable after opening
+    };
+    const std::vector<Case> cases = {
+        {1, 1, "true", false, true, true, false, false, true},
+        {0, 0, "false", true, false, false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loggedIn);
+        RestartRun();
+        services->signedIn = c.loggedIn == 1;
+        Prefs::SetInt(SaveAndLoad::LOGGED_IN, c.loggedIn);
+        Prefs::SetInt(SaveAndLoad::OPT_MODE, c.optMode);
+        SaveAndLoad::SaveSerialized(SaveAndLoad::ENABLE_SFX, c.sfx);
+        Open();
+        OpenPanel("Settings Button");
+        EXPECT_EQ(Interactable("Login On Button"), c.loginOn);
+        EXPECT_EQ(Interactable("Login Off Button"), c.loginOff);
+        EXPECT_EQ(Interactable("OPT On Button"), c.optOn);
+        EXPECT_EQ(Interactable("OPT Off Button"), c.optOff);
+        EXPECT_EQ(Interactable("SFX On Button"), c.sfxOn);
+        EXPECT_EQ(Interactable("SFX Off Button"), c.sfxOff);
+        EXPECT_EQ(Shown("SETTINGS_OPT_ON_DESC") != nullptr, c.optMode == 0) << "the mode in force is described";
+        EXPECT_EQ(Shown("SETTINGS_OPT_OFF_DESC") != nullptr, c.optMode != 0);
+    }
+    // A press switches: screen effects off, then a sign-in from the settings locks both buttons.
+    Tap("SFX On Button");
+    EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::ENABLE_SFX), "true");
+    EXPECT_FALSE(Interactable("SFX On Button"));
+    EXPECT_TRUE(Interactable("SFX Off Button"));
+    services->Script(Call::SIGN_IN, Outcome::Pending());
+    Tap("Login On Button");
+    EXPECT_FALSE(Interactable("Login On Button"));
+    EXPECT_FALSE(Interactable("Login Off Button"));
+    auto* on = h.Require("Login On Button").GetComponent<LoginButton>();
+    EXPECT_EQ(on->buttonText->color(), on->normalColor) << "pending: both look normal";
+}
+
+TEST_F(MenuNavigation, AGuidePagesThroughItsPagesAndReturnsToItsSections) {
+    Open();
+    OpenPanel("HowTo Button");
+    Tap("Section 1");
+    Watch(10);
+    struct Page {
+        bool prev, next, done, back;
+    };
+    const std::vector<Page> pages = {{false, true, false, true}, {true, true, false, true}, {true, false, true, false}};
+    for (size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_NE(Shown("HOWTO_1_" + std::to_string(p + 1)), nullptr);
+        EXPECT_EQ(Shown("Prev Button") != nullptr, pages[p].prev);
+        EXPECT_EQ(Shown("Next Button") != nullptr, pages[p].next);
+        EXPECT_EQ(Shown("Done Button") != nullptr, pages[p].done);
+        EXPECT_EQ(Shown("Guide Back Button") != nullptr, pages[p].back);
+        if (p + 1 < pages.size()) {
+            Tap("Next Button");
+            Watch(2);
+        }
+    }
+    Tap("Prev Button");
+    Watch(2);
+    EXPECT_NE(Shown("HOWTO_1_2"), nullptr);
+    Tap("Next Button");
+    Watch(2);
+    Tap("Done Button");
+    Watch(10);
+    EXPECT_NE(Shown("Section 1"), nullptr);
+    EXPECT_EQ(Shown("Guide Area"), nullptr);
+}
+
+TEST_F(MenuNavigation, TheScoreboardShowsEveryStoryStage) {
+    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY,
+                                std::vector<StageInfo>{Rec("Stage101", true, 125.7f, 2), Rec("Stage102", true, 3600, 4),
+                                                       Rec("Stage103"), Rec("Stage807", true, 10, 1)});
+    Open();
+    OpenPanel("Leaderboard Button");
+    struct Case {
+        const char* button;
+        std::string text;
+    };
+    const std::vector<Case> cases = {{"Day 1 Scores/Stage 01", "2m 5s, 2/3"}, {"Day 1 Scores/Stage 02", "60m 0s, 4/5"},
+                                     {"Day 1 Scores/Stage 03", "Not Completed"}, {"Day 8 Scores/Stage 07", "Ending!!"},
+                                     {"Day 2 Scores/Stage 01", "Not Completed"}};
+    engine::Transform* face = h.Require("Scoreboard Face").transform();
+    for (const Case& c : cases) {
+        auto* button = face->Find(c.button)->gameObject()->GetComponent<StageScoreButton>();
+        EXPECT_EQ(button->scoreText->text(), c.text) << c.button;
+    }
+    EXPECT_EQ(h.Require("Total Score").GetComponent<engine::Text>()->text(), "Total Score: 1h 2m 15s, 7/10");
+    // A cleared stage's pop-up opens on a tap and closes at the next press anywhere.
+    Tap("Stage 01");
+    Watch(2);
+    EXPECT_NE(Shown("Score Pop-up"), nullptr);
+    finger().Tap({10, 10});
+    Watch(2);
+    EXPECT_EQ(Shown("Score Pop-up"), nullptr);
+}
+
+TEST_F(MenuNavigation, LeaderboardRowsLayOutOnePerScoreInRankOrder) {
+    Open();
+    auto* panel = h.Require("Menu Canvas").transform()->Find("Leaderboard Panel/Leaderboard Face")->gameObject();
+    auto* inner = panel->GetComponent<InnerLeaderboardPanel>();
+    ScorePage page;
+    page.valid = true;
+    page.scores = {{3, "c", 480000100}, {1, "a", 470000100}, {1, "b", 469000100}, {9, "z", 490000100}};
+    inner->OnUsersLoaded(LeaderboardType::FIRST_PLAY, page, std::vector<PlayerProfile>{{"a", "Ada"}, {"c", "Cy"}});
+    engine::Transform* content = inner->fpContent;
+    ASSERT_EQ(content->childCount(), 4);
+    std::vector<std::string> ranks;
+    float lastY = InnerLeaderboardPanel::ROW_HEIGHT;  // the first row at the top
+    for (engine::Transform* row : content->children()) {
+        ranks.push_back(row->Find("Rank")->gameObject()->GetComponent<engine::Text>()->text() + " " +
+                        row->Find("User Name")->gameObject()->GetComponent<engine::Text>()->text());
+        const float y = row->gameObject()->rectTransform()->anchoredPosition().y;
+        EXPECT_LE(y, lastY - InnerLeaderboardPanel::ROW_HEIGHT + 0.5f) << "rows do not overlap";
+        lastY = y;
+    }
+    EXPECT_EQ(ranks, (std::vector<std::string>{"1 Ada", "1 UNKNOWN", "3 Cy", "9 UNKNOWN"}));
+    EXPECT_TRUE(content->GetChild(1)->Find("UNUSUAL_DATA")->gameObject()->activeSelf()) << "469 items is unusual";
+    EXPECT_TRUE(Shown("LBOARD_NO_SCORE") != nullptr || !page.playerScore);
+}
+
+TEST_F(MenuNavigation, AnAllClearedStoryOpensOnTheLatestPlayedDay) {
+    std::vector<StageInfo> all;
+    const int days[] = {6, 5, 5, 5, 5, 6, 5, 7};
+    for (int d = 1; d <= 8; ++d)
+        for (int e = 1; e <= days[d - 1]; ++e)
+            all.push_back(Rec("Stage" + std::to_string(d) + "0" + std::to_string(e), true, 30, 2));
+    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, all);
+    Prefs::SetString(SaveAndLoad::LATEST_PLAYED_STAGE, "StageM05");
+    Open();
+    OpenStoryList();
+    EXPECT_EQ(StoryList().curDay, 4);
+    EXPECT_EQ(Prefs::GetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 0), 1);
+    auto* story = h.Require("Play Panel").transform()->Find("Story Button")->gameObject();
+    EXPECT_EQ(story->GetComponent<ContentSelectionButton>()->completionRate->text(), "44/44");
+    auto* score = StoryList().transform()->Find("Page 5/Entry 2/Score")->gameObject();
+    EXPECT_EQ(score->GetComponent<engine::Text>()->text(), "\xE2\x94\x94 0m 30s, 2/3");
+}
+
+}  // namespace
+}  // namespace game
