@@ -53,6 +53,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    lookups_.clear();
     World::Get().OnComponentAdded(c);
     return c;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -47,13 +48,19 @@ public:
     Component* AttachComponent(std::unique_ptr<Component> component);
 
     // The first component that is a T or derives from it, in the order they were added.
+    // Answers are remembered per type (lookups run every frame) until a component is added or dies.
     template <typename T>
     T* GetComponent() const {
+        for (const Lookup& l : lookups_) {
+            if (*l.type == typeid(T)) return static_cast<T*>(l.found);
+        }
+        T* found = nullptr;
         for (const auto& c : components_) {
             if (!c->alive()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
         }
-        return nullptr;
+        lookups_.push_back({&typeid(T), found});
+        return found;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
@@ -89,6 +96,11 @@ private:
     void ForEachInHierarchy(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const;
 
     std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
+    struct Lookup {
+        const std::type_info* type;
+        void* found;  // a T*, or null when there is none
+    };
+    mutable std::vector<Lookup> lookups_;  // cleared whenever components_ gains or loses a living one
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     int layer_ = 0;

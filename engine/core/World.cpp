@@ -255,6 +255,7 @@ void World::DestroyObjectNow(GameObject* root) {
     root->transform_->DetachFromParent();
     for (GameObject* go : all) {
         for (auto& c : go->components_) c->MarkDead();
+        go->lookups_.clear();
         go->MarkDead();
     }
     hasDead_ = true;
@@ -273,6 +274,7 @@ void World::DestroyComponentNow(Component* c) {
         if (b->awoken_ && !b->failed_) Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
     }
     c->MarkDead();
+    c->gameObject_->lookups_.clear();
     hasDead_ = true;
     ChangeTracker::Touch();
 }

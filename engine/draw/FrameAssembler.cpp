@@ -12,25 +12,24 @@ namespace engine {
 
 FrameAssembler::FrameAssembler(std::future<FontSet> fonts) : glyphs_(std::move(fonts)), builder_(glyphs_) {}
 
-uint64_t FrameAssembler::EffectStateHash() const {
+uint64_t FrameAssembler::EffectStateHash(bool& animated) const {
     FieldHasher h;
+    animated = false;
     for (Camera* cam : Camera::allCameras()) {
         for (ImageEffect* e : cam->imageEffects()) {
             uint64_t id = e->instanceId();
             h.Mix(&id, sizeof id);
             e->Reflect(h);
+            animated = animated || e->animated();
         }
     }
     return h.hash;
 }
 
 bool FrameAssembler::Prepare(bool force) {
-    uint64_t version = ChangeTracker::version() ^ EffectStateHash() * 31u;
-    bool resized = Screen::width != lastWidth_ || Screen::height != lastHeight_;
     bool animated = false;
-    for (Camera* cam : Camera::allCameras()) {
-        for (const ImageEffect* e : cam->imageEffects()) animated = animated || e->animated();
-    }
+    uint64_t version = ChangeTracker::version() ^ EffectStateHash(animated) * 31u;
+    bool resized = Screen::width != lastWidth_ || Screen::height != lastHeight_;
     if (!force && !animated && !resized && version == lastVersion_)
         return false;
     lastVersion_ = version;

@@ -36,7 +36,8 @@ public:
     const std::vector<PixelRect>& passAreas() const { return passAreas_; }
 
 private:
-    uint64_t EffectStateHash() const;
+    // A hash of every active effect's settings; also tells whether any of them animates.
+    uint64_t EffectStateHash(bool& animated) const;
     // The rectangle of the new list that differs from the last one; all of `screen` when `whole`.
     PixelRect ChangedArea(PixelRect screen, bool whole);
 

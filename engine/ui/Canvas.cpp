@@ -18,6 +18,12 @@ InstanceList<Canvas>& Registry() {
     return canvases;
 }
 
+Rect PixelRectOf(const Camera* cam) {
+    if (cam)
+        return cam->pixelRect();
+    return {0.0f, 0.0f, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+}
+
 }  // namespace
 
 const std::vector<Canvas*>& Canvas::all() {
@@ -42,22 +48,27 @@ bool Canvas::isRootCanvas() const {
 }
 
 Camera* Canvas::ViewCamera() const {
-    const Canvas* root = Root();
-    return root->renderMode == RenderMode::SCREEN_SPACE_CAMERA ? root->worldCamera.get() : nullptr;
+    return Root()->RootViewCamera();
+}
+
+Camera* Canvas::RootViewCamera() const {
+    return renderMode == RenderMode::SCREEN_SPACE_CAMERA ? worldCamera.get() : nullptr;
 }
 
 float Canvas::scaleFactor() const {
     const Canvas* root = Root();
-    auto* scaler = root->GetComponent<CanvasScaler>();
+    return root->RootScaleFactor(PixelRectOf(root->RootViewCamera()).size());
+}
+
+float Canvas::RootScaleFactor(Vector2 pixelSize) const {
+    auto* scaler = GetComponent<CanvasScaler>();
     if (!scaler || !scaler->enabled())
         return 1.0f;
-    return scaler->ScaleFactorFor(pixelRect().size());
+    return scaler->ScaleFactorFor(pixelSize);
 }
 
 Rect Canvas::pixelRect() const {
-    if (Camera* cam = ViewCamera())
-        return cam->pixelRect();
-    return {0.0f, 0.0f, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    return PixelRectOf(ViewCamera());
 }
 
 Vector2 Canvas::ScreenToCanvas(Vector2 screenPoint) const {
@@ -90,8 +101,9 @@ void Canvas::UpdateLayout() {
     RectTransform* rt = gameObject()->rectTransform();
     if (!rt || !isRootCanvas())
         return;
-    Rect px = pixelRect();
-    float scale = scaleFactor();
+    Camera* cam = RootViewCamera();
+    Rect px = PixelRectOf(cam);
+    float scale = RootScaleFactor(px.size());
     Vector2 size = px.size() / scale;
     if (rt->anchorMin() != Vector2{} || rt->anchorMax() != Vector2{} || rt->pivot() != Vector2{0.5f, 0.5f} ||
         rt->sizeDelta() != size) {
@@ -103,7 +115,7 @@ void Canvas::UpdateLayout() {
     }
     if (size.y <= 0.0f)
         return;  // a minimised window: keep the last placement
-    if (Camera* cam = ViewCamera()) {
+    if (cam) {
         const Transform* eye = cam->transform();
         Quaternion facing = eye->rotation();
         float halfFov = cam->fieldOfView() * std::numbers::pi_v<float> / 360.0f;

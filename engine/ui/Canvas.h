@@ -63,6 +63,10 @@ protected:
 private:
     const Canvas* Root() const;
     Camera* ViewCamera() const;
+    // The same answers for a canvas already known to be its own root, without walking the ancestors
+    // again: layout runs for every root canvas on every frame.
+    Camera* RootViewCamera() const;
+    float RootScaleFactor(Vector2 pixelSize) const;
 
     int drawnSortingOrder_ = 0;
 };

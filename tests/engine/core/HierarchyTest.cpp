@@ -29,6 +29,38 @@ TEST_F(Hierarchy, GetComponentFindsDerivedTypesInAllThreeDirections) {
     EXPECT_EQ(mid->GetComponentInChildren<Recorder>(true), derived);
 }
 
+// GetComponent remembers its answers per type; each change to the object's components must show.
+TEST_F(Hierarchy, GetComponentAnswersFollowEveryChange) {
+    struct Case {
+        const char* change;
+        void (*apply)(GameObject*, Recorder* first);
+        bool firstSurvives;
+        bool derivedFound;  // what GetComponent<DerivedRecorder> answers afterwards
+    };
+    const Case cases[] = {
+        {"a derived component added after a miss", [](GameObject* go, Recorder*) { go->AddComponent<DerivedRecorder>(); }, true, true},
+        {"the first destroyed at once", [](GameObject*, Recorder* first) { World::Get().DestroyImmediate(first); }, false, false},
+        {"the first destroyed at the end of the frame",
+         [](GameObject*, Recorder* first) {
+             World::Get().Destroy(first, 0.0f);
+             World::Get().FlushDestroys();
+         },
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        GameObject* go = GameObject::Create("Holder");
+        auto* first = go->AddComponent<Recorder>();
+        ASSERT_EQ(go->GetComponent<Recorder>(), first);
+        ASSERT_EQ(go->GetComponent<DerivedRecorder>(), nullptr);
+        auto* second = go->AddComponent<Recorder>();
+        ASSERT_EQ(go->GetComponent<Recorder>(), first);
+        c.apply(go, first);
+        EXPECT_EQ(go->GetComponent<Recorder>(), c.firstSurvives ? first : second);
+        EXPECT_EQ(go->GetComponent<DerivedRecorder>() != nullptr, c.derivedFound);
+    }
+}
+
 TEST_F(Hierarchy, FindSeesActiveObjectsAndTransformFindSeesInactiveChildren) {
     GameObject* world = GameObject::Create("World1");
     GameObject* cam = GameObject::Create("Camera");
