@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BlurCase{"opposite_one_side", 0, Mode::Linear, false, At(180.0f), 0.0f},
                       BlurCase{"opposite_both_sides", 0, Mode::Linear, true, At(180.0f), 1.0f},
                       BlurCase{"both_lobes_capped", 90, Mode::Linear, true, At(90.0f), 1.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(StoryEffects, MusicDucksWhileAVoicePlaysAndComesBack) {
     auto* voice = engine::GameObject::Create("Voice");
