@@ -34,7 +34,8 @@ def content_characters(root):
     return chars
 
 
-# A C++ string literal (no raw strings in our code), and the escapes inside one.
+# A C++ raw string literal, an ordinary one, and the escapes inside the latter.
+RAW_LITERAL = re.compile(r'R"([^(\s]*)\((.*?)\)\1"', re.S)
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 ESCAPE = re.compile(r'\\(x[0-9a-fA-F]+|u[0-9a-fA-F]{4}|U[0-9a-fA-F]{8}|[0-7]{1,3}|.)', re.S)
 SIMPLE = {"n": "\n", "t": "\t", "r": "\r"}
@@ -64,7 +65,9 @@ def code_characters(root):
     chars = set()
     for path in sorted(root.rglob("*")):
         if path.suffix in (".cpp", ".h"):
-            for m in LITERAL.finditer(path.read_text(encoding="utf-8")):
+            source = path.read_text(encoding="utf-8")
+            chars.update("".join(m.group(2) for m in RAW_LITERAL.finditer(source)))
+            for m in LITERAL.finditer(RAW_LITERAL.sub("", source)):
                 chars.update(literal_text(m.group(1)))
     return chars
 
