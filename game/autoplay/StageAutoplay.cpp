@@ -78,11 +78,11 @@ int StageAutoplay::Play() {
     finger_.Step(2);  // the scene loads and starts
     FindStage();
     ReadUntilPlayable(finger_, *touch_);
-    const tools::StageSolution solution = tools::SolveStage(PuzzleOf({touch_, viewports_, goals_, shelf_}), items_);
+    const StageSolution solution = SolveStage(PuzzleOf({touch_, viewports_, goals_, shelf_}), items_);
     if (!solution.solvable)
         throw std::runtime_error("the stage is unsolvable with its shelf: " + solution.reason);
     Say("solution of " + std::to_string(solution.placements.size()) + " items");
-    for (const tools::PlacedItem& placed : solution.placements) Place(placed);
+    for (const PlacedItem& placed : solution.placements) Place(placed);
     // The last drag's goal check ends the stage; a frame or two for a check it leaves pending.
     for (int i = 0; i < 3 && !Solved(); ++i) finger_.Step();
     if (!Solved()) {
@@ -121,7 +121,7 @@ bool StageAutoplay::Solved() const {
     return true;
 }
 
-void StageAutoplay::Place(const tools::PlacedItem& placed) {
+void StageAutoplay::Place(const PlacedItem& placed) {
     Item& item = DragFromShelf(placed);
     Select(item, placed.world);
     if (placed.size > 1)
@@ -130,7 +130,7 @@ void StageAutoplay::Place(const tools::PlacedItem& placed) {
         Move(item, placed);
 }
 
-Item& StageAutoplay::DragFromShelf(const tools::PlacedItem& placed) {
+Item& StageAutoplay::DragFromShelf(const PlacedItem& placed) {
     const auto slot =
         std::find_if(shelf_->itemOnShelfList.begin(), shelf_->itemOnShelfList.end(),
                      [&](const auto& s) { return s && s->itemCount > 0 && SlotItemName(*s) == placed.item; });
@@ -171,7 +171,7 @@ void StageAutoplay::Select(Item& item, int worldNum) {
                              " never selected it");
 }
 
-void StageAutoplay::Resize(Item& item, const tools::PlacedItem& placed) {
+void StageAutoplay::Resize(Item& item, const PlacedItem& placed) {
     const char* pivot = "RT";
     Vector2 outward{1, 1};
     if (item.scalingType == ItemScalingType::HORIZONTAL) {
@@ -193,7 +193,7 @@ void StageAutoplay::Resize(Item& item, const tools::PlacedItem& placed) {
     finger_.Step();  // the move handle follows the new size
 }
 
-void StageAutoplay::Move(Item& item, const tools::PlacedItem& placed) {
+void StageAutoplay::Move(Item& item, const PlacedItem& placed) {
     Say("move to " + Point(placed.x, placed.y));
     const Vector2 units{static_cast<float>(placed.x), static_cast<float>(placed.y)};
     const Vector2 leadIn = units / std::hypot(units.x, units.y) * MOVE_LEAD_IN;
@@ -222,13 +222,13 @@ int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot
             AutoplayFinger menuFinger(engine, budget);
             MenuAutoplay menu(menuFinger);
             menu.OpenFirstUnlockedStage();
-            StageAutoplay autoplay(engine, tools::ItemLibrary(tools::LoadShapeTable(shapes)), budget);
+            StageAutoplay autoplay(engine, ItemLibrary(LoadShapeTable(shapes)), budget);
             Say("stage solved in " + std::to_string(autoplay.Play()) + " frames");
             autoplay.LeaveForHome();
             menu.WaitForMainMenu();
             return 0;
         }
-        StageAutoplay autoplay(engine, tools::ItemLibrary(tools::LoadShapeTable(shapes)), budget);
+        StageAutoplay autoplay(engine, ItemLibrary(LoadShapeTable(shapes)), budget);
         const int frames = autoplay.Play();
         Say("stage solved in " + std::to_string(frames) + " frames");
         autoplay.LeaveForNextScene();

@@ -30,7 +30,7 @@ class StageAutoplay {
 public:
     static constexpr int DEFAULT_FRAME_BUDGET = 6000;
 
-    StageAutoplay(engine::Engine& engine, tools::ItemLibrary items, int frameBudget)
+    StageAutoplay(engine::Engine& engine, ItemLibrary items, int frameBudget)
         : finger_(engine, frameBudget), items_(std::move(items)) {}
 
     // Returns the frames it took when the goal manager reports the stage solved; throws
@@ -46,15 +46,15 @@ public:
 
 private:
     void FindStage();
-    void Place(const tools::PlacedItem& placed);
-    Item& DragFromShelf(const tools::PlacedItem& placed);
+    void Place(const PlacedItem& placed);
+    Item& DragFromShelf(const PlacedItem& placed);
     void Select(Item& item, int worldNum);
-    void Resize(Item& item, const tools::PlacedItem& placed);
-    void Move(Item& item, const tools::PlacedItem& placed);
+    void Resize(Item& item, const PlacedItem& placed);
+    void Move(Item& item, const PlacedItem& placed);
     bool Solved() const;
 
     AutoplayFinger finger_;
-    tools::ItemLibrary items_;
+    ItemLibrary items_;
     ScreenTouch* touch_ = nullptr;
     Viewport* viewports_ = nullptr;
     GoalManager* goals_ = nullptr;

@@ -30,8 +30,8 @@ StageParts FindStageParts() {
             Require<GoalManager>("Game Manager"), Require<ItemShelf>("Item Shelf")};
 }
 
-tools::StagePuzzle PuzzleOf(const StageParts& stage) {
-    tools::StagePuzzle puzzle;
+StagePuzzle PuzzleOf(const StageParts& stage) {
+    StagePuzzle puzzle;
     puzzle.goals = stage.goals->GoalICCArray;
     for (int w = FIRST_GOAL_WORLD; w < FIRST_GOAL_WORLD + GOAL_WORLD_COUNT; ++w)
         puzzle.enabled[static_cast<size_t>(GoalIndexOfWorld(w))] = stage.viewports->IsWorldEnabled(w);

@@ -24,7 +24,7 @@ StageParts FindStageParts();
 
 // The stage as the solver sees it: the loaded goal grids, the goal worlds the viewports enable and
 // what the shelf's slots offer, in slot order.
-tools::StagePuzzle PuzzleOf(const StageParts& stage);
+StagePuzzle PuzzleOf(const StageParts& stage);
 
 // The item a slot's template makes; throws std::runtime_error naming the slot.
 std::string SlotItemName(const ItemOnShelf& slot);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace tools {
+namespace game {
 
 namespace {
 double Snap(double v) {
@@ -118,4 +118,4 @@ std::vector<HitArea> TemplateHitAreas(const ShapeRow& row) {
     return {polygon};
 }
 
-}  // namespace tools
+}  // namespace game

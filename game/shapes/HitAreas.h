@@ -5,7 +5,7 @@
 
 #include "game/shapes/ShapeTable.h"
 
-namespace tools {
+namespace game {
 
 // One collider of an item template at size 1, in the item's local units.
 struct HitArea {
@@ -24,4 +24,4 @@ struct HitArea {
 // value a multiple of 1/64.
 std::vector<HitArea> TemplateHitAreas(const ShapeRow& row);
 
-}  // namespace tools
+}  // namespace game

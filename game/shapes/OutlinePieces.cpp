@@ -5,7 +5,7 @@
 #include <numeric>
 #include <stdexcept>
 
-namespace tools {
+namespace game {
 
 namespace {
 // Points in half units, so that every lattice point is a whole number.
@@ -178,4 +178,4 @@ PieceGeometry DescribePiece(const std::string& name) {
     throw bad();
 }
 
-}  // namespace tools
+}  // namespace game

@@ -7,7 +7,7 @@
 
 #include "game/shapes/ShapeTable.h"
 
-namespace tools {
+namespace game {
 
 // The component names that draw a shape, by grid point (x, y) of the item. Every component is one
 // piece of stroke inside the unit square above and right of its point:
@@ -36,4 +36,4 @@ struct PieceGeometry {
 // vocabulary above.
 PieceGeometry DescribePiece(const std::string& name);
 
-}  // namespace tools
+}  // namespace game

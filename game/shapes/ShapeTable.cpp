@@ -8,7 +8,7 @@
 
 #include "engine/scene/JsonCursor.h"
 
-namespace tools {
+namespace game {
 
 ShapeCoord ShapeCoord::Parse(const std::string& text) {
     ShapeCoord c;
@@ -146,4 +146,4 @@ std::vector<ShapeRow> LoadShapeTable(const std::filesystem::path& folder) {
     return rows;
 }
 
-}  // namespace tools
+}  // namespace game

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace tools {
+namespace game {
 
 // A coordinate of an outline: constant + wFactor * width + hFactor * height, in world units.
 struct ShapeCoord {
@@ -50,4 +50,4 @@ struct ShapeRow {
 // order, then row order. A malformed file throws std::runtime_error naming the file and field.
 std::vector<ShapeRow> LoadShapeTable(const std::filesystem::path& folder);
 
-}  // namespace tools
+}  // namespace game

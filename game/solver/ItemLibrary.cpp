@@ -5,7 +5,7 @@
 #include "game/puzzle/GridFileReader.h"
 #include "game/puzzle/ItemFile.h"
 
-namespace tools {
+namespace game {
 
 const SizeGrids& ItemLibrary::Get(const std::string& itemName) {
     auto found = items_.find(itemName);
@@ -30,4 +30,4 @@ std::array<game::ItemComponentCoombination, game::GOAL_WORLD_COUNT> ReadGoalGrid
     return grids;
 }
 
-}  // namespace tools
+}  // namespace game

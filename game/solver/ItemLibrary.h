@@ -13,7 +13,7 @@
 #include "game/puzzle/ItemFile.h"
 #include "game/shapes/ShapeTable.h"
 
-namespace tools {
+namespace game {
 
 using SizeGrids = game::ItemSizeGrids;
 
@@ -38,4 +38,4 @@ private:
 std::array<game::ItemComponentCoombination, game::GOAL_WORLD_COUNT> ReadGoalGrids(const std::string& text,
                                                                                   const std::string& path);
 
-}  // namespace tools
+}  // namespace game

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace tools {
+namespace game {
 
 std::string PlacedItem::Describe() const {
     return "\"" + item + "\" size " + std::to_string(size) + " at (" + std::to_string(x) + ", " +
@@ -60,4 +60,4 @@ std::string ViewName(int world) {
     return "world " + std::to_string(world);
 }
 
-}  // namespace tools
+}  // namespace game

@@ -6,7 +6,7 @@
 #include "game/puzzle/ItemComponentCoombination.h"
 #include "game/solver/ItemLibrary.h"
 
-namespace tools {
+namespace game {
 
 // An item at a size (1..5) with its lower-left corner at the whole point (x, y) of a goal world.
 struct PlacedItem {
@@ -31,4 +31,4 @@ std::array<game::ItemComponentCoombination, game::GOAL_WORLD_COUNT> BuildWorlds(
 // "top view", "left view", "front view" for worlds 2, 3, 4.
 std::string ViewName(int world);
 
-}  // namespace tools
+}  // namespace game

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace tools {
+namespace game {
 
 namespace {
 std::string Trim(const std::string& s) {
@@ -43,4 +43,4 @@ std::vector<ShelfOffer> ParseShelf(const std::string& text) {
     return offers;
 }
 
-}  // namespace tools
+}  // namespace game

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace tools {
+namespace game {
 
 // What a stage's shelf offers: items and their copies, in shelf order.
 struct ShelfOffer {
@@ -15,4 +15,4 @@ struct ShelfOffer {
 // Throws std::invalid_argument naming the entry and the fix.
 std::vector<ShelfOffer> ParseShelf(const std::string& text);
 
-}  // namespace tools
+}  // namespace game

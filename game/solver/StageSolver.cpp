@@ -10,7 +10,7 @@
 
 #include "game/puzzle/GoalCheck.h"
 
-namespace tools {
+namespace game {
 
 namespace {
 using Bits = std::vector<uint64_t>;
@@ -248,4 +248,4 @@ StageSolution SolveStage(const StagePuzzle& puzzle, ItemLibrary& items) {
     return solution;
 }
 
-}  // namespace tools
+}  // namespace game

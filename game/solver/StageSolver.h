@@ -9,7 +9,7 @@
 #include "game/solver/PlacedItem.h"
 #include "game/solver/ShelfOffer.h"
 
-namespace tools {
+namespace game {
 
 struct StagePuzzle {
     std::array<game::ItemComponentCoombination, game::GOAL_WORLD_COUNT> goals;  // worlds 2, 3, 4
@@ -28,4 +28,4 @@ struct StageSolution {
 // as name sets, using as few items as possible. Exhaustive: a stage it calls unsolvable is.
 StageSolution SolveStage(const StagePuzzle& puzzle, ItemLibrary& items);
 
-}  // namespace tools
+}  // namespace game

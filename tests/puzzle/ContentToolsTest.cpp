@@ -39,14 +39,14 @@ protected:
     }
     void TearDown() override { engine::Resources::ClearCache(); }
 
-    std::vector<ShapeRow> shapes = LoadShapeTable(SourceDir() / "content" / "Shapes");
-    ItemLibrary items{shapes};
+    std::vector<game::ShapeRow> shapes = game::LoadShapeTable(SourceDir() / "content" / "Shapes");
+    game::ItemLibrary items{shapes};
 };
 
 // The generated content must be regenerated when its sources change.
 TEST_F(ContentTest, ItemFilesAreCurrentWithTheShapeDefinitions) {
     EXPECT_EQ(shapes.size(), 31u);
-    for (const ShapeRow& row : shapes) {
+    for (const game::ShapeRow& row : shapes) {
         EXPECT_EQ(ReadFile(SourceDir() / "content" / "Items" / (row.name + ".txt")), ItemFileText(row))
             << row.name << ": run quadview-itemgen";
     }
@@ -54,9 +54,9 @@ TEST_F(ContentTest, ItemFilesAreCurrentWithTheShapeDefinitions) {
 
 TEST_F(ContentTest, EveryComponentHasItsPictureWithAFivePixelMargin) {
     std::set<std::string> names;
-    for (const ShapeRow& row : shapes) {
+    for (const game::ShapeRow& row : shapes) {
         for (int size = 1; size <= 5; ++size) {
-            for (const auto& [point, pieces] : OutlinePiecesAt(row, size))
+            for (const auto& [point, pieces] : game::OutlinePiecesAt(row, size))
                 names.insert(pieces.begin(), pieces.end());
         }
     }
@@ -130,7 +130,7 @@ TEST_F(ContentTest, EveryShippedStageIsSolvableWithTheShelfOfItsScene) {
 }
 
 // The lines of the solid in a scene made from `solids`, by name.
-std::map<std::string, nlohmann::ordered_json> SolidLines(const std::string& solids, const std::vector<ShapeRow>& shapes) {
+std::map<std::string, nlohmann::ordered_json> SolidLines(const std::string& solids, const std::vector<game::ShapeRow>& shapes) {
     const auto stageTemplate =
         nlohmann::ordered_json::parse(ReadFile(SourceDir() / "content" / "Scenes" / "Puzzle Stage Template.json"));
     auto design = nlohmann::json::parse(R"({"shelf": "Rectangle Overall=1", "solids": )" + solids + "}");
@@ -193,11 +193,11 @@ TEST_F(ContentTest, ABrokenDesignNamesTheSolidTheMemberAndTheValue) {
 
 TEST_F(ContentTest, DesignsDrawLongRectanglesWithCornersAndRefuseWhatNoItemDraws) {
     auto box = nlohmann::json::parse(R"({"solids": [{"type": "box", "at": [0, 0, 0], "size": [4, 2, 1]}]})");
-    std::vector<PlacedItem> drawn = ProjectDesign(box, items);
-    auto front = std::count_if(drawn.begin(), drawn.end(), [](const PlacedItem& p) { return p.world == 4; });
+    std::vector<game::PlacedItem> drawn = ProjectDesign(box, items);
+    auto front = std::count_if(drawn.begin(), drawn.end(), [](const game::PlacedItem& p) { return p.world == 4; });
     EXPECT_EQ(front, 4);  // four corners of size 2
-    auto built = BuildWorlds(drawn, items);
-    auto frame = BuildWorlds({{"Rectangular Corner LB Overall", 2, 0, 0, 4},
+    auto built = game::BuildWorlds(drawn, items);
+    auto frame = game::BuildWorlds({{"Rectangular Corner LB Overall", 2, 0, 0, 4},
                               {"Rectangular Corner RT Overall", 2, 2, 0, 4},
                               {"Rectangular Corner LT Overall", 2, 0, 0, 4},
                               {"Rectangular Corner RB Overall", 2, 2, 0, 4}},

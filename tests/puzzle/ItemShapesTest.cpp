@@ -29,9 +29,9 @@ struct Probe {
 
 // Points on the drawn outline of a row at a size (they must hit) and points just outside it (they
 // must not), in the item's local units.
-std::vector<Probe> ProbesOf(const tools::ShapeRow& row, int size) {
+std::vector<Probe> ProbesOf(const ShapeRow& row, int size) {
     std::vector<Probe> probes;
-    auto along = [&](tools::Point2 a, tools::Point2 b, bool bothSides, double sign) {
+    auto along = [&](Point2 a, Point2 b, bool bothSides, double sign) {
         double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
         if (len < 1e-9)
             return;
@@ -53,7 +53,7 @@ std::vector<Probe> ProbesOf(const tools::ShapeRow& row, int size) {
         }
     };
     const double w = row.Width(size), h = row.Height(size);
-    if (row.kind == tools::OutlineKind::STADIUM) {
+    if (row.kind == OutlineKind::STADIUM) {
         if (w == h) {
             arc(w / 2, h / 2, w / 2, 0, 360);
         } else if (w == 1) {
@@ -69,11 +69,11 @@ std::vector<Probe> ProbesOf(const tools::ShapeRow& row, int size) {
         }
         return probes;
     }
-    std::vector<tools::Point2> p = row.OutlineAt(size);
+    std::vector<Point2> p = row.OutlineAt(size);
     double area = 0;
     for (size_t i = 0; i < p.size(); ++i)
         area += p[i].x * p[(i + 1) % p.size()].y - p[(i + 1) % p.size()].x * p[i].y;
-    const bool closed = row.kind == tools::OutlineKind::POLYGON;
+    const bool closed = row.kind == OutlineKind::POLYGON;
     for (size_t i = 0; i + 1 < p.size() || (closed && i < p.size()); ++i) {
         along(p[i], p[(i + 1) % p.size()], !closed, area > 0 ? 1 : -1);
     }
@@ -115,7 +115,7 @@ class ItemShapeRowTest : public PuzzleStageTest, public ::testing::WithParamInte
 // growing to 5 and shrinking back gives the template back exactly.
 TEST_P(ItemShapeRowTest, HitAreasFollowTheDrawnShapeAtEverySize) {
     StartStage({});
-    const tools::ShapeRow& row = shapes[static_cast<size_t>(GetParam())];
+    const ShapeRow& row = shapes[static_cast<size_t>(GetParam())];
     SCOPED_TRACE(row.name);
     const engine::Vector3 at{2, 2, 0};
     Item* item = Place(row.name, 2, 2, 2);

@@ -57,7 +57,7 @@ TEST_P(ItemResizeTest, ResizesInsideThePlayingAreaOrRefusesSilently) {
     item->ResizeItem(c.dx, c.dy, c.pivot);
     EXPECT_EQ(item->curSize + 1, c.expectedSize);
     EXPECT_EQ(item->transform()->localPosition().xy(), c.expectedAt);
-    const tools::ShapeRow& row = Row(c.item);
+    const ShapeRow& row = Row(c.item);
     EXPECT_EQ(item->gameObject()->rectTransform()->rect().size(),
               (engine::Vector2{static_cast<float>(row.Width(c.expectedSize)),
                                static_cast<float>(row.Height(c.expectedSize))}));
@@ -178,7 +178,7 @@ TEST_F(ItemTest, SoundsInEachFrameItMoved) {
 
 TEST_F(ItemTest, AMissingItemFileEndsItsCreation) {
     StartStage({});
-    tools::ShapeRow row = Row("Rectangle Overall");
+    ShapeRow row = Row("Rectangle Overall");
     row.name = "No Such Item";
     Item* item = BuildItem(row, World(2).transform(), {0, 0, 0});
     EXPECT_TRUE(log.Contains("no item file \"Items/No Such Item\""));

@@ -91,26 +91,26 @@ void AddShape(engine::GameObject* go, const std::string& className) {
         throw std::invalid_argument("no shape class " + className);
 }
 
-engine::Vector2 V(tools::Point2 p) {
+engine::Vector2 V(Point2 p) {
     return {static_cast<float>(p.x), static_cast<float>(p.y)};
 }
 
-void AddHitArea(engine::GameObject* go, const tools::HitArea& area) {
+void AddHitArea(engine::GameObject* go, const HitArea& area) {
     engine::Collider2D* collider = nullptr;
     switch (area.kind) {
-        case tools::HitArea::Kind::BOX: {
+        case HitArea::Kind::BOX: {
             auto* box = go->AddComponent<engine::BoxCollider2D>();
             box->size = V(area.size);
             collider = box;
             break;
         }
-        case tools::HitArea::Kind::CIRCLE: {
+        case HitArea::Kind::CIRCLE: {
             auto* circle = go->AddComponent<engine::CircleCollider2D>();
             circle->radius = static_cast<float>(area.radius);
             collider = circle;
             break;
         }
-        case tools::HitArea::Kind::POLYGON: {
+        case HitArea::Kind::POLYGON: {
             auto* polygon = go->AddComponent<engine::PolygonCollider2D>();
             polygon->points.clear();
             for (const auto& p : area.points) polygon->points.push_back(V(p));
@@ -123,7 +123,7 @@ void AddHitArea(engine::GameObject* go, const tools::HitArea& area) {
 }
 }  // namespace
 
-Item* BuildItem(const tools::ShapeRow& row, engine::Transform* parent, engine::Vector3 localPosition) {
+Item* BuildItem(const ShapeRow& row, engine::Transform* parent, engine::Vector3 localPosition) {
     engine::GameObject* go = nullptr;
     {
         engine::World::ConstructionScope building;
@@ -137,7 +137,7 @@ Item* BuildItem(const tools::ShapeRow& row, engine::Transform* parent, engine::V
             go->SetLayer(parent->gameObject()->layer());
         }
         rect->SetLocalPosition(localPosition);
-        for (const tools::HitArea& area : tools::TemplateHitAreas(row)) AddHitArea(go, area);
+        for (const HitArea& area : TemplateHitAreas(row)) AddHitArea(go, area);
         go->AddComponent<engine::AudioSource>()->playOnAwake = false;
         AddShape(go, row.className);
         Item* item = go->GetComponent<Item>();
@@ -168,7 +168,7 @@ void PuzzleStageTest::SetUp() {
     engine::RegisterResourceTypes();
     engine::RegisterRenderTypes();
     engine::RegisterAudioTypes();
-    shapes = tools::LoadShapeTable(SourceDir() / "content" / "Shapes");
+    shapes = LoadShapeTable(SourceDir() / "content" / "Shapes");
     fs::copy(SourceDir() / "content" / "Items", content.path() / "Items", fs::copy_options::recursive);
     Write(content.path() / "Sounds" / "Retro UI Sounds" / "Accept" / "ui_accept_1.wav", ShortWav());
     Write(content.path() / "Sounds" / "Retro UI Sounds" / "Error" / "ui_error_4.wav", ShortWav());
@@ -183,8 +183,8 @@ void PuzzleStageTest::TearDown() {
     engine::Resources::ClearCache();
 }
 
-void PuzzleStageTest::StartStage(const std::vector<tools::PlacedItem>& goal) {
-    tools::ItemLibrary items(shapes);
+void PuzzleStageTest::StartStage(const std::vector<PlacedItem>& goal) {
+    ItemLibrary items(shapes);
     StartStageWithGoalText(tools::GoalFileText(goal, items));
 }
 
@@ -215,7 +215,7 @@ void PuzzleStageTest::StartStageWithGoalText(const std::string& goalText) {
     engine::World::Get().RunStarts();
 }
 
-const tools::ShapeRow& PuzzleStageTest::Row(const std::string& itemName) const {
+const ShapeRow& PuzzleStageTest::Row(const std::string& itemName) const {
     for (const auto& row : shapes) {
         if (row.name == itemName)
             return row;

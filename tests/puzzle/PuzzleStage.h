@@ -66,18 +66,18 @@ protected:
 
     // Writes the goal file of what these items draw, builds the scene and runs its starts (the
     // goal manager's first check). Placements are in worlds 2..4.
-    void StartStage(const std::vector<tools::PlacedItem>& goal);
+    void StartStage(const std::vector<PlacedItem>& goal);
     void StartStageWithGoalText(const std::string& goalText);
     // A shipped item from its shape row, as its template would make it, at `size` in a world.
     Item* Place(const std::string& itemName, int world, int x, int y, int size = 1);
 
-    const tools::ShapeRow& Row(const std::string& itemName) const;
+    const ShapeRow& Row(const std::string& itemName) const;
     engine::GameObject& World(int worldNum) const;
     engine::AudioSource& Sound() const;
 
     engine::testing::LogCapture log;
     engine::testing::TempDir content;
-    std::vector<tools::ShapeRow> shapes;
+    std::vector<ShapeRow> shapes;
     GoalManager* goals = nullptr;
     HookRecorder* hooks = nullptr;
     FakeTouch* touch = nullptr;
@@ -89,7 +89,7 @@ protected:
 
 // Builds an item object of a shape row under `parent`: a rect of the row's size-1 rectangle, its
 // template hit areas, its shape component; awakened, so it has loaded its item file.
-Item* BuildItem(const tools::ShapeRow& row, engine::Transform* parent, engine::Vector3 localPosition);
+Item* BuildItem(const ShapeRow& row, engine::Transform* parent, engine::Vector3 localPosition);
 
 // Grows or shrinks an item by one size through the handle its scaling type uses on the top/right.
 void StepSize(Item& item, int delta);

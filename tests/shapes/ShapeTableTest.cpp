@@ -6,7 +6,7 @@
 #include "game/shapes/ShapeTable.h"
 #include "tests/support/TempDir.h"
 
-namespace tools {
+namespace game {
 namespace {
 
 struct BrokenTable {
@@ -48,4 +48,4 @@ TEST(ShapeTableTest, ABrokenDefinitionNamesTheFileTheRowAndTheValue) {
 }
 
 }  // namespace
-}  // namespace tools
+}  // namespace game

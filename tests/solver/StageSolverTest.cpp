@@ -10,7 +10,7 @@
 #include "game/solver/StageSolver.h"
 #include "tests/support/TempDir.h"
 
-namespace tools {
+namespace game {
 namespace {
 
 using engine::testing::SourceDir;
@@ -79,4 +79,4 @@ TEST_F(SolverTest, KeepsItemsInsideThePlayingArea) {
 }
 
 }  // namespace
-}  // namespace tools
+}  // namespace game

@@ -72,7 +72,7 @@ TEST(StageValidatorTest, ReportsWhatTheGameWouldFailToLoadNamingTheFileAndValue)
         fs::copy(SourceDir() / "content", root, fs::copy_options::recursive);
         c.breakIt(root);
         engine::testing::EngineHarness h(root);
-        ItemLibrary items(LoadShapeTable(root / "Shapes"));
+        game::ItemLibrary items(game::LoadShapeTable(root / "Shapes"));
         const StageReport report = ValidateStageScene(*h.engine, "Stage101", items);
         EXPECT_FALSE(report.ok);
         for (const std::string& part : c.expected)

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         engine::Screen::width = std::stoi(argv[3]);
         engine::Screen::height = std::stoi(argv[4]);
         engine::SceneManager::LoadScene(argv[2]);
-        game::StageAutoplay autoplay(engine, tools::ItemLibrary(tools::LoadShapeTable(content / "Shapes")),
+        game::StageAutoplay autoplay(engine, game::ItemLibrary(game::LoadShapeTable(content / "Shapes")),
                                      game::StageAutoplay::DEFAULT_FRAME_BUDGET);
         std::vector<game::FingerStep> steps;
         autoplay.RecordInto(&steps);

@@ -8,14 +8,14 @@
 namespace tools {
 
 int GenerateOneFilePerRow(int argc, char** argv, const char* program, const std::filesystem::path& defaultOut,
-                          const char* what, const std::function<GeneratedFile(const ShapeRow&)>& make) {
+                          const char* what, const std::function<GeneratedFile(const game::ShapeRow&)>& make) {
     auto args = ParseGeneratorArgs(argc, argv, program, defaultOut);
     if (!args)
         return 2;
     try {
         std::filesystem::create_directories(args->out);
-        auto rows = LoadShapeTable(args->shapes);
-        for (const ShapeRow& row : rows) {
+        auto rows = game::LoadShapeTable(args->shapes);
+        for (const game::ShapeRow& row : rows) {
             GeneratedFile generated = make(row);
             std::filesystem::path file = args->out / generated.name;
             std::ofstream(file, std::ios::binary) << generated.text;

@@ -18,6 +18,6 @@ struct GeneratedFile {
 // every file, prints "Wrote N <what> to <folder>", and returns the exit status (2 for a bad command
 // line, 1 with the error on standard error).
 int GenerateOneFilePerRow(int argc, char** argv, const char* program, const std::filesystem::path& defaultOut,
-                          const char* what, const std::function<GeneratedFile(const ShapeRow&)>& make);
+                          const char* what, const std::function<GeneratedFile(const game::ShapeRow&)>& make);
 
 }  // namespace tools

@@ -23,9 +23,9 @@ int main(int argc, char** argv) {
     const fs::path& out = args->out;
     try {
         std::set<std::string> names;
-        for (const tools::ShapeRow& row : tools::LoadShapeTable(shapes)) {
+        for (const game::ShapeRow& row : game::LoadShapeTable(shapes)) {
             for (int size = 1; size <= 5; ++size) {
-                for (const auto& [point, pieces] : tools::OutlinePiecesAt(row, size))
+                for (const auto& [point, pieces] : game::OutlinePiecesAt(row, size))
                     names.insert(pieces.begin(), pieces.end());
             }
         }

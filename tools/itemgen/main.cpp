@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 int main(int argc, char** argv) {
     return tools::GenerateOneFilePerRow(argc, argv, "quadview-itemgen",
                                         fs::path(QV_SOURCE_DIR) / "content" / "Items", "item files",
-                                        [](const tools::ShapeRow& row) -> tools::GeneratedFile {
+                                        [](const game::ShapeRow& row) -> tools::GeneratedFile {
                                             return {row.name + ".txt", tools::ItemFileText(row)};
                                         });
 }

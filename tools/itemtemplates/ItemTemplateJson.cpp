@@ -9,21 +9,21 @@ nlohmann::ordered_json Pair(double x, double y) {
     return nlohmann::ordered_json::array({x, y});
 }
 
-nlohmann::ordered_json ColliderJson(const HitArea& area) {
+nlohmann::ordered_json ColliderJson(const game::HitArea& area) {
     nlohmann::ordered_json c;
     switch (area.kind) {
-        case HitArea::Kind::BOX:
+        case game::HitArea::Kind::BOX:
             c["type"] = "BoxCollider2D";
             c["size"] = Pair(area.size.x, area.size.y);
             break;
-        case HitArea::Kind::CIRCLE:
+        case game::HitArea::Kind::CIRCLE:
             c["type"] = "CircleCollider2D";
             c["radius"] = area.radius;
             break;
-        case HitArea::Kind::POLYGON: {
+        case game::HitArea::Kind::POLYGON: {
             c["type"] = "PolygonCollider2D";
             nlohmann::ordered_json points = nlohmann::ordered_json::array();
-            for (const Point2& p : area.points) points.push_back(Pair(p.x, p.y));
+            for (const game::Point2& p : area.points) points.push_back(Pair(p.x, p.y));
             c["points"] = points;
             break;
         }
@@ -35,11 +35,11 @@ nlohmann::ordered_json ColliderJson(const HitArea& area) {
 }
 }  // namespace
 
-nlohmann::ordered_json ItemTemplateJson(const ShapeRow& row) {
+nlohmann::ordered_json ItemTemplateJson(const game::ShapeRow& row) {
     nlohmann::ordered_json components = nlohmann::ordered_json::array();
     // Hit areas first, in the shape class's order: it takes its colliders by position when the
     // template leaves its collider fields unset.
-    for (const HitArea& area : TemplateHitAreas(row)) components.push_back(ColliderJson(area));
+    for (const game::HitArea& area : game::TemplateHitAreas(row)) components.push_back(ColliderJson(area));
     components.push_back({{"type", "AudioSource"}, {"playOnAwake", false}});
     components.push_back({{"type", row.className}, {"scalingType", row.scalingType}, {"itemName", row.name}});
     nlohmann::ordered_json root{

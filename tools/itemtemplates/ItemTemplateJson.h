@@ -10,6 +10,6 @@ namespace tools {
 // with its lower-left corner as pivot, tagged "ITEM", the row's hit areas in the order the shape
 // class takes them, a silent move sound source and the shape component naming the item file.
 // Ordered, so the files read name first.
-nlohmann::ordered_json ItemTemplateJson(const ShapeRow& row);
+nlohmann::ordered_json ItemTemplateJson(const game::ShapeRow& row);
 
 }  // namespace tools

@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 int main(int argc, char** argv) {
     return tools::GenerateOneFilePerRow(
         argc, argv, "quadview-itemtemplates", fs::path(QV_SOURCE_DIR) / "content" / "prefabs" / "Items",
-        "item templates", [](const tools::ShapeRow& row) -> tools::GeneratedFile {
+        "item templates", [](const game::ShapeRow& row) -> tools::GeneratedFile {
             return {row.name + ".json", tools::ItemTemplateJson(row).dump(2) + "\n"};
         });
 }

@@ -72,7 +72,7 @@ StageDesign ReadStageDesign(const nlohmann::json& json) {
     StageDesign out;
     if (design.Has("shelf")) {
         try {
-            out.shelf = ParseShelf(design.String("shelf"));
+            out.shelf = game::ParseShelf(design.String("shelf"));
         } catch (const std::invalid_argument& e) {
             design.FailMember("shelf", e.what());
         }

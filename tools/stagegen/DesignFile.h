@@ -23,7 +23,7 @@ struct DesignedSolid {
 };
 
 struct StageDesign {
-    std::vector<ShelfOffer> shelf;  // empty when the design names none
+    std::vector<game::ShelfOffer> shelf;  // empty when the design names none
     std::array<bool, 3> enabled{true, true, true};
     std::vector<DesignedSolid> solids;
     std::vector<std::string> prefabs;  // instances added to the scene as they are (links, overlays)

@@ -17,7 +17,7 @@ constexpr int FRONT = 4;
 
 // The outline of a w x h rectangle: one item when a rectangle item has that shape, else four corners
 // overlapping along the long sides.
-void AddRectangle(std::vector<PlacedItem>& out, int w, int h, int x, int y, int world,
+void AddRectangle(std::vector<game::PlacedItem>& out, int w, int h, int x, int y, int world,
                   const std::string& where) {
     auto add = [&](const char* item, int size, int px, int py) {
         out.push_back({item, size, px, py, world});
@@ -32,7 +32,7 @@ void AddRectangle(std::vector<PlacedItem>& out, int w, int h, int x, int y, int 
         return add("Rectangle Horizontal", w, x, y);
     if (shortSide < 1 || shortSide > game::ITEM_SIZE_COUNT || longSide > 2 * shortSide) {
         throw std::runtime_error(
-            where + ": its " + ViewName(world) + " is a " + std::to_string(w) + " x " + std::to_string(h) +
+            where + ": its " + game::ViewName(world) + " is a " + std::to_string(w) + " x " + std::to_string(h) +
             " rectangle, which the items cannot draw; keep a side within 5 and at most twice the other");
     }
     const int s = shortSide;
@@ -53,7 +53,7 @@ int LeftX(const DesignedSolid& s, int depth) {
     return game::GRID_SIZE - s.z - depth;
 }
 
-void ProjectSolid(const DesignedSolid& s, ItemLibrary& items, std::vector<PlacedItem>& out) {
+void ProjectSolid(const DesignedSolid& s, game::ItemLibrary& items, std::vector<game::PlacedItem>& out) {
     if (s.type == "box") {
         AddRectangle(out, s.size[0], s.size[1], s.x, s.y, FRONT, s.where);
         AddRectangle(out, s.size[0], s.size[2], s.x, s.z, TOP, s.where);
@@ -94,20 +94,20 @@ void ProjectSolid(const DesignedSolid& s, ItemLibrary& items, std::vector<Placed
 }
 }  // namespace
 
-std::vector<PlacedItem> ProjectDesign(const nlohmann::json& design, ItemLibrary& items) {
-    std::vector<PlacedItem> out;
+std::vector<game::PlacedItem> ProjectDesign(const nlohmann::json& design, game::ItemLibrary& items) {
+    std::vector<game::PlacedItem> out;
     for (const DesignedSolid& solid : ReadStageDesign(design).solids) ProjectSolid(solid, items, out);
     // Placing them checks that every view stays inside the playing area.
     try {
-        BuildWorlds(out, items);
+        game::BuildWorlds(out, items);
     } catch (const std::out_of_range& e) {
         throw std::runtime_error(std::string("the design leaves the 10-unit cube: ") + e.what());
     }
     return out;
 }
 
-std::string GoalFileText(const std::vector<PlacedItem>& placements, ItemLibrary& items) {
-    auto worlds = BuildWorlds(placements, items);
+std::string GoalFileText(const std::vector<game::PlacedItem>& placements, game::ItemLibrary& items) {
+    auto worlds = game::BuildWorlds(placements, items);
     std::string text;
     for (int g = 0; g < game::GOAL_WORLD_COUNT; ++g) {
         text += "QUAD " + std::to_string(g) + "\n";

@@ -32,9 +32,9 @@ namespace tools {
 //
 // Returns the items that draw the three views; an outline no item set can draw (a rectangle longer
 // than twice its width, say) throws std::runtime_error naming the solid.
-std::vector<PlacedItem> ProjectDesign(const nlohmann::json& design, ItemLibrary& items);
+std::vector<game::PlacedItem> ProjectDesign(const nlohmann::json& design, game::ItemLibrary& items);
 
 // The stage goal file of the views those items draw.
-std::string GoalFileText(const std::vector<PlacedItem>& placements, ItemLibrary& items);
+std::string GoalFileText(const std::vector<game::PlacedItem>& placements, game::ItemLibrary& items);
 
 }  // namespace tools

@@ -109,15 +109,15 @@ std::vector<Point> Rectangle(double x, double y, double z, double w, double d) {
             Point{Number(x + w), Number(y), Number(z + d)}, Point{Number(x), Number(y), Number(z + d)}};
 }
 
-const ShapeRow& ProfileRow(const std::vector<ShapeRow>& shapes, const std::string& name) {
-    for (const ShapeRow& row : shapes) {
+const game::ShapeRow& ProfileRow(const std::vector<game::ShapeRow>& shapes, const std::string& name) {
+    for (const game::ShapeRow& row : shapes) {
         if (row.name == name)
             return row;
     }
     throw std::runtime_error("\"profile\" \"" + name + "\" has no shape row");
 }
 
-void DrawSolid(ojson& lines, const DesignedSolid& solid, int index, const std::vector<ShapeRow>& shapes) {
+void DrawSolid(ojson& lines, const DesignedSolid& solid, int index, const std::vector<game::ShapeRow>& shapes) {
     const int x = solid.x, y = solid.y, z = solid.z;
     std::string prefix = solid.type;
     prefix[0] = static_cast<char>(prefix[0] - 'a' + 'A');
@@ -142,12 +142,12 @@ void DrawSolid(ojson& lines, const DesignedSolid& solid, int index, const std::v
                      Circle(x, y, z, solid.extent, solid.axis, 0), Circle(x, y, z, solid.extent, solid.axis, solid.length),
                      true, CIRCLE_SEGMENTS / 4);
     } else {
-        const ShapeRow& row = ProfileRow(shapes, solid.profile);
-        if (row.kind == OutlineKind::STADIUM)
+        const game::ShapeRow& row = ProfileRow(shapes, solid.profile);
+        if (row.kind == game::OutlineKind::STADIUM)
             throw std::runtime_error("a prism's profile has straight edges: draw a round one as a cylinder");
         const double width = row.Width(solid.extent);
         // The profile as seen along the axis: from the front (z), from above (y), from the left (x).
-        auto place = [&](Point2 p, int along) -> Point {
+        auto place = [&](game::Point2 p, int along) -> Point {
             if (solid.axis == 'z')
                 return {Number(x + p.x), Number(y + p.y), Number(z + along)};
             if (solid.axis == 'y')
@@ -155,17 +155,17 @@ void DrawSolid(ojson& lines, const DesignedSolid& solid, int index, const std::v
             return {Number(x + along), Number(y + p.y), Number(z + width - p.x)};
         };
         std::vector<Point> near, far;
-        for (Point2 p : row.OutlineAt(solid.extent)) {
+        for (game::Point2 p : row.OutlineAt(solid.extent)) {
             near.push_back(place(p, 0));
             far.push_back(place(p, solid.length));
         }
-        AddExtrusion(lines, prefix, "End 1", "End 2", "Edge", near, far, row.kind == OutlineKind::POLYGON, 1);
+        AddExtrusion(lines, prefix, "End 1", "End 2", "Edge", near, far, row.kind == game::OutlineKind::POLYGON, 1);
     }
 }
 }  // namespace
 
 nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json& design,
-                                  const nlohmann::ordered_json& stageTemplate, const std::vector<ShapeRow>& shapes) {
+                                  const nlohmann::ordered_json& stageTemplate, const std::vector<game::ShapeRow>& shapes) {
     ojson scene = stageTemplate;
     ojson& objects = scene.at("objects");
     const StageDesign read = ReadStageDesign(design);
@@ -189,7 +189,7 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
         throw std::runtime_error("the design offers nothing: write \"shelf\": \"ITEM NAME=COUNT;...\"");
     ojson slots = ojson::array();
     int slotX = FIRST_SLOT_X;
-    for (const ShelfOffer& offer : read.shelf) {
+    for (const game::ShelfOffer& offer : read.shelf) {
         slots.push_back({{"prefab", "prefabs/Item Slot"},
                          {"name", offer.item},
                          {"overrides",

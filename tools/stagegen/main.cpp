@@ -50,8 +50,8 @@ int main(int argc, char** argv) {
             }
             std::sort(stages.begin(), stages.end());
         }
-        const std::vector<tools::ShapeRow> rows = tools::LoadShapeTable(shapes);
-        tools::ItemLibrary items(rows);
+        const std::vector<game::ShapeRow> rows = game::LoadShapeTable(shapes);
+        game::ItemLibrary items(rows);
         const fs::path templateFile = content / "Scenes" / "Puzzle Stage Template.json";
         std::ifstream templateIn(templateFile);
         if (!templateIn)
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
             std::ifstream in(file);
             if (!in)
                 throw std::runtime_error("no design " + file.string());
-            std::vector<tools::PlacedItem> placements;
+            std::vector<game::PlacedItem> placements;
             nlohmann::ordered_json scene;
             try {
                 const auto design = nlohmann::json::parse(in);

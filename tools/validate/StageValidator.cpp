@@ -35,11 +35,11 @@ void RequirePictures(std::span<const game::ItemComponentCoombination> grids, con
 }
 
 // Solves the puzzle and says so in one line.
-StageReport Solve(const std::string& stage, const StagePuzzle& puzzle, ItemLibrary& items) {
+StageReport Solve(const std::string& stage, const game::StagePuzzle& puzzle, game::ItemLibrary& items) {
     StageReport report;
-    report.solution = SolveStage(puzzle, items);
+    report.solution = game::SolveStage(puzzle, items);
     const int offered = std::accumulate(puzzle.shelf.begin(), puzzle.shelf.end(), 0,
-                                        [](int sum, const ShelfOffer& o) { return sum + o.count; });
+                                        [](int sum, const game::ShelfOffer& o) { return sum + o.count; });
     if (report.solution.solvable) {
         report.ok = true;
         report.line = stage + ": solvable with " + std::to_string(report.solution.placements.size()) +
@@ -73,9 +73,9 @@ private:
 };
 }  // namespace
 
-StageReport ValidateStageScene(engine::Engine& engine, const std::string& stage, ItemLibrary& items) {
+StageReport ValidateStageScene(engine::Engine& engine, const std::string& stage, game::ItemLibrary& items) {
     try {
-        StagePuzzle puzzle;
+        game::StagePuzzle puzzle;
         {
             ExceptionLog exceptions;
             engine::SceneManager::LoadScene(stage);
@@ -89,7 +89,7 @@ StageReport ValidateStageScene(engine::Engine& engine, const std::string& stage,
                                      "\" names no goal file " + goalPath);
         RequirePictures(parts.goals->GoalICCArray, goalPath);
         puzzle = game::PuzzleOf(parts);
-        for (const ShelfOffer& offer : puzzle.shelf) {
+        for (const game::ShelfOffer& offer : puzzle.shelf) {
             auto file = game::ItemFile::Load(offer.item);
             RequirePictures(file->WithPictures(), file->path);
         }
@@ -102,10 +102,10 @@ StageReport ValidateStageScene(engine::Engine& engine, const std::string& stage,
 }
 
 StageReport ValidateStage(const std::string& stage, const std::string& goalText, const std::string& goalPath,
-                          const StageOffer& offer, ItemLibrary& items) {
+                          const StageOffer& offer, game::ItemLibrary& items) {
     try {
-        StagePuzzle puzzle;
-        puzzle.goals = ReadGoalGrids(goalText, goalPath);
+        game::StagePuzzle puzzle;
+        puzzle.goals = game::ReadGoalGrids(goalText, goalPath);
         puzzle.enabled = offer.enabled;
         puzzle.shelf = offer.shelf;
         return Solve(stage, puzzle, items);

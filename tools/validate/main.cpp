@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     };
     try {
         engine::Resources::SetRoot(content);
-        tools::ItemLibrary items(tools::LoadShapeTable(shapes));
+        game::ItemLibrary items(game::LoadShapeTable(shapes));
         if (!goalFile.empty()) {
             std::string stage = fs::path(goalFile).stem().string();
             std::ifstream in(goalFile, std::ios::binary);
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
             text << in.rdbuf();
             tools::StageOffer offer;
             try {
-                offer.shelf = tools::ParseShelf(shelf);
+                offer.shelf = game::ParseShelf(shelf);
             } catch (const std::exception& e) {
                 std::cout << stage << ": " << e.what() << "\n";
                 return 1;
