@@ -70,13 +70,29 @@ uint64_t DrawList::PassHash(size_t i) const {
     HashBytes(h, &p.background, sizeof p.background);
     HashBytes(h, &p.batchCount, sizeof p.batchCount);
     for (const ImageEffect* e : p.effects) HashBytes(h, &e, sizeof e);
+    // Seen straight on, with no depth test and no fog, a vertex's depth shows only in whether the
+    // near or far plane clips it: particles drifting along the view change nothing on the screen.
+    const Matrix4x4& vp = p.viewProjection;
+    const float w = vp.at(3, 3);
+    const bool flat = vp.at(3, 0) == 0.0f && vp.at(3, 1) == 0.0f && vp.at(3, 2) == 0.0f && w > 0.0f &&
+                      !PassUsesDepth(i);
     for (size_t k = p.firstBatch; k < p.firstBatch + p.batchCount; ++k) {
         const DrawBatch& b = batches[k];
         const Texture2D* tex = b.texture.get();
         HashBytes(h, &tex, sizeof tex);
         uint32_t flags = (b.opaque ? 1u : 0u) | (b.fog ? 2u : 0u);
         HashBytes(h, &flags, sizeof flags);
-        HashBytes(h, &vertices[b.first], b.count * sizeof(Vertex));
+        if (flat && !(b.fog && fog.enabled)) {
+            for (uint32_t k = b.first; k < b.first + b.count; ++k) {
+                Vertex v = vertices[k];
+                float depth = vp.at(2, 0) * v.x + vp.at(2, 1) * v.y + vp.at(2, 2) * v.z + vp.at(2, 3);
+                if (depth >= -w && depth <= w)
+                    v.z = 0.0f;
+                HashBytes(h, &v, sizeof v);
+            }
+        } else {
+            HashBytes(h, &vertices[b.first], b.count * sizeof(Vertex));
+        }
         if (b.fog) {
             uint32_t fogMode = fog.enabled ? static_cast<uint32_t>(fog.mode) + 1 : 0;
             float fogValues[] = {fog.color.r,       fog.color.g,     fog.color.b,
