@@ -83,8 +83,8 @@ uint64_t DrawList::PassHash(size_t i) const {
         uint32_t flags = (b.opaque ? 1u : 0u) | (b.fog ? 2u : 0u);
         HashBytes(h, &flags, sizeof flags);
         if (flat && !(b.fog && fog.enabled)) {
-            for (uint32_t k = b.first; k < b.first + b.count; ++k) {
-                Vertex v = vertices[k];
+            for (uint32_t vi = b.first; vi < b.first + b.count; ++vi) {
+                Vertex v = vertices[vi];
                 float depth = vp.at(2, 0) * v.x + vp.at(2, 1) * v.y + vp.at(2, 2) * v.z + vp.at(2, 3);
                 if (depth >= -w && depth <= w)
                     v.z = 0.0f;
