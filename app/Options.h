@@ -11,8 +11,8 @@ namespace app {
 struct Options {
     bool headless = false;
     bool offline = false;  // the desktop's stand-in for a phone without internet
-    std::string scene;  // empty: the first scene of the build
-    int frames = -1;    // -1: until quit
+    std::string scene;     // empty: the first scene of the build
+    int frames = -1;       // -1: until quit
     std::filesystem::path content;
     std::filesystem::path prefs;       // empty: the player's preference file
     std::filesystem::path services;    // empty: "services.sqlite" beside the preference file

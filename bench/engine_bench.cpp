@@ -55,7 +55,8 @@ struct Booted {
     explicit Booted(const fs::path& content) {
         engine::SetLogToStderr(false);
         engine::TypeRegistry::Register<Spinner>("Spinner");
-        engine = std::make_unique<engine::Engine>(engine::EngineDesc{&platform, content, content / "prefs.sqlite"});
+        engine = std::make_unique<engine::Engine>(
+            engine::EngineDesc{&platform, content, content / "prefs.sqlite"});
     }
     ~Booted() { engine::SetLogToStderr(true); }
     engine::HeadlessPlatform platform;
@@ -76,7 +77,8 @@ BENCHMARK(BM_LoadScene500Objects)->Unit(benchmark::kMillisecond)->Repetitions(5)
 
 void BM_Frame1000Behaviours(benchmark::State& state) {
     Booted booted(MakeContent(10));
-    for (int i = 0; i < 1000; ++i) engine::GameObject::Create("Spinner " + std::to_string(i))->AddComponent<Spinner>();
+    for (int i = 0; i < 1000; ++i)
+        engine::GameObject::Create("Spinner " + std::to_string(i))->AddComponent<Spinner>();
     booted.engine->Frame();
     for (auto _ : state) booted.engine->Frame();
 }

@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
             dragging.to = bench::SteadySeconds();
         }
         if (int status = game.Stop(); status != 0) {
-            std::fprintf(stderr, "frame_pacing: the game ended with status %d:\n%s", status, game.output().c_str());
+            std::fprintf(stderr, "frame_pacing: the game ended with status %d:\n%s", status,
+                         game.output().c_str());
             return 1;
         }
     } catch (const std::exception& e) {
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
     fs::remove_all(dir);
 
     bool ok = true;
-    std::printf("%-22s %6s %8s %10s %10s %8s\n", "phase", "target", "frames", "median ms", "period ms", "error");
+    std::printf("%-22s %6s %8s %10s %10s %8s\n", "phase", "target", "frames", "median ms", "period ms",
+                "error");
     for (const Phase& p : {waiting, dragging}) {
         size_t frames = 0;
         double median = MedianPeriod(starts, p, frames);
@@ -91,8 +93,8 @@ int main(int argc, char** argv) {
         double error = 100.0 * std::abs(median - period) / period;
         bool pass = frames > 0 && error <= 1.0;
         ok = ok && pass;
-        std::printf("%-22s %6d %8zu %10.3f %10.3f %7.2f%% %s\n", p.what, p.fps, frames, median * 1e3, period * 1e3, error,
-                    pass ? "ok" : "MISSED");
+        std::printf("%-22s %6d %8zu %10.3f %10.3f %7.2f%% %s\n", p.what, p.fps, frames, median * 1e3,
+                    period * 1e3, error, pass ? "ok" : "MISSED");
     }
     return ok ? 0 : 3;
 }

@@ -96,7 +96,8 @@ double Process::WaitForLine(const std::string& text, double timeout) {
 double Process::CpuSeconds() const {
     double total = 0.0;
     std::error_code ec;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task", ec)) {
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task", ec)) {
         std::ifstream in(task.path() / "schedstat");
         double ns = 0.0;
         if (in >> ns)
@@ -169,7 +170,8 @@ PointerDrag::PointerDrag(const std::string& title, int x0, int y0, int x1, int y
             std::this_thread::sleep_for(std::chrono::milliseconds(16));
             int k = i % (2 * steps);
             int t = k < steps ? k : 2 * steps - k;  // to and fro
-            XTestFakeMotionEvent(display, -1, left + x0 + (x1 - x0) * t / steps, top + y0 + (y1 - y0) * t / steps, 0);
+            XTestFakeMotionEvent(display, -1, left + x0 + (x1 - x0) * t / steps,
+                                 top + y0 + (y1 - y0) * t / steps, 0);
             XFlush(display);
         }
         XTestFakeButtonEvent(display, 1, False, 0);

@@ -57,10 +57,14 @@ struct Program {
 const std::string kMidnightScene = "StageM06";
 
 const std::vector<Program> kPrograms{
-    {"stage wait", true, true, false, "", 0},       {"stage animate", true, true, true, "", 0},
-    {"plain wait", true, false, false, "", 0},      {"plain animate", true, false, true, "", 0},
-    {"clear 30", false, false, false, "clear", 30}, {"quads 30", false, false, false, "quads", 30},
-    {"quads 60", false, false, false, "quads", 60}, {"floor 30", false, false, false, "floor", 30},
+    {"stage wait", true, true, false, "", 0},
+    {"stage animate", true, true, true, "", 0},
+    {"plain wait", true, false, false, "", 0},
+    {"plain animate", true, false, true, "", 0},
+    {"clear 30", false, false, false, "clear", 30},
+    {"quads 30", false, false, false, "quads", 30},
+    {"quads 60", false, false, false, "quads", 60},
+    {"floor 30", false, false, false, "floor", 30},
     {"midnight mist", true, true, false, "", 0, kMidnightScene},
     {"mist quads 45", false, false, false, "quads", 45, kMidnightScene},
 };
@@ -92,8 +96,8 @@ int CountSceneQuads(const std::string& scene, int frames) {
     return static_cast<int>(quads);
 }
 
-Sample Measure(const Program& p, const std::string& self, const std::map<std::string, int>& quadsOf, double seconds,
-               const fs::path& dir) {
+Sample Measure(const Program& p, const std::string& self, const std::map<std::string, int>& quadsOf,
+               double seconds, const fs::path& dir) {
     const int quads = quadsOf.at(p.scene);
     std::vector<std::string> argv, env;
     std::string ready = "first_frame";
@@ -103,7 +107,8 @@ Sample Measure(const Program& p, const std::string& self, const std::map<std::st
         fs::create_directories(dir);
         argv = {QV_QUADVIEW_EXE};
         if (p.stageArg) {
-            argv.insert(argv.end(), {"--scene", p.scene, "--window", "540x960", "--prefs", (dir / "prefs.sqlite").string()});
+            argv.insert(argv.end(), {"--scene", p.scene, "--window", "540x960", "--prefs",
+                                     (dir / "prefs.sqlite").string()});
         } else {
             env = {"HOME=" + dir.string(), "XDG_DATA_HOME=" + (dir / "share").string()};
         }
@@ -125,7 +130,8 @@ Sample Measure(const Program& p, const std::string& self, const std::map<std::st
     drag.reset();
     s.cpuPercent = 100.0 * cpu / wall;
     if (int status = process.Stop(); status != 0)
-        throw std::runtime_error(p.name + " ended with status " + std::to_string(status) + ":\n" + process.output());
+        throw std::runtime_error(p.name + " ended with status " + std::to_string(status) + ":\n" +
+                                 process.output());
     return s;
 }
 
@@ -140,19 +146,25 @@ int RunParent(const std::string& self, int rounds, double seconds) {
     setenv("LP_NUM_THREADS", "2", 1);
     const int quads = CountSceneQuads("Stage101", 0);
     // Past the first phrases' appearance, with the mist filled in.
-    const std::map<std::string, int> quadsOf{{"Stage101", quads}, {kMidnightScene, CountSceneQuads(kMidnightScene, 400)}};
-    std::printf("Stage101 draws %d quads a frame, %s %d; %d rounds of %.0f s per program, LP_NUM_THREADS=2\n", quads,
-                kMidnightScene.c_str(), quadsOf.at(kMidnightScene), rounds, seconds);
+    const std::map<std::string, int> quadsOf{{"Stage101", quads},
+                                             {kMidnightScene, CountSceneQuads(kMidnightScene, 400)}};
+    std::printf("Stage101 draws %d quads a frame, %s %d; %d rounds of %.0f s per program, LP_NUM_THREADS=2\n",
+                quads, kMidnightScene.c_str(), quadsOf.at(kMidnightScene), rounds, seconds);
     fs::path dir = fs::temp_directory_path() / ("idle_cpu_" + std::to_string(getpid()));
     std::vector<Check> checks;
     for (const char* g : {"stage", "plain"}) {
         std::string game = g;
-        checks.push_back({game + " waiting / clear-and-swap CPU", game + " wait", "clear 30", &Sample::cpuPercent, 0.15});
-        checks.push_back({game + " animating / batched quads CPU", game + " animate", "quads 60", &Sample::cpuPercent, 1.2});
-        checks.push_back({game + " launch / batched quads'", game + " wait", "quads 30", &Sample::launchMs, 1.3});
-        checks.push_back({game + " memory / batched quads'", game + " wait", "quads 30", &Sample::rssMb, 1.3});
+        checks.push_back(
+            {game + " waiting / clear-and-swap CPU", game + " wait", "clear 30", &Sample::cpuPercent, 0.15});
+        checks.push_back({game + " animating / batched quads CPU", game + " animate", "quads 60",
+                          &Sample::cpuPercent, 1.2});
+        checks.push_back(
+            {game + " launch / batched quads'", game + " wait", "quads 30", &Sample::launchMs, 1.3});
+        checks.push_back(
+            {game + " memory / batched quads'", game + " wait", "quads 30", &Sample::rssMb, 1.3});
     }
-    checks.push_back({"midnight mist / batched quads CPU", "midnight mist", "mist quads 45", &Sample::cpuPercent, 1.2});
+    checks.push_back(
+        {"midnight mist / batched quads CPU", "midnight mist", "mist quads 45", &Sample::cpuPercent, 1.2});
     std::map<std::string, std::vector<Sample>> samples;
     std::vector<std::vector<double>> ratios(checks.size());
     for (int r = 0; r < rounds; ++r) {
@@ -165,10 +177,12 @@ int RunParent(const std::string& self, int rounds, double seconds) {
         std::printf("round %d:\n", r + 1);
         for (const Program& p : kPrograms) {
             const Sample& s = round[p.name];
-            std::printf("  %-14s %6.2f %%  %5.0f ms  %5.1f MB\n", p.name.c_str(), s.cpuPercent, s.launchMs, s.rssMb);
+            std::printf("  %-14s %6.2f %%  %5.0f ms  %5.1f MB\n", p.name.c_str(), s.cpuPercent, s.launchMs,
+                        s.rssMb);
         }
         for (size_t c = 0; c < checks.size(); ++c)
-            ratios[c].push_back(round[checks[c].program].*checks[c].field / (round[checks[c].reference].*checks[c].field));
+            ratios[c].push_back(round[checks[c].program].*checks[c].field /
+                                (round[checks[c].reference].*checks[c].field));
         std::fflush(stdout);
     }
     fs::remove_all(dir);
@@ -217,8 +231,9 @@ int main(int argc, char** argv) {
     try {
         if (child.empty())
             return RunParent(fs::canonical("/proc/self/exe").string(), rounds, seconds);
-        const std::map<std::string, bench::BareLoop> loops{
-            {"clear", bench::BareLoop::CLEAR}, {"quads", bench::BareLoop::QUADS}, {"floor", bench::BareLoop::FLOOR}};
+        const std::map<std::string, bench::BareLoop> loops{{"clear", bench::BareLoop::CLEAR},
+                                                           {"quads", bench::BareLoop::QUADS},
+                                                           {"floor", bench::BareLoop::FLOOR}};
         if (auto it = loops.find(child); it != loops.end())
             return bench::RunBareLoop(it->second, quads, fps);
         std::fprintf(stderr, "idle_cpu: unknown program \"%s\"\n", child.c_str());

@@ -4,17 +4,17 @@
 //
 //   LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1080x1920x24" build/release/bench/scene_switch_bench
 //
-// Reported over ten switches (back and forth): the work of the longest frame while the cover is up (the frame minus its
-// pacing wait), and the median and longest time from the tap to the end of the new scene's first
-// frame, and the median to the cover's end. Targets: no frame above 33 ms of work; under 400 ms from the tap to the new scene's first
-// frame, the fades included.
+// Reported over ten switches (back and forth): the work of the longest frame while the cover is up (the frame
+// minus its pacing wait), and the median and longest time from the tap to the end of the new scene's first
+// frame, and the median to the cover's end. Targets: no frame above 33 ms of work; under 400 ms from the tap
+// to the new scene's first frame, the fades included.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -48,13 +48,16 @@ bool CoverUp() {
     return cover && cover->gameObject()->activeSelf();
 }
 
-bool InScene(const char* title) { return engine::SceneManager::GetActiveScene()->name == title; }
+bool InScene(const char* title) {
+    return engine::SceneManager::GetActiveScene()->name == title;
+}
 
 void BM_StageToStageThroughTheCover(benchmark::State& state) {
     engine::SetLogToStderr(false);
     game::RegisterGameTypes();
     TimedPlatform platform;
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("scene_switch_" + std::to_string(getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("scene_switch_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     std::filesystem::path content = std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
     double worstWork = 0.0;

@@ -9,7 +9,8 @@
 #include "game/puzzle/GridGeometry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
+    if (size == 0)
+        return 0;
     // The first byte picks the format, the rest is the file.
     const auto kind = data[0] & 1 ? game::GridFileKind::ITEM : game::GridFileKind::STAGE;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);

@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Built: the components wake and run a frame, as in a loaded scene; what they throw is logged.
     for (engine::GameObject* root : roots) {
-        if (root->alive()) world.Awaken(root);
+        if (root->alive())
+            world.Awaken(root);
     }
     world.RunStarts();
     world.RunUpdate();

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds Quadview with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test suite, builds
-# the browser page and plays it in headless Chromium, then runs each fuzz target for a bounded time
-# on a copy of its seed corpus.
+# Checks the C++ sources against .clang-format, builds Quadview with AddressSanitizer and
+# UndefinedBehaviorSanitizer, runs every test suite, builds the browser page and plays it in headless
+# Chromium, then runs each fuzz target for a bounded time on a copy of its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh test
+bash scripts/check-format.sh
 jobs=$(nproc)
 
 cmake --preset asan >/dev/null

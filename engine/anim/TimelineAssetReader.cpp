@@ -29,8 +29,8 @@ Timeline::ActivationTrack ReadActivation(const JsonCursor& track, float& end) {
     for (const JsonCursor& i : track.Elements("intervals", "interval")) {
         const auto& v = i.json();
         if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number() ||
-            !FitsFloat(v[0].get<double>()) || !FitsFloat(v[1].get<double>()) ||
-            v[0].get<float>() < 0.0f || v[1].get<float>() <= v[0].get<float>()) {
+            !FitsFloat(v[0].get<double>()) || !FitsFloat(v[1].get<double>()) || v[0].get<float>() < 0.0f ||
+            v[1].get<float>() <= v[0].get<float>()) {
             i.Fail("is " + JsonCursor::Show(v) + ", expected [start, end] with 0 <= start < end");
         }
         out.intervals.push_back({v[0].get<float>(), v[1].get<float>()});

@@ -50,7 +50,8 @@ void ParseGroup(const JsonCursor& node, AudioMixerGroup* parent,
     }
     AudioMixerGroup* self = group.get();
     groups.push_back(std::move(group));
-    for (const JsonCursor& child : at.Elements("children", "child")) ParseGroup(child, self, groups, depth + 1);
+    for (const JsonCursor& child : at.Elements("children", "child"))
+        ParseGroup(child, self, groups, depth + 1);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ public:
     std::function<void()> found;
 
     void Method(const char* name, const std::function<void()>& call) override {
-        if (!found && wanted_ == name) found = call;
+        if (!found && wanted_ == name)
+            found = call;
     }
 
 private:
@@ -30,7 +31,8 @@ std::function<void()> FindMethod(Behaviour& b, const std::string& method) {
 }  // namespace
 
 void Behaviour::SetEnabled(bool value) {
-    if (enabled_ == value) return;
+    if (enabled_ == value)
+        return;
     enabled_ = value;
     World::Get().OnBehaviourEnabledChanged(this);
 }
@@ -43,11 +45,17 @@ CoroutineHandle Behaviour::StartCoroutine(Coroutine routine) {
     return World::Get().StartCoroutine(this, std::move(routine));
 }
 
-void Behaviour::StopCoroutine(CoroutineHandle handle) { World::Get().StopCoroutine(this, handle); }
+void Behaviour::StopCoroutine(CoroutineHandle handle) {
+    World::Get().StopCoroutine(this, handle);
+}
 
-void Behaviour::StopAllCoroutines() { World::Get().StopAllCoroutines(this); }
+void Behaviour::StopAllCoroutines() {
+    World::Get().StopAllCoroutines(this);
+}
 
-void Behaviour::Invoke(const std::string& method, float delay) { InvokeRepeating(method, delay, 0.0f); }
+void Behaviour::Invoke(const std::string& method, float delay) {
+    InvokeRepeating(method, delay, 0.0f);
+}
 
 void Behaviour::InvokeRepeating(const std::string& method, float delay, float repeatRate) {
     if (!HasMethod(method)) {
@@ -57,18 +65,27 @@ void Behaviour::InvokeRepeating(const std::string& method, float delay, float re
     World::Get().AddTimedCall(this, method, delay, repeatRate);
 }
 
-void Behaviour::CancelInvoke() { World::Get().CancelTimedCalls(this, nullptr); }
+void Behaviour::CancelInvoke() {
+    World::Get().CancelTimedCalls(this, nullptr);
+}
 
-void Behaviour::CancelInvoke(const std::string& method) { World::Get().CancelTimedCalls(this, &method); }
+void Behaviour::CancelInvoke(const std::string& method) {
+    World::Get().CancelTimedCalls(this, &method);
+}
 
-bool Behaviour::IsInvoking(const std::string& method) const { return World::Get().HasTimedCall(this, method); }
+bool Behaviour::IsInvoking(const std::string& method) const {
+    return World::Get().HasTimedCall(this, method);
+}
 
 void Behaviour::CallMethod(const std::string& method) {
     auto call = FindMethod(*this, method);
-    if (!call) throw std::invalid_argument(DebugName() + " has no method \"" + method + "\"");
+    if (!call)
+        throw std::invalid_argument(DebugName() + " has no method \"" + method + "\"");
     call();
 }
 
-bool Behaviour::HasMethod(const std::string& method) { return static_cast<bool>(FindMethod(*this, method)); }
+bool Behaviour::HasMethod(const std::string& method) {
+    return static_cast<bool>(FindMethod(*this, method));
+}
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 std::string Component::DebugName() const {
     std::string where = gameObject_ ? gameObject_->path() : std::string("<detached>");

@@ -7,7 +7,8 @@ namespace engine {
 std::coroutine_handle<> Coroutine::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto& p = h.promise();
     if (p.continuation) {
-        if (p.state) p.state->leaf = p.continuation;
+        if (p.state)
+            p.state->leaf = p.continuation;
         return p.continuation;
     }
     return std::noop_coroutine();
@@ -17,24 +18,28 @@ std::coroutine_handle<> Coroutine::NestedAwaiter::await_suspend(Handle parent) n
     auto& cp = child.promise();
     cp.continuation = parent;
     cp.state = parent.promise().state;
-    if (cp.state) cp.state->leaf = child;
+    if (cp.state)
+        cp.state->leaf = child;
     return child;
 }
 
 void Coroutine::NestedAwaiter::await_resume() {
-    if (auto e = child.promise().exception) std::rethrow_exception(e);
+    if (auto e = child.promise().exception)
+        std::rethrow_exception(e);
 }
 
 Coroutine& Coroutine::operator=(Coroutine&& o) noexcept {
     if (this != &o) {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
         handle_ = std::exchange(o.handle_, {});
     }
     return *this;
 }
 
 Coroutine::~Coroutine() {
-    if (handle_) handle_.destroy();
+    if (handle_)
+        handle_.destroy();
 }
 
 namespace detail {
@@ -50,15 +55,23 @@ detail::WaitAwaiter WaitForSeconds(float seconds) {
 }
 
 detail::WaitAwaiter WaitForSecondsRealtime(float seconds) {
-    return {{CoroutineWait::Kind::REAL_SECONDS, Time::realtimeSinceStartup + static_cast<double>(seconds), {}, 0, false}};
+    return {{CoroutineWait::Kind::REAL_SECONDS,
+             Time::realtimeSinceStartup + static_cast<double>(seconds),
+             {},
+             0,
+             false}};
 }
 
-detail::WaitAwaiter NextFrame() { return {{CoroutineWait::Kind::NEXT_FRAME, 0.0, {}, 0, false}}; }
+detail::WaitAwaiter NextFrame() {
+    return {{CoroutineWait::Kind::NEXT_FRAME, 0.0, {}, 0, false}};
+}
 
 detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     return {{CoroutineWait::Kind::UNTIL, 0.0, std::move(predicate), 0, false}};
 }
 
-detail::WaitAwaiter EndOfFrame() { return {{CoroutineWait::Kind::END_OF_FRAME, 0.0, {}, 0, false}}; }
+detail::WaitAwaiter EndOfFrame() {
+    return {{CoroutineWait::Kind::END_OF_FRAME, 0.0, {}, 0, false}};
+}
 
 }  // namespace engine

@@ -13,9 +13,9 @@ namespace engine {
 struct CoroutineWait {
     enum class Kind { NEXT_FRAME, GAME_SECONDS, REAL_SECONDS, UNTIL, END_OF_FRAME };
     Kind kind = Kind::NEXT_FRAME;
-    double until = 0.0;            // GAME_SECONDS: Time::time; REAL_SECONDS: realtimeSinceStartup
+    double until = 0.0;  // GAME_SECONDS: Time::time; REAL_SECONDS: realtimeSinceStartup
     std::function<bool()> predicate;
-    uint64_t suspendedFrame = 0;   // never resumed in the frame that suspended it
+    uint64_t suspendedFrame = 0;  // never resumed in the frame that suspended it
     bool suspendedAtEndOfFrame = false;
 };
 
@@ -39,7 +39,7 @@ public:
 
     struct promise_type {
         CoroutineWait wait;
-        Handle continuation;            // the sequence that awaits this one
+        Handle continuation;              // the sequence that awaits this one
         CoroutineState* state = nullptr;  // shared by every level of one started sequence
         std::exception_ptr exception;
 

@@ -26,7 +26,8 @@ public:
     }
     void RemoveListener(ListenerId id) {
         std::erase_if(listeners_, [id](const auto& l) {
-            if (l->id != id) return false;
+            if (l->id != id)
+                return false;
             l->removed = true;
             return true;
         });
@@ -58,7 +59,8 @@ private:
         // nothing of `this` is touched once the first listener has run.
         std::vector<std::shared_ptr<Listener>> call = listeners_;
         for (const auto& l : call) {
-            if (!l->removed) run(l->fn);
+            if (!l->removed)
+                run(l->fn);
         }
     }
 

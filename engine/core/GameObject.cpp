@@ -22,31 +22,39 @@ GameObject* GameObject::Create(std::string name, TransformKind kind) {
 }
 
 void GameObject::SetLayer(int layer) {
-    if (layer_ == layer) return;
+    if (layer_ == layer)
+        return;
     layer_ = layer;
     ChangeTracker::Touch();
 }
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = transform_; t; t = t->parent()) {
-        if (!t->gameObject()->activeSelf_) return false;
+        if (!t->gameObject()->activeSelf_)
+            return false;
     }
     return alive();
 }
 
 void GameObject::SetActive(bool value) {
-    if (activeSelf_ == value) return;
+    if (activeSelf_ == value)
+        return;
     bool was = activeInHierarchy();
     activeSelf_ = value;
     World::Get().OnActiveChanged(this, was);
 }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform_);
+}
 
-Scene* GameObject::scene() const { return transform_->root()->gameObject()->scene_; }
+Scene* GameObject::scene() const {
+    return transform_->root()->gameObject()->scene_;
+}
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
-    if (!alive()) throw std::logic_error("AddComponent on destroyed object " + path());
+    if (!alive())
+        throw std::logic_error("AddComponent on destroyed object " + path());
     if (dynamic_cast<Transform*>(component.get())) {
         throw std::logic_error("AddComponent: " + path() + " already has its transform");
     }
@@ -78,7 +86,8 @@ GameObject* GameObject::Find(std::string_view name) {
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     GameObject* found = nullptr;
     World::Get().ForEachObject([&](const GameObject& go) {
-        if (go.tag == tag && go.activeInHierarchy()) found = const_cast<GameObject*>(&go);
+        if (go.tag == tag && go.activeInHierarchy())
+            found = const_cast<GameObject*>(&go);
         return found == nullptr;
     });
     return found;
@@ -87,7 +96,8 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
     World::Get().ForEachObject([&](const GameObject& go) {
-        if (go.tag == tag && go.activeInHierarchy()) out.push_back(const_cast<GameObject*>(&go));
+        if (go.tag == tag && go.activeInHierarchy())
+            out.push_back(const_cast<GameObject*>(&go));
         return true;
     });
     return out;
@@ -99,18 +109,22 @@ std::string GameObject::path() const {
     return p;
 }
 
-void GameObject::ForEachInHierarchy(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const {
-    if (!alive() || (!includeInactive && !activeInHierarchy())) return;
+void GameObject::ForEachInHierarchy(bool includeInactive,
+                                    const std::function<bool(const GameObject&)>& fn) const {
+    if (!alive() || (!includeInactive && !activeInHierarchy()))
+        return;
     // Explicit stack, depth first in child order; stops when fn returns false.
     std::vector<const GameObject*> stack{this};
     while (!stack.empty()) {
         const GameObject* go = stack.back();
         stack.pop_back();
-        if (!fn(*go)) return;
+        if (!fn(*go))
+            return;
         const auto& kids = go->transform_->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
             const GameObject* child = (*it)->gameObject();
-            if (child->alive() && (includeInactive || child->activeSelf_)) stack.push_back(child);
+            if (child->alive() && (includeInactive || child->activeSelf_))
+                stack.push_back(child);
         }
     }
 }

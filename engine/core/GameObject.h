@@ -43,7 +43,8 @@ public:
 
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
-        return static_cast<T*>(AttachComponent(std::unique_ptr<Component>(new T(std::forward<Args>(args)...))));
+        return static_cast<T*>(
+            AttachComponent(std::unique_ptr<Component>(new T(std::forward<Args>(args)...))));
     }
     Component* AttachComponent(std::unique_ptr<Component> component);
 
@@ -52,12 +53,15 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const Lookup& l : lookups_) {
-            if (*l.type == typeid(T)) return static_cast<T*>(l.found);
+            if (*l.type == typeid(T))
+                return static_cast<T*>(l.found);
         }
         T* found = nullptr;
         for (const auto& c : components_) {
-            if (!c->alive()) continue;
-            if ((found = dynamic_cast<T*>(c.get()))) break;
+            if (!c->alive())
+                continue;
+            if ((found = dynamic_cast<T*>(c.get())))
+                break;
         }
         lookups_.push_back({&typeid(T), found});
         return found;
@@ -66,7 +70,8 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
-            if (auto* t = c->alive() ? dynamic_cast<T*>(c.get()) : nullptr) out.push_back(t);
+            if (auto* t = c->alive() ? dynamic_cast<T*>(c.get()) : nullptr)
+                out.push_back(t);
         }
         return out;
     }
@@ -156,7 +161,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 template <typename T>
 T* GameObject::GetComponentInParent() const {
     for (const Transform* t = transform_; t; t = t->parent()) {
-        if (T* c = t->gameObject()->GetComponent<T>()) return c;
+        if (T* c = t->gameObject()->GetComponent<T>())
+            return c;
     }
     return nullptr;
 }

@@ -15,8 +15,8 @@ namespace engine {
 
 namespace {
 
-using TapeValue = std::variant<bool, int, float, std::string, Vector2, Vector3, Vector4, Quaternion, Color, Rect,
-                               Object*, std::shared_ptr<Resource>, size_t>;
+using TapeValue = std::variant<bool, int, float, std::string, Vector2, Vector3, Vector4, Quaternion, Color,
+                               Rect, Object*, std::shared_ptr<Resource>, size_t>;
 using Remap = std::unordered_map<const Object*, Object*>;
 
 class TapeWriter : public FieldVisitor {
@@ -34,7 +34,9 @@ public:
     void Field(const char*, Color& v) override { tape.emplace_back(v); }
     void Field(const char*, Rect& v) override { tape.emplace_back(v); }
     void Enum(const char*, const EnumSlot& s) override { tape.emplace_back(s.get()); }
-    void ObjectRef(const char*, Ref<GameObject>& r) override { tape.emplace_back(static_cast<Object*>(r.get())); }
+    void ObjectRef(const char*, Ref<GameObject>& r) override {
+        tape.emplace_back(static_cast<Object*>(r.get()));
+    }
     void ComponentRef(const char*, const ComponentRefSlot& s) override {
         tape.emplace_back(static_cast<Object*>(s.get()));
     }
@@ -63,8 +65,12 @@ public:
     void Field(const char*, Rect& v) override { v = Next<Rect>(); }
     void Enum(const char*, const EnumSlot& s) override { s.set(Next<int>()); }
     void ObjectRef(const char*, Ref<GameObject>& r) override { r = dynamic_cast<GameObject*>(Mapped()); }
-    void ComponentRef(const char*, const ComponentRefSlot& s) override { s.set(dynamic_cast<Component*>(Mapped())); }
-    void ResourceRef(const char*, const ResourceSlot& s) override { s.set(Next<std::shared_ptr<Resource>>()); }
+    void ComponentRef(const char*, const ComponentRefSlot& s) override {
+        s.set(dynamic_cast<Component*>(Mapped()));
+    }
+    void ResourceRef(const char*, const ResourceSlot& s) override {
+        s.set(Next<std::shared_ptr<Resource>>());
+    }
     void List(const char*, const ListSlot& s) override {
         size_t n = Next<size_t>();
         s.resize(n);
@@ -75,12 +81,14 @@ public:
 private:
     template <typename T>
     T Next() {
-        if (pos_ >= tape_.size()) throw std::logic_error("Instantiate: a component listed different fields on copy");
+        if (pos_ >= tape_.size())
+            throw std::logic_error("Instantiate: a component listed different fields on copy");
         return std::get<T>(tape_[pos_++]);
     }
     Object* Mapped() {
         Object* o = Next<Object*>();
-        if (!o || !o->alive()) return nullptr;
+        if (!o || !o->alive())
+            return nullptr;
         auto it = remap_.find(o);
         return it == remap_.end() ? o : it->second;
     }
@@ -95,7 +103,8 @@ struct CopiedComponent {
 };
 
 GameObject* CopyStructure(const GameObject* original, Remap& remap, std::vector<CopiedComponent>& copies) {
-    auto kind = original->rectTransform() ? GameObject::TransformKind::RECT : GameObject::TransformKind::TRANSFORM;
+    auto kind =
+        original->rectTransform() ? GameObject::TransformKind::RECT : GameObject::TransformKind::TRANSFORM;
     GameObject* go = GameObject::Create(original->name, kind);
     go->tag = original->tag;
     go->SetLayer(original->layer());
@@ -117,19 +126,22 @@ GameObject* CopyStructure(const GameObject* original, Remap& remap, std::vector<
 
     for (size_t i = 1; i < original->components().size(); ++i) {
         Component* c = original->components()[i].get();
-        if (!c->alive()) continue;
+        if (!c->alive())
+            continue;
         const auto* entry = TypeRegistry::FindByType(typeid(*c));
         if (!entry) {
             throw std::logic_error("Instantiate: cannot copy " + c->DebugName() +
                                    ": its type is not registered in the component registry");
         }
         Component* copy = go->AttachComponent(entry->create());
-        if (auto* b = dynamic_cast<Behaviour*>(c)) static_cast<Behaviour*>(copy)->SetEnabled(b->enabled());
+        if (auto* b = dynamic_cast<Behaviour*>(c))
+            static_cast<Behaviour*>(copy)->SetEnabled(b->enabled());
         remap[c] = copy;
         copies.push_back({c, copy});
     }
     for (Transform* child : src->children()) {
-        if (!child->gameObject()->alive()) continue;
+        if (!child->gameObject()->alive())
+            continue;
         GameObject* childCopy = CopyStructure(child->gameObject(), remap, copies);
         childCopy->transform()->SetParent(dst, false);
     }
@@ -139,7 +151,8 @@ GameObject* CopyStructure(const GameObject* original, Remap& remap, std::vector<
 }  // namespace
 
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
-    if (!original || !original->alive()) throw std::invalid_argument("Instantiate: the original is null or destroyed");
+    if (!original || !original->alive())
+        throw std::invalid_argument("Instantiate: the original is null or destroyed");
     GameObject* root = nullptr;
     {
         World::ConstructionScope building;
@@ -153,7 +166,8 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
             to->Reflect(reader);
         }
         root->name = original->name + "(Clone)";
-        if (parent) root->transform()->SetParent(parent, worldPositionStays);
+        if (parent)
+            root->transform()->SetParent(parent, worldPositionStays);
     }
     World::Get().Awaken(root);
     return root;

@@ -14,16 +14,21 @@ std::string JsonExcerpt(const Json& value, std::size_t limit = 80) {
     std::string out;
     // Recursion ends within `limit` levels: each level writes at least one character first.
     auto write = [&](auto& self, const Json& v) -> void {
-        if (out.size() >= limit) return;
+        if (out.size() >= limit)
+            return;
         if (v.is_object() || v.is_array()) {
             const bool object = v.is_object();
             out += object ? '{' : '[';
             bool first = true;
             for (auto it = v.begin(); it != v.end(); ++it) {
-                if (out.size() >= limit) return;
-                if (!first) out += ",";
+                if (out.size() >= limit)
+                    return;
+                if (!first)
+                    out += ",";
                 first = false;
-                if (object) out += Json(it.key()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ":";
+                if (object)
+                    out +=
+                        Json(it.key()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ":";
                 self(self, *it);
             }
             out += object ? '}' : ']';
@@ -35,8 +40,10 @@ std::string JsonExcerpt(const Json& value, std::size_t limit = 80) {
         }
     };
     write(write, value);
-    if (out.size() > limit) out = out.substr(0, limit);
-    if (out.size() >= limit) out += "...";
+    if (out.size() > limit)
+        out = out.substr(0, limit);
+    if (out.size() >= limit)
+        out += "...";
     return out;
 }
 

@@ -26,13 +26,18 @@ std::string& firstError() {
 }  // namespace
 
 void LogError(const std::string& line) {
-    if (firstError().empty()) firstError() = line.empty() ? "(an empty error line)" : line;
+    if (firstError().empty())
+        firstError() = line.empty() ? "(an empty error line)" : line;
     Log(line);
 }
 
-const std::string& FirstError() { return firstError(); }
+const std::string& FirstError() {
+    return firstError();
+}
 
-void ClearErrors() { firstError().clear(); }
+void ClearErrors() {
+    firstError().clear();
+}
 
 void Log(const std::string& line) {
     if (ToStderr()) {
@@ -49,8 +54,12 @@ int AddLogSink(LogSink sink) {
     return id;
 }
 
-void RemoveLogSink(int id) { std::erase_if(Sinks(), [id](const SinkEntry& e) { return e.id == id; }); }
+void RemoveLogSink(int id) {
+    std::erase_if(Sinks(), [id](const SinkEntry& e) { return e.id == id; });
+}
 
-void SetLogToStderr(bool enabled) { ToStderr() = enabled; }
+void SetLogToStderr(bool enabled) {
+    ToStderr() = enabled;
+}
 
 }  // namespace engine

@@ -17,21 +17,25 @@ Rect RectTransform::rect() const {
 
 Vector3 RectTransform::localPosition() const {
     Rect pr = ParentRect();
-    Vector2 anchorRef = pr.min() + Vector2::Scale(pr.size(), anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_));
+    Vector2 anchorRef =
+        pr.min() + Vector2::Scale(pr.size(), anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_));
     Vector2 p = anchorRef + anchoredPosition_;
     return {p.x, p.y, localPosition_.z};
 }
 
 void RectTransform::SetLocalPosition(Vector3 p) {
     Vector3 current = localPosition();
-    if (current == p) return;
+    if (current == p)
+        return;
     anchoredPosition_ += Vector2{p.x - current.x, p.y - current.y};
     localPosition_.z = p.z;
     ChangeTracker::Touch();
 }
 
 // Both follow from the layout formula: the corner minus its anchor point.
-Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_);
+}
 
 Vector2 RectTransform::offsetMax() const {
     return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2{1, 1} - pivot_);

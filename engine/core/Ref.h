@@ -22,13 +22,14 @@ template <typename T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: implicit, as for a pointer
+    Ref(std::nullptr_t) {}           // NOLINT: implicit, as for a pointer
     Ref(T* object) : ptr_(object) {  // NOLINT: implicit, as for a pointer
-        if (object) life_ = static_cast<const Object*>(object)->lifeToken();
+        if (object)
+            life_ = static_cast<const Object*>(object)->lifeToken();
     }
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.get())) {}  // NOLINT
 
     T* get() const { return ptr_ && !life_.expired() ? ptr_ : nullptr; }
     // Tests, comparisons and calls taking a pointer all go through this: a gone object is null.

@@ -37,7 +37,7 @@ template <typename C>
 Component* FindComponentOf(GameObject* go);  // in GameObject.h
 
 struct ComponentRefSlot {
-    std::type_index type;  // the field's component type, for error messages
+    std::type_index type;                         // the field's component type, for error messages
     std::function<Component*(GameObject*)> find;  // the first component of the field's type, or null
     std::function<Component*()> get;
     std::function<void(Component*)> set;  // takes a component found by `find`, or null
@@ -68,7 +68,7 @@ struct IsRef<Ref<T>> : std::true_type {
 template <typename T>
 struct IsSharedResource : std::false_type {};
 template <typename T>
-    requires std::is_base_of_v<Resource, T>
+requires std::is_base_of_v<Resource, T>
 struct IsSharedResource<std::shared_ptr<T>> : std::true_type {
     using type = T;
 };
@@ -79,7 +79,9 @@ struct IsVector<std::vector<T>> : std::true_type {
     using type = T;
 };
 template <typename T>
-concept Reflectable = requires(T& t, FieldVisitor& v) { t.Reflect(v); };
+concept Reflectable = requires(T& t, FieldVisitor& v) {
+    t.Reflect(v);
+};
 
 // Visits the serialisable fields of a component or plain record. A type lists its fields once:
 //   void Reflect(FieldVisitor& v) override { Base::Reflect(v); v("waitTime", waitTime); }
@@ -136,9 +138,9 @@ public:
 template <typename T>
 void FieldVisitor::operator()(const char* name, T& field) {
     if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||
-                  std::is_same_v<T, std::string> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
-                  std::is_same_v<T, Vector4> || std::is_same_v<T, Quaternion> || std::is_same_v<T, Color> ||
-                  std::is_same_v<T, Rect>) {
+                  std::is_same_v<T, std::string> || std::is_same_v<T, Vector2> ||
+                  std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> || std::is_same_v<T, Quaternion> ||
+                  std::is_same_v<T, Color> || std::is_same_v<T, Rect>) {
         Field(name, field);
     } else if constexpr (std::is_enum_v<T>) {
         Enum(name, EnumSlot{EnumNames<T>::names, [&field] { return static_cast<int>(field); },
@@ -148,21 +150,22 @@ void FieldVisitor::operator()(const char* name, T& field) {
     } else if constexpr (IsRef<T>::value) {
         using C = typename IsRef<T>::type;
         ComponentRef(name, ComponentRefSlot{
-                               typeid(C),
-                               [](GameObject* go) -> Component* { return FindComponentOf<C>(go); },
+                               typeid(C), [](GameObject* go) -> Component* { return FindComponentOf<C>(go); },
                                [&field]() -> Component* { return field.get(); },
                                [&field](Component* c) { field = c ? dynamic_cast<C*>(c) : nullptr; }});
     } else if constexpr (IsSharedResource<T>::value) {
         using R = typename IsSharedResource<T>::type;
-        ResourceRef(name, ResourceSlot{typeid(R), [&field] { return std::static_pointer_cast<Resource>(field); },
-                                       [&field](std::shared_ptr<Resource> r) {
-                                           field = std::dynamic_pointer_cast<R>(std::move(r));
-                                       }});
+        ResourceRef(name,
+                    ResourceSlot{typeid(R), [&field] { return std::static_pointer_cast<Resource>(field); },
+                                 [&field](std::shared_ptr<Resource> r) {
+                                     field = std::dynamic_pointer_cast<R>(std::move(r));
+                                 }});
     } else if constexpr (IsVector<T>::value) {
         List(name, ListSlot{[&field] { return field.size(); }, [&field](size_t n) { field.resize(n); },
                             [&field](FieldVisitor& v, size_t i) {
                                 if constexpr (std::is_same_v<T, std::vector<bool>>) {
-                                    bool element = field[i];  // vector<bool> hands out proxies, not references
+                                    bool element =
+                                        field[i];  // vector<bool> hands out proxies, not references
                                     v("", element);
                                     field[i] = element;
                                 } else {

@@ -11,7 +11,8 @@ namespace engine {
 
 namespace {
 void TouchIfChanged(bool changed) {
-    if (changed) ChangeTracker::Touch();
+    if (changed)
+        ChangeTracker::Touch();
 }
 }  // namespace
 
@@ -35,13 +36,21 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition()) : localPosition(); }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition()) : localPosition();
+}
 
-void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+void Transform::SetPosition(Vector3 p) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 
-void Transform::SetRotation(Quaternion q) { SetLocalRotation(parent_ ? parent_->rotation().inverse() * q : q); }
+void Transform::SetRotation(Quaternion q) {
+    SetLocalRotation(parent_ ? parent_->rotation().inverse() * q : q);
+}
 
 Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
@@ -55,7 +64,8 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
 
 void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
     Vector3 forward = worldPoint - position();
-    if (forward.magnitude() < 1e-6f) return;
+    if (forward.magnitude() < 1e-6f)
+        return;
     SetRotation(Quaternion::LookRotation(forward, worldUp));
 }
 
@@ -67,22 +77,26 @@ Transform* Transform::root() const {
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t; t = t->parent_) {
-        if (t == ancestor) return true;
+        if (t == ancestor)
+            return true;
     }
     return false;
 }
 
 void Transform::DetachFromParent() {
-    if (!parent_) return;
+    if (!parent_)
+        return;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    if (newParent == parent_) return;
+    if (newParent == parent_)
+        return;
     if (newParent && newParent->IsChildOf(this)) {
-        throw std::invalid_argument("SetParent: " + gameObject()->path() + " cannot become a child of its own descendant " +
+        throw std::invalid_argument("SetParent: " + gameObject()->path() +
+                                    " cannot become a child of its own descendant " +
                                     newParent->gameObject()->path());
     }
     GameObject* go = gameObject();
@@ -114,20 +128,22 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
-        throw std::out_of_range("GetChild(" + std::to_string(index) + ") of " + gameObject()->path() + " with " +
-                                std::to_string(childCount()) + " children");
+        throw std::out_of_range("GetChild(" + std::to_string(index) + ") of " + gameObject()->path() +
+                                " with " + std::to_string(childCount()) + " children");
     }
     return children_[static_cast<size_t>(index)];
 }
 
 int Transform::GetSiblingIndex() const {
-    if (!parent_) return 0;
+    if (!parent_)
+        return 0;
     const auto& s = parent_->children_;
     return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
-    if (!parent_) return;
+    if (!parent_)
+        return;
     auto& s = parent_->children_;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
@@ -147,7 +163,8 @@ Transform* Transform::Find(std::string_view path) const {
                 break;
             }
         }
-        if (!next) return nullptr;
+        if (!next)
+            return nullptr;
         t = next;
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     }

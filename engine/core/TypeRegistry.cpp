@@ -24,7 +24,8 @@ Tables& tables() {
 void TypeRegistry::Add(Entry entry) {
     auto& t = tables();
     if (auto it = t.byName.find(entry.name); it != t.byName.end()) {
-        if (t.entries[it->second].type == entry.type) return;  // registering twice is harmless
+        if (t.entries[it->second].type == entry.type)
+            return;  // registering twice is harmless
         throw std::logic_error("Component type name registered twice for different types: " + entry.name);
     }
     t.byName[entry.name] = t.entries.size();
@@ -44,10 +45,13 @@ const TypeRegistry::Entry* TypeRegistry::FindByType(std::type_index type) {
     return it == t.byType.end() ? nullptr : &t.entries[it->second];
 }
 
-void TypeRegistry::Clear() { tables() = Tables{}; }
+void TypeRegistry::Clear() {
+    tables() = Tables{};
+}
 
 std::string TypeName(std::type_index type) {
-    if (const auto* e = TypeRegistry::FindByType(type)) return e->name;
+    if (const auto* e = TypeRegistry::FindByType(type))
+        return e->name;
     int status = 0;
     char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
     std::string name = status == 0 && demangled ? demangled : type.name();

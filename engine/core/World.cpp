@@ -45,7 +45,8 @@ void World::Reset() {
     pendingDestroys_.clear();
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject* go = objects_[i].get();
-        if (go->alive() && go->transform()->parent() == nullptr) DestroyObjectNow(go);
+        if (go->alive() && go->transform()->parent() == nullptr)
+            DestroyObjectNow(go);
     }
     hasDead_ = true;
     FreeDead();
@@ -64,7 +65,8 @@ Scene* World::CreateScene(std::string name, std::string path, int buildIndex) {
 }
 
 Scene* World::keptScene() {
-    if (!keptScene_) keptScene_ = CreateScene("DontDestroyOnLoad", "", -1);
+    if (!keptScene_)
+        keptScene_ = CreateScene("DontDestroyOnLoad", "", -1);
     return keptScene_;
 }
 
@@ -78,10 +80,13 @@ void World::MoveToScene(GameObject* root, Scene* scene) {
 void World::UnloadScene(Scene* scene) {
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject* go = objects_[i].get();
-        if (go->alive() && go->transform()->parent() == nullptr && go->scene_ == scene) DestroyObjectNow(go);
+        if (go->alive() && go->transform()->parent() == nullptr && go->scene_ == scene)
+            DestroyObjectNow(go);
     }
-    if (activeScene_ == scene) activeScene_ = nullptr;
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
+    if (activeScene_ == scene)
+        activeScene_ = nullptr;
+    auto it =
+        std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
     if (it != scenes_.end()) {
         deadScenes_.push_back(std::move(*it));  // dead objects still point at it until they are freed
         scenes_.erase(it);
@@ -89,7 +94,8 @@ void World::UnloadScene(Scene* scene) {
 }
 
 GameObject* World::NewObject(std::string name, GameObject::TransformKind kind) {
-    if (!activeScene_) activeScene_ = CreateScene("Untitled", "", -1);
+    if (!activeScene_)
+        activeScene_ = CreateScene("Untitled", "", -1);
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), kind)));
     GameObject* go = objects_.back().get();
     go->scene_ = activeScene_;
@@ -97,26 +103,31 @@ GameObject* World::NewObject(std::string name, GameObject::TransformKind kind) {
     return go;
 }
 
-World::ConstructionScope::ConstructionScope() { ++World::Get().constructionDepth_; }
-World::ConstructionScope::~ConstructionScope() { --World::Get().constructionDepth_; }
+World::ConstructionScope::ConstructionScope() {
+    ++World::Get().constructionDepth_;
+}
+World::ConstructionScope::~ConstructionScope() {
+    --World::Get().constructionDepth_;
+}
 
 bool World::Guarded(const Component* component, std::string_view callback, const std::function<void()>& fn) {
     try {
         fn();
         return true;
     } catch (const std::exception& e) {
-        LogError("Exception in " + std::string(callback) + " of " + (component ? component->DebugName() : "?") +
-                 ": " + e.what());
+        LogError("Exception in " + std::string(callback) + " of " +
+                 (component ? component->DebugName() : "?") + ": " + e.what());
     } catch (...) {
-        LogError("Exception in " + std::string(callback) + " of " + (component ? component->DebugName() : "?") +
-                 ": unknown exception");
+        LogError("Exception in " + std::string(callback) + " of " +
+                 (component ? component->DebugName() : "?") + ": unknown exception");
     }
     return false;
 }
 
 void World::RunAwake(Behaviour* b) {
     b->awoken_ = true;
-    if (Guarded(b, "Awake", [b] { b->Awake(); })) return;
+    if (Guarded(b, "Awake", [b] { b->Awake(); }))
+        return;
     // Its later callbacks would run on a half-set-up component: it gets none.
     b->failed_ = true;
     StopAllCoroutines(b);
@@ -128,18 +139,23 @@ void World::RunAwake(Behaviour* b) {
 
 void World::OnComponentAdded(Component* component) {
     auto* b = dynamic_cast<Behaviour*>(component);
-    if (!b) return;
+    if (!b)
+        return;
     behaviours_.push_back(b);
-    if (constructing() || !component->gameObject()->activeInHierarchy()) return;
+    if (constructing() || !component->gameObject()->activeInHierarchy())
+        return;
     RunAwake(b);
-    if (b->enabled_ && b->alive() && b->gameObject()->activeInHierarchy() && !b->enableCalled_) EnableBehaviour(b);
+    if (b->enabled_ && b->alive() && b->gameObject()->activeInHierarchy() && !b->enableCalled_)
+        EnableBehaviour(b);
 }
 
 void World::OnActiveChanged(GameObject* object, bool wasActiveInHierarchy) {
     ChangeTracker::Touch();
-    if (constructing()) return;
+    if (constructing())
+        return;
     bool now = object->activeInHierarchy();
-    if (now == wasActiveInHierarchy) return;
+    if (now == wasActiveInHierarchy)
+        return;
     if (now) {
         ActivateHierarchy(object);
     } else {
@@ -149,21 +165,26 @@ void World::OnActiveChanged(GameObject* object, bool wasActiveInHierarchy) {
 
 void World::OnBehaviourEnabledChanged(Behaviour* b) {
     ChangeTracker::Touch();
-    if (constructing() || !b->gameObject()->activeInHierarchy()) return;
+    if (constructing() || !b->gameObject()->activeInHierarchy())
+        return;
     if (b->enabled_ && !b->enableCalled_) {
-        if (!b->awoken_) RunAwake(b);
-        if (b->enabled_ && b->alive()) EnableBehaviour(b);
+        if (!b->awoken_)
+            RunAwake(b);
+        if (b->enabled_ && b->alive())
+            EnableBehaviour(b);
     } else if (!b->enabled_ && b->enableCalled_) {
         DisableBehaviour(b);
     }
 }
 
 void World::Awaken(GameObject* root) {
-    if (root->alive() && root->activeInHierarchy()) ActivateHierarchy(root);
+    if (root->alive() && root->activeInHierarchy())
+        ActivateHierarchy(root);
 }
 
 void World::EnableBehaviour(Behaviour* b) {
-    if (b->failed_) return;
+    if (b->failed_)
+        return;
     b->enableCalled_ = true;
     Guarded(b, "OnEnable", [b] { b->OnEnable(); });
 }
@@ -177,10 +198,14 @@ void World::ActivateHierarchy(GameObject* go) {
     // Index loops: a callback may add components or children while we walk.
     for (size_t i = 0; i < go->components_.size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(go->components_[i].get());
-        if (!b || !b->alive()) continue;
-        if (!go->activeInHierarchy()) return;
-        if (!b->awoken_) RunAwake(b);
-        if (b->alive() && b->enabled_ && !b->enableCalled_ && go->activeInHierarchy()) EnableBehaviour(b);
+        if (!b || !b->alive())
+            continue;
+        if (!go->activeInHierarchy())
+            return;
+        if (!b->awoken_)
+            RunAwake(b);
+        if (b->alive() && b->enabled_ && !b->enableCalled_ && go->activeInHierarchy())
+            EnableBehaviour(b);
     }
     std::vector<Transform*> kids = go->transform_->children();
     for (Transform* t : kids) {
@@ -195,34 +220,40 @@ void World::ActivateHierarchy(GameObject* go) {
 void World::DeactivateHierarchy(GameObject* go) {
     for (size_t i = 0; i < go->components_.size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(go->components_[i].get());
-        if (!b || !b->alive()) continue;
+        if (!b || !b->alive())
+            continue;
         StopAllCoroutines(b);
-        if (b->enableCalled_) DisableBehaviour(b);
+        if (b->enableCalled_)
+            DisableBehaviour(b);
     }
     std::vector<Transform*> kids = go->transform_->children();
     for (Transform* t : kids) {
         GameObject* child = t->gameObject();
-        if (child->alive() && child->activeSelf_) DeactivateHierarchy(child);
+        if (child->alive() && child->activeSelf_)
+            DeactivateHierarchy(child);
     }
 }
 
 // ---- destruction ------------------------------------------------------------------------------
 
 void World::Destroy(Object* object, float delay) {
-    if (!object || !object->alive()) return;
+    if (!object || !object->alive())
+        return;
     if (delay > 0.0f) {
         delayedDestroys_.push_back({Ref<Object>(object), Time::time + static_cast<double>(delay)});
         return;
     }
     if (auto* go = dynamic_cast<GameObject*>(object)) {
-        if (go->destroyPending_) return;
+        if (go->destroyPending_)
+            return;
         go->destroyPending_ = true;
     }
     pendingDestroys_.push_back(object);
 }
 
 void World::DestroyImmediate(Object* object) {
-    if (!object || !object->alive()) return;
+    if (!object || !object->alive())
+        return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         DestroyObjectNow(go);
     } else if (auto* c = dynamic_cast<Component*>(object)) {
@@ -231,8 +262,10 @@ void World::DestroyImmediate(Object* object) {
 }
 
 void World::DestroyObjectNow(GameObject* root) {
-    if (!root->alive()) return;
-    if (root->activeInHierarchy()) DeactivateHierarchy(root);
+    if (!root->alive())
+        return;
+    if (root->activeInHierarchy())
+        DeactivateHierarchy(root);
     // Gather the hierarchy first: OnDestroy callbacks may reparent or destroy objects.
     std::vector<GameObject*> all;
     std::vector<GameObject*> stack{root};
@@ -246,10 +279,12 @@ void World::DestroyObjectNow(GameObject* root) {
     for (GameObject* go : all) {
         for (size_t i = 0; i < go->components_.size(); ++i) {
             auto* b = dynamic_cast<Behaviour*>(go->components_[i].get());
-            if (!b || !b->alive()) continue;
+            if (!b || !b->alive())
+                continue;
             StopAllCoroutines(b);
             CancelTimedCalls(b, nullptr);
-            if (b->awoken_ && !b->failed_) Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
+            if (b->awoken_ && !b->failed_)
+                Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
         }
     }
     root->transform_->DetachFromParent();
@@ -270,8 +305,10 @@ void World::DestroyComponentNow(Component* c) {
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         StopAllCoroutines(b);
         CancelTimedCalls(b, nullptr);
-        if (b->enableCalled_) DisableBehaviour(b);
-        if (b->awoken_ && !b->failed_) Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
+        if (b->enableCalled_)
+            DisableBehaviour(b);
+        if (b->awoken_ && !b->failed_)
+            Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
     }
     c->MarkDead();
     c->gameObject_->lookups_.clear();
@@ -280,16 +317,19 @@ void World::DestroyComponentNow(Component* c) {
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
-    if (!object || !object->alive()) return;
+    if (!object || !object->alive())
+        return;
     object->transform_->root()->gameObject()->scene_ = keptScene();
 }
 
 void World::FreeDead() {
-    if (!hasDead_) return;
+    if (!hasDead_)
+        return;
     hasDead_ = false;
     std::erase_if(behaviours_, [](Behaviour* b) { return !b->alive(); });
     for (auto& o : objects_) {
-        if (o->alive()) std::erase_if(o->components_, [](const auto& c) { return !c->alive(); });
+        if (o->alive())
+            std::erase_if(o->components_, [](const auto& c) { return !c->alive(); });
     }
     std::erase_if(objects_, [](const auto& o) { return !o->alive(); });
     deadScenes_.clear();
@@ -298,7 +338,8 @@ void World::FreeDead() {
 void World::FlushDestroys() {
     for (size_t i = 0; i < delayedDestroys_.size();) {
         if (Time::time >= delayedDestroys_[i].due) {
-            if (Object* o = delayedDestroys_[i].object.get()) Destroy(o, 0.0f);
+            if (Object* o = delayedDestroys_[i].object.get())
+                Destroy(o, 0.0f);
             delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             ++i;
@@ -309,7 +350,8 @@ void World::FlushDestroys() {
         std::vector<Object*> batch;
         batch.swap(pendingDestroys_);
         for (Object* o : batch) {
-            if (o->alive()) DestroyImmediate(o);
+            if (o->alive())
+                DestroyImmediate(o);
         }
     }
     std::erase_if(coroutines_, [](const auto& r) { return r->finished; });
@@ -324,7 +366,8 @@ void World::ForEachBehaviour(std::string_view, Fn&& fn) {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b->alive() && b->started_ && b->enableCalled_) fn(b);
+        if (b->alive() && b->started_ && b->enableCalled_)
+            fn(b);
     }
 }
 
@@ -340,7 +383,8 @@ void World::RunStarts() {
 }
 
 void World::RunFixedUpdate() {
-    ForEachBehaviour("FixedUpdate", [](Behaviour* b) { Guarded(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
+    ForEachBehaviour("FixedUpdate",
+                     [](Behaviour* b) { Guarded(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
 }
 
 void World::RunUpdate() {
@@ -352,12 +396,14 @@ void World::RunLateUpdate() {
 }
 
 size_t World::objectCount() const {
-    return static_cast<size_t>(std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->alive(); }));
+    return static_cast<size_t>(
+        std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->alive(); }));
 }
 
 GameObject* World::FindActive(std::string_view name) const {
     for (const auto& o : objects_) {
-        if (o->alive() && o->name == name && o->activeInHierarchy()) return o.get();
+        if (o->alive() && o->name == name && o->activeInHierarchy())
+            return o.get();
     }
     return nullptr;
 }
@@ -369,7 +415,8 @@ CoroutineHandle World::StartCoroutine(Behaviour* owner, Coroutine routine) {
         throw std::logic_error("StartCoroutine: " + owner->DebugName() +
                                " is inactive; a coroutine can start only on an active object");
     }
-    if (!routine.handle()) throw std::invalid_argument("StartCoroutine: empty coroutine");
+    if (!routine.handle())
+        throw std::invalid_argument("StartCoroutine: empty coroutine");
     auto runner = std::make_unique<CoroutineRunner>(
         CoroutineRunner{nextCoroutineId_++, Ref<Behaviour>(owner), std::move(routine), {}, false});
     runner->state.leaf = runner->root.handle();
@@ -387,20 +434,23 @@ void World::Step(CoroutineRunner& r) {
         auto root = r.root.handle();
         if (root.done()) {
             r.finished = true;
-            if (auto e = root.promise().exception) std::rethrow_exception(e);
+            if (auto e = root.promise().exception)
+                std::rethrow_exception(e);
         }
     });
 }
 
 void World::StopCoroutine(Behaviour* owner, CoroutineHandle handle) {
     for (auto& r : coroutines_) {
-        if (r->id == handle.id && r->owner == owner) r->finished = true;
+        if (r->id == handle.id && r->owner == owner)
+            r->finished = true;
     }
 }
 
 void World::StopAllCoroutines(const Behaviour* owner) {
     for (auto& r : coroutines_) {
-        if (r->owner.get() == owner) r->finished = true;
+        if (r->owner.get() == owner)
+            r->finished = true;
     }
 }
 
@@ -410,7 +460,8 @@ void World::ResumeCoroutines(bool endOfFrame) {
     size_t n = coroutines_.size();
     for (size_t i = 0; i < n; ++i) {
         CoroutineRunner& r = *coroutines_[i];
-        if (r.finished) continue;
+        if (r.finished)
+            continue;
         if (!r.owner) {
             r.finished = true;
             continue;
@@ -422,43 +473,58 @@ void World::ResumeCoroutines(bool endOfFrame) {
                     (w.suspendedFrame < frame || !w.suspendedAtEndOfFrame);
         } else if (w.suspendedFrame < frame) {
             switch (w.kind) {
-                case CoroutineWait::Kind::NEXT_FRAME: ready = true; break;
-                case CoroutineWait::Kind::GAME_SECONDS: ready = Time::time >= w.until; break;
-                case CoroutineWait::Kind::REAL_SECONDS: ready = Time::realtimeSinceStartup >= w.until; break;
+                case CoroutineWait::Kind::NEXT_FRAME:
+                    ready = true;
+                    break;
+                case CoroutineWait::Kind::GAME_SECONDS:
+                    ready = Time::time >= w.until;
+                    break;
+                case CoroutineWait::Kind::REAL_SECONDS:
+                    ready = Time::realtimeSinceStartup >= w.until;
+                    break;
                 case CoroutineWait::Kind::UNTIL: {
                     Guarded(r.owner.get(), "WaitUntil", [&] { ready = w.predicate(); });
                     break;
                 }
-                case CoroutineWait::Kind::END_OF_FRAME: break;
+                case CoroutineWait::Kind::END_OF_FRAME:
+                    break;
             }
         }
-        if (ready && !r.finished) Step(r);
+        if (ready && !r.finished)
+            Step(r);
     }
     detail::inEndOfFramePass = false;
     std::erase_if(coroutines_, [](const auto& c) { return c->finished; });
 }
 
-void World::RunCoroutines() { ResumeCoroutines(false); }
+void World::RunCoroutines() {
+    ResumeCoroutines(false);
+}
 
-void World::RunEndOfFrame() { ResumeCoroutines(true); }
+void World::RunEndOfFrame() {
+    ResumeCoroutines(true);
+}
 
 // ---- timed calls ------------------------------------------------------------------------------
 
 void World::AddTimedCall(Behaviour* owner, std::string method, float delay, float repeatRate) {
-    newTimedCalls_.push_back(
-        {Ref<Behaviour>(owner), std::move(method), Time::time + static_cast<double>(delay), repeatRate, nextTimedCallSeq_++});
+    newTimedCalls_.push_back({Ref<Behaviour>(owner), std::move(method),
+                              Time::time + static_cast<double>(delay), repeatRate, nextTimedCallSeq_++});
 }
 
 void World::CancelTimedCalls(const Behaviour* owner, const std::string* method) {
     auto cancel = [&](TimedCall& c) {
-        if (c.owner.get() == owner && (!method || c.method == *method)) c.cancelled = true;
+        if (c.owner.get() == owner && (!method || c.method == *method))
+            c.cancelled = true;
     };
     std::for_each(timedCalls_.begin(), timedCalls_.end(), cancel);
     std::for_each(newTimedCalls_.begin(), newTimedCalls_.end(), cancel);
 }
 
 bool World::HasTimedCall(const Behaviour* owner, const std::string& method) const {
-    auto match = [&](const TimedCall& c) { return !c.cancelled && c.owner.get() == owner && c.method == method; };
+    auto match = [&](const TimedCall& c) {
+        return !c.cancelled && c.owner.get() == owner && c.method == method;
+    };
     return std::any_of(timedCalls_.begin(), timedCalls_.end(), match) ||
            std::any_of(newTimedCalls_.begin(), newTimedCalls_.end(), match);
 }
@@ -468,17 +534,20 @@ void World::RunTimedCalls() {
     timedCalls_.insert(timedCalls_.end(), std::make_move_iterator(newTimedCalls_.begin()),
                        std::make_move_iterator(newTimedCalls_.end()));
     newTimedCalls_.clear();
-    std::stable_sort(timedCalls_.begin(), timedCalls_.end(),
-                     [](const TimedCall& a, const TimedCall& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
+    std::stable_sort(timedCalls_.begin(), timedCalls_.end(), [](const TimedCall& a, const TimedCall& b) {
+        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+    });
     size_t n = timedCalls_.size();
     for (size_t i = 0; i < n; ++i) {
-        if (timedCalls_[i].cancelled || timedCalls_[i].due > Time::time) continue;
+        if (timedCalls_[i].cancelled || timedCalls_[i].due > Time::time)
+            continue;
         Behaviour* owner = timedCalls_[i].owner.get();
         if (!owner) {
             timedCalls_[i].cancelled = true;
             continue;
         }
-        std::string method = timedCalls_[i].method;  // the vector may not move, but the call may cancel itself
+        std::string method =
+            timedCalls_[i].method;  // the vector may not move, but the call may cancel itself
         if (timedCalls_[i].repeatRate > 0.0f) {
             timedCalls_[i].due += timedCalls_[i].repeatRate;
         } else {
@@ -491,8 +560,14 @@ void World::RunTimedCalls() {
 
 // ---- free functions ---------------------------------------------------------------------------
 
-void Destroy(Object* object, float delay) { World::Get().Destroy(object, delay); }
-void DestroyImmediate(Object* object) { World::Get().DestroyImmediate(object); }
-void DontDestroyOnLoad(GameObject* object) { World::Get().DontDestroyOnLoad(object); }
+void Destroy(Object* object, float delay) {
+    World::Get().Destroy(object, delay);
+}
+void DestroyImmediate(Object* object) {
+    World::Get().DestroyImmediate(object);
+}
+void DontDestroyOnLoad(GameObject* object) {
+    World::Get().DontDestroyOnLoad(object);
+}
 
 }  // namespace engine

@@ -69,7 +69,8 @@ public:
 
     // Runs fn, logging an exception (as an error) with the object's path and the callback's name;
     // false when it threw.
-    static bool Guarded(const Component* component, std::string_view callback, const std::function<void()>& fn);
+    static bool Guarded(const Component* component, std::string_view callback,
+                        const std::function<void()>& fn);
     void RunAwake(Behaviour* b);
 
     // Lookup over live objects in creation order.
@@ -77,7 +78,8 @@ public:
     template <typename Pred>
     void ForEachObject(Pred&& pred) const {
         for (const auto& o : objects_) {
-            if (o->alive() && !pred(*o)) return;
+            if (o->alive() && !pred(*o))
+                return;
         }
     }
     size_t objectCount() const;
@@ -137,6 +139,7 @@ void DestroyImmediate(Object* object);
 void DontDestroyOnLoad(GameObject* object);
 // A copy of the object and its hierarchy (name + "(Clone)"), placed under parent; its Awake and
 // OnEnable have run when this returns. References inside the copied hierarchy point into the copy.
-GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
+GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
+                        bool worldPositionStays = false);
 
 }  // namespace engine

@@ -74,8 +74,8 @@ uint64_t DrawList::PassHash(size_t i) const {
     // near or far plane clips it: particles drifting along the view change nothing on the screen.
     const Matrix4x4& vp = p.viewProjection;
     const float w = vp.at(3, 3);
-    const bool flat = vp.at(3, 0) == 0.0f && vp.at(3, 1) == 0.0f && vp.at(3, 2) == 0.0f && w > 0.0f &&
-                      !PassUsesDepth(i);
+    const bool flat =
+        vp.at(3, 0) == 0.0f && vp.at(3, 1) == 0.0f && vp.at(3, 2) == 0.0f && w > 0.0f && !PassUsesDepth(i);
     for (size_t k = p.firstBatch; k < p.firstBatch + p.batchCount; ++k) {
         const DrawBatch& b = batches[k];
         const Texture2D* tex = b.texture.get();

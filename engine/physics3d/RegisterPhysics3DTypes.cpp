@@ -1,5 +1,5 @@
-#include "engine/core/GameObject.h"
 #include "engine/physics3d/RegisterPhysics3DTypes.h"
+#include "engine/core/GameObject.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics3d/BoxCollider.h"

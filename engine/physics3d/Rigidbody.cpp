@@ -1,5 +1,5 @@
-#include "engine/core/GameObject.h"
 #include "engine/physics3d/Rigidbody.h"
+#include "engine/core/GameObject.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

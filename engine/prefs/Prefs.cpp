@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -28,19 +28,22 @@ Store store;
 
 [[noreturn]] void Fail(const std::string& what) {
     std::string msg = "Preference store " + store.path.string() + ": " + what;
-    if (store.db) msg += std::string(" (") + sqlite3_errmsg(store.db) + ")";
+    if (store.db)
+        msg += std::string(" (") + sqlite3_errmsg(store.db) + ")";
     throw std::runtime_error(msg);
 }
 
 sqlite3* Db() {
-    if (!store.db) throw std::logic_error("Preference store is not open: call Prefs::Open first");
+    if (!store.db)
+        throw std::logic_error("Preference store is not open: call Prefs::Open first");
     return store.db;
 }
 
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
     Statement(const char* sql) {
-        if (sqlite3_prepare_v2(Db(), sql, -1, &stmt, nullptr) != SQLITE_OK) Fail(std::string("prepare ") + sql);
+        if (sqlite3_prepare_v2(Db(), sql, -1, &stmt, nullptr) != SQLITE_OK)
+            Fail(std::string("prepare ") + sql);
     }
     ~Statement() { sqlite3_finalize(stmt); }
     Statement(const Statement&) = delete;
@@ -50,8 +53,10 @@ struct Statement {
     }
     bool Step() {
         int rc = sqlite3_step(stmt);
-        if (rc == SQLITE_ROW) return true;
-        if (rc == SQLITE_DONE) return false;
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc == SQLITE_DONE)
+            return false;
         Fail("step");
     }
 };
@@ -74,12 +79,16 @@ enum class Verdict { OK, BUSY, DAMAGED, FOREIGN, OTHER };
 
 Verdict FromCode(int rc) {
     switch (rc & 0xff) {
-        case SQLITE_OK: return Verdict::OK;
+        case SQLITE_OK:
+            return Verdict::OK;
         case SQLITE_BUSY:
-        case SQLITE_LOCKED: return Verdict::BUSY;
+        case SQLITE_LOCKED:
+            return Verdict::BUSY;
         case SQLITE_NOTADB:
-        case SQLITE_CORRUPT: return Verdict::DAMAGED;
-        default: return Verdict::OTHER;
+        case SQLITE_CORRUPT:
+            return Verdict::DAMAGED;
+        default:
+            return Verdict::OTHER;
     }
 }
 
@@ -87,12 +96,14 @@ Verdict FromCode(int rc) {
 Verdict Query(const char* sql, std::string& why, std::function<void(const char*)> row = nullptr) {
     auto cb = [](void* fn, int, char** vals, char**) {
         auto& f = *static_cast<std::function<void(const char*)>*>(fn);
-        if (f) f(vals[0] ? vals[0] : "");
+        if (f)
+            f(vals[0] ? vals[0] : "");
         return 0;
     };
     char* err = nullptr;
     int rc = sqlite3_exec(store.db, sql, cb, &row, &err);
-    if (rc != SQLITE_OK) why = err ? err : sqlite3_errstr(rc);
+    if (rc != SQLITE_OK)
+        why = err ? err : sqlite3_errstr(rc);
     sqlite3_free(err);
     return FromCode(rc);
 }
@@ -102,11 +113,13 @@ Verdict TryOpen(const std::filesystem::path& file, bool readOnly, std::string& w
     int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     int rc = sqlite3_open_v2(file.c_str(), &store.db, flags, nullptr);
     Verdict verdict = FromCode(rc);
-    if (rc != SQLITE_OK) why = store.db ? sqlite3_errmsg(store.db) : "cannot open";
+    if (rc != SQLITE_OK)
+        why = store.db ? sqlite3_errmsg(store.db) : "cannot open";
     if (verdict == Verdict::OK) {
         sqlite3_busy_timeout(store.db, BUSY_WAIT_MS);
         // FULL: a Set returns only after its commit reached the disk.
-        if (!readOnly) verdict = Query("PRAGMA synchronous=FULL;", why);
+        if (!readOnly)
+            verdict = Query("PRAGMA synchronous=FULL;", why);
     }
     if (verdict == Verdict::OK) {
         // quick_check reads every page: a damaged file is caught here, not at a later Get.
@@ -128,15 +141,18 @@ Verdict TryOpen(const std::filesystem::path& file, bool readOnly, std::string& w
             verdict = Verdict::FOREIGN;
             why = tables > 0 ? "its tables hold no preferences" : "it holds no preferences";
         } else if (verdict == Verdict::OK) {
-            verdict = Query("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
-                            "NULL, value);",
-                            why);
+            verdict = Query(
+                "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
+                "NULL, value);",
+                why);
             // The table must have our columns, or this is someone else's database.
-            if (verdict == Verdict::OK && Query("SELECT key, kind, value FROM prefs LIMIT 0;", why) != Verdict::OK)
+            if (verdict == Verdict::OK &&
+                Query("SELECT key, kind, value FROM prefs LIMIT 0;", why) != Verdict::OK)
                 verdict = Verdict::FOREIGN;
         }
         if (verdict == Verdict::OK && !readOnly)
-            verdict = Query("CREATE TABLE IF NOT EXISTS told_kept_aside (path TEXT PRIMARY KEY NOT NULL);", why);
+            verdict =
+                Query("CREATE TABLE IF NOT EXISTS told_kept_aside (path TEXT PRIMARY KEY NOT NULL);", why);
     }
     if (verdict != Verdict::OK) {
         sqlite3_close(store.db);
@@ -147,39 +163,48 @@ Verdict TryOpen(const std::filesystem::path& file, bool readOnly, std::string& w
 
 // Moves the damaged file to a name no other file has, so two set-asides in one second keep both.
 std::filesystem::path SetAside(const std::filesystem::path& file, const std::string& why) {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     std::filesystem::path aside;
     for (int n = 1;; ++n) {
         aside = file;
         aside += ".unreadable-" + std::to_string(stamp) + (n == 1 ? "" : "-" + std::to_string(n));
         // link fails when the name is taken: claiming it is atomic, even against another process.
-        if (::link(file.c_str(), aside.c_str()) == 0) break;
-        if (errno == EEXIST) continue;
+        if (::link(file.c_str(), aside.c_str()) == 0)
+            break;
+        if (errno == EEXIST)
+            continue;
         // A filesystem without hard links: a rename to a name checked to be free.
-        if (std::filesystem::exists(aside)) continue;
+        if (std::filesystem::exists(aside))
+            continue;
         std::error_code ec;
         std::filesystem::rename(file, aside, ec);
-        if (ec) Fail("unreadable (" + why + ") and cannot be moved aside: " + ec.message());
+        if (ec)
+            Fail("unreadable (" + why + ") and cannot be moved aside: " + ec.message());
         break;
     }
     std::error_code ec;
-    if (std::filesystem::exists(file)) std::filesystem::remove(file, ec);
-    if (ec) Fail("unreadable (" + why + "), kept as " + aside.string() + " but cannot be removed: " + ec.message());
+    if (std::filesystem::exists(file))
+        std::filesystem::remove(file, ec);
+    if (ec)
+        Fail("unreadable (" + why + "), kept as " + aside.string() +
+             " but cannot be removed: " + ec.message());
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         std::filesystem::path side = file;
         side += suffix;
         std::filesystem::path sideAside = aside;
         sideAside += suffix;
-        if (std::filesystem::exists(side)) std::filesystem::rename(side, sideAside, ec);
+        if (std::filesystem::exists(side))
+            std::filesystem::rename(side, sideAside, ec);
     }
     return aside;
 }
 
 void SetValue(const std::string& key, int kind, auto bindValue) {
-    Statement s("INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
-                "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value;");
+    Statement s(
+        "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value;");
     s.BindText(1, key);
     sqlite3_bind_int(s.stmt, 2, kind);
     bindValue(s.stmt);
@@ -212,27 +237,37 @@ std::filesystem::path Prefs::DefaultPath() {
 void Prefs::Open(const std::filesystem::path& file, Access access) {
     Close();
     store.path = file;
-    if (file.empty()) Fail("no file named");
-    if (std::filesystem::is_directory(file)) Fail("is a directory, not a preference file");
+    if (file.empty())
+        Fail("no file named");
+    if (std::filesystem::is_directory(file))
+        Fail("is a directory, not a preference file");
     const bool readOnly = access == Access::READ_ONLY;
-    if (readOnly && !std::filesystem::exists(file)) Fail("no such file");
-    if (!readOnly && file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (readOnly && !std::filesystem::exists(file))
+        Fail("no such file");
+    if (!readOnly && file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path());
     std::string why;
     switch (TryOpen(file, readOnly, why)) {
-        case Verdict::OK: return;
+        case Verdict::OK:
+            return;
         case Verdict::BUSY:
             Fail("is in use by another program and stayed locked for " + std::to_string(BUSY_WAIT_MS / 1000) +
                  " s (" + why + "); close the other program and start again");
-        case Verdict::FOREIGN: Fail("is another program's database (" + why + "); left untouched");
-        case Verdict::OTHER: Fail(std::filesystem::exists(file) ? "cannot be opened: " + why : "cannot create: " + why);
-        case Verdict::DAMAGED: break;
+        case Verdict::FOREIGN:
+            Fail("is another program's database (" + why + "); left untouched");
+        case Verdict::OTHER:
+            Fail(std::filesystem::exists(file) ? "cannot be opened: " + why : "cannot create: " + why);
+        case Verdict::DAMAGED:
+            break;
     }
-    if (readOnly) Fail("is damaged (" + why + ")");
+    if (readOnly)
+        Fail("is damaged (" + why + ")");
     // Keep the damaged file for the player or a developer to recover; never write over it.
     const std::filesystem::path aside = SetAside(file, why);
     Log("Preference file " + file.string() + " is unreadable (" + why + "); kept it as " + aside.string() +
         " and started a new one");
-    if (TryOpen(file, false, why) != Verdict::OK) Fail("cannot create: " + why);
+    if (TryOpen(file, false, why) != Verdict::OK)
+        Fail("cannot create: " + why);
 }
 
 std::vector<std::filesystem::path> Prefs::TakeKeptAside() {
@@ -243,8 +278,10 @@ std::vector<std::filesystem::path> Prefs::TakeKeptAside() {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) != 0) continue;
-        if (name.ends_with("-journal") || name.ends_with("-wal") || name.ends_with("-shm")) continue;
+        if (name.rfind(prefix, 0) != 0)
+            continue;
+        if (name.ends_with("-journal") || name.ends_with("-wal") || name.ends_with("-shm"))
+            continue;
         found.push_back(entry.path());
     }
     std::sort(found.begin(), found.end());
@@ -253,19 +290,25 @@ std::vector<std::filesystem::path> Prefs::TakeKeptAside() {
         Statement told("INSERT OR IGNORE INTO told_kept_aside (path) VALUES (?1);");
         told.BindText(1, path.string());
         told.Step();
-        if (sqlite3_changes(Db()) > 0) untold.push_back(path);
+        if (sqlite3_changes(Db()) > 0)
+            untold.push_back(path);
     }
     return untold;
 }
 
 void Prefs::Close() {
-    if (store.db) sqlite3_close(store.db);
+    if (store.db)
+        sqlite3_close(store.db);
     store.db = nullptr;
 }
 
-bool Prefs::IsOpen() { return store.db != nullptr; }
+bool Prefs::IsOpen() {
+    return store.db != nullptr;
+}
 
-const std::filesystem::path& Prefs::Path() { return store.path; }
+const std::filesystem::path& Prefs::Path() {
+    return store.path;
+}
 
 int Prefs::GetInt(const std::string& key, int defaultValue) {
     return GetValue(key, KIND_INT, defaultValue, [](sqlite3_stmt* s) { return sqlite3_column_int(s, 0); });
@@ -309,7 +352,9 @@ void Prefs::DeleteKey(const std::string& key) {
     s.Step();
 }
 
-void Prefs::DeleteAll() { Exec("DELETE FROM prefs;"); }
+void Prefs::DeleteAll() {
+    Exec("DELETE FROM prefs;");
+}
 
 std::vector<Prefs::Entry> Prefs::All() {
     Statement s("SELECT key, kind, value FROM prefs ORDER BY key;");
@@ -317,11 +362,16 @@ std::vector<Prefs::Entry> Prefs::All() {
     while (s.Step()) {
         std::string key = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
         switch (sqlite3_column_int(s.stmt, 1)) {
-            case KIND_INT: out.push_back({key, sqlite3_column_int(s.stmt, 2)}); break;
-            case KIND_FLOAT: out.push_back({key, static_cast<float>(sqlite3_column_double(s.stmt, 2))}); break;
+            case KIND_INT:
+                out.push_back({key, sqlite3_column_int(s.stmt, 2)});
+                break;
+            case KIND_FLOAT:
+                out.push_back({key, static_cast<float>(sqlite3_column_double(s.stmt, 2))});
+                break;
             default: {
                 auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 2));
-                out.push_back({key, std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s.stmt, 2)))});
+                out.push_back({key, std::string(text ? text : "",
+                                                static_cast<size_t>(sqlite3_column_bytes(s.stmt, 2)))});
             }
         }
     }

@@ -29,12 +29,12 @@ std::shared_ptr<Texture2D> Texture2D::Decode(std::string_view encoded, const std
     int h = 0;
     int channels = 0;
     // The header alone says how much decoding would take: refuse a huge picture before paying for it.
-    if (stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()), static_cast<int>(encoded.size()), &w,
-                              &h, &channels) &&
+    if (stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()),
+                              static_cast<int>(encoded.size()), &w, &h, &channels) &&
         (w > MAX_SIDE || h > MAX_SIDE)) {
         throw ResourceError("Image " + source + " declares " + std::to_string(w) + " x " + std::to_string(h) +
-                            " pixels, more than the " + std::to_string(MAX_SIDE) + " x " + std::to_string(MAX_SIDE) +
-                            " a texture may have");
+                            " pixels, more than the " + std::to_string(MAX_SIDE) + " x " +
+                            std::to_string(MAX_SIDE) + " a texture may have");
     }
     stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()),
                                           static_cast<int>(encoded.size()), &w, &h, &channels, 4);

@@ -22,7 +22,8 @@ namespace engine {
 
 namespace {
 Platform& RequirePlatform(const EngineDesc& desc) {
-    if (!desc.platform) throw std::invalid_argument("Engine: no platform given");
+    if (!desc.platform)
+        throw std::invalid_argument("Engine: no platform given");
     return *desc.platform;
 }
 }  // namespace
@@ -99,7 +100,8 @@ void Engine::Frame() {
 
 void Engine::Run(int frames) {
     for (int i = 0; frames < 0 || i < frames; ++i) {
-        if (Application::quitRequested || platform_.quitRequested()) break;
+        if (Application::quitRequested || platform_.quitRequested())
+            break;
         Frame();
     }
 }

@@ -16,7 +16,8 @@ std::vector<std::string> titles;
 void BuildSettings::Load() {
     titles.clear();
     auto text = Resources::Load<TextAsset>("Scenes/build");
-    if (!text) return;
+    if (!text)
+        return;
     auto doc = ParseJsonFile(text->text, "Scenes/build.json");
     auto list = doc.is_object() ? doc.find("scenes") : doc.end();
     if (list == doc.end() || !list->is_array()) {
@@ -24,13 +25,17 @@ void BuildSettings::Load() {
     }
     std::vector<std::string> read;
     for (const auto& t : *list) {
-        if (!t.is_string()) throw SceneLoadError("Scenes/build.json: a scene title must be a string (value: " + JsonExcerpt(t) + ")");
+        if (!t.is_string())
+            throw SceneLoadError(
+                "Scenes/build.json: a scene title must be a string (value: " + JsonExcerpt(t) + ")");
         read.push_back(t.get<std::string>());
     }
     titles = std::move(read);
 }
 
-const std::vector<std::string>& BuildSettings::scenes() { return titles; }
+const std::vector<std::string>& BuildSettings::scenes() {
+    return titles;
+}
 
 int BuildSettings::IndexOf(const std::string& title) {
     auto it = std::find(titles.begin(), titles.end(), title);

@@ -48,7 +48,10 @@ public:
 
 private:
     JsonCursor(const nlohmann::json& value, const JsonCursor& parent, const std::string& label)
-        : value_(&value), where_(parent.where_ + ": " + label), parentWhere_(parent.where_), fail_(parent.fail_) {}
+        : value_(&value),
+          where_(parent.where_ + ": " + label),
+          parentWhere_(parent.where_),
+          fail_(parent.fail_) {}
     const nlohmann::json& Required(const char* key) const;
 
     const nlohmann::json* value_;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/JsonExcerpt.h"
 #include "engine/core/Component.h"
+#include "engine/core/JsonExcerpt.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/math/FloatRange.h"
 #include "engine/resources/Resources.h"
@@ -25,73 +25,88 @@ JsonFieldReader::JsonFieldReader(const json& value, bool single, std::string whe
       builder_(builder) {}
 
 std::string JsonFieldReader::FieldPath(const char* name) const {
-    if (single_) return fieldPath_;
+    if (single_)
+        return fieldPath_;
     return fieldPath_.empty() ? std::string(name) : fieldPath_ + "." + name;
 }
 
-std::string JsonFieldReader::FieldWhere(const char* name) const { return where_ + ", field '" + FieldPath(name) + "'"; }
+std::string JsonFieldReader::FieldWhere(const char* name) const {
+    return where_ + ", field '" + FieldPath(name) + "'";
+}
 
 void JsonFieldReader::Fail(const char* name, const json& value, const std::string& problem) const {
     throw SceneLoadError(FieldWhere(name) + ": " + problem + " (value: " + JsonExcerpt(value) + ")");
 }
 
 const json* JsonFieldReader::Take(const char* name) {
-    if (single_) return single_;
+    if (single_)
+        return single_;
     auto it = object_->find(name);
-    if (it == object_->end()) return nullptr;
+    if (it == object_->end())
+        return nullptr;
     used_.insert(name);
     return &*it;
 }
 
 void JsonFieldReader::CheckAllUsed(const std::set<std::string>& ignored) const {
-    if (!object_) return;
+    if (!object_)
+        return;
     for (const auto& [key, value] : object_->items()) {
         if (!used_.contains(key) && !ignored.contains(key)) {
-            throw SceneLoadError(where_ + ": unknown field '" + FieldPath(key.c_str()) + "' (value: " + JsonExcerpt(value) +
-                                 ")");
+            throw SceneLoadError(where_ + ": unknown field '" + FieldPath(key.c_str()) +
+                                 "' (value: " + JsonExcerpt(value) + ")");
         }
     }
 }
 
 float JsonFieldReader::Number(const char* name, const json& v) const {
-    if (!v.is_number()) Fail(name, v, "expected a number");
-    if (!FitsFloat(v.get<double>())) Fail(name, v, "expected a finite number within the range of a float");
+    if (!v.is_number())
+        Fail(name, v, "expected a number");
+    if (!FitsFloat(v.get<double>()))
+        Fail(name, v, "expected a finite number within the range of a float");
     return static_cast<float>(v.get<double>());
 }
 
 template <size_t N>
 void JsonFieldReader::Floats(const char* name, const json& v, float (&out)[N], size_t minCount) const {
     if (!v.is_array() || v.size() < minCount || v.size() > N) {
-        Fail(name, v, "expected an array of " + std::to_string(minCount) +
-                          (minCount == N ? "" : " to " + std::to_string(N)) + " numbers");
+        Fail(name, v,
+             "expected an array of " + std::to_string(minCount) +
+                 (minCount == N ? "" : " to " + std::to_string(N)) + " numbers");
     }
     for (size_t i = 0; i < v.size(); ++i) out[i] = Number(name, v[i]);
 }
 
 void JsonFieldReader::Field(const char* name, bool& v) {
     if (const json* j = Take(name)) {
-        if (!j->is_boolean()) Fail(name, *j, "expected true or false");
+        if (!j->is_boolean())
+            Fail(name, *j, "expected true or false");
         v = j->get<bool>();
     }
 }
 
 void JsonFieldReader::Field(const char* name, int& v) {
     if (const json* j = Take(name)) {
-        if (!j->is_number_integer()) Fail(name, *j, "expected a whole number");
-        if (j->is_number_unsigned() && j->get<uint64_t>() > INT32_MAX) Fail(name, *j, "number out of range");
+        if (!j->is_number_integer())
+            Fail(name, *j, "expected a whole number");
+        if (j->is_number_unsigned() && j->get<uint64_t>() > INT32_MAX)
+            Fail(name, *j, "number out of range");
         auto n = j->get<int64_t>();
-        if (n < INT32_MIN || n > INT32_MAX) Fail(name, *j, "number out of range");
+        if (n < INT32_MIN || n > INT32_MAX)
+            Fail(name, *j, "number out of range");
         v = static_cast<int>(n);
     }
 }
 
 void JsonFieldReader::Field(const char* name, float& v) {
-    if (const json* j = Take(name)) v = Number(name, *j);
+    if (const json* j = Take(name))
+        v = Number(name, *j);
 }
 
 void JsonFieldReader::Field(const char* name, std::string& v) {
     if (const json* j = Take(name)) {
-        if (!j->is_string()) Fail(name, *j, "expected a string");
+        if (!j->is_string())
+            Fail(name, *j, "expected a string");
         v = j->get<std::string>();
     }
 }
@@ -131,14 +146,18 @@ void JsonFieldReader::Field(const char* name, Quaternion& v) {
 
 void JsonFieldReader::Field(const char* name, Color& v) {
     const json* j = Take(name);
-    if (!j) return;
+    if (!j)
+        return;
     if (j->is_string()) {
         // "#RRGGBB" or "#RRGGBBAA"
         std::string s = j->get<std::string>();
         bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
                   s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-        if (!ok) Fail(name, *j, "expected a colour as \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
-        auto channel = [&](size_t i) { return static_cast<float>(std::stoi(s.substr(i, 2), nullptr, 16)) / 255.0f; };
+        if (!ok)
+            Fail(name, *j, "expected a colour as \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
+        auto channel = [&](size_t i) {
+            return static_cast<float>(std::stoi(s.substr(i, 2), nullptr, 16)) / 255.0f;
+        };
         v = {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
         return;
     }
@@ -157,7 +176,8 @@ void JsonFieldReader::Field(const char* name, Rect& v) {
 
 void JsonFieldReader::Enum(const char* name, const EnumSlot& slot) {
     const json* j = Take(name);
-    if (!j) return;
+    if (!j)
+        return;
     if (j->is_string()) {
         std::string s = j->get<std::string>();
         for (size_t i = 0; i < slot.names.size(); ++i) {
@@ -174,30 +194,36 @@ void JsonFieldReader::Enum(const char* name, const EnumSlot& slot) {
 
 void JsonFieldReader::ObjectRef(const char* name, Ref<GameObject>& ref) {
     const json* j = Take(name);
-    if (!j) return;
+    if (!j)
+        return;
     if (j->is_null()) {
         ref = nullptr;
         return;
     }
-    if (!j->is_string()) Fail(name, *j, "expected an object path or null");
-    builder_.AddPendingReference({j->get<std::string>(), FieldWhere(name), [&ref](GameObject* go) { ref = go; }});
+    if (!j->is_string())
+        Fail(name, *j, "expected an object path or null");
+    builder_.AddPendingReference(
+        {j->get<std::string>(), FieldWhere(name), [&ref](GameObject* go) { ref = go; }});
 }
 
 void JsonFieldReader::ComponentRef(const char* name, const ComponentRefSlot& slot) {
     const json* j = Take(name);
-    if (!j) return;
+    if (!j)
+        return;
     if (j->is_null()) {
         slot.set(nullptr);
         return;
     }
-    if (!j->is_string()) Fail(name, *j, "expected an object path or null");
+    if (!j->is_string())
+        Fail(name, *j, "expected an object path or null");
     std::string where = FieldWhere(name);
     std::string path = j->get<std::string>();
     builder_.AddPendingReference({path, where, [slot, where, path](GameObject* go) {
                                       Component* c = slot.find(go);
                                       if (!c) {
                                           throw SceneLoadError(where + ": object '" + path + "' has no " +
-                                                               TypeName(slot.type) + " (value: \"" + path + "\")");
+                                                               TypeName(slot.type) + " (value: \"" + path +
+                                                               "\")");
                                       }
                                       slot.set(c);
                                   }});
@@ -205,26 +231,31 @@ void JsonFieldReader::ComponentRef(const char* name, const ComponentRefSlot& slo
 
 void JsonFieldReader::ResourceRef(const char* name, const ResourceSlot& slot) {
     const json* j = Take(name);
-    if (!j) return;
+    if (!j)
+        return;
     if (j->is_null()) {
         slot.set(nullptr);
         return;
     }
-    if (!j->is_string()) Fail(name, *j, "expected a content path or null");
+    if (!j->is_string())
+        Fail(name, *j, "expected a content path or null");
     std::shared_ptr<Resource> r;
     try {
         r = Resources::Load(j->get<std::string>(), slot.type);
     } catch (const std::exception& e) {
         Fail(name, *j, e.what());
     }
-    if (!r) Fail(name, *j, "no such resource under the content root");
+    if (!r)
+        Fail(name, *j, "no such resource under the content root");
     slot.set(std::move(r));
 }
 
 void JsonFieldReader::List(const char* name, const ListSlot& slot) {
     const json* j = Take(name);
-    if (!j) return;
-    if (!j->is_array()) Fail(name, *j, "expected an array");
+    if (!j)
+        return;
+    if (!j->is_array())
+        Fail(name, *j, "expected an array");
     slot.resize(j->size());
     std::string base = FieldPath(name);
     for (size_t i = 0; i < j->size(); ++i) {
@@ -235,8 +266,10 @@ void JsonFieldReader::List(const char* name, const ListSlot& slot) {
 
 void JsonFieldReader::Record(const char* name, const RecordSlot& slot) {
     const json* j = Take(name);
-    if (!j) return;
-    if (!j->is_object()) Fail(name, *j, "expected an object with the record's fields");
+    if (!j)
+        return;
+    if (!j->is_object())
+        Fail(name, *j, "expected an object with the record's fields");
     JsonFieldReader record(*j, false, where_, FieldPath(name), builder_);
     slot.reflect(record);
     record.CheckAllUsed();

@@ -27,7 +27,8 @@ struct TrackingIterator {
     const char** furthest = nullptr;
 
     reference operator*() const {
-        if (at > *furthest) *furthest = at;
+        if (at > *furthest)
+            *furthest = at;
         return *at;
     }
     TrackingIterator& operator++() {
@@ -118,7 +119,8 @@ json ParseJsonFile(const std::string& bytes, const std::string& path) {
     const char* furthest = bytes.data();
     TrackingIterator first{bytes.data(), &furthest};
     TrackingIterator last{bytes.data() + bytes.size(), &furthest};
-    if (json::sax_parse(first, last, &sax)) return doc;
+    if (json::sax_parse(first, last, &sax))
+        return doc;
     const size_t at = sax.errorAt.value_or(static_cast<size_t>(furthest - bytes.data()));
     throw SceneLoadError(path + ":" + LineAndColumn(bytes, at) + ": " + sax.problem);
 }

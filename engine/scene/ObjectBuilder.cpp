@@ -1,7 +1,7 @@
 #include "engine/scene/ObjectBuilder.h"
 
-#include "engine/core/JsonExcerpt.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/JsonExcerpt.h"
 #include "engine/core/Layers.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
@@ -17,10 +17,10 @@ using nlohmann::json;
 
 namespace {
 
-const std::set<std::string> kPlainKeys{"name", "tag", "layer", "active", "transform", "rectTransform", "components",
-                                       "children"};
-const std::set<std::string> kInstanceKeys{"prefab", "name", "tag", "layer", "active", "transform",
-                                          "rectTransform", "overrides", "children"};
+const std::set<std::string> kPlainKeys{"name",      "tag",           "layer",      "active",
+                                       "transform", "rectTransform", "components", "children"};
+const std::set<std::string> kInstanceKeys{"prefab",    "name",          "tag",       "layer",   "active",
+                                          "transform", "rectTransform", "overrides", "children"};
 
 std::string JoinPath(const std::string& parentPath, const std::string& name) {
     return parentPath.empty() ? name : parentPath + "/" + name;
@@ -33,7 +33,9 @@ GameObject* ObjectBuilder::ObjectAt(const std::string& path) const {
     return it == paths_.end() ? nullptr : it->second;
 }
 
-void ObjectBuilder::Register(const std::string& path, GameObject* go) { paths_.try_emplace(path, go); }
+void ObjectBuilder::Register(const std::string& path, GameObject* go) {
+    paths_.try_emplace(path, go);
+}
 
 GameObject* ObjectBuilder::Build(const json& desc, Transform* parent, const std::string& parentPath) {
     struct Level {
@@ -46,10 +48,11 @@ GameObject* ObjectBuilder::Build(const json& desc, Transform* parent, const std:
                              std::to_string(MAX_OBJECT_DEPTH) + " levels");
     }
     if (!desc.is_object()) {
-        throw SceneLoadError(file_ + ": object under '" + parentPath + "' is not a JSON object (value: " +
-                             JsonExcerpt(desc) + ")");
+        throw SceneLoadError(file_ + ": object under '" + parentPath +
+                             "' is not a JSON object (value: " + JsonExcerpt(desc) + ")");
     }
-    if (desc.contains("prefab")) return BuildInstance(desc, parent, parentPath);
+    if (desc.contains("prefab"))
+        return BuildInstance(desc, parent, parentPath);
     auto name = desc.find("name");
     if (name == desc.end() || !name->is_string()) {
         throw SceneLoadError(file_ + ": object under '" + parentPath + "' has no \"name\" string");
@@ -59,10 +62,12 @@ GameObject* ObjectBuilder::Build(const json& desc, Transform* parent, const std:
 
 void ObjectBuilder::DestroyBuilt() {
     for (auto& [path, go] : paths_) {
-        if (go->alive() && go->transform()->parent() == nullptr) DestroyImmediate(go);
+        if (go->alive() && go->transform()->parent() == nullptr)
+            DestroyImmediate(go);
     }
     for (auto& [path, go] : paths_) {
-        if (go->alive()) DestroyImmediate(go);
+        if (go->alive())
+            DestroyImmediate(go);
     }
     paths_.clear();
     pending_.clear();
@@ -71,18 +76,22 @@ void ObjectBuilder::DestroyBuilt() {
 GameObject* ObjectBuilder::BuildPlain(const json& desc, Transform* parent, const std::string& path) {
     for (const auto& [key, value] : desc.items()) {
         if (!kPlainKeys.contains(key)) {
-            throw SceneLoadError(file_ + ": object '" + path + "': unknown member '" + key + "' (value: " +
-                                 JsonExcerpt(value) + ")");
+            throw SceneLoadError(file_ + ": object '" + path + "': unknown member '" + key +
+                                 "' (value: " + JsonExcerpt(value) + ")");
         }
     }
-    auto kind = desc.contains("rectTransform") ? GameObject::TransformKind::RECT : GameObject::TransformKind::TRANSFORM;
+    auto kind = desc.contains("rectTransform") ? GameObject::TransformKind::RECT
+                                               : GameObject::TransformKind::TRANSFORM;
     GameObject* go = GameObject::Create(desc["name"].get<std::string>(), kind);
-    if (parent) go->transform()->SetParent(parent, false);
+    if (parent)
+        go->transform()->SetParent(parent, false);
     Register(path, go);
     ApplyObjectSettings(go, desc, path, false);
-    if (auto c = desc.find("components"); c != desc.end()) AddComponents(go, *c, path);
+    if (auto c = desc.find("components"); c != desc.end())
+        AddComponents(go, *c, path);
     if (auto kids = desc.find("children"); kids != desc.end()) {
-        if (!kids->is_array()) throw SceneLoadError(file_ + ": object '" + path + "': \"children\" must be an array");
+        if (!kids->is_array())
+            throw SceneLoadError(file_ + ": object '" + path + "': \"children\" must be an array");
         for (const json& child : *kids) Build(child, go->transform(), path);
     }
     return go;
@@ -91,12 +100,13 @@ GameObject* ObjectBuilder::BuildPlain(const json& desc, Transform* parent, const
 GameObject* ObjectBuilder::BuildInstance(const json& desc, Transform* parent, const std::string& parentPath) {
     for (const auto& [key, value] : desc.items()) {
         if (!kInstanceKeys.contains(key)) {
-            throw SceneLoadError(file_ + ": prefab instance under '" + parentPath + "': unknown member '" + key +
-                                 "' (value: " + JsonExcerpt(value) + ")");
+            throw SceneLoadError(file_ + ": prefab instance under '" + parentPath + "': unknown member '" +
+                                 key + "' (value: " + JsonExcerpt(value) + ")");
         }
     }
     const json& ref = desc["prefab"];
-    if (!ref.is_string()) throw SceneLoadError(file_ + ": \"prefab\" must be a content path (value: " + JsonExcerpt(ref) + ")");
+    if (!ref.is_string())
+        throw SceneLoadError(file_ + ": \"prefab\" must be a content path (value: " + JsonExcerpt(ref) + ")");
     std::shared_ptr<Prefab> prefab;
     try {
         prefab = Resources::Load<Prefab>(ref.get<std::string>());
@@ -124,7 +134,8 @@ GameObject* ObjectBuilder::BuildInstance(const json& desc, Transform* parent, co
 
     std::string rootName = prefab->root.value("name", std::string());
     if (auto n = desc.find("name"); n != desc.end()) {
-        if (!n->is_string()) throw SceneLoadError(file_ + ": prefab instance \"name\" must be a string");
+        if (!n->is_string())
+            throw SceneLoadError(file_ + ": prefab instance \"name\" must be a string");
         go->name = n->get<std::string>();
     }
     std::string path = JoinPath(parentPath, go->name);
@@ -135,7 +146,8 @@ GameObject* ObjectBuilder::BuildInstance(const json& desc, Transform* parent, co
     ApplyObjectSettings(go, desc, path, true);
 
     if (auto ov = desc.find("overrides"); ov != desc.end()) {
-        if (!ov->is_object()) throw SceneLoadError(file_ + ": object '" + path + "': \"overrides\" must be an object");
+        if (!ov->is_object())
+            throw SceneLoadError(file_ + ": object '" + path + "': \"overrides\" must be an object");
         for (const auto& [target, changes] : ov->items()) {
             GameObject* t = inner.ObjectAt(target);
             if (!t) {
@@ -148,7 +160,8 @@ GameObject* ObjectBuilder::BuildInstance(const json& desc, Transform* parent, co
             }
             for (const auto& [key, value] : changes.items()) {
                 if (key != "components" && !kPlainKeys.contains(key)) {
-                    throw SceneLoadError(file_ + ": object '" + targetPath + "': unknown override '" + key + "'");
+                    throw SceneLoadError(file_ + ": object '" + targetPath + "': unknown override '" + key +
+                                         "'");
                 }
             }
             ApplyObjectSettings(t, changes, targetPath, true);
@@ -182,14 +195,17 @@ GameObject* ObjectBuilder::BuildInstance(const json& desc, Transform* parent, co
     return go;
 }
 
-void ObjectBuilder::ApplyObjectSettings(GameObject* go, const json& desc, const std::string& path, bool isOverride) {
+void ObjectBuilder::ApplyObjectSettings(GameObject* go, const json& desc, const std::string& path,
+                                        bool isOverride) {
     auto fail = [&](const std::string& key, const std::string& problem) {
-        throw SceneLoadError(file_ + ": object '" + path + "': " + problem + " (\"" + key + "\": " +
-                             JsonExcerpt(desc[key]) + ")");
+        throw SceneLoadError(file_ + ": object '" + path + "': " + problem + " (\"" + key +
+                             "\": " + JsonExcerpt(desc[key]) + ")");
     };
-    if (isOverride && desc.contains("name") && desc["name"].is_string()) go->name = desc["name"].get<std::string>();
+    if (isOverride && desc.contains("name") && desc["name"].is_string())
+        go->name = desc["name"].get<std::string>();
     if (auto t = desc.find("tag"); t != desc.end()) {
-        if (!t->is_string()) fail("tag", "the tag must be a string");
+        if (!t->is_string())
+            fail("tag", "the tag must be a string");
         go->tag = t->get<std::string>();
     }
     if (auto l = desc.find("layer"); l != desc.end()) {
@@ -199,11 +215,13 @@ void ObjectBuilder::ApplyObjectSettings(GameObject* go, const json& desc, const 
             const int64_t n = l->get<int64_t>();
             layer = n >= 0 && n < Layers::COUNT ? static_cast<int>(n) : -1;
         }
-        if (layer < 0 || layer >= Layers::COUNT) fail("layer", "unknown layer");
+        if (layer < 0 || layer >= Layers::COUNT)
+            fail("layer", "unknown layer");
         go->SetLayer(layer);
     }
     if (auto a = desc.find("active"); a != desc.end()) {
-        if (!a->is_boolean()) fail("active", "\"active\" must be true or false");
+        if (!a->is_boolean())
+            fail("active", "\"active\" must be true or false");
         go->SetActive(a->get<bool>());
     }
     ApplyTransform(go, desc, path);
@@ -212,12 +230,15 @@ void ObjectBuilder::ApplyObjectSettings(GameObject* go, const json& desc, const 
 void ObjectBuilder::ApplyTransform(GameObject* go, const json& desc, const std::string& path) {
     const char* key = desc.contains("rectTransform") ? "rectTransform" : "transform";
     auto it = desc.find(key);
-    if (it == desc.end()) return;
+    if (it == desc.end())
+        return;
     std::string where = file_ + ": object '" + path + "', " + key;
-    if (!it->is_object()) throw SceneLoadError(where + " must be an object (value: " + JsonExcerpt(*it) + ")");
+    if (!it->is_object())
+        throw SceneLoadError(where + " must be an object (value: " + JsonExcerpt(*it) + ")");
     auto* rect = go->rectTransform();
     if (std::string(key) == "rectTransform" && !rect) {
-        throw SceneLoadError(where + ": the object has a plain transform; rectTransform fits only UI objects");
+        throw SceneLoadError(where +
+                             ": the object has a plain transform; rectTransform fits only UI objects");
     }
     if (std::string(key) == "transform" && rect) {
         throw SceneLoadError(where + ": the object is laid out by a rectTransform; set that instead");
@@ -229,10 +250,12 @@ void ObjectBuilder::ApplyTransform(GameObject* go, const json& desc, const std::
         Vector3 scale{1, 1, 1};
         RectTransform* rect = nullptr;
         void Reflect(FieldVisitor& v) {
-            if (!rect) v("position", position);
+            if (!rect)
+                v("position", position);
             v("rotation", rotation);
             v("scale", scale);
-            if (rect) rect->Reflect(v);
+            if (rect)
+                rect->Reflect(v);
         }
     } common;
     Transform* t = go->transform();
@@ -243,18 +266,20 @@ void ObjectBuilder::ApplyTransform(GameObject* go, const json& desc, const std::
     JsonFieldReader reader(*it, where, *this);
     common.Reflect(reader);
     reader.CheckAllUsed();
-    if (!rect) t->SetLocalPosition(common.position);
+    if (!rect)
+        t->SetLocalPosition(common.position);
     t->SetLocalRotation(common.rotation);
     t->SetLocalScale(common.scale);
 }
 
 void ObjectBuilder::AddComponents(GameObject* go, const json& list, const std::string& path) {
-    if (!list.is_array()) throw SceneLoadError(file_ + ": object '" + path + "': \"components\" must be an array");
+    if (!list.is_array())
+        throw SceneLoadError(file_ + ": object '" + path + "': \"components\" must be an array");
     for (const json& desc : list) {
         auto type = desc.is_object() ? desc.find("type") : desc.end();
         if (type == desc.end() || !type->is_string()) {
-            throw SceneLoadError(file_ + ": object '" + path + "': a component needs a \"type\" (value: " +
-                                 JsonExcerpt(desc) + ")");
+            throw SceneLoadError(file_ + ": object '" + path +
+                                 "': a component needs a \"type\" (value: " + JsonExcerpt(desc) + ")");
         }
         std::string typeName = type->get<std::string>();
         const auto* entry = TypeRegistry::FindByName(typeName);
@@ -270,12 +295,13 @@ void ObjectBuilder::AddComponents(GameObject* go, const json& list, const std::s
 void ObjectBuilder::ApplyComponentFields(Component* c, const json& fields, const std::string& path,
                                          const std::string& typeName) {
     std::string where = file_ + ": object '" + path + "', component " + typeName;
-    if (!fields.is_object()) throw SceneLoadError(where + ": fields must be an object (value: " + JsonExcerpt(fields) + ")");
+    if (!fields.is_object())
+        throw SceneLoadError(where + ": fields must be an object (value: " + JsonExcerpt(fields) + ")");
     if (auto e = fields.find("enabled"); e != fields.end()) {
         auto* b = dynamic_cast<Behaviour*>(c);
         if (!b || !e->is_boolean()) {
-            throw SceneLoadError(where + ": \"enabled\" must be true or false on a behaviour (value: " + JsonExcerpt(*e) +
-                                 ")");
+            throw SceneLoadError(where + ": \"enabled\" must be true or false on a behaviour (value: " +
+                                 JsonExcerpt(*e) + ")");
         }
         b->SetEnabled(e->get<bool>());
     }
@@ -290,8 +316,8 @@ void ObjectBuilder::ResolveReferences() {
     for (auto& ref : pending) {
         GameObject* go = ObjectAt(ref.path);
         if (!go) {
-            throw SceneLoadError(ref.where + ": no object at path '" + ref.path + "' in " + file_ + " (value: \"" +
-                                 ref.path + "\")");
+            throw SceneLoadError(ref.where + ": no object at path '" + ref.path + "' in " + file_ +
+                                 " (value: \"" + ref.path + "\")");
         }
         ref.apply(go);
     }

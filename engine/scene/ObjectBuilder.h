@@ -18,7 +18,8 @@ namespace engine {
 //    "children": [...]}
 // or a prefab instance with overrides addressed by path inside the prefab:
 //   {"prefab": "prefabs/Cloud Canvas", "name": "Banner",
-//    "overrides": {"Cloud Canvas/Panel": {"active": false, "components": {"Image": {"color": [1, 0, 0, 1]}}}}}
+//    "overrides": {"Cloud Canvas/Panel": {"active": false, "components": {"Image": {"color": [1, 0, 0,
+//    1]}}}}}
 // References to objects and components are paths from a root of the same file ("World1/Camera"),
 // resolved once every object exists. Objects are built inside a World::ConstructionScope; the
 // caller awakens them.
@@ -48,7 +49,8 @@ public:
 private:
     GameObject* BuildPlain(const nlohmann::json& desc, Transform* parent, const std::string& path);
     GameObject* BuildInstance(const nlohmann::json& desc, Transform* parent, const std::string& parentPath);
-    void ApplyObjectSettings(GameObject* go, const nlohmann::json& desc, const std::string& path, bool isOverride);
+    void ApplyObjectSettings(GameObject* go, const nlohmann::json& desc, const std::string& path,
+                             bool isOverride);
     void ApplyTransform(GameObject* go, const nlohmann::json& desc, const std::string& path);
     void AddComponents(GameObject* go, const nlohmann::json& list, const std::string& path);
     void ApplyComponentFields(Component* c, const nlohmann::json& fields, const std::string& path,

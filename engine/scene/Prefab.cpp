@@ -18,7 +18,8 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent, bool worldPosit
             throw;
         }
         root->name += "(Clone)";
-        if (parent) root->transform()->SetParent(parent, worldPositionStays);
+        if (parent)
+            root->transform()->SetParent(parent, worldPositionStays);
     }
     World::Get().Awaken(root);
     return root;

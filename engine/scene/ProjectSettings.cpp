@@ -15,7 +15,8 @@ namespace {
 
 void DefineLayers(const nlohmann::json& doc) {
     auto layers = doc.find("layers");
-    if (layers == doc.end()) return;
+    if (layers == doc.end())
+        return;
     if (!layers->is_object())
         throw SceneLoadError("ProjectSettings.json: \"layers\" must map an index 0-31 to a name (value: " +
                              JsonExcerpt(*layers) + ")");
@@ -25,8 +26,8 @@ void DefineLayers(const nlohmann::json& doc) {
         if (ec != std::errc() || end != index.data() + index.size() || i < 0 || i >= Layers::COUNT)
             throw SceneLoadError("ProjectSettings.json: layer \"" + index + "\": expected an index 0-31");
         if (!name.is_string() || name.get<std::string>().empty())
-            throw SceneLoadError("ProjectSettings.json: layer \"" + index + "\": expected a name (value: " +
-                                 JsonExcerpt(name) + ")");
+            throw SceneLoadError("ProjectSettings.json: layer \"" + index +
+                                 "\": expected a name (value: " + JsonExcerpt(name) + ")");
         Layers::Define(i, name.get<std::string>());
     }
     // A name must pick one layer: with two, masks and lookups by name would disagree.
@@ -34,18 +35,21 @@ void DefineLayers(const nlohmann::json& doc) {
         std::string_view name = Layers::LayerToName(i);
         if (!name.empty() && Layers::NameToLayer(name) != i) {
             throw SceneLoadError("ProjectSettings.json: layer \"" + std::to_string(i) + "\": the name \"" +
-                                 std::string(name) + "\" is also layer " + std::to_string(Layers::NameToLayer(name)));
+                                 std::string(name) + "\" is also layer " +
+                                 std::to_string(Layers::NameToLayer(name)));
         }
     }
 }
 
 void DefineScreenShape(const nlohmann::json& doc) {
     auto shape = doc.find("screenShape");
-    if (shape == doc.end()) return;
+    if (shape == doc.end())
+        return;
     if (!shape->is_array() || shape->size() != 2 || !(*shape)[0].is_number() || !(*shape)[1].is_number() ||
         (*shape)[0].get<float>() <= 0.0f || (*shape)[1].get<float>() <= 0.0f) {
-        throw SceneLoadError("ProjectSettings.json: screenShape: expected [width, height], both above 0 (value: " +
-                             JsonExcerpt(*shape) + ")");
+        throw SceneLoadError(
+            "ProjectSettings.json: screenShape: expected [width, height], both above 0 (value: " +
+            JsonExcerpt(*shape) + ")");
     }
     Screen::designAspect = (*shape)[0].get<float>() / (*shape)[1].get<float>();
 }
@@ -56,7 +60,8 @@ void ProjectSettings::Load() {
     Layers::Reset();
     Screen::designAspect = 0.0f;
     auto text = Resources::Load<TextAsset>("ProjectSettings");
-    if (!text) return;
+    if (!text)
+        return;
     try {
         const nlohmann::json doc = ParseJsonFile(text->text, "ProjectSettings.json");
         DefineLayers(doc);

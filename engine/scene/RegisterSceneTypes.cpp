@@ -12,7 +12,8 @@ void RegisterSceneTypes() {
                                    auto doc = ParseJsonFile(f.bytes, f.path + ".json");
                                    auto root = doc.find("root");
                                    if (root == doc.end() || !root->is_object() || !root->contains("name")) {
-                                       throw SceneLoadError(f.path + ".json: a prefab needs \"root\": {\"name\": ...}");
+                                       throw SceneLoadError(
+                                           f.path + ".json: a prefab needs \"root\": {\"name\": ...}");
                                    }
                                    auto p = std::make_shared<Prefab>();
                                    p->root = std::move(*root);

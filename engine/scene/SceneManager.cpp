@@ -19,8 +19,8 @@ namespace {
 std::string TitleOf(int buildIndex) {
     const auto& scenes = BuildSettings::scenes();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes.size())) {
-        throw SceneLoadError("No scene at build index " + std::to_string(buildIndex) + ": Scenes/build.json lists " +
-                             std::to_string(scenes.size()));
+        throw SceneLoadError("No scene at build index " + std::to_string(buildIndex) +
+                             ": Scenes/build.json lists " + std::to_string(scenes.size()));
     }
     return scenes[static_cast<size_t>(buildIndex)];
 }
@@ -30,10 +30,15 @@ std::string TitleOf(int buildIndex) {
 class SceneLoad {
 public:
     SceneLoad(std::string title, LoadSceneMode mode, std::shared_ptr<AsyncOperation> op)
-        : title_(std::move(title)), file_("Scenes/" + title_), mode_(mode), op_(std::move(op)), builder_(file_) {}
+        : title_(std::move(title)),
+          file_("Scenes/" + title_),
+          mode_(mode),
+          op_(std::move(op)),
+          builder_(file_) {}
 
     ~SceneLoad() {
-        if (!activated_) Discard();
+        if (!activated_)
+            Discard();
     }
 
     void Fail(const std::string& what) {
@@ -57,7 +62,8 @@ public:
             return false;
         }
         op_->progress = 0.9f;
-        if (!op_->allowSceneActivation) return false;
+        if (!op_->allowSceneActivation)
+            return false;
         Activate();
         return true;
     }
@@ -65,7 +71,8 @@ public:
 private:
     void Read() {
         auto text = Resources::Load<TextAsset>(file_);
-        if (!text) throw SceneLoadError("No scene \"" + title_ + "\": " + file_ + ".json is not in the content");
+        if (!text)
+            throw SceneLoadError("No scene \"" + title_ + "\": " + file_ + ".json is not in the content");
         doc_ = ParseJsonFile(text->text, file_ + ".json");
         if (!doc_.is_object() || doc_.value("kind", "") != "scene") {
             throw SceneLoadError(file_ + ".json: not a scene file (expected \"kind\": \"scene\")");
@@ -89,7 +96,8 @@ private:
         if (mode_ == LoadSceneMode::SINGLE) {
             std::vector<Scene*> old;
             for (const auto& s : world.scenes()) {
-                if (s.get() != scene_ && s.get() != world.keptScene()) old.push_back(s.get());
+                if (s.get() != scene_ && s.get() != world.keptScene())
+                    old.push_back(s.get());
             }
             for (Scene* s : old) world.UnloadScene(s);
         }
@@ -114,8 +122,10 @@ private:
 
     void Discard() {
         builder_.DestroyBuilt();
-        if (staging_ && staging_->alive()) DestroyImmediate(staging_);
-        if (scene_) World::Get().UnloadScene(scene_);
+        if (staging_ && staging_->alive())
+            DestroyImmediate(staging_);
+        if (scene_)
+            World::Get().UnloadScene(scene_);
     }
 
     std::string title_;
@@ -145,7 +155,9 @@ void SceneManager::LoadScene(const std::string& title, LoadSceneMode mode) {
     }
 }
 
-void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) { LoadScene(TitleOf(buildIndex), mode); }
+void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    LoadScene(TitleOf(buildIndex), mode);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& title, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
@@ -157,14 +169,19 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
     return LoadSceneAsync(TitleOf(buildIndex), mode);
 }
 
-Scene* SceneManager::GetActiveScene() { return World::Get().activeScene(); }
+Scene* SceneManager::GetActiveScene() {
+    return World::Get().activeScene();
+}
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(BuildSettings::scenes().size()); }
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(BuildSettings::scenes().size());
+}
 
 void SceneManager::Update() {
     // One load at a time, one step a frame, in the order they were asked for.
     auto& q = Queue();
-    if (q.empty()) return;
+    if (q.empty())
+        return;
     bool finished = false;
     try {
         finished = q.front()->Step();
@@ -173,9 +190,12 @@ void SceneManager::Update() {
         q.front()->Fail(e.what());
         finished = true;
     }
-    if (finished) q.pop_front();
+    if (finished)
+        q.pop_front();
 }
 
-void SceneManager::Reset() { Queue().clear(); }
+void SceneManager::Reset() {
+    Queue().clear();
+}
 
 }  // namespace engine

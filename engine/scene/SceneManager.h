@@ -32,7 +32,8 @@ public:
     // Over frames, advanced by Update from the frame loop; errors are logged and set on the operation.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& title,
                                                           LoadSceneMode mode = LoadSceneMode::SINGLE);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::SINGLE);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                          LoadSceneMode mode = LoadSceneMode::SINGLE);
 
     static Scene* GetActiveScene();
     static int sceneCountInBuildSettings();

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/ui/PersistentCall.h"
 #include "engine/ui/Selectable.h"
-#include "engine/core/Event.h"
 
 namespace engine {
 

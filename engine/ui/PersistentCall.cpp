@@ -8,7 +8,8 @@ namespace engine {
 
 void PersistentCall::Invoke() const {
     GameObject* go = target.get();
-    if (!go) throw std::runtime_error("A wired call to \"" + method + "\" has no target object");
+    if (!go)
+        throw std::runtime_error("A wired call to \"" + method + "\" has no target object");
     for (Behaviour* b : go->GetComponents<Behaviour>()) {
         if (b->HasMethod(method)) {
             b->CallMethod(method);

@@ -5,10 +5,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Event.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/math/Rect.h"
 #include "engine/ui/PointerHandlers.h"
-#include "engine/core/Event.h"
 
 namespace engine {
 
@@ -28,7 +28,7 @@ public:
     MovementType movementType = MovementType::CLAMPED;
     bool inertia = true;
     float decelerationRate = 0.135f;  // the share of speed left after one second
-    Event<Vector2> onValueChanged;  // the normalized position, when the content moved
+    Event<Vector2> onValueChanged;    // the normalized position, when the content moved
 
     // 0 at the left / bottom end of the content, 1 at the right / top end.
     Vector2 normalizedPosition() const;

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/Event.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/core/Event.h"
 
 namespace engine {
 

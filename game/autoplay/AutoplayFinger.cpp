@@ -27,7 +27,10 @@ void AutoplayFinger::Feed(FingerStep::Kind kind, engine::Vector2 at) {
     at_ = at;
     pending_ = {kind, at};
     using S = FingerStep::Kind;
-    engine::Input::Feed({kind == S::PRESS ? K::MOUSE_DOWN : kind == S::MOVE ? K::MOUSE_MOVE : K::MOUSE_UP, 0, at});
+    engine::Input::Feed({kind == S::PRESS  ? K::MOUSE_DOWN
+                         : kind == S::MOVE ? K::MOUSE_MOVE
+                                           : K::MOUSE_UP,
+                         0, at});
     Step();
 }
 

@@ -44,7 +44,7 @@ bool PressButton(AutoplayFinger& finger, const char* name, const std::string& wh
     if (!button)
         return false;
     Say(what);
-        finger.Tap(ScreenPointOfRectCentre(*button->transform()));
+    finger.Tap(ScreenPointOfRectCentre(*button->transform()));
     return true;
 }
 
@@ -76,9 +76,11 @@ void ReadUntilPlayable(AutoplayFinger& finger, ScreenTouch& touch) {
 namespace {
 // The goal panel's button of that name, when it takes clicks.
 engine::Button* LiveGoalPanelButton(const StageManager& stage, const char* buttonName) {
-    if (!stage.goalCanvas) return nullptr;
+    if (!stage.goalCanvas)
+        return nullptr;
     for (engine::Button* button : stage.goalCanvas->GetComponentsInChildren<engine::Button>())
-        if (button->gameObject()->name == buttonName && button->IsInteractable()) return button;
+        if (button->gameObject()->name == buttonName && button->IsInteractable())
+            return button;
     return nullptr;
 }
 
@@ -110,7 +112,8 @@ StageManager& StageWithGoalPanel() {
 
 std::string PressNextWhenShown(AutoplayFinger& finger) {
     const StageManager& stage = StageWithGoalPanel();
-    const std::string next = stage.nextStageName.empty() ? StageManager::MAIN_SCENE_NAME : stage.nextStageName;
+    const std::string next =
+        stage.nextStageName.empty() ? StageManager::MAIN_SCENE_NAME : stage.nextStageName;
     return LeaveByGoalPanel(finger, stage, "Next Scene Button", next, "press the goal panel's next button");
 }
 

@@ -23,7 +23,9 @@ namespace game {
 namespace {
 constexpr int STEP_FRAMES = 600;  // ten seconds at 60 frames per second for any one step
 
-void Say(const std::string& line) { engine::Log("Autoplay: " + line); }
+void Say(const std::string& line) {
+    engine::Log("Autoplay: " + line);
+}
 
 std::string ActiveScene() {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
@@ -40,7 +42,8 @@ T* Shown(const char* name) {
 bool DeclineSignIn(AutoplayFinger& finger) {
     engine::GameObject* go = engine::GameObject::Find("Refuse Button");
     auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
-    if (!button || !button->IsInteractable()) return false;
+    if (!button || !button->IsInteractable())
+        return false;
     Say("decline the sign-in");
     finger.Tap(ScreenPointOfRectCentre(*go->transform()));
     return true;
@@ -48,7 +51,8 @@ bool DeclineSignIn(AutoplayFinger& finger) {
 
 StageStatus* FirstUnlocked(const StageSelectionList& list, int& page) {
     for (size_t p = 0; p < list.stageSelectionPanelList.size(); ++p) {
-        if (!list.stageSelectionPanelList[p]) continue;
+        if (!list.stageSelectionPanelList[p])
+            continue;
         for (StageStatus* entry : list.stageSelectionPanelList[p]->stageList) {
             if (entry && entry->curStatus == StageCompletionStatus::UNLOCKED) {
                 page = static_cast<int>(p);
@@ -68,8 +72,10 @@ namespace {
 // Steps until `ready` holds, declining sign-ins on the way; false when the step's frames run out.
 bool StepUntil(AutoplayFinger& finger, const std::function<bool()>& ready) {
     for (int i = 0; i < STEP_FRAMES; ++i) {
-        if (ready()) return true;
-        if (!DeclineSignIn(finger)) finger.Step();
+        if (ready())
+            return true;
+        if (!DeclineSignIn(finger))
+            finger.Step();
     }
     return ready();
 }
@@ -78,13 +84,19 @@ bool StepUntil(AutoplayFinger& finger, const std::function<bool()>& ready) {
 std::string MenuAutoplay::OpenFirstUnlockedStage() {
     if (ActiveScene() != StageManager::MAIN_SCENE_NAME)
         Step("start at the main menu", "the first scene is \"" + ActiveScene() + "\"");
-    auto play = [] { auto* b = Shown<MainPanelButton>("Play Button"); return b && b->isInteractive ? b : nullptr; };
+    auto play = [] {
+        auto* b = Shown<MainPanelButton>("Play Button");
+        return b && b->isInteractive ? b : nullptr;
+    };
     if (!StepUntil(finger_, [&] { return play() != nullptr; }))
         Step("play", "the main panel's play button never became usable");
     Say("press play");
     finger_.Tap(ScreenPointOfRectCentre(*play()->transform()));
 
-    auto story = [] { auto* b = Shown<ContentSelectionButton>("Story Button"); return b && b->isInteractive ? b : nullptr; };
+    auto story = [] {
+        auto* b = Shown<ContentSelectionButton>("Story Button");
+        return b && b->isInteractive ? b : nullptr;
+    };
     if (!StepUntil(finger_, [&] { return story() != nullptr; }))
         Step("the story", "the play panel's story button never became usable");
     Say("choose the story");
@@ -95,7 +107,8 @@ std::string MenuAutoplay::OpenFirstUnlockedStage() {
         Step("the day", "the story's stage list never showed");
     int page = 0;
     StageStatus* entry = FirstUnlocked(*list(), page);
-    if (!entry) Step("the day", "no story stage is unlocked");
+    if (!entry)
+        Step("the day", "no story stage is unlocked");
     if (list()->curDay != page) {
         DaySelectionButton* day = list()->daySelButtonList[static_cast<size_t>(page)];
         Say("choose day " + std::to_string(page + 1));
@@ -109,7 +122,8 @@ std::string MenuAutoplay::OpenFirstUnlockedStage() {
     if (!StepUntil(finger_, [&] { return ActiveScene() != StageManager::MAIN_SCENE_NAME; }))
         Step("the entry", "the tap on " + entry->stageName + " loaded no scene");
     finger_.Step();
-    if (ActiveScene() != target) Step("the entry", "the tap loaded \"" + ActiveScene() + "\", not \"" + target + "\"");
+    if (ActiveScene() != target)
+        Step("the entry", "the tap loaded \"" + ActiveScene() + "\", not \"" + target + "\"");
     Say("stage " + target + " started");
     return target;
 }

@@ -6,9 +6,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/core/World.h"
 #include "game/midnight/InteractablePanel.h"
 #include "game/midnight/InteractableTextHanger.h"
 #include "game/midnight/InteractableTextShelf.h"
@@ -19,7 +19,9 @@ namespace game {
 
 namespace {
 
-void Say(const std::string& line) { engine::Log("Autoplay: " + line); }
+void Say(const std::string& line) {
+    engine::Log("Autoplay: " + line);
+}
 
 std::string ActiveTitle() {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
@@ -46,7 +48,9 @@ std::vector<T*> ActiveOf() {
 
 }  // namespace
 
-bool IsMidnightScene() { return MidnightManager::Find() != nullptr; }
+bool IsMidnightScene() {
+    return MidnightManager::Find() != nullptr;
+}
 
 std::string MidnightAutoplay::Play() {
     manager_ = MidnightManager::Find();
@@ -70,7 +74,8 @@ std::string MidnightAutoplay::Play() {
 bool MidnightAutoplay::FlingOne() {
     std::vector<WipeablePanel*> panels = ActiveOf<WipeablePanel>();
     for (WipeablePanel* p : panels)
-        if (!p->outOfBounds() && !p->isBeingDragged() && p->velocity().magnitude() > WipeablePanel::velThreshold)
+        if (!p->outOfBounds() && !p->isBeingDragged() &&
+            p->velocity().magnitude() > WipeablePanel::velThreshold)
             return false;  // one is still flying: wait for it
     for (WipeablePanel* panel : panels) {
         if (panel->outOfBounds() || panel->velocity().magnitude() > WipeablePanel::velThreshold)
@@ -131,7 +136,8 @@ bool MidnightAutoplay::ArrangeShelf(InteractableTextShelf& shelf) {
 
 int RunMidnightAutoplay(engine::Engine& engine, int frameBudget) {
     try {
-        MidnightAutoplay autoplay(engine, frameBudget < 0 ? MidnightAutoplay::DEFAULT_FRAME_BUDGET : frameBudget);
+        MidnightAutoplay autoplay(engine,
+                                  frameBudget < 0 ? MidnightAutoplay::DEFAULT_FRAME_BUDGET : frameBudget);
         Say("next scene " + autoplay.Play() + " started");
         return 0;
     } catch (const std::exception& e) {

@@ -18,9 +18,9 @@
 #include "game/input/Viewport.h"
 #include "game/puzzle/GoalManager.h"
 #include "game/puzzle/Item.h"
+#include "game/shapes/ShapeTable.h"
 #include "game/shelf/ItemOnShelf.h"
 #include "game/shelf/ItemShelf.h"
-#include "game/shapes/ShapeTable.h"
 #include "game/stage/StageManager.h"
 
 namespace game {
@@ -212,9 +212,8 @@ int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot
     const std::filesystem::path shapes = contentRoot / "Shapes";
     try {
         if (!std::filesystem::is_directory(shapes))
-            throw std::runtime_error(
-                "no shape definitions in " + shapes.string() +
-                ": the autoplay solves stages with the content's shape definitions");
+            throw std::runtime_error("no shape definitions in " + shapes.string() +
+                                     ": the autoplay solves stages with the content's shape definitions");
         const int budget = frameBudget < 0 ? StageAutoplay::DEFAULT_FRAME_BUDGET : frameBudget;
         engine::Scene* first = engine::SceneManager::GetActiveScene();
         if (first && first->name == StageManager::MAIN_SCENE_NAME) {

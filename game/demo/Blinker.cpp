@@ -12,7 +12,9 @@ void Blinker::Reflect(engine::FieldVisitor& v) {
     v("spawn", spawn);
 }
 
-void Blinker::Start() { StartCoroutine(Blink()); }
+void Blinker::Start() {
+    StartCoroutine(Blink());
+}
 
 engine::Coroutine Blinker::Blink() {
     for (int i = 0; i < blinks; ++i) {

@@ -60,7 +60,8 @@ void OnScreenHandle::LateUpdate() {
     const engine::Vector2 half = gameObject()->rectTransform()->rect().size() * 0.5f;
     const engine::Vector3 scale = transform()->lossyScale();
     const engine::Vector2 side = OutwardSide();
-    transform()->SetPosition({ui.x + side.x * half.x * scale.x, ui.y + side.y * half.y * scale.y, floatingPosZ});
+    transform()->SetPosition(
+        {ui.x + side.x * half.x * scale.x, ui.y + side.y * half.y * scale.y, floatingPosZ});
 
     const engine::Vector3 v = curCam->WorldToViewportPoint(p);
     const bool inView = v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f;

@@ -33,14 +33,22 @@ engine::Vector3 Pivot::HandlePoint() const {
 
 engine::Vector2 Pivot::OutwardSide() const {
     switch (pivotType) {
-        case PivotType::LT: return {-1, 1};
-        case PivotType::LB: return {-1, -1};
-        case PivotType::RT: return {1, 1};
-        case PivotType::RB: return {1, -1};
-        case PivotType::L: return {-1, 0};
-        case PivotType::R: return {1, 0};
-        case PivotType::T: return {0, 1};
-        case PivotType::B: return {0, -1};
+        case PivotType::LT:
+            return {-1, 1};
+        case PivotType::LB:
+            return {-1, -1};
+        case PivotType::RT:
+            return {1, 1};
+        case PivotType::RB:
+            return {1, -1};
+        case PivotType::L:
+            return {-1, 0};
+        case PivotType::R:
+            return {1, 0};
+        case PivotType::T:
+            return {0, 1};
+        case PivotType::B:
+            return {0, -1};
     }
     return {};
 }

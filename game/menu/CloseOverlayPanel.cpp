@@ -9,11 +9,13 @@ namespace game {
 
 void CloseOverlayPanel::Start() {
     if (!mm)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME)) mm = go->GetComponent<MainMenuManager>();
+        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
+            mm = go->GetComponent<MainMenuManager>();
 }
 
 void CloseOverlayPanel::OnPointerClick(engine::PointerEventData&) {
-    if (!mm) return;
+    if (!mm)
+        return;
     mm->ChangeClosePanelStatus(false);
     mm->ChangeRatePanelStatus(false);
     mm->ChangeLanguagePanelStatus(false);

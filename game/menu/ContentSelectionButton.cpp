@@ -8,7 +8,9 @@
 
 namespace game {
 
-void ContentSelectionButton::OnEnable() { RefreshInteractive(); }
+void ContentSelectionButton::OnEnable() {
+    RefreshInteractive();
+}
 
 void ContentSelectionButton::RefreshInteractive() {
     if (index == STORY)
@@ -20,7 +22,8 @@ void ContentSelectionButton::RefreshInteractive() {
 void ContentSelectionButton::SetIsInteractive(bool newIsInteractive) {
     isInteractive = newIsInteractive;
     auto paint = [](engine::Graphic* g, engine::Color c) {
-        if (g) g->SetColor(c);
+        if (g)
+            g->SetColor(c);
     };
     paint(outlineImage, newIsInteractive ? idleInfoColor : disabledColor);
     paint(infoText, newIsInteractive ? idleInfoColor : disabledColor);
@@ -29,10 +32,13 @@ void ContentSelectionButton::SetIsInteractive(bool newIsInteractive) {
     paint(completionRateText, newIsInteractive ? idleCompletionRateColor : disabledColor);
 }
 
-void ContentSelectionButton::OnPressed() { menu::Fire(buttonAnim, "Pressed"); }
+void ContentSelectionButton::OnPressed() {
+    menu::Fire(buttonAnim, "Pressed");
+}
 
 void ContentSelectionButton::OnPressedWhileNotInteractive() {
-    if (index == EXTRA) menu::Notice(CloudNotificationType::NEGATIVE, "FINISH_KAV_FIRST");
+    if (index == EXTRA)
+        menu::Notice(CloudNotificationType::NEGATIVE, "FINISH_KAV_FIRST");
 }
 
 void ContentSelectionButton::OnReleased(bool inside) {
@@ -40,9 +46,11 @@ void ContentSelectionButton::OnReleased(bool inside) {
         menu::Fire(buttonAnim, "Normal");
         return;
     }
-    if (mainMenuManager) mainMenuManager->PlayUIPositiveSound();
+    if (mainMenuManager)
+        mainMenuManager->PlayUIPositiveSound();
     isInteractive = false;
-    if (playPanel) playPanel->OpenStageSelectionList(index);
+    if (playPanel)
+        playPanel->OpenStageSelectionList(index);
 }
 
 void ContentSelectionButton::Reflect(engine::FieldVisitor& v) {

@@ -12,8 +12,10 @@ namespace game {
 void DayScrollView::Awake() {
     engine::Transform* up = transform()->parent();
     up = up ? up->parent() : nullptr;
-    if (!stageSelList && up) stageSelList = up->gameObject()->GetComponent<StageSelectionList>();
-    if (!stageSelList || !content) return;
+    if (!stageSelList && up)
+        stageSelList = up->gameObject()->GetComponent<StageSelectionList>();
+    if (!stageSelList || !content)
+        return;
     const auto& buttons = stageSelList->daySelButtonList;
     buttonNum = static_cast<int>(buttons.size());
     startPos = content->anchoredPosition().x;
@@ -23,18 +25,21 @@ void DayScrollView::Awake() {
 }
 
 void DayScrollView::OnEnable() {
-    if (stageSelList) SetDestination(stageSelList->curDay);
+    if (stageSelList)
+        SetDestination(stageSelList->curDay);
 }
 
 void DayScrollView::SetDestination(int day) {
     // A strip of one day has nowhere to scroll.
-    destination = buttonNum > 1 ? startPos + (endPos - startPos) / static_cast<float>(buttonNum - 1) * static_cast<float>(day)
+    destination = buttonNum > 1 ? startPos + (endPos - startPos) / static_cast<float>(buttonNum - 1) *
+                                                 static_cast<float>(day)
                                 : startPos;
     autoScrolling = true;
 }
 
 void DayScrollView::FixedUpdate() {
-    if (!autoScrolling || !content) return;
+    if (!autoScrolling || !content)
+        return;
     engine::Vector2 p = content->anchoredPosition();
     if (std::fabs(p.x - destination) > threshold) {
         p.x += (destination - p.x) * interpolation;

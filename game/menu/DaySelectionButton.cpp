@@ -9,31 +9,41 @@
 namespace game {
 
 void DaySelectionButton::Awake() {
-    if (!button) button = GetComponent<engine::Button>();
-    if (button) button->onClick.AddListener([this] { OnButtonClicked(); });
+    if (!button)
+        button = GetComponent<engine::Button>();
+    if (button)
+        button->onClick.AddListener([this] { OnButtonClicked(); });
 }
 
 void DaySelectionButton::Start() {
     engine::Transform* t = transform();
     for (int up = 0; up < 3 && t; ++up) t = t->parent();
-    if (!dayScrollView && t) dayScrollView = t->gameObject()->GetComponent<DayScrollView>();
+    if (!dayScrollView && t)
+        dayScrollView = t->gameObject()->GetComponent<DayScrollView>();
 }
 
 void DaySelectionButton::OnPointerDown(engine::PointerEventData&) {
-    if (dayScrollView) dayScrollView->OnButtonPointerDown();
+    if (dayScrollView)
+        dayScrollView->OnButtonPointerDown();
 }
 
-void DaySelectionButton::SetStageSelectionList(StageSelectionList* list) { stageSelList = list; }
+void DaySelectionButton::SetStageSelectionList(StageSelectionList* list) {
+    stageSelList = list;
+}
 
 void DaySelectionButton::OnButtonClicked() {
-    if (stageSelList) stageSelList->OnDayButtonClicked(day);
-    if (dayScrollView) dayScrollView->SetDestination(day);
+    if (stageSelList)
+        stageSelList->OnDayButtonClicked(day);
+    if (dayScrollView)
+        dayScrollView->SetDestination(day);
 }
 
 void DaySelectionButton::SetButtonStatus(bool selected) {
     menu::SetInteractable(button, !selected);
-    if (bg) menu::SetShown(bg->gameObject(), selected);
-    if (text) text->SetColor(selected ? textSelectedColor : textUnselectedColor);
+    if (bg)
+        menu::SetShown(bg->gameObject(), selected);
+    if (text)
+        text->SetColor(selected ? textSelectedColor : textUnselectedColor);
 }
 
 void DaySelectionButton::Reflect(engine::FieldVisitor& v) {

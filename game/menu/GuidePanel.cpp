@@ -12,7 +12,8 @@ namespace game {
 
 namespace {
 void PlayFromStart(engine::AudioSource* source) {
-    if (source) source->Play();
+    if (source)
+        source->Play();
 }
 }  // namespace
 
@@ -27,7 +28,8 @@ void GuidePanel::OnEnable() {
     if (isInGameGuide) {
         gameManager = engine::GameObject::Find("Game Manager");
         screenTouch = gameManager ? gameManager->GetComponent<ScreenTouch>() : nullptr;
-        if (screenTouch) screenTouch->isGuideOpened = true;
+        if (screenTouch)
+            screenTouch->isGuideOpened = true;
     }
     for (engine::GameObject* page : panelList) menu::SetShown(page, false);
     curPage = nullptr;
@@ -35,17 +37,24 @@ void GuidePanel::OnEnable() {
 }
 
 void GuidePanel::OpenPage(int direction) {
-    if (curPage) menu::SetShown(curPage, false);
+    if (curPage)
+        menu::SetShown(curPage, false);
     curPageNumber += direction;
     const int count = static_cast<int>(panelList.size());
-    curPage = curPageNumber >= 0 && curPageNumber < count ? panelList[static_cast<size_t>(curPageNumber)].get() : nullptr;
+    curPage = curPageNumber >= 0 && curPageNumber < count
+                  ? panelList[static_cast<size_t>(curPageNumber)].get()
+                  : nullptr;
     menu::SetShown(curPage, true);
     const bool first = curPageNumber == 0;
     const bool last = !first && count == curPageNumber + 1;
-    if (prevButton) menu::SetShown(prevButton->gameObject(), !first);
-    if (nextButton) menu::SetShown(nextButton->gameObject(), !last);
-    if (doneButton) menu::SetShown(doneButton->gameObject(), last);
-    if (backButton) menu::SetShown(backButton->gameObject(), !last);
+    if (prevButton)
+        menu::SetShown(prevButton->gameObject(), !first);
+    if (nextButton)
+        menu::SetShown(nextButton->gameObject(), !last);
+    if (doneButton)
+        menu::SetShown(doneButton->gameObject(), last);
+    if (backButton)
+        menu::SetShown(backButton->gameObject(), !last);
 }
 
 void GuidePanel::OnPrevButtonClicked() {
@@ -75,11 +84,14 @@ void GuidePanel::ReturnToGame() {
         screenTouch->isGuideOpened = false;
     }
     if (gameManager) {
-        if (auto* stage = gameManager->GetComponent<StageManager>()) stage->SetButtonInteractable(true);
-        if (auto* hints = gameManager->GetComponent<HintManager>()) hints->ShowNextHint();
+        if (auto* stage = gameManager->GetComponent<StageManager>())
+            stage->SetButtonInteractable(true);
+        if (auto* hints = gameManager->GetComponent<HintManager>())
+            hints->ShowNextHint();
     }
     if (engine::GameObject* camera = engine::GameObject::Find("UI Camera"))
-        if (auto* uicm = camera->GetComponent<UICameraManager>()) uicm->DisableBlur();
+        if (auto* uicm = camera->GetComponent<UICameraManager>())
+            uicm->DisableBlur();
 }
 
 void GuidePanel::Reflect(engine::FieldVisitor& v) {

@@ -11,18 +11,22 @@ namespace game {
 
 void HowToPanel::Awake() {
     if (!mainMenuManager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME)) mainMenuManager = go->GetComponent<MainMenuManager>();
+        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
+            mainMenuManager = go->GetComponent<MainMenuManager>();
     if (!mainPanel)
-        if (auto* go = engine::GameObject::Find("Main Panel")) mainPanel = go->GetComponent<MainPanel>();
+        if (auto* go = engine::GameObject::Find("Main Panel"))
+            mainPanel = go->GetComponent<MainPanel>();
     for (size_t i = 0; i < buttonList.size(); ++i) {
-        if (!buttonList[i]) continue;
+        if (!buttonList[i])
+            continue;
         buttonList[i]->index = static_cast<int>(i);
         menu::SetShown(buttonList[i]->gameObject(), false);
     }
 }
 
 void HowToPanel::OnEnable() {
-    if (mainMenuManager) mainMenuManager->PauseRandomGlitch();
+    if (mainMenuManager)
+        mainMenuManager->PauseRandomGlitch();
     StartCoroutine(OpenSectionButtons());
 }
 
@@ -30,29 +34,51 @@ engine::Coroutine HowToPanel::OpenSectionButtons() {
     menu::RequestSmooth();
     for (SectionButton* button : buttonList) {
         co_await engine::WaitForSeconds(buttonAnimationGap);
-        if (button) menu::SetShown(button->gameObject(), true);
+        if (button)
+            menu::SetShown(button->gameObject(), true);
     }
     menu::RequestOptimized(2.0f);
 }
 
 void HowToPanel::SetButtonsInteractive(bool interactive) {
     for (SectionButton* button : buttonList)
-        if (button) button->isInteractive = interactive;
+        if (button)
+            button->isInteractive = interactive;
 }
 
 void HowToPanel::ShowGuide(int index) {
     SetButtonsInteractive(false);
     for (GuidePanel* guide : contentList)
-        if (guide) menu::SetShown(guide->gameObject(), false);
-    GuidePanel* guide = index >= 0 && index < static_cast<int>(contentList.size()) ? contentList[static_cast<size_t>(index)].get() : nullptr;
+        if (guide)
+            menu::SetShown(guide->gameObject(), false);
+    GuidePanel* guide = index >= 0 && index < static_cast<int>(contentList.size())
+                            ? contentList[static_cast<size_t>(index)].get()
+                            : nullptr;
     for (engine::Button* button : {prevButton.get(), nextButton.get(), doneButton.get(), backButton.get()})
-        if (button) button->onClick.RemoveAllListeners();
+        if (button)
+            button->onClick.RemoveAllListeners();
     if (guide) {
         engine::Ref<GuidePanel> g(guide);
-        if (prevButton) prevButton->onClick.AddListener([g] { if (g) g->OnPrevButtonClicked(); });
-        if (nextButton) nextButton->onClick.AddListener([g] { if (g) g->OnNextButtonClicked(); });
-        if (doneButton) doneButton->onClick.AddListener([g] { if (g) g->OnDoneButtonClicked(); });
-        if (backButton) backButton->onClick.AddListener([g] { if (g) g->OnDoneButtonClicked(); });
+        if (prevButton)
+            prevButton->onClick.AddListener([g] {
+                if (g)
+                    g->OnPrevButtonClicked();
+            });
+        if (nextButton)
+            nextButton->onClick.AddListener([g] {
+                if (g)
+                    g->OnNextButtonClicked();
+            });
+        if (doneButton)
+            doneButton->onClick.AddListener([g] {
+                if (g)
+                    g->OnDoneButtonClicked();
+            });
+        if (backButton)
+            backButton->onClick.AddListener([g] {
+                if (g)
+                    g->OnDoneButtonClicked();
+            });
         menu::SetShown(guide->gameObject(), true);
     }
     menu::RequestSmooth();
@@ -72,13 +98,16 @@ engine::Coroutine HowToPanel::OpenMainPanelCoroutine() {
     SetButtonsInteractive(false);
     for (SectionButton* button : buttonList) {
         co_await engine::WaitForSeconds(buttonAnimationGap);
-        if (button) menu::Fire(button->buttonAnim, "Close");
+        if (button)
+            menu::Fire(button->buttonAnim, "Close");
     }
     co_await engine::WaitForSeconds(openMainDelay * 0.5f);
     menu::RequestOptimized();
     for (SectionButton* button : buttonList)
-        if (button) menu::SetShown(button->gameObject(), false);
-    if (mainMenuManager) mainMenuManager->ResumeRandomGlitch();
+        if (button)
+            menu::SetShown(button->gameObject(), false);
+    if (mainMenuManager)
+        mainMenuManager->ResumeRandomGlitch();
     ShowMainPanelInstead();
 }
 

@@ -19,7 +19,8 @@ using engine::Prefs;
 
 void InnerLeaderboardButton::Start() {
     if (!mainMenuManager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME)) mainMenuManager = go->GetComponent<MainMenuManager>();
+        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
+            mainMenuManager = go->GetComponent<MainMenuManager>();
 }
 
 void InnerLeaderboardButton::OnEnable() {
@@ -34,39 +35,49 @@ void InnerLeaderboardButton::SetGameStatus(LeaderboardPanel* panel, bool allClea
 }
 
 void InnerLeaderboardButton::Paint(engine::Color c) {
-    if (image) image->SetColor(c);
-    if (text) text->SetColor(c);
+    if (image)
+        image->SetColor(c);
+    if (text)
+        text->SetColor(c);
 }
 
 void InnerLeaderboardButton::SetInteractive(bool interactive) {
     isInteractive = interactive;
     Paint(interactive ? idleColor : disabledColor);
-    if (!interactive) menu::SetShown(lboardUpdateIndicator2, false);
+    if (!interactive)
+        menu::SetShown(lboardUpdateIndicator2, false);
 }
 
-void InnerLeaderboardButton::OnPressed() { Paint(pressedColor); }
+void InnerLeaderboardButton::OnPressed() {
+    Paint(pressedColor);
+}
 
 void InnerLeaderboardButton::OnReleased(bool inside) {
     Paint(idleColor);
-    if (!inside) return;
+    if (!inside)
+        return;
     if (!isAllCleared) {
         menu::SetShown(warningPanel, true);
     } else {
-        if (Prefs::GetInt(SaveAndLoad::LBOARD_UPDATE_CHECKED_2, 0) == 0) Prefs::SetInt(SaveAndLoad::LBOARD_UPDATE_CHECKED_2, 1);
+        if (Prefs::GetInt(SaveAndLoad::LBOARD_UPDATE_CHECKED_2, 0) == 0)
+            Prefs::SetInt(SaveAndLoad::LBOARD_UPDATE_CHECKED_2, 1);
         menu::SetShown(lboardUpdateIndicator2, false);
         SetInteractive(false);
         if (engine::Application::internetReachable) {
             engine::Ref<InnerLeaderboardButton> self(this);
-            GPGSManager::GetInstance()->GetAuthenticated(std::function<void(bool, bool)>([self](bool ok, bool prev) {
-                if (self) self->OnAuthenticated(ok, prev);
-            }));
+            GPGSManager::GetInstance()->GetAuthenticated(
+                std::function<void(bool, bool)>([self](bool ok, bool prev) {
+                    if (self)
+                        self->OnAuthenticated(ok, prev);
+                }));
         } else {
             menu::Notice(CloudNotificationType::NEGATIVE, "INTERNET_NOT_CONNECTED");
             engine::Log("Internet Not Connected");
             SetInteractive(true);
         }
     }
-    if (mainMenuManager) mainMenuManager->PlayUIPositiveSound();
+    if (mainMenuManager)
+        mainMenuManager->PlayUIPositiveSound();
 }
 
 void InnerLeaderboardButton::OnAuthenticated(bool authenticated, bool prevAuthenticated) {
@@ -77,42 +88,50 @@ void InnerLeaderboardButton::OnAuthenticated(bool authenticated, bool prevAuthen
         const int attempt = ++attempt_;
         engine::Ref<InnerLeaderboardButton> self(this);
         auto loaded = [self, attempt](LeaderboardType type, const ScorePage& page) {
-            if (self && self->attempt_ == attempt) self->OnLeaderboardLoaded(type, page);
+            if (self && self->attempt_ == attempt)
+                self->OnLeaderboardLoaded(type, page);
         };
         GPGSManager::GetInstance()->LoadLeaderboard(LeaderboardType::FIRST_PLAY, loaded);
         GPGSManager::GetInstance()->LoadLeaderboard(LeaderboardType::BEST_PLAY, loaded);
-        if (!prevAuthenticated && mainMenuManager) mainMenuManager->UpdateStageInfo(true);
+        if (!prevAuthenticated && mainMenuManager)
+            mainMenuManager->UpdateStageInfo(true);
     } else {
         menu::Notice(CloudNotificationType::NEGATIVE, "AUTHENTICATION_FAILED");
         engine::Log("Authentication Failed");
         SetInteractive(true);
     }
     if (superTestMode) {
-        if (leaderboardPanel) leaderboardPanel->ShowLeaderboard();
+        if (leaderboardPanel)
+            leaderboardPanel->ShowLeaderboard();
         SetInteractive(true);
     }
 }
 
 void InnerLeaderboardButton::OnLeaderboardLoaded(LeaderboardType type, const ScorePage& data) {
-    if (loadingLboardState == LoadingLboardState::FAILED) return;
+    if (loadingLboardState == LoadingLboardState::FAILED)
+        return;
     if (!data.valid) {
         loadingLboardState = LoadingLboardState::FAILED;
         menu::Notice(CloudNotificationType::NEGATIVE, "LOAD_LBOARD_FAILED");
         SetInteractive(true);
         return;
     }
-    if (innerLboardPanel) innerLboardPanel->UpdateLboardScrollview(type, data);
-    engine::Log(std::string("OnLeaderboardLoaded - ") + (type == LeaderboardType::FIRST_PLAY ? "FP: " : "BP: ") +
-                std::to_string(data.scores.size()));
+    if (innerLboardPanel)
+        innerLboardPanel->UpdateLboardScrollview(type, data);
+    engine::Log(std::string("OnLeaderboardLoaded - ") +
+                (type == LeaderboardType::FIRST_PLAY ? "FP: " : "BP: ") + std::to_string(data.scores.size()));
     isInteractive = true;
 }
 
 void InnerLeaderboardButton::OnLboardScrollviewUpdated(bool success) {
     SetInteractive(true);
-    if (success && leaderboardPanel) leaderboardPanel->ShowLeaderboard();
+    if (success && leaderboardPanel)
+        leaderboardPanel->ShowLeaderboard();
 }
 
-void InnerLeaderboardButton::CloseWarningPanel() { menu::SetShown(warningPanel, false); }
+void InnerLeaderboardButton::CloseWarningPanel() {
+    menu::SetShown(warningPanel, false);
+}
 
 void InnerLeaderboardButton::Reflect(engine::FieldVisitor& v) {
     Behaviour::Reflect(v);

@@ -14,7 +14,8 @@ namespace game {
 
 namespace {
 void SetText(engine::Text* text, const std::string& value) {
-    if (text) text->SetText(value);
+    if (text)
+        text->SetText(value);
 }
 }  // namespace
 
@@ -29,10 +30,14 @@ void InnerLeaderboardPanel::OnModeButtonClicked(int type) {
     const bool fp = type == static_cast<int>(LeaderboardType::FIRST_PLAY);
     menu::SetInteractable(fpButton, !fp);
     menu::SetInteractable(bpButton, fp);
-    if (fpButtonImage) fpButtonImage->SetColor(fp ? selectedImageColor : idleImageColor);
-    if (bpButtonImage) bpButtonImage->SetColor(fp ? idleImageColor : selectedImageColor);
-    if (fpButtonText) fpButtonText->SetColor(fp ? selectedTextColor : idleTextColor);
-    if (bpButtonText) bpButtonText->SetColor(fp ? idleTextColor : selectedTextColor);
+    if (fpButtonImage)
+        fpButtonImage->SetColor(fp ? selectedImageColor : idleImageColor);
+    if (bpButtonImage)
+        bpButtonImage->SetColor(fp ? idleImageColor : selectedImageColor);
+    if (fpButtonText)
+        fpButtonText->SetColor(fp ? selectedTextColor : idleTextColor);
+    if (bpButtonText)
+        bpButtonText->SetColor(fp ? idleTextColor : selectedTextColor);
     menu::SetShown(fpPanel, fp);
     menu::SetShown(bpPanel, !fp);
 }
@@ -41,10 +46,12 @@ void InnerLeaderboardPanel::UpdateLboardScrollview(LeaderboardType type, const S
     std::vector<std::string> ids;
     for (const ScoreEntry& score : data.scores) ids.push_back(score.playerId);
     engine::Ref<InnerLeaderboardPanel> self(this);
-    GPGSManager::GetInstance()->LoadUsers(type, data, ids, [self](LeaderboardType t, const ScorePage& page,
-                                                                 const std::optional<std::vector<PlayerProfile>>& p) {
-        if (self) self->OnUsersLoaded(t, page, p);
-    });
+    GPGSManager::GetInstance()->LoadUsers(
+        type, data, ids,
+        [self](LeaderboardType t, const ScorePage& page, const std::optional<std::vector<PlayerProfile>>& p) {
+            if (self)
+                self->OnUsersLoaded(t, page, p);
+        });
 }
 
 void InnerLeaderboardPanel::OnUsersLoaded(LeaderboardType type, const ScorePage& data,
@@ -62,7 +69,8 @@ void InnerLeaderboardPanel::OnUsersLoaded(LeaderboardType type, const ScorePage&
         for (size_t i = 0; i < rows.size(); ++i) {
             engine::GameObject* go = engine::Instantiate(*playerRankPanelPrefab, content);
             go->rectTransform()->SetAnchoredPosition({0.0f, -ROW_HEIGHT * static_cast<float>(i)});
-            if (auto* row = go->GetComponent<PlayerRankPanel>()) row->Fill(rows[i]);
+            if (auto* row = go->GetComponent<PlayerRankPanel>())
+                row->Fill(rows[i]);
         }
     }
     const char* board = fp ? "FIRST_PLAY" : "BEST_PLAY";
@@ -71,10 +79,11 @@ void InnerLeaderboardPanel::OnUsersLoaded(LeaderboardType type, const ScorePage&
         menu::SetShown(fp ? fpMyInnerPanel : bpMyInnerPanel, true);
         menu::SetShown(fp ? fpWarningText : bpWarningText, false);
         SetText(fp ? fpMyRank : bpMyRank, std::to_string(data.playerScore->rank));
-        SetText(fp ? fpMyUsedItem : bpMyUsedItem, UsedOfTotal(static_cast<int>(v.usedItems), totalItemNum, " / "));
+        SetText(fp ? fpMyUsedItem : bpMyUsedItem,
+                UsedOfTotal(static_cast<int>(v.usedItems), totalItemNum, " / "));
         SetText(fp ? fpMyClearTime : bpMyClearTime, HourMinSecText(v.seconds));
-        engine::Log(std::string("Local User Score (") + board + "): #" + std::to_string(data.playerScore->rank) + ", " +
-                    std::to_string(data.playerScore->value));
+        engine::Log(std::string("Local User Score (") + board + "): #" +
+                    std::to_string(data.playerScore->rank) + ", " + std::to_string(data.playerScore->value));
     } else {
         menu::SetShown(fp ? fpMyInnerPanel : bpMyInnerPanel, false);
         menu::SetShown(fp ? fpWarningText : bpWarningText, true);
@@ -82,7 +91,8 @@ void InnerLeaderboardPanel::OnUsersLoaded(LeaderboardType type, const ScorePage&
     }
     if (oneScrollviewUpdated) {
         oneScrollviewUpdated = false;
-        if (innerLboardButton) innerLboardButton->OnLboardScrollviewUpdated(true);
+        if (innerLboardButton)
+            innerLboardButton->OnLboardScrollviewUpdated(true);
     } else {
         oneScrollviewUpdated = true;
     }

@@ -6,7 +6,8 @@ namespace game {
 
 void LanguagePanel::ResetLanguageButtons(const std::string& targetLang) {
     for (LanguageSelectionButton* button : languageButtonList)
-        if (button) button->ChangeButtonInteractable(button->language != targetLang);
+        if (button)
+            button->ChangeButtonInteractable(button->language != targetLang);
 }
 
 void LanguagePanel::Reflect(engine::FieldVisitor& v) {

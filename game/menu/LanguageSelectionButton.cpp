@@ -8,10 +8,14 @@ namespace game {
 
 void LanguageSelectionButton::Start() {
     if (!mainMenuManager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME)) mainMenuManager = go->GetComponent<MainMenuManager>();
-    if (!button) button = GetComponent<engine::Button>();
-    if (button) button->onClick.AddListener([this] {
-            if (mainMenuManager) mainMenuManager->OnLanguageButtonClicked(*this);
+        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
+            mainMenuManager = go->GetComponent<MainMenuManager>();
+    if (!button)
+        button = GetComponent<engine::Button>();
+    if (button)
+        button->onClick.AddListener([this] {
+            if (mainMenuManager)
+                mainMenuManager->OnLanguageButtonClicked(*this);
         });
 }
 

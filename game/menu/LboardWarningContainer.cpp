@@ -11,7 +11,8 @@ void LboardWarningContainer::Start() {
     engine::Transform* up = transform()->parent();
     up = up ? up->parent() : nullptr;
     auto* grand = up ? up->gameObject()->rectTransform() : nullptr;
-    if (!self || !grand) return;
+    if (!self || !grand)
+        return;
     engine::Vector2 p = self->anchoredPosition();
     p.x = PopUpPlacement::WarningX(grand->anchoredPosition().x, grand->rect().width, p.x, self->rect().width);
     self->SetAnchoredPosition(p);

@@ -19,19 +19,22 @@
 namespace game {
 
 namespace {
-using menu::SetShown;
 using engine::WaitForSeconds;
+using menu::SetShown;
 
 void FireOn(engine::GameObject* go, const char* trigger) {
-    if (go) menu::Fire(go->GetComponent<engine::Animator>(), trigger);
+    if (go)
+        menu::Fire(go->GetComponent<engine::Animator>(), trigger);
 }
 }  // namespace
 
 void LeaderboardPanel::Awake() {
     if (!mainMenuManager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME)) mainMenuManager = go->GetComponent<MainMenuManager>();
+        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
+            mainMenuManager = go->GetComponent<MainMenuManager>();
     if (!mainPanel)
-        if (auto* go = engine::GameObject::Find("Main Panel")) mainPanel = go->GetComponent<MainPanel>();
+        if (auto* go = engine::GameObject::Find("Main Panel"))
+            mainPanel = go->GetComponent<MainPanel>();
     InitializeScoreButtons();
 }
 
@@ -45,15 +48,18 @@ void LeaderboardPanel::InitializeScoreButtons() {
     fpClearTime = bpClearTime = 0.0f;
     bool allCleared = true;
     for (size_t h = 0; h < scoreButtonHolderList.size(); ++h) {
-        if (!scoreButtonHolderList[h]) continue;
+        if (!scoreButtonHolderList[h])
+            continue;
         for (StageScoreButton* button : scoreButtonHolderList[h]->scoreButtonList) {
-            if (!button) continue;
+            if (!button)
+                continue;
             const std::string name = "Stage" + std::to_string(h + 1) + "0" + button->stageNum;
             auto it = std::find_if(records.begin(), records.end(),
                                    [&](const StageInfo& r) { return r.GetStageName() == name; });
             if (it == records.end() || !it->GetIsCleared()) {
                 button->SetScoreButtonStatus(false, "Not Completed");
-                if (name != StageManager::ENDING_STAGE_NAME) allCleared = false;
+                if (name != StageManager::ENDING_STAGE_NAME)
+                    allCleared = false;
                 continue;
             }
             button->SetScoreButtonStatus(
@@ -68,10 +74,13 @@ void LeaderboardPanel::InitializeScoreButtons() {
             totalItemNum += it->GetTotalItemNum();
         }
     }
-    if (innerLboardButton) innerLboardButton->SetGameStatus(this, testMode || allCleared);
+    if (innerLboardButton)
+        innerLboardButton->SetGameStatus(this, testMode || allCleared);
     if ((allCleared || testMode) && innerLeaderboardPanel) {
-        innerLeaderboardPanel->UpdateMyScore(LeaderboardType::FIRST_PLAY, fpUsedItemNum, totalItemNum, fpClearTime);
-        innerLeaderboardPanel->UpdateMyScore(LeaderboardType::BEST_PLAY, bpUsedItemNum, totalItemNum, bpClearTime);
+        innerLeaderboardPanel->UpdateMyScore(LeaderboardType::FIRST_PLAY, fpUsedItemNum, totalItemNum,
+                                             fpClearTime);
+        innerLeaderboardPanel->UpdateMyScore(LeaderboardType::BEST_PLAY, bpUsedItemNum, totalItemNum,
+                                             bpClearTime);
     }
     if (totalScoreText)
         totalScoreText->SetText("Total Score: " + HourMinSecText(static_cast<int64_t>(bpClearTime)) + ", " +
@@ -80,13 +89,16 @@ void LeaderboardPanel::InitializeScoreButtons() {
 }
 
 void LeaderboardPanel::OnEnable() {
-    if (mainMenuManager) mainMenuManager->PauseRandomGlitch();
-    for (engine::GameObject* go : {sboardText.get(), headerDayText.get(), headerStageText.get(), InnerButtonObject(),
-                                   scoreMayNotEqualText.get()})
+    if (mainMenuManager)
+        mainMenuManager->PauseRandomGlitch();
+    for (engine::GameObject* go : {sboardText.get(), headerDayText.get(), headerStageText.get(),
+                                   InnerButtonObject(), scoreMayNotEqualText.get()})
         SetShown(go, false);
-    if (totalScoreText) SetShown(totalScoreText->gameObject(), false);
+    if (totalScoreText)
+        SetShown(totalScoreText->gameObject(), false);
     for (StageScoreButtonHolder* holder : scoreButtonHolderList)
-        if (holder) holder->DeactivateScoreButtons();
+        if (holder)
+            holder->DeactivateScoreButtons();
     SetButtonsInteractive(true);
     StartCoroutine(Open());
 }
@@ -101,12 +113,14 @@ engine::Coroutine LeaderboardPanel::Open() {
     SetShown(headerStageText, true);
     for (StageScoreButtonHolder* holder : scoreButtonHolderList) {
         co_await WaitForSeconds(d);
-        if (holder) holder->ActivateScoreButtons(d);
+        if (holder)
+            holder->ActivateScoreButtons(d);
     }
     co_await WaitForSeconds(d);
     SetShown(InnerButtonObject(), true);
     co_await WaitForSeconds(d);
-    if (totalScoreText) SetShown(totalScoreText->gameObject(), true);
+    if (totalScoreText)
+        SetShown(totalScoreText->gameObject(), true);
     SetShown(scoreMayNotEqualText, true);
     co_await WaitForSeconds(d);
     menu::RequestOptimized();
@@ -130,41 +144,51 @@ engine::Coroutine LeaderboardPanel::OpenMainPanelCoroutine() {
     FireOn(headerStageText, "Close");
     for (StageScoreButtonHolder* holder : scoreButtonHolderList) {
         co_await WaitForSeconds(d);
-        if (holder) holder->CloseScoreButtons(d);
+        if (holder)
+            holder->CloseScoreButtons(d);
     }
     co_await WaitForSeconds(8 * d);
     FireOn(InnerButtonObject(), "Close");
-    if (totalScoreText) FireOn(totalScoreText->gameObject(), "Close");
+    if (totalScoreText)
+        FireOn(totalScoreText->gameObject(), "Close");
     FireOn(scoreMayNotEqualText, "Close");
     co_await WaitForSeconds(openMainDelay * 0.5f);
     menu::RequestOptimized();
-    if (mainMenuManager) mainMenuManager->ResumeRandomGlitch();
+    if (mainMenuManager)
+        mainMenuManager->ResumeRandomGlitch();
     ShowMainPanelInstead();
 }
 
 void LeaderboardPanel::Update() {
-    if (!isScoreboardOpened) return;
+    if (!isScoreboardOpened)
+        return;
     bool began = engine::Input::GetMouseButtonDown(0);
     for (int i = 0; i < engine::Input::touchCount() && !began; ++i)
         began = engine::Input::GetTouch(i).phase == engine::TouchPhase::BEGAN;
-    if (began) ClosePanels();
+    if (began)
+        ClosePanels();
 }
 
 void LeaderboardPanel::ClosePanels() {
-    if (innerLboardButton) innerLboardButton->CloseWarningPanel();
-    if (curScoreButton) curScoreButton->CloseScorePanel();
+    if (innerLboardButton)
+        innerLboardButton->CloseWarningPanel();
+    if (curScoreButton)
+        curScoreButton->CloseScorePanel();
     curScoreButton = nullptr;
 }
 
 void LeaderboardPanel::SetButtonsInteractive(bool interactive) {
     for (StageScoreButtonHolder* holder : scoreButtonHolderList)
-        if (holder) holder->SetInteractive(interactive);
-    if (innerLboardButton) innerLboardButton->SetInteractive(interactive);
+        if (holder)
+            holder->SetInteractive(interactive);
+    if (innerLboardButton)
+        innerLboardButton->SetInteractive(interactive);
 }
 
 void LeaderboardPanel::ShowScoreboard() {
     SetButtonsInteractive(true);
-    if (sboardButton) sboardButton->SetInteractive(false);
+    if (sboardButton)
+        sboardButton->SetInteractive(false);
     menu::Fire(anim, "Scoreboard");
     isScoreboardOpened = true;
     menu::RequestSmooth();
@@ -173,7 +197,8 @@ void LeaderboardPanel::ShowScoreboard() {
 
 void LeaderboardPanel::ShowLeaderboard() {
     SetButtonsInteractive(false);
-    if (sboardButton) sboardButton->SetInteractive(true);
+    if (sboardButton)
+        sboardButton->SetInteractive(true);
     menu::Fire(anim, "Leaderboard");
     isScoreboardOpened = false;
     menu::RequestSmooth();

@@ -23,16 +23,19 @@ void LoginButton::ResetButtonStatus() {
 }
 
 void LoginButton::EnableLoginButton() {
-    if (!button) return;
+    if (!button)
+        return;
     button->SetColors(colorBlock);
     SetOption(true);
 }
 
 void LoginButton::DisableLoginButton(bool dark) {
-    if (!button) return;
+    if (!button)
+        return;
     button->SetColors(dark ? darkColorBlock : colorBlock);
     button->SetInteractable(false);
-    if (buttonText) buttonText->SetColor(dark ? normalColor : disabledColor);
+    if (buttonText)
+        buttonText->SetColor(dark ? normalColor : disabledColor);
 }
 
 }  // namespace game

@@ -6,12 +6,17 @@
 
 namespace game {
 
-void Logo::OnEnable() { menu::SetShown(logoCube, false); }
+void Logo::OnEnable() {
+    menu::SetShown(logoCube, false);
+}
 
-void Logo::ActiateLogoCube() { menu::SetShown(logoCube, true); }
+void Logo::ActiateLogoCube() {
+    menu::SetShown(logoCube, true);
+}
 
 void Logo::CloseLogoCube() {
-    if (logoCube) menu::Fire(logoCube->GetComponent<engine::Animator>(), "Close");
+    if (logoCube)
+        menu::Fire(logoCube->GetComponent<engine::Animator>(), "Close");
 }
 
 void Logo::Reflect(engine::FieldVisitor& v) {

@@ -61,11 +61,14 @@ void PlayFromStart(engine::AudioSource* source) {
 }
 
 engine::Graphic* ColouredGraphic(engine::GameObject& go) {
-    if (auto* image = go.GetComponent<engine::Image>()) return image;
+    if (auto* image = go.GetComponent<engine::Image>())
+        return image;
     return go.GetComponent<engine::Text>();
 }
 
-bool Usable(MainPanelButton* button) { return button && button->gameObject()->activeInHierarchy() && button->isInteractive; }
+bool Usable(MainPanelButton* button) {
+    return button && button->gameObject()->activeInHierarchy() && button->isInteractive;
+}
 }  // namespace
 
 void MainMenuManager::Awake() {
@@ -78,11 +81,13 @@ void MainMenuManager::Awake() {
     ChooseLanguage();
     if (SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::ENABLE_SFX).empty()) {
         SaveAndLoad::SaveSerialized(SaveAndLoad::ENABLE_SFX, std::string("true"));
-        if (auto* effects = GetComponent<ImageEffectManager>()) effects->ChangeSFXSettingOnUITM(true);
+        if (auto* effects = GetComponent<ImageEffectManager>())
+            effects->ChangeSFXSettingOnUITM(true);
     }
     if (!Prefs::HasKey(SaveAndLoad::LATEST_UPDATE_TIME))
         Prefs::SetString(SaveAndLoad::LATEST_UPDATE_TIME, SaveAndLoad::GetCurrentTime());
-    if (!Prefs::HasKey(SaveAndLoad::IS_KAV_ALL_CLEARED)) Prefs::SetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 0);
+    if (!Prefs::HasKey(SaveAndLoad::IS_KAV_ALL_CLEARED))
+        Prefs::SetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 0);
     if (!Prefs::HasKey(SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED)) {
         Prefs::SetInt(SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, 0);
         engine::Log("SetInt - First_LBOARD_TO_BE_UPDATED: 0");
@@ -93,9 +98,11 @@ void MainMenuManager::Awake() {
     }
     allClearColorObjectDict.clear();
     for (engine::GameObject* go : allClearColorObjectList) {
-        if (!go) continue;
+        if (!go)
+            continue;
         if (go->name == LOGO_CUBE) {
-            if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) allClearColorObjectDict[go] = sprite->color();
+            if (auto* sprite = go->GetComponent<engine::SpriteRenderer>())
+                allClearColorObjectDict[go] = sprite->color();
         } else if (engine::Graphic* graphic = ColouredGraphic(*go)) {
             allClearColorObjectDict[go] = graphic->color();
         }
@@ -106,7 +113,9 @@ void MainMenuManager::Awake() {
     engine::Application::closeAsksBack = true;
 }
 
-void MainMenuManager::OnDestroy() { engine::Application::closeAsksBack = false; }
+void MainMenuManager::OnDestroy() {
+    engine::Application::closeAsksBack = false;
+}
 
 void MainMenuManager::PrepareStoredProgress() {
     std::vector<StageInfo> records = LoadRecords();
@@ -141,7 +150,8 @@ void MainMenuManager::SignInOnFirstOpening() {
     }
     Notice(CloudNotificationType::IDLE, "LOG_IN_START");
     ChangeCloudAccountStatus(true, false);
-    if (Prefs::GetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 0) == 1 && Prefs::GetInt(SaveAndLoad::RATE_POPPED_UP, 0) == 0) {
+    if (Prefs::GetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 0) == 1 &&
+        Prefs::GetInt(SaveAndLoad::RATE_POPPED_UP, 0) == 0) {
         Prefs::SetInt(SaveAndLoad::RATE_POPPED_UP, 1);
         Invoke("PopUpRatePanel", RATE_POP_UP_DELAY);
     }
@@ -153,20 +163,30 @@ void MainMenuManager::PostPendingScores() {
         GPGSManager::GetInstance()->PostPendingScores();
 }
 
-void MainMenuManager::LoadSelectedScene(const std::string& sceneTitle) { SceneLoadingCanvas::LoadScene(sceneTitle); }
+void MainMenuManager::LoadSelectedScene(const std::string& sceneTitle) {
+    SceneLoadingCanvas::LoadScene(sceneTitle);
+}
 
-void MainMenuManager::PlayUIPositiveSound() { PlayFromStart(UIPositiveASRC); }
-void MainMenuManager::PlayUINegativeSound() { PlayFromStart(UINegativeASRC); }
-void MainMenuManager::PlayUISelectionSound() { PlayFromStart(UISelectionASRC); }
+void MainMenuManager::PlayUIPositiveSound() {
+    PlayFromStart(UIPositiveASRC);
+}
+void MainMenuManager::PlayUINegativeSound() {
+    PlayFromStart(UINegativeASRC);
+}
+void MainMenuManager::PlayUISelectionSound() {
+    PlayFromStart(UISelectionASRC);
+}
 
 void MainMenuManager::PauseRandomGlitch() {
-    if (!UICM) return;
+    if (!UICM)
+        return;
     lastCanRandomGlitch = UICM->canRandomGlitch;
     UICM->canRandomGlitch = false;
 }
 
 void MainMenuManager::ResumeRandomGlitch() {
-    if (UICM) UICM->canRandomGlitch = lastCanRandomGlitch;
+    if (UICM)
+        UICM->canRandomGlitch = lastCanRandomGlitch;
 }
 
 void MainMenuManager::ChangeLocalization(const std::string& localization) {
@@ -178,18 +198,22 @@ void MainMenuManager::ChangeLocalization(const std::string& localization) {
     }
     if (auto* panel = languagePanel ? languagePanel->GetComponent<LanguagePanel>() : nullptr)
         panel->ResetLanguageButtons(localization);
-    if (playPanel) playPanel->SetStageStatusOfAllLists();
+    if (playPanel)
+        playPanel->SetStageStatusOfAllLists();
     CloudNotification::GetInstance()->ChangeLocalization(localization);
 }
 
 void MainMenuManager::UpdateMainSceneColor(bool endingPlayed) {
     for (engine::GameObject* go : allClearColorObjectList) {
-        if (!go) continue;
+        if (!go)
+            continue;
         auto authored = allClearColorObjectDict.find(go);
-        if (authored == allClearColorObjectDict.end()) continue;
+        if (authored == allClearColorObjectDict.end())
+            continue;
         const engine::Color colour = endingPlayed ? allClearColor : authored->second;
         if (go->name == LOGO_CUBE) {
-            if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) sprite->SetColor(colour);
+            if (auto* sprite = go->GetComponent<engine::SpriteRenderer>())
+                sprite->SetColor(colour);
         } else if (engine::Graphic* graphic = ColouredGraphic(*go)) {
             graphic->SetColor(colour);
         }
@@ -198,30 +222,39 @@ void MainMenuManager::UpdateMainSceneColor(bool endingPlayed) {
 
 void MainMenuManager::ChangeCloudAccountStatus(bool login, bool disableLoginButtons) {
     if (disableLoginButtons) {
-        if (loginOnButton) loginOnButton->DisableLoginButton(true);
-        if (loginOffButton) loginOffButton->DisableLoginButton(true);
+        if (loginOnButton)
+            loginOnButton->DisableLoginButton(true);
+        if (loginOffButton)
+            loginOffButton->DisableLoginButton(true);
     }
     if (login) {
         engine::Ref<MainMenuManager> self(this);
         GPGSManager::GetInstance()->GetAuthenticated(std::function<void(bool)>([self](bool result) {
-            if (self) self->UpdateStageInfo(result);
+            if (self)
+                self->UpdateStageInfo(result);
         }));
         return;
     }
     GPGSManager::GetInstance()->LogOut();
-    if (loginOnButton) loginOnButton->EnableLoginButton();
-    if (loginOffButton) loginOffButton->DisableLoginButton(false);
+    if (loginOnButton)
+        loginOnButton->EnableLoginButton();
+    if (loginOffButton)
+        loginOffButton->DisableLoginButton(false);
 }
 
 void MainMenuManager::UpdateStageInfo(bool result) {
     if (!result) {
-        if (loginOnButton) loginOnButton->EnableLoginButton();
-        if (loginOffButton) loginOffButton->DisableLoginButton(false);
+        if (loginOnButton)
+            loginOnButton->EnableLoginButton();
+        if (loginOffButton)
+            loginOffButton->DisableLoginButton(false);
         Notice(CloudNotificationType::NEGATIVE, "LOG_IN_FAILED");
         return;
     }
-    if (loginOnButton) loginOnButton->DisableLoginButton(false);
-    if (loginOffButton) loginOffButton->EnableLoginButton();
+    if (loginOnButton)
+        loginOnButton->DisableLoginButton(false);
+    if (loginOffButton)
+        loginOffButton->EnableLoginButton();
     GPGSManager* gpgs = GPGSManager::GetInstance();
     const std::string id = gpgs->GetSocialID();
     const std::string stored = Prefs::GetString(SaveAndLoad::SOCIAL_USER_ID, "");
@@ -245,25 +278,29 @@ void MainMenuManager::UpdateStageInfo(bool result) {
         CloudNotificationLength::NORMAL);
     engine::Ref<MainMenuManager> self(this);
     gpgs->OpenSavedGame(SaveAndLoad::STAGE_INFO_PACKAGE, true, [self] {
-        if (self) self->OnLocalStageInfoListUpdated();
+        if (self)
+            self->OnLocalStageInfoListUpdated();
     });
 }
 
 void MainMenuManager::ResetLocalProgress() {
     SaveRecordsNow({NewRecord(firstStageName)});
-    for (const std::string* flag : {&SaveAndLoad::IS_KAV_ALL_CLEARED, &SaveAndLoad::IS_RQ_ALL_CLEARED,
-                                    &SaveAndLoad::ENDING_PLAYED, &SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED,
-                                    &SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED})
+    for (const std::string* flag :
+         {&SaveAndLoad::IS_KAV_ALL_CLEARED, &SaveAndLoad::IS_RQ_ALL_CLEARED, &SaveAndLoad::ENDING_PLAYED,
+          &SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, &SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED})
         Prefs::SetInt(*flag, 0);
     // The menu already drawn shows the old player's progress until the merge ends.
     OnLocalStageInfoListUpdated();
 }
 
 void MainMenuManager::OnLocalStageInfoListUpdated() {
-    if (playPanel) playPanel->SetStageStatusOfAllLists();
-    if (leaderboardPanel) leaderboardPanel->InitializeScoreButtons();
+    if (playPanel)
+        playPanel->SetStageStatusOfAllLists();
+    if (leaderboardPanel)
+        leaderboardPanel->InitializeScoreButtons();
     UpdateMainSceneColor(Prefs::GetInt(SaveAndLoad::ENDING_PLAYED, 0) == 1);
-    if (mainPanel) mainPanel->UpdateIndicators();
+    if (mainPanel)
+        mainPanel->UpdateIndicators();
 }
 
 void MainMenuManager::ShowDialog(engine::GameObject* dialog, bool open) {
@@ -315,7 +352,8 @@ bool MainMenuManager::BackOneLevel() {
         return true;
     }
     if (Usable(lboardMainButton)) {
-        if (leaderboardPanel) leaderboardPanel->ClosePanels();
+        if (leaderboardPanel)
+            leaderboardPanel->ClosePanels();
         lboardMainButton->OnButtonClicked();
         return true;
     }
@@ -325,7 +363,8 @@ bool MainMenuManager::BackOneLevel() {
             return true;
         }
     }
-    if (howToBackButton && howToBackButton->gameObject()->activeInHierarchy() && howToBackButton->IsInteractable()) {
+    if (howToBackButton && howToBackButton->gameObject()->activeInHierarchy() &&
+        howToBackButton->IsInteractable()) {
         engine::PointerEventData click;
         howToBackButton->OnPointerClick(click);
         return true;
@@ -344,9 +383,13 @@ void MainMenuManager::Update() {
         ChangeClosePanelStatus(!isClosePanelActive);
 }
 
-void MainMenuManager::OnCloseButtonClicked() { engine::Application::Quit(); }
+void MainMenuManager::OnCloseButtonClicked() {
+    engine::Application::Quit();
+}
 
-void MainMenuManager::PopUpRatePanel() { ChangeRatePanelStatus(true); }
+void MainMenuManager::PopUpRatePanel() {
+    ChangeRatePanelStatus(true);
+}
 
 void MainMenuManager::OnRateOkButtonClicked() {
     // A desktop build has no store page to open: the thanks close the dialog.
@@ -356,9 +399,11 @@ void MainMenuManager::OnRateOkButtonClicked() {
 void MainMenuManager::OnAchvButtonClicked() {
     PlayUIPositiveSound();
     engine::Ref<MainMenuManager> self(this);
-    GPGSManager::GetInstance()->GetAuthenticated(std::function<void(bool, bool)>([self](bool success, bool prev) {
-        if (self) self->OnAchvCallbackReceived(success, prev);
-    }));
+    GPGSManager::GetInstance()->GetAuthenticated(
+        std::function<void(bool, bool)>([self](bool success, bool prev) {
+            if (self)
+                self->OnAchvCallbackReceived(success, prev);
+        }));
 }
 
 void MainMenuManager::OnAchvCallbackReceived(bool success, bool prevAuthenticated) {
@@ -382,7 +427,9 @@ void MainMenuManager::OnLanguageButtonClicked(LanguageSelectionButton& btn) {
     ChangeLanguagePanelStatus(false);
 }
 
-void MainMenuManager::OnLoginButtonClicked(bool login) { ChangeCloudAccountStatus(login, true); }
+void MainMenuManager::OnLoginButtonClicked(bool login) {
+    ChangeCloudAccountStatus(login, true);
+}
 
 void MainMenuManager::OnOPTButtonClicked(int optMode) {
     Prefs::SetInt(SaveAndLoad::OPT_MODE, optMode);
@@ -391,8 +438,10 @@ void MainMenuManager::OnOPTButtonClicked(int optMode) {
     auto* off = engine::GameObject::Find("OPT Off Button");
     OPTButton* onButton = on ? on->GetComponent<OPTButton>() : nullptr;
     OPTButton* offButton = off ? off->GetComponent<OPTButton>() : nullptr;
-    if (onButton) optMode != 0 ? onButton->EnableOPTButton() : onButton->DisableOPTButton();
-    if (offButton) optMode != 0 ? offButton->DisableOPTButton() : offButton->EnableOPTButton();
+    if (onButton)
+        optMode != 0 ? onButton->EnableOPTButton() : onButton->DisableOPTButton();
+    if (offButton)
+        optMode != 0 ? offButton->DisableOPTButton() : offButton->EnableOPTButton();
 }
 
 void MainMenuManager::Reflect(engine::FieldVisitor& v) {

@@ -7,7 +7,8 @@
 namespace game {
 
 void MainMenuPanel::ShowMainPanelInstead() {
-    if (mainPanel) menu::SetShown(mainPanel->gameObject(), true);
+    if (mainPanel)
+        menu::SetShown(mainPanel->gameObject(), true);
     menu::SetShown(gameObject(), false);
 }
 

@@ -15,15 +15,20 @@ namespace {
 using engine::Prefs;
 using menu::SetShown;
 
-engine::GameObject* ObjectOf(engine::Animator* anim) { return anim ? anim->gameObject() : nullptr; }
+engine::GameObject* ObjectOf(engine::Animator* anim) {
+    return anim ? anim->gameObject() : nullptr;
+}
 }  // namespace
 
-void MainPanel::Awake() { HideAll(); }
+void MainPanel::Awake() {
+    HideAll();
+}
 
 void MainPanel::HideAll() {
     SetShown(ObjectOf(logoAnim), false);
     for (MainPanelButton* button : buttonList)
-        if (button) SetShown(button->gameObject(), false);
+        if (button)
+            SetShown(button->gameObject(), false);
     SetShown(ObjectOf(achvButtonAnim), false);
     SetShown(ObjectOf(langButtonAnim), false);
 }
@@ -41,7 +46,8 @@ engine::Coroutine MainPanel::OpenButtons() {
     SetShown(ObjectOf(logoAnim), true);
     co_await engine::WaitForSeconds(g * 0.5f);
     for (MainPanelButton* button : buttonList) {
-        if (canAnimate && button) SetShown(button->gameObject(), true);
+        if (canAnimate && button)
+            SetShown(button->gameObject(), true);
         co_await engine::WaitForSeconds(g);
     }
     SetSmallButtonsInteractable(true);
@@ -54,7 +60,8 @@ engine::Coroutine MainPanel::OpenButtons() {
 
 void MainPanel::SetSmallButtonsInteractable(bool interactable) {
     for (engine::Animator* anim : {achvButtonAnim.get(), langButtonAnim.get()})
-        if (anim) menu::SetInteractable(anim->GetComponent<engine::Selectable>(), interactable);
+        if (anim)
+            menu::SetInteractable(anim->GetComponent<engine::Selectable>(), interactable);
 }
 
 void MainPanel::CloseButtons(int index) {
@@ -62,7 +69,8 @@ void MainPanel::CloseButtons(int index) {
     SetShown(lboardUpdateIndicator1, false);
     SetShown(playPanelUpdateIndicator, false);
     for (MainPanelButton* button : buttonList)
-        if (button) button->isInteractive = false;
+        if (button)
+            button->isInteractive = false;
     SetSmallButtonsInteractable(false);
     StartCoroutine(CloseButtonsCoroutine(index));
 }
@@ -72,9 +80,11 @@ engine::Coroutine MainPanel::CloseButtonsCoroutine(int index) {
     menu::RequestSmooth();
     menu::Fire(logoAnim, "Close");
     for (size_t i = 0; i < buttonList.size(); ++i) {
-        if (static_cast<int>(i) == index) continue;
+        if (static_cast<int>(i) == index)
+            continue;
         co_await engine::WaitForSeconds(k);
-        if (buttonList[i]) menu::Fire(buttonList[i]->buttonAnim, "Close");
+        if (buttonList[i])
+            menu::Fire(buttonList[i]->buttonAnim, "Close");
     }
     co_await engine::WaitForSeconds(k * 0.5f);
     menu::Fire(achvButtonAnim, "Close");
@@ -83,7 +93,8 @@ engine::Coroutine MainPanel::CloseButtonsCoroutine(int index) {
     co_await engine::WaitForSeconds(k * 6.0f);
     menu::RequestOptimized();
     MainMenuPanel* panels[] = {leaderboardPanel, playPanel, howToPanel, settingsPanel};
-    if (index >= 0 && index < 4 && panels[index]) SetShown(panels[index]->gameObject(), true);
+    if (index >= 0 && index < 4 && panels[index])
+        SetShown(panels[index]->gameObject(), true);
     if (index == 0 && Prefs::GetInt(SaveAndLoad::LBOARD_UPDATE_CHECKED_1, -1) == 0)
         Prefs::SetInt(SaveAndLoad::LBOARD_UPDATE_CHECKED_1, 1);
     if (index == 1 && Prefs::GetInt(SaveAndLoad::PLAY_PANEL_UPDATE_CHECKED, -1) == 0)
@@ -93,13 +104,15 @@ engine::Coroutine MainPanel::CloseButtonsCoroutine(int index) {
 }
 
 void MainPanel::UpdateIndicators() {
-    if (Prefs::GetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 0) != 1) return;
+    if (Prefs::GetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 0) != 1)
+        return;
     if (Prefs::GetInt(SaveAndLoad::LBOARD_UPDATE_CHECKED_1, -1) != 1) {
         SetShown(lboardUpdateIndicator1, true);
         Prefs::SetInt(SaveAndLoad::LBOARD_UPDATE_CHECKED_1, 0);
     }
     if (Prefs::GetInt(SaveAndLoad::PLAY_PANEL_UPDATE_CHECKED, -1) != 1) {
-        if (Prefs::GetInt(SaveAndLoad::IS_RQ_ALL_CLEARED, 0) != 1) SetShown(playPanelUpdateIndicator, true);
+        if (Prefs::GetInt(SaveAndLoad::IS_RQ_ALL_CLEARED, 0) != 1)
+            SetShown(playPanelUpdateIndicator, true);
         Prefs::SetInt(SaveAndLoad::PLAY_PANEL_UPDATE_CHECKED, 0);
     }
 }

@@ -20,24 +20,31 @@ T* FindNamed(const char* name) {
 MainMenuPanel* PanelAbove(engine::Transform* t) {
     for (int up = 0; up < 2 && t; ++up) {
         t = t->parent();
-        if (auto* panel = t ? t->gameObject()->GetComponent<MainMenuPanel>() : nullptr) return panel;
+        if (auto* panel = t ? t->gameObject()->GetComponent<MainMenuPanel>() : nullptr)
+            return panel;
     }
     return nullptr;
 }
 }  // namespace
 
 void MainPanelButton::Start() {
-    if (!mainMenuManager) mainMenuManager = FindNamed<MainMenuManager>("Main Menu Manager");
+    if (!mainMenuManager)
+        mainMenuManager = FindNamed<MainMenuManager>("Main Menu Manager");
     if (index == BACK_TO_CONTENTS) {
-        if (!playPanel) playPanel = FindNamed<PlayPanel>("Play Panel");
+        if (!playPanel)
+            playPanel = FindNamed<PlayPanel>("Play Panel");
     } else if (!mainPanel) {
         mainPanel = FindNamed<MainPanel>("Main Panel");
     }
 }
 
-void MainPanelButton::OnEnable() { isInteractive = true; }
+void MainPanelButton::OnEnable() {
+    isInteractive = true;
+}
 
-void MainPanelButton::OnPressed() { menu::Fire(buttonAnim, "Pressed"); }
+void MainPanelButton::OnPressed() {
+    menu::Fire(buttonAnim, "Pressed");
+}
 
 void MainPanelButton::OnReleased(bool inside) {
     if (inside)
@@ -49,14 +56,20 @@ void MainPanelButton::OnReleased(bool inside) {
 void MainPanelButton::OnButtonClicked() {
     menu::Fire(buttonAnim, "Clicked");
     if (index == BACK_TO_MAIN) {
-        if (mainMenuManager) mainMenuManager->PlayUINegativeSound();
-        if (MainMenuPanel* panel = PanelAbove(transform())) panel->OpenMainPanel();
+        if (mainMenuManager)
+            mainMenuManager->PlayUINegativeSound();
+        if (MainMenuPanel* panel = PanelAbove(transform()))
+            panel->OpenMainPanel();
     } else if (index == BACK_TO_CONTENTS) {
-        if (mainMenuManager) mainMenuManager->PlayUINegativeSound();
-        if (playPanel) playPanel->OpenContentSelection(false);
+        if (mainMenuManager)
+            mainMenuManager->PlayUINegativeSound();
+        if (playPanel)
+            playPanel->OpenContentSelection(false);
     } else if (index >= 0) {
-        if (mainMenuManager) mainMenuManager->PlayUIPositiveSound();
-        if (mainPanel) mainPanel->CloseButtons(index);
+        if (mainMenuManager)
+            mainMenuManager->PlayUIPositiveSound();
+        if (mainPanel)
+            mainPanel->CloseButtons(index);
     }
     isInteractive = false;
 }

@@ -14,7 +14,9 @@ void SetShown(engine::GameObject* go, bool shown) {
         go->SetActive(shown);
 }
 
-bool IsShown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
+bool IsShown(const engine::GameObject* go) {
+    return go && go->activeInHierarchy();
+}
 
 void Fire(engine::Animator* anim, const char* trigger) {
     if (anim && anim->isActiveAndEnabled())
@@ -26,15 +28,17 @@ void SetInteractable(engine::Selectable* selectable, bool interactable) {
         selectable->SetInteractable(interactable);
 }
 
-void RequestSmooth() { OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, 0.0f, true); }
+void RequestSmooth() {
+    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, 0.0f, true);
+}
 
 void RequestOptimized(float delay) {
     OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, delay, true);
 }
 
 void Notice(CloudNotificationType type, const std::string& key) {
-    CloudCanvas::GetInstance()->DisplayNotification(type, CloudNotification::GetInstance()->GetNotiString(key),
-                                                    CloudNotificationLength::NORMAL);
+    CloudCanvas::GetInstance()->DisplayNotification(
+        type, CloudNotification::GetInstance()->GetNotiString(key), CloudNotificationLength::NORMAL);
 }
 
 }  // namespace game::menu

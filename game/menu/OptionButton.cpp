@@ -6,7 +6,8 @@
 namespace game {
 
 void OptionButton::Awake() {
-    if (!button) button = GetComponent<engine::Button>();
+    if (!button)
+        button = GetComponent<engine::Button>();
     if (!buttonText)
         if (engine::Transform* caption = transform()->Find(CaptionName()))
             buttonText = caption->gameObject()->GetComponent<engine::Text>();
@@ -15,14 +16,17 @@ void OptionButton::Awake() {
     colorBlock.disabledColor = disabledColor;
     colorBlock.colorMultiplier = 1.0f;
     colorBlock.fadeDuration = 0.1f;
-    if (button) button->SetColors(colorBlock);
+    if (button)
+        button->SetColors(colorBlock);
     ResetButtonStatus();
 }
 
 void OptionButton::SetOption(bool enabled) {
-    if (!button) return;
+    if (!button)
+        return;
     button->SetInteractable(enabled);
-    if (buttonText) buttonText->SetColor(enabled ? normalColor : disabledColor);
+    if (buttonText)
+        buttonText->SetColor(enabled ? normalColor : disabledColor);
 }
 
 void OptionButton::Reflect(engine::FieldVisitor& v) {

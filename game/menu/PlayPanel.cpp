@@ -17,16 +17,20 @@ constexpr float LIST_CLOSING_TIME = 1.2f;
 
 void PlayPanel::Awake() {
     if (!mainMenuManager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME)) mainMenuManager = go->GetComponent<MainMenuManager>();
+        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
+            mainMenuManager = go->GetComponent<MainMenuManager>();
     if (!mainPanel)
-        if (auto* go = engine::GameObject::Find("Main Panel")) mainPanel = go->GetComponent<MainPanel>();
+        if (auto* go = engine::GameObject::Find("Main Panel"))
+            mainPanel = go->GetComponent<MainPanel>();
     for (size_t i = 0; i < contentSelButtonList.size(); ++i) {
-        if (!contentSelButtonList[i]) continue;
+        if (!contentSelButtonList[i])
+            continue;
         contentSelButtonList[i]->SetIndex(static_cast<int>(i));
         SetShown(contentSelButtonList[i]->gameObject(), false);
     }
     for (size_t i = 0; i < stageSelListList.size(); ++i) {
-        if (!stageSelListList[i]) continue;
+        if (!stageSelListList[i])
+            continue;
         stageSelListList[i]->SetIndex(static_cast<int>(i));
         stageSelListList[i]->SetPlayPanel(this);
         stageSelListList[i]->SetStageStatusAll();
@@ -35,48 +39,61 @@ void PlayPanel::Awake() {
 
 void PlayPanel::OnEnable() {
     for (StageSelectionList* list : stageSelListList)
-        if (list) SetShown(list->gameObject(), false);
-    if (mainMenuManager) mainMenuManager->PauseRandomGlitch();
+        if (list)
+            SetShown(list->gameObject(), false);
+    if (mainMenuManager)
+        mainMenuManager->PauseRandomGlitch();
     OpenContentSelection(true);
 }
 
 void PlayPanel::SetStageStatusOfAllLists() {
     for (StageSelectionList* list : stageSelListList)
-        if (list) list->SetStageStatusAll();
+        if (list)
+            list->SetStageStatusAll();
 }
 
 void PlayPanel::SetContentButtonsInteractive(bool interactive) {
     for (ContentSelectionButton* button : contentSelButtonList)
-        if (button) button->SetIsInteractive(interactive);
+        if (button)
+            button->SetIsInteractive(interactive);
 }
 
 void PlayPanel::SetButtonsInteractive() {
     for (ContentSelectionButton* button : contentSelButtonList)
-        if (button) button->RefreshInteractive();
+        if (button)
+            button->RefreshInteractive();
 }
 
-void PlayPanel::OpenContentSelection(bool onEnable) { StartCoroutine(OpenContentSelectionCoroutine(onEnable)); }
+void PlayPanel::OpenContentSelection(bool onEnable) {
+    StartCoroutine(OpenContentSelectionCoroutine(onEnable));
+}
 
 engine::Coroutine PlayPanel::OpenContentSelectionCoroutine(bool onEnable) {
     SetButtonsInteractive();
-    if (backButton) backButton->isInteractive = false;
+    if (backButton)
+        backButton->isInteractive = false;
     menu::RequestSmooth();
     if (!onEnable) {
         if (curSelListIndex >= 0 && curSelListIndex < static_cast<int>(stageSelListList.size()) &&
             stageSelListList[static_cast<size_t>(curSelListIndex)])
             stageSelListList[static_cast<size_t>(curSelListIndex)]->CloseCurrentStageSelectionList();
         co_await engine::WaitForSeconds(LIST_CLOSING_TIME);
-        if (backButton) SetShown(backButton->gameObject(), false);
+        if (backButton)
+            SetShown(backButton->gameObject(), false);
     }
     for (ContentSelectionButton* button : contentSelButtonList) {
-        if (button) SetShown(button->gameObject(), true);
+        if (button)
+            SetShown(button->gameObject(), true);
         co_await engine::WaitForSeconds(buttonAnimationGap);
     }
-    if (mainButton) SetShown(mainButton->gameObject(), true);
+    if (mainButton)
+        SetShown(mainButton->gameObject(), true);
     menu::RequestOptimized(2.0f);
 }
 
-void PlayPanel::OpenStageSelectionList(int index) { StartCoroutine(OpenStageSelectionListCoroutine(index)); }
+void PlayPanel::OpenStageSelectionList(int index) {
+    StartCoroutine(OpenStageSelectionListCoroutine(index));
+}
 
 engine::Coroutine PlayPanel::OpenStageSelectionListCoroutine(int index) {
     curSelListIndex = index;
@@ -85,21 +102,27 @@ engine::Coroutine PlayPanel::OpenStageSelectionListCoroutine(int index) {
     for (size_t i = 0; i < contentSelButtonList.size(); ++i) {
         co_await engine::WaitForSeconds(buttonAnimationGap);
         if (contentSelButtonList[i])
-            menu::Fire(contentSelButtonList[i]->buttonAnim, static_cast<int>(i) == index ? "Clicked" : "Close");
+            menu::Fire(contentSelButtonList[i]->buttonAnim,
+                       static_cast<int>(i) == index ? "Clicked" : "Close");
     }
     if (mainButton) {
         mainButton->isInteractive = false;
         menu::Fire(mainButton->buttonAnim, "Clicked");
     }
     co_await engine::WaitForSeconds(openMainDelay);
-    if (mainButton) SetShown(mainButton->gameObject(), false);
+    if (mainButton)
+        SetShown(mainButton->gameObject(), false);
     for (ContentSelectionButton* button : contentSelButtonList)
-        if (button) SetShown(button->gameObject(), false);
+        if (button)
+            SetShown(button->gameObject(), false);
     for (StageSelectionList* list : stageSelListList)
-        if (list) SetShown(list->gameObject(), false);
-    if (index >= 0 && index < static_cast<int>(stageSelListList.size()) && stageSelListList[static_cast<size_t>(index)])
+        if (list)
+            SetShown(list->gameObject(), false);
+    if (index >= 0 && index < static_cast<int>(stageSelListList.size()) &&
+        stageSelListList[static_cast<size_t>(index)])
         SetShown(stageSelListList[static_cast<size_t>(index)]->gameObject(), true);
-    if (backButton) SetShown(backButton->gameObject(), true);
+    if (backButton)
+        SetShown(backButton->gameObject(), true);
     menu::RequestOptimized(2.0f);
 }
 
@@ -108,13 +131,16 @@ engine::Coroutine PlayPanel::OpenMainPanelCoroutine() {
     SetContentButtonsInteractive(false);
     for (ContentSelectionButton* button : contentSelButtonList) {
         co_await engine::WaitForSeconds(buttonAnimationGap);
-        if (button) menu::Fire(button->buttonAnim, "Close");
+        if (button)
+            menu::Fire(button->buttonAnim, "Close");
     }
     co_await engine::WaitForSeconds(openMainDelay);
     menu::RequestOptimized();
     for (ContentSelectionButton* button : contentSelButtonList)
-        if (button) SetShown(button->gameObject(), false);
-    if (mainMenuManager) mainMenuManager->ResumeRandomGlitch();
+        if (button)
+            SetShown(button->gameObject(), false);
+    if (mainMenuManager)
+        mainMenuManager->ResumeRandomGlitch();
     ShowMainPanelInstead();
 }
 

@@ -9,11 +9,16 @@
 namespace game {
 
 void PlayerRankPanel::Fill(const RankRow& row) {
-    if (rank) rank->SetText(std::to_string(row.rank));
-    if (usedItemNum) usedItemNum->SetText(row.usedItemNum);
-    if (clearTime) clearTime->SetText(row.clearTime);
-    if (row.unusual) SetAsUnusualData();
-    if (userName) userName->SetText(row.userName);
+    if (rank)
+        rank->SetText(std::to_string(row.rank));
+    if (usedItemNum)
+        usedItemNum->SetText(row.usedItemNum);
+    if (clearTime)
+        clearTime->SetText(row.clearTime);
+    if (row.unusual)
+        SetAsUnusualData();
+    if (userName)
+        userName->SetText(row.userName);
 }
 
 void PlayerRankPanel::SetAsUnusualData() {
@@ -21,11 +26,13 @@ void PlayerRankPanel::SetAsUnusualData() {
         engine::GameObject* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME);
         MainMenuManager* mm = go ? go->GetComponent<MainMenuManager>() : nullptr;
         if (mm && mm->UITM)
-            unusualDataText->SetText(mm->UITM->GetSingleUIText(unusualDataText->gameObject()->name).value_or(""));
+            unusualDataText->SetText(
+                mm->UITM->GetSingleUIText(unusualDataText->gameObject()->name).value_or(""));
         menu::SetShown(unusualDataText->gameObject(), true);
     }
     for (engine::Text* text : {rank.get(), userName.get(), clearTime.get(), usedItemNum.get()})
-        if (text) text->SetColor(darkTextColor);
+        if (text)
+            text->SetColor(darkTextColor);
 }
 
 void PlayerRankPanel::Reflect(engine::FieldVisitor& v) {

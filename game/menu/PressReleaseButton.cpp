@@ -3,11 +3,13 @@
 namespace game {
 
 void PressReleaseButton::OnPointerEnter(engine::PointerEventData&) {
-    if (isInteractive) isInside = true;
+    if (isInteractive)
+        isInside = true;
 }
 
 void PressReleaseButton::OnPointerExit(engine::PointerEventData&) {
-    if (isInteractive) isInside = false;
+    if (isInteractive)
+        isInside = false;
 }
 
 void PressReleaseButton::OnPointerDown(engine::PointerEventData&) {
@@ -18,7 +20,8 @@ void PressReleaseButton::OnPointerDown(engine::PointerEventData&) {
 }
 
 void PressReleaseButton::OnPointerUp(engine::PointerEventData&) {
-    if (isInteractive) OnReleased(isInside);
+    if (isInteractive)
+        OnReleased(isInside);
 }
 
 }  // namespace game

@@ -7,8 +7,8 @@
 namespace game {
 
 std::vector<RankRow> BuildRankRows(const std::vector<ScoreEntry>& scores,
-                                   const std::optional<std::vector<PlayerProfile>>& profiles, int totalItemNum,
-                                   int minUsedItemNum) {
+                                   const std::optional<std::vector<PlayerProfile>>& profiles,
+                                   int totalItemNum, int minUsedItemNum) {
     std::vector<ScoreEntry> ordered = scores;
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const ScoreEntry& a, const ScoreEntry& b) { return a.rank < b.rank; });

@@ -20,7 +20,7 @@ struct RankRow {
 // The rows of a board page in rank order, each keeping its own rank: tied ranks keep the page's
 // order, gaps leave no empty rows, and ranks beyond the page are listed after the rest.
 std::vector<RankRow> BuildRankRows(const std::vector<ScoreEntry>& scores,
-                                   const std::optional<std::vector<PlayerProfile>>& profiles, int totalItemNum,
-                                   int minUsedItemNum);
+                                   const std::optional<std::vector<PlayerProfile>>& profiles,
+                                   int totalItemNum, int minUsedItemNum);
 
 }  // namespace game

@@ -9,13 +9,15 @@ namespace game {
 
 void SFXButton::Awake() {
     OptionButton::Awake();
-    if (!button) return;
+    if (!button)
+        return;
     button->onClick.AddListener([this] {
         const bool on = gameObject()->name == ON_BUTTON;
         if (auto* effects = Named<ImageEffectManager>(MainMenuManager::OBJECT_NAME.c_str()))
             on ? effects->OnSFXOnButtonClicked() : effects->OnSFXOffButtonClicked();
         for (const char* name : {ON_BUTTON, OFF_BUTTON})
-            if (auto* pair = Named<SFXButton>(name)) pair->ResetButtonStatus();
+            if (auto* pair = Named<SFXButton>(name))
+                pair->ResetButtonStatus();
     });
 }
 

@@ -8,28 +8,39 @@ namespace game {
 
 void ScoreboardButton::Start() {
     if (!mainMenuManager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME)) mainMenuManager = go->GetComponent<MainMenuManager>();
+        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
+            mainMenuManager = go->GetComponent<MainMenuManager>();
     if (!leaderboardPanel)
-        if (auto* go = engine::GameObject::Find("Leaderboard Panel")) leaderboardPanel = go->GetComponent<LeaderboardPanel>();
+        if (auto* go = engine::GameObject::Find("Leaderboard Panel"))
+            leaderboardPanel = go->GetComponent<LeaderboardPanel>();
 }
 
 void ScoreboardButton::Paint(engine::Color c) {
-    if (image) image->SetColor(c);
-    if (text) text->SetColor(c);
+    if (image)
+        image->SetColor(c);
+    if (text)
+        text->SetColor(c);
 }
 
-void ScoreboardButton::OnEnable() { Paint(idleColor); }
+void ScoreboardButton::OnEnable() {
+    Paint(idleColor);
+}
 
-void ScoreboardButton::OnPressed() { Paint(pressedColor); }
+void ScoreboardButton::OnPressed() {
+    Paint(pressedColor);
+}
 
 void ScoreboardButton::OnReleased(bool inside) {
     Paint(idleColor);
-    if (inside) OnButtonClicked();
+    if (inside)
+        OnButtonClicked();
 }
 
 void ScoreboardButton::OnButtonClicked() {
-    if (leaderboardPanel) leaderboardPanel->ShowScoreboard();
-    if (mainMenuManager) mainMenuManager->PlayUIPositiveSound();
+    if (leaderboardPanel)
+        leaderboardPanel->ShowScoreboard();
+    if (mainMenuManager)
+        mainMenuManager->PlayUIPositiveSound();
 }
 
 void ScoreboardButton::Reflect(engine::FieldVisitor& v) {

@@ -9,18 +9,24 @@ namespace game {
 
 void SectionButton::Awake() {
     if (!mainMenuManager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME)) mainMenuManager = go->GetComponent<MainMenuManager>();
+        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
+            mainMenuManager = go->GetComponent<MainMenuManager>();
     if (!howToPanel)
-        if (auto* go = engine::GameObject::Find("HowTo Panel")) howToPanel = go->GetComponent<HowToPanel>();
+        if (auto* go = engine::GameObject::Find("HowTo Panel"))
+            howToPanel = go->GetComponent<HowToPanel>();
 }
 
-void SectionButton::Fire(const char* trigger) { menu::Fire(buttonAnim, trigger); }
+void SectionButton::Fire(const char* trigger) {
+    menu::Fire(buttonAnim, trigger);
+}
 
 void SectionButton::OnReleased(bool inside) {
     if (inside) {
-        if (mainMenuManager) mainMenuManager->PlayUIPositiveSound();
+        if (mainMenuManager)
+            mainMenuManager->PlayUIPositiveSound();
         isInteractive = false;
-        if (howToPanel) howToPanel->ShowGuide(index);
+        if (howToPanel)
+            howToPanel->ShowGuide(index);
     }
     Fire("Normal");
 }

@@ -12,9 +12,11 @@ namespace game {
 
 void SettingsPanel::Awake() {
     if (!mainMenuManager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME)) mainMenuManager = go->GetComponent<MainMenuManager>();
+        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
+            mainMenuManager = go->GetComponent<MainMenuManager>();
     if (!mainPanel)
-        if (auto* go = engine::GameObject::Find("Main Panel")) mainPanel = go->GetComponent<MainPanel>();
+        if (auto* go = engine::GameObject::Find("Main Panel"))
+            mainPanel = go->GetComponent<MainPanel>();
     UIListArray = {&UIList1, &UIList2, &UIList3, &UIList4, &UIList5, &UIList6, &UIList7};
     HideRows();
 }
@@ -28,9 +30,11 @@ engine::Coroutine SettingsPanel::OpenUIs() {
     menu::RequestSmooth();
     for (auto* row : UIListArray) {
         for (engine::GameObject* go : *row) {
-            if (!go) continue;
+            if (!go)
+                continue;
             menu::SetShown(go, true);
-            if (auto* slider = go->GetComponent<engine::Slider>()) slider->SetInteractable(true);
+            if (auto* slider = go->GetComponent<engine::Slider>())
+                slider->SetInteractable(true);
         }
         co_await engine::WaitForSeconds(UIOpeningGap);
     }
@@ -41,7 +45,8 @@ engine::Coroutine SettingsPanel::OpenMainPanelCoroutine() {
     menu::RequestSmooth();
     for (auto* row : UIListArray) {
         for (engine::GameObject* go : *row) {
-            if (!go) continue;
+            if (!go)
+                continue;
             if (auto* slider = go->GetComponent<engine::Slider>())
                 slider->SetInteractable(false);
             else if (auto* button = go->GetComponent<engine::Button>())
@@ -50,7 +55,8 @@ engine::Coroutine SettingsPanel::OpenMainPanelCoroutine() {
     }
     for (auto row = UIListArray.rbegin(); row != UIListArray.rend(); ++row) {
         for (engine::GameObject* go : **row)
-            if (go) menu::Fire(go->GetComponent<engine::Animator>(), "Close");
+            if (go)
+                menu::Fire(go->GetComponent<engine::Animator>(), "Close");
         co_await engine::WaitForSeconds(UIClosingGap);
     }
     co_await engine::WaitForSeconds(UIClosingGap * 1.5f);

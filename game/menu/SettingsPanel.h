@@ -17,7 +17,8 @@ public:
     engine::Ref<MainMenuManager> mainMenuManager;
     float UIOpeningGap = 0.1f;
     float UIClosingGap = 0.1f;
-    std::vector<engine::Ref<engine::GameObject>> UIList1, UIList2, UIList3, UIList4, UIList5, UIList6, UIList7;
+    std::vector<engine::Ref<engine::GameObject>> UIList1, UIList2, UIList3, UIList4, UIList5, UIList6,
+        UIList7;
     std::vector<std::vector<engine::Ref<engine::GameObject>>*> UIListArray;
 
     engine::Coroutine OpenUIs();

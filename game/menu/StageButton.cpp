@@ -11,14 +11,18 @@ namespace game {
 
 void StageButton::Start() {
     const auto records = SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
-    auto it = std::find_if(records.begin(), records.end(), [&](const StageInfo& r) { return r.GetStageName() == stageName; });
+    auto it = std::find_if(records.begin(), records.end(),
+                           [&](const StageInfo& r) { return r.GetStageName() == stageName; });
     auto* button = GetComponent<engine::Button>();
     auto paint = [](engine::Text* t, engine::Color c) {
-        if (t) t->SetColor(c);
+        if (t)
+            t->SetColor(c);
     };
     auto hideRecord = [&] {
-        for (engine::Text* t : {usedItemsText.get(), usedItemsValue.get(), clearTimeText.get(), clearTimeValue.get()})
-            if (t) t->SetEnabled(false);
+        for (engine::Text* t :
+             {usedItemsText.get(), usedItemsValue.get(), clearTimeText.get(), clearTimeValue.get()})
+            if (t)
+                t->SetEnabled(false);
     };
     if (it == records.end()) {
         menu::SetInteractable(button, false);
@@ -32,8 +36,10 @@ void StageButton::Start() {
         hideRecord();
     } else {
         menu::SetInteractable(button, true);
-        if (usedItemsValue) usedItemsValue->SetText(UsedOfTotal(it->GetUsedItemNum(), it->GetTotalItemNum(), "/") + "  ");
-        if (clearTimeValue) clearTimeValue->SetText(MinSecText(it->GetClearTime()));
+        if (usedItemsValue)
+            usedItemsValue->SetText(UsedOfTotal(it->GetUsedItemNum(), it->GetTotalItemNum(), "/") + "  ");
+        if (clearTimeValue)
+            clearTimeValue->SetText(MinSecText(it->GetClearTime()));
     }
 }
 

@@ -14,14 +14,18 @@ const StageInfo* FindRecord(const std::vector<StageInfo>& records, const std::st
     return it == records.end() ? nullptr : &*it;
 }
 
-std::string TwoDigits(int n) { return (n <= 9 ? "0" : "") + std::to_string(n); }
+std::string TwoDigits(int n) {
+    return (n <= 9 ? "0" : "") + std::to_string(n);
+}
 }  // namespace
 
 std::string StageListRules::StoryStageName(int day, int entry) {
     return "Stage" + std::to_string(day) + "0" + std::to_string(entry);
 }
 
-std::string StageListRules::ExtraStageName(int number) { return "StageA" + TwoDigits(number); }
+std::string StageListRules::ExtraStageName(int number) {
+    return "StageA" + TwoDigits(number);
+}
 
 std::string StageListRules::ScoreLine(const StageInfo& record) {
     if (record.GetStageName() == StageManager::ENDING_STAGE_NAME)
@@ -63,8 +67,9 @@ StageListView StageListRules::Build(int listIndex, const std::vector<int>& entri
                 view.lastPlayedDay = static_cast<int>(p);
             } else {
                 view.allCleared = false;
-                const bool opensPage = e == 0 && (story ? FindRecord(records, "StageM0" + std::to_string(day)) != nullptr
-                                                        : p == 0);
+                const bool opensPage =
+                    e == 0 &&
+                    (story ? FindRecord(records, "StageM0" + std::to_string(day)) != nullptr : p == 0);
                 if (opensPage) {
                     entry.status = StageCompletionStatus::UNLOCKED;
                     view.lastPlayedDay = static_cast<int>(p);
@@ -77,7 +82,9 @@ StageListView StageListRules::Build(int listIndex, const std::vector<int>& entri
 }
 
 std::optional<int> StageListRules::DayOfLatestPlayed(int listIndex, const std::string& name) {
-    auto digit = [&](size_t i) { return i < name.size() && name[i] >= '0' && name[i] <= '9' ? name[i] - '0' : -1; };
+    auto digit = [&](size_t i) {
+        return i < name.size() && name[i] >= '0' && name[i] <= '9' ? name[i] - '0' : -1;
+    };
     if (name.size() < 6)
         return std::nullopt;
     if (listIndex == EXTRA_LIST) {
@@ -87,7 +94,8 @@ std::optional<int> StageListRules::DayOfLatestPlayed(int listIndex, const std::s
     }
     if (name[5] == 'M')
         return digit(7) > 0 ? std::optional<int>(digit(7) - 1) : std::nullopt;
-    if (name[5] != 'A' && name.rfind("Stage", 0) == 0 && name.find("Instant") == std::string::npos && digit(5) > 0)
+    if (name[5] != 'A' && name.rfind("Stage", 0) == 0 && name.find("Instant") == std::string::npos &&
+        digit(5) > 0)
         return digit(5) - 1;
     return std::nullopt;
 }

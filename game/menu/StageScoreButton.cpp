@@ -9,18 +9,22 @@ namespace game {
 
 void StageScoreButton::Start() {
     if (!mainMenuManager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME)) mainMenuManager = go->GetComponent<MainMenuManager>();
+        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
+            mainMenuManager = go->GetComponent<MainMenuManager>();
     if (!leaderboardPanel)
-        if (auto* go = engine::GameObject::Find("Leaderboard Panel")) leaderboardPanel = go->GetComponent<LeaderboardPanel>();
+        if (auto* go = engine::GameObject::Find("Leaderboard Panel"))
+            leaderboardPanel = go->GetComponent<LeaderboardPanel>();
 }
 
 void StageScoreButton::Paint(const std::shared_ptr<engine::Sprite>& sprite, engine::Color imageColor,
                              engine::Color textColor) {
     if (image) {
-        if (sprite) image->SetSprite(sprite);
+        if (sprite)
+            image->SetSprite(sprite);
         image->SetColor(imageColor);
     }
-    if (stageNumText) stageNumText->SetColor(textColor);
+    if (stageNumText)
+        stageNumText->SetColor(textColor);
 }
 
 void StageScoreButton::OnEnable() {
@@ -31,22 +35,27 @@ void StageScoreButton::OnEnable() {
 
 void StageScoreButton::SetScoreButtonStatus(bool cleared, const std::string& scoreString) {
     isCleared = cleared;
-    if (scoreText) scoreText->SetText(scoreString);
+    if (scoreText)
+        scoreText->SetText(scoreString);
 }
 
-void StageScoreButton::OnPressed() { Paint(nullptr, pressedColor, pressedColor); }
+void StageScoreButton::OnPressed() {
+    Paint(nullptr, pressedColor, pressedColor);
+}
 
 void StageScoreButton::OnReleased(bool inside) {
     if (!inside) {
         Paint(offSprite, idleColor, idleColor);
         return;
     }
-    if (leaderboardPanel) leaderboardPanel->curScoreButton = this;
+    if (leaderboardPanel)
+        leaderboardPanel->curScoreButton = this;
     Paint(onSprite, selectedColor, selectedTextColor);
     menu::RequestSmooth();
     menu::SetShown(scorePanel, true);
     menu::RequestOptimized(1.0f);
-    if (mainMenuManager) mainMenuManager->PlayUISelectionSound();
+    if (mainMenuManager)
+        mainMenuManager->PlayUISelectionSound();
 }
 
 void StageScoreButton::CloseScorePanel() {

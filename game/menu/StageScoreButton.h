@@ -47,7 +47,8 @@ protected:
     void OnReleased(bool inside) override;
 
 private:
-    void Paint(const std::shared_ptr<engine::Sprite>& sprite, engine::Color imageColor, engine::Color textColor);
+    void Paint(const std::shared_ptr<engine::Sprite>& sprite, engine::Color imageColor,
+               engine::Color textColor);
 };
 
 }  // namespace game

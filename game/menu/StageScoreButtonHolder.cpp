@@ -7,35 +7,44 @@
 
 namespace game {
 
-void StageScoreButtonHolder::ActivateScoreButtons(float delay) { StartCoroutine(Activate(delay)); }
+void StageScoreButtonHolder::ActivateScoreButtons(float delay) {
+    StartCoroutine(Activate(delay));
+}
 
 engine::Coroutine StageScoreButtonHolder::Activate(float delay) {
     menu::SetShown(dayText, true);
     for (StageScoreButton* button : scoreButtonList) {
         co_await engine::WaitForSeconds(delay);
-        if (button) menu::SetShown(button->gameObject(), true);
+        if (button)
+            menu::SetShown(button->gameObject(), true);
     }
 }
 
-void StageScoreButtonHolder::CloseScoreButtons(float delay) { StartCoroutine(Close(delay)); }
+void StageScoreButtonHolder::CloseScoreButtons(float delay) {
+    StartCoroutine(Close(delay));
+}
 
 engine::Coroutine StageScoreButtonHolder::Close(float delay) {
-    if (dayText) menu::Fire(dayText->GetComponent<engine::Animator>(), "Close");
+    if (dayText)
+        menu::Fire(dayText->GetComponent<engine::Animator>(), "Close");
     for (StageScoreButton* button : scoreButtonList) {
         co_await engine::WaitForSeconds(delay);
-        if (button) menu::Fire(button->GetComponent<engine::Animator>(), "Close");
+        if (button)
+            menu::Fire(button->GetComponent<engine::Animator>(), "Close");
     }
 }
 
 void StageScoreButtonHolder::DeactivateScoreButtons() {
     menu::SetShown(dayText, false);
     for (StageScoreButton* button : scoreButtonList)
-        if (button) menu::SetShown(button->gameObject(), false);
+        if (button)
+            menu::SetShown(button->gameObject(), false);
 }
 
 void StageScoreButtonHolder::SetInteractive(bool interactive) {
     for (StageScoreButton* button : scoreButtonList)
-        if (button) button->SetIsInteractive(interactive);
+        if (button)
+            button->SetIsInteractive(interactive);
 }
 
 void StageScoreButtonHolder::Reflect(engine::FieldVisitor& v) {

@@ -24,15 +24,19 @@ using engine::Prefs;
 
 void StageSelectionList::Awake() {
     if (!mainMenuManager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME)) mainMenuManager = go->GetComponent<MainMenuManager>();
+        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
+            mainMenuManager = go->GetComponent<MainMenuManager>();
     if (!playPanel && transform()->parent() && transform()->parent()->parent())
         playPanel = transform()->parent()->parent()->gameObject()->GetComponent<PlayPanel>();
     if (!UISelectionASRC)
-        if (auto* go = engine::GameObject::Find("UI Selection ASRC")) UISelectionASRC = go->GetComponent<engine::AudioSource>();
+        if (auto* go = engine::GameObject::Find("UI Selection ASRC"))
+            UISelectionASRC = go->GetComponent<engine::AudioSource>();
     if (!swipeDetection)
-        if (auto* area = transform()->Find("Swipe Detecting Area")) swipeDetection = area->gameObject()->GetComponent<SwipeDetection>();
+        if (auto* area = transform()->Find("Swipe Detecting Area"))
+            swipeDetection = area->gameObject()->GetComponent<SwipeDetection>();
     for (size_t d = 0; d < daySelButtonList.size(); ++d) {
-        if (!daySelButtonList[d]) continue;
+        if (!daySelButtonList[d])
+            continue;
         daySelButtonList[d]->SetDay(static_cast<int>(d));
         daySelButtonList[d]->SetStageSelectionList(this);
     }
@@ -42,7 +46,8 @@ void StageSelectionList::Awake() {
 
 void StageSelectionList::OnEnable() {
     menu::RequestSmooth();
-    if (mainMenuManager) mainMenuManager->PauseRandomGlitch();
+    if (mainMenuManager)
+        mainMenuManager->PauseRandomGlitch();
     OnDayButtonClicked(lastPlayedDay);
 }
 
@@ -53,10 +58,13 @@ void StageSelectionList::OnDisable() {
     }
 }
 
-void StageSelectionList::SetPlayPanel(PlayPanel* panel) { playPanel = panel; }
+void StageSelectionList::SetPlayPanel(PlayPanel* panel) {
+    playPanel = panel;
+}
 
 void StageSelectionList::SetStageStatusAll() {
-    if (index < 0) return;
+    if (index < 0)
+        return;
     const auto records = SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
     std::vector<int> entriesPerPage;
     for (StageSelectionPanel* page : stageSelectionPanelList)
@@ -66,14 +74,17 @@ void StageSelectionList::SetStageStatusAll() {
     for (size_t p = 0; p < view.pages.size(); ++p) {
         for (size_t e = 0; e < view.pages[p].size(); ++e) {
             StageStatus* entry = stageSelectionPanelList[p]->stageList[e];
-            if (!entry) continue;
+            if (!entry)
+                continue;
             entry->Show(view.pages[p][e], static_cast<int>(p) + 1, index == StageListRules::STORY_LIST);
-            if (entry->title) titles.push_back({entry->title});
+            if (entry->title)
+                titles.push_back({entry->title});
         }
     }
     const std::string& flag = index == StageListRules::STORY_LIST ? SaveAndLoad::IS_KAV_ALL_CLEARED
-                                                                   : SaveAndLoad::IS_RQ_ALL_CLEARED;
-    if (view.allCleared && Prefs::GetInt(flag, 0) == 0) Prefs::SetInt(flag, 1);
+                                                                  : SaveAndLoad::IS_RQ_ALL_CLEARED;
+    if (view.allCleared && Prefs::GetInt(flag, 0) == 0)
+        Prefs::SetInt(flag, 1);
     lastPlayedDay = view.lastPlayedDay;
     if (Prefs::GetInt(flag, 0) == 1) {
         const std::string latest = Prefs::GetString(SaveAndLoad::LATEST_PLAYED_STAGE, "");
@@ -84,7 +95,8 @@ void StageSelectionList::SetStageStatusAll() {
     if (playPanel && index < static_cast<int>(playPanel->contentSelButtonList.size())) {
         ContentSelectionButton* button = playPanel->contentSelButtonList[static_cast<size_t>(index)];
         if (button && button->completionRate)
-            button->completionRate->SetText(std::to_string(view.completed) + "/" + std::to_string(view.total));
+            button->completionRate->SetText(std::to_string(view.completed) + "/" +
+                                            std::to_string(view.total));
     }
     engine::Log("StageSelectionList has been updated - OnDisable");
 }
@@ -95,7 +107,8 @@ void StageSelectionList::OnDayButtonClicked(int day) {
         UISelectionASRC->Play();
     }
     for (size_t i = 0; i < daySelButtonList.size(); ++i) {
-        if (!daySelButtonList[i]) continue;
+        if (!daySelButtonList[i])
+            continue;
         const bool selected = static_cast<int>(i) == day;
         daySelButtonList[i]->SetButtonStatus(selected);
         if (selected && i < stageSelectionPanelList.size() && stageSelectionPanelList[i]) {
@@ -111,11 +124,14 @@ void StageSelectionList::OnDayButtonClicked(int day) {
     }
 }
 
-void StageSelectionList::CloseCurrentStageSelectionList() { StartCoroutine(CloseCoroutine()); }
+void StageSelectionList::CloseCurrentStageSelectionList() {
+    StartCoroutine(CloseCoroutine());
+}
 
 engine::Coroutine StageSelectionList::CloseCoroutine() {
     DisableAllButtons();
-    if (swipeDetection) swipeDetection->DisableSwipeDetection();
+    if (swipeDetection)
+        swipeDetection->DisableSwipeDetection();
     menu::Fire(daySelectionPanelAnim, "Close");
     if (curDay >= 0 && curDay < PageCount() && stageSelectionPanelList[static_cast<size_t>(curDay)])
         stageSelectionPanelList[static_cast<size_t>(curDay)]->CloseStageStatus();
@@ -126,9 +142,11 @@ engine::Coroutine StageSelectionList::CloseCoroutine() {
 
 void StageSelectionList::DisableAllButtons() {
     for (DaySelectionButton* button : daySelButtonList)
-        if (button) menu::SetInteractable(button->button, false);
+        if (button)
+            menu::SetInteractable(button->button, false);
     for (StageSelectionPanel* page : stageSelectionPanelList)
-        if (page) page->SetInteractableFalse();
+        if (page)
+            page->SetInteractableFalse();
 }
 
 void StageSelectionList::Reflect(engine::FieldVisitor& v) {

@@ -9,7 +9,8 @@ namespace game {
 
 void StageSelectionPanel::HideEntries() {
     for (StageStatus* entry : stageList)
-        if (entry) menu::SetShown(entry->gameObject(), false);
+        if (entry)
+            menu::SetShown(entry->gameObject(), false);
 }
 
 void StageSelectionPanel::ActivateStageStatus(bool isFirst) {
@@ -18,9 +19,11 @@ void StageSelectionPanel::ActivateStageStatus(bool isFirst) {
 }
 
 engine::Coroutine StageSelectionPanel::Reveal(bool isFirst) {
-    if (isFirst) co_await engine::WaitForSeconds(4 * StageSelectionList::stageStatusGap);
+    if (isFirst)
+        co_await engine::WaitForSeconds(4 * StageSelectionList::stageStatusGap);
     for (StageStatus* entry : stageList) {
-        if (entry) menu::SetShown(entry->gameObject(), true);
+        if (entry)
+            menu::SetShown(entry->gameObject(), true);
         co_await engine::WaitForSeconds(StageSelectionList::stageStatusGap);
     }
 }
@@ -30,18 +33,22 @@ void StageSelectionPanel::DeactivateStageStatus() {
     menu::SetShown(gameObject(), false);
 }
 
-void StageSelectionPanel::CloseStageStatus() { StartCoroutine(CloseEntries()); }
+void StageSelectionPanel::CloseStageStatus() {
+    StartCoroutine(CloseEntries());
+}
 
 engine::Coroutine StageSelectionPanel::CloseEntries() {
     for (StageStatus* entry : stageList) {
-        if (entry) menu::Fire(entry->anim, "Close");
+        if (entry)
+            menu::Fire(entry->anim, "Close");
         co_await engine::WaitForSeconds(StageSelectionList::stageStatusGap);
     }
 }
 
 void StageSelectionPanel::SetInteractableFalse() {
     for (StageStatus* entry : stageList)
-        if (entry) entry->interactable = false;
+        if (entry)
+            entry->interactable = false;
 }
 
 void StageSelectionPanel::Reflect(engine::FieldVisitor& v) {

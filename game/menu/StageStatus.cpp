@@ -14,22 +14,27 @@ namespace game {
 
 void StageStatus::Awake() {
     if (!manager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME)) manager = go->GetComponent<MainMenuManager>();
+        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
+            manager = go->GetComponent<MainMenuManager>();
     if (!stageSelList && transform()->parent() && transform()->parent()->parent())
         stageSelList = transform()->parent()->parent()->gameObject()->GetComponent<StageSelectionList>();
-    if (!swipeDetection && stageSelList) swipeDetection = stageSelList->swipeDetection;
+    if (!swipeDetection && stageSelList)
+        swipeDetection = stageSelList->swipeDetection;
     if (!UIDoneASRC)
-        if (auto* go = engine::GameObject::Find("UI Done ASRC")) UIDoneASRC = go->GetComponent<engine::AudioSource>();
+        if (auto* go = engine::GameObject::Find("UI Done ASRC"))
+            UIDoneASRC = go->GetComponent<engine::AudioSource>();
 }
 
 void StageStatus::OnEnable() {
-    if (curStatus != StageCompletionStatus::LOCKED && !interactable) interactable = true;
+    if (curStatus != StageCompletionStatus::LOCKED && !interactable)
+        interactable = true;
 }
 
 void StageStatus::SetStageName(const std::string& name, bool startsWithMidnightEvent, int day) {
     stageName = name;
     const std::string midnight = "StageM0" + std::to_string(day);
-    targetStageName = startsWithMidnightEvent && engine::BuildSettings::IndexOf(midnight) >= 0 ? midnight : name;
+    targetStageName =
+        startsWithMidnightEvent && engine::BuildSettings::IndexOf(midnight) >= 0 ? midnight : name;
 }
 
 void StageStatus::Show(const StageEntryView& view, int day, bool story) {
@@ -39,7 +44,8 @@ void StageStatus::Show(const StageEntryView& view, int day, bool story) {
         stageName = targetStageName = view.stageName;
     }
     if (title)
-        if (auto* named = title->gameObject()->GetComponent<StaticNamedObject>()) named->key = view.titleKey;
+        if (auto* named = title->gameObject()->GetComponent<StaticNamedObject>())
+            named->key = view.titleKey;
     SetStageStatus(view.status, view.scoreText);
 }
 
@@ -48,31 +54,43 @@ void StageStatus::SetStageStatus(StageCompletionStatus status, const std::string
     interactable = status != StageCompletionStatus::LOCKED;
     menu::SetShown(unlockedImage, status == StageCompletionStatus::UNLOCKED);
     menu::SetShown(completedImage, status == StageCompletionStatus::COMPLETED);
-    if (title) title->SetColor(status == StageCompletionStatus::LOCKED ? titleDisabledColor : titleEnabledColor);
+    if (title)
+        title->SetColor(status == StageCompletionStatus::LOCKED ? titleDisabledColor : titleEnabledColor);
     if (status == StageCompletionStatus::COMPLETED && !scoreText.empty() && score) {
         score->SetText(scoreText);
         menu::SetShown(score->gameObject(), true);
     }
 }
 
-void StageStatus::Deactivate() { menu::SetShown(gameObject(), false); }
+void StageStatus::Deactivate() {
+    menu::SetShown(gameObject(), false);
+}
 
-void StageStatus::OnPointerEnter(engine::PointerEventData&) { isHovering = true; }
+void StageStatus::OnPointerEnter(engine::PointerEventData&) {
+    isHovering = true;
+}
 
-void StageStatus::OnPointerExit(engine::PointerEventData&) { isHovering = false; }
+void StageStatus::OnPointerExit(engine::PointerEventData&) {
+    isHovering = false;
+}
 
 void StageStatus::OnPointerDown(engine::PointerEventData& eventData) {
-    if (swipeDetection) swipeDetection->OnBeginDrag(eventData);
+    if (swipeDetection)
+        swipeDetection->OnBeginDrag(eventData);
 }
 
 void StageStatus::OnPointerUp(engine::PointerEventData& eventData) {
     if (isHovering && interactable) {
-        if (UIDoneASRC) UIDoneASRC->Play();
-        if (stageSelList) stageSelList->DisableAllButtons();
-        if (manager) manager->LoadSelectedScene(targetStageName);
+        if (UIDoneASRC)
+            UIDoneASRC->Play();
+        if (stageSelList)
+            stageSelList->DisableAllButtons();
+        if (manager)
+            manager->LoadSelectedScene(targetStageName);
         return;
     }
-    if (swipeDetection) swipeDetection->OnEndDrag(eventData);
+    if (swipeDetection)
+        swipeDetection->OnEndDrag(eventData);
 }
 
 void StageStatus::Reflect(engine::FieldVisitor& v) {

@@ -12,7 +12,8 @@ namespace game {
 
 void SwipeDetection::Start() {
     engine::Transform* parent = transform()->parent();
-    if (!stageSelList && parent) stageSelList = parent->gameObject()->GetComponent<StageSelectionList>();
+    if (!stageSelList && parent)
+        stageSelList = parent->gameObject()->GetComponent<StageSelectionList>();
     if (!dayScrollView && parent)
         if (engine::Transform* strip = parent->Find("Day Selection Panel/Day Scroll View"))
             dayScrollView = strip->gameObject()->GetComponent<DayScrollView>();
@@ -20,10 +21,13 @@ void SwipeDetection::Start() {
     threshold = static_cast<float>(engine::Screen::width) / 5.0f;
 }
 
-void SwipeDetection::OnBeginDrag(engine::PointerEventData& eventData) { lastPosition = eventData.pressPosition; }
+void SwipeDetection::OnBeginDrag(engine::PointerEventData& eventData) {
+    lastPosition = eventData.pressPosition;
+}
 
 void SwipeDetection::OnEndDrag(engine::PointerEventData& eventData) {
-    if (!interactable) return;
+    if (!interactable)
+        return;
     const float dx = eventData.position.x - lastPosition.x;
     if (dx > threshold)
         OnSwiped(-1);
@@ -32,17 +36,22 @@ void SwipeDetection::OnEndDrag(engine::PointerEventData& eventData) {
 }
 
 void SwipeDetection::OnSwiped(int direction) {
-    if (!stageSelList) return;
+    if (!stageSelList)
+        return;
     const int target = stageSelList->curDay + direction;
-    if (target < 0 || target >= buttonNum) return;
+    if (target < 0 || target >= buttonNum)
+        return;
     stageSelList->OnDayButtonClicked(target);
-    if (dayScrollView) dayScrollView->SetDestination(target);
+    if (dayScrollView)
+        dayScrollView->SetDestination(target);
 }
 
 void SwipeDetection::Update() {
     const engine::Vector2 wheel = engine::Input::mouseScrollDelta();
-    if (!interactable || (wheel.x == 0.0f && wheel.y == 0.0f)) return;
-    if (lastWheelTurn_ >= 0 && engine::Time::time - lastWheelTurn_ < WHEEL_REPEAT) return;
+    if (!interactable || (wheel.x == 0.0f && wheel.y == 0.0f))
+        return;
+    if (lastWheelTurn_ >= 0 && engine::Time::time - lastWheelTurn_ < WHEEL_REPEAT)
+        return;
     lastWheelTurn_ = engine::Time::time;
     // Down or right shows the next day, as a swipe to the left does.
     OnSwiped(wheel.y < 0.0f || wheel.x > 0.0f ? +1 : -1);

@@ -12,7 +12,9 @@ class StageSelectionList;
 
 // "Swipe Detecting Area" of a stage list: a horizontal swipe (or mouse drag) longer than a fifth of
 // the screen width turns the page, as does a step of the mouse wheel.
-class SwipeDetection : public engine::Behaviour, public engine::IBeginDragHandler, public engine::IEndDragHandler,
+class SwipeDetection : public engine::Behaviour,
+                       public engine::IBeginDragHandler,
+                       public engine::IEndDragHandler,
                        public engine::IDragHandler {
 public:
     static constexpr float WHEEL_REPEAT = 0.2f;  // seconds between pages turned by a spinning wheel

@@ -9,14 +9,18 @@ void DayText::Reflect(engine::FieldVisitor& v) {
     v.Method("DelayedLoadNextScene", [this] { DelayedLoadNextScene(); });
 }
 
-void DayText::Start() { midnightManager_ = MidnightManager::Find(); }
+void DayText::Start() {
+    midnightManager_ = MidnightManager::Find();
+}
 
 void DayText::DelayedLoadNextScene() {
     if (midnightManager_)
         midnightManager_->Invoke("LoadNextScene", LOAD_DELAY);
 }
 
-void MidnightHomeOverlayPanel::Start() { midnightManager_ = MidnightManager::Find(); }
+void MidnightHomeOverlayPanel::Start() {
+    midnightManager_ = MidnightManager::Find();
+}
 
 void MidnightHomeOverlayPanel::OnPointerClick(engine::PointerEventData&) {
     if (midnightManager_)

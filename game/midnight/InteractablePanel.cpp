@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/ui/Text.h"
 #include "game/input/SceneLookup.h"
 #include "game/midnight/InteractableTextHanger.h"
@@ -56,7 +56,8 @@ void InteractablePanel::SetText(const std::string& text) {
 void InteractablePanel::PlayHangerSound(bool on) {
     if (!midnightManager_ || !midnightManager_->hangerASRC)
         return;
-    midnightManager_->hangerASRC->PlayOneShot(on ? midnightManager_->hangerOnSound : midnightManager_->hangerOffSound);
+    midnightManager_->hangerASRC->PlayOneShot(on ? midnightManager_->hangerOnSound
+                                                 : midnightManager_->hangerOffSound);
 }
 
 void InteractablePanel::SetDraggedPosition(const engine::PointerEventData& eventData) {
@@ -111,6 +112,8 @@ void InteractablePanel::DisablePanel() {
     Invoke("DestroyPanel", 2.0f);
 }
 
-void InteractablePanel::DestroyPanel() { engine::Destroy(gameObject()); }
+void InteractablePanel::DestroyPanel() {
+    engine::Destroy(gameObject());
+}
 
 }  // namespace game

@@ -125,7 +125,9 @@ void StageM05Memory::SwitchCamera() {
     memory->SetActive(false);
 }
 
-void StageM05Memory::GlitchOffMainCamera() { SetGlitch(mainCam, false); }
+void StageM05Memory::GlitchOffMainCamera() {
+    SetGlitch(mainCam, false);
+}
 
 void StageM06Event::Reflect(engine::FieldVisitor& v) {
     MidnightEvent::Reflect(v);

@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "engine/prefs/Prefs.h"
 #include "game/input/SceneLookup.h"
 #include "game/midnight/InteractablePanel.h"
 #include "game/midnight/InteractableTextShelf.h"
@@ -30,7 +30,8 @@ bool HasRecord(const std::vector<StageInfo>& list, const std::string& name) {
                        [&](const StageInfo& info) { return info.GetStageName() == name; });
 }
 
-engine::GameObject& RequireChild(engine::Transform& parent, std::string_view path, const engine::Component& who) {
+engine::GameObject& RequireChild(engine::Transform& parent, std::string_view path,
+                                 const engine::Component& who) {
     engine::Transform* child = parent.Find(path);
     if (!child)
         throw std::runtime_error(who.DebugName() + " needs a child \"" + std::string(path) + "\" under " +
@@ -90,7 +91,8 @@ void MidnightManager::Start() {
     engine::Transform* homeCanvas = RequireObject("Midnight Home Canvas", *this).transform();
     homePanel_ = &RequireChild(*homeCanvas, "Midnight Home Panel", *this);
     homeOverlayPanel_ = &RequireChild(*homeCanvas, "Midnight Home Overlay Panel", *this);
-    homeOkButton_ = RequireChild(*homePanel_->transform(), "HOME_PANEL_OK_BTN", *this).GetComponent<engine::Button>();
+    homeOkButton_ =
+        RequireChild(*homePanel_->transform(), "HOME_PANEL_OK_BTN", *this).GetComponent<engine::Button>();
     auto* cancel = RequireChild(*homePanel_->transform(), "HOME_PANEL_HOME_CANCEL_BTN", *this)
                        .GetComponent<engine::Button>();
     if (!homeOkButton_ || !cancel)
@@ -98,7 +100,8 @@ void MidnightManager::Start() {
     homeOkButton_->onClick.AddListener([this] { OnHomeClicked(0.0f); });
     cancel->onClick.AddListener([this] { CloseHomePanel(true); });
 
-    const float ratio = static_cast<float>(engine::Screen::width) * static_cast<float>(engine::Screen::height) / BASE_AREA;
+    const float ratio =
+        static_cast<float>(engine::Screen::width) * static_cast<float>(engine::Screen::height) / BASE_AREA;
     oldPlaneDistance_ = midnightCanvas->planeDistance;
     if (ratio < 1.0f && !isWipeable)
         midnightCanvas->planeDistance *= 1.0f + ratio;
@@ -135,9 +138,10 @@ void MidnightManager::Start() {
             text->SetText(info.Text);
         }
         node->SetActive(false);
-        StartCoroutine(ActivateAfter(node, info.StartTime,
-                                     isWipeable ? MidnightEventTrigger::WIPEABLE_START : MidnightEventTrigger::ZOOMIN_START,
-                                     info.Trigger));
+        StartCoroutine(ActivateAfter(
+            node, info.StartTime,
+            isWipeable ? MidnightEventTrigger::WIPEABLE_START : MidnightEventTrigger::ZOOMIN_START,
+            info.Trigger));
         ShowNodeAt(*node, info.Position);
         ++zoomInTextCount_;
     }
@@ -171,7 +175,9 @@ engine::Vector2 MidnightManager::GetRelativePosition(engine::Vector2 originalPos
             originalPos.y * static_cast<float>(engine::Screen::height)};
 }
 
-std::vector<ZoomInTextInfo> MidnightManager::LoadZoomInText() const { return LoadZoomInTextFile(zoomInTextFile); }
+std::vector<ZoomInTextInfo> MidnightManager::LoadZoomInText() const {
+    return LoadZoomInTextFile(zoomInTextFile);
+}
 
 std::vector<InteractableTextGroup> MidnightManager::LoadInteractableText() const {
     return LoadInteractableTextFile(interactableTextFile);
@@ -213,14 +219,18 @@ void MidnightManager::StartInteractableText() {
 }
 
 void MidnightManager::NextInteractableText() {
-    const InteractableTextGroup& group = interactableTextGroupList_.at(static_cast<size_t>(interactableTextCount_));
+    const InteractableTextGroup& group =
+        interactableTextGroupList_.at(static_cast<size_t>(interactableTextCount_));
     const size_t n = group.textInfoArr.size();
     if (n == 0 || n > shelfPrefabArray.size() || !shelfPrefabArray[n - 1])
-        throw std::runtime_error(DebugName() + ": no shelf template for a group of " + std::to_string(n) + " words");
-    engine::GameObject* shelfNode = engine::Instantiate(*shelfPrefabArray[n - 1], midnightCanvas->transform());
+        throw std::runtime_error(DebugName() + ": no shelf template for a group of " + std::to_string(n) +
+                                 " words");
+    engine::GameObject* shelfNode =
+        engine::Instantiate(*shelfPrefabArray[n - 1], midnightCanvas->transform());
     auto* shelf = shelfNode->GetComponent<InteractableTextShelf>();
     if (!shelf)
-        throw std::runtime_error(DebugName() + ": shelf template " + std::to_string(n - 1) + " has no InteractableTextShelf");
+        throw std::runtime_error(DebugName() + ": shelf template " + std::to_string(n - 1) +
+                                 " has no InteractableTextShelf");
     shelf->textGroup = group;
     for (size_t i = 0; i < n; ++i) {
         const InteractableTextInfo& info = group.textInfoArr[i];
@@ -239,8 +249,9 @@ void MidnightManager::NextInteractableText() {
 
 void MidnightManager::InteractableTextAllCorrect() {
     if (midnightEvent)
-        midnightEvent->TriggerEvent(MidnightEventTrigger::INTERACTABLE_END,
-                                    interactableTextGroupList_.at(static_cast<size_t>(interactableTextCount_)).Trigger);
+        midnightEvent->TriggerEvent(
+            MidnightEventTrigger::INTERACTABLE_END,
+            interactableTextGroupList_.at(static_cast<size_t>(interactableTextCount_)).Trigger);
     ++interactableTextCount_;
     if (interactableTextCount_ < static_cast<int>(interactableTextGroupList_.size())) {
         Invoke("NextInteractableText", 1.0f);
@@ -308,7 +319,9 @@ void MidnightManager::OnSkipClicked(float) {
     SceneLoadingCanvas::LoadScene(nextScene);
 }
 
-void MidnightManager::LoadNextScene() { engine::SceneManager::LoadScene(nextScene); }
+void MidnightManager::LoadNextScene() {
+    engine::SceneManager::LoadScene(nextScene);
+}
 
 void MidnightManager::PlayAcceptedASRC() {
     if (accepetedASRC)

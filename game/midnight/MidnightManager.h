@@ -83,7 +83,9 @@ public:
     // What the scene is doing, for its tests and the autoplay.
     int zoomInTextCount() const { return zoomInTextCount_; }
     int interactableTextCount() const { return interactableTextCount_; }
-    const std::vector<InteractableTextGroup>& interactableTextGroupList() const { return interactableTextGroupList_; }
+    const std::vector<InteractableTextGroup>& interactableTextGroupList() const {
+        return interactableTextGroupList_;
+    }
     bool isHomePanelActive() const { return isHomePanelActive_; }
     bool homeEnabled() const { return homeEnabled_; }
     bool isNextStageUnlocked() const { return isNextStageUnlocked_; }
@@ -95,7 +97,8 @@ protected:
 private:
     engine::Coroutine ActivateAfter(engine::Ref<engine::GameObject> target, float delay,
                                     MidnightEventTrigger trigger, bool isTrigger);
-    void SetMood(engine::Color mistColor, const char* cameraTrigger, engine::AudioSource* sound, float soundDelay);
+    void SetMood(engine::Color mistColor, const char* cameraTrigger, engine::AudioSource* sound,
+                 float soundDelay);
     void ShowNodeAt(engine::GameObject& node, engine::Vector2 fraction) const;
     void Hide(engine::Ref<engine::Button>& button);
     void LockButtons();

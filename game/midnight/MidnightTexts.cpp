@@ -28,7 +28,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     size_t begin = 0;
     for (;;) {
         const size_t end = text.find(separator, begin);
-        parts.push_back(text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
+        parts.push_back(
+            text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
         if (end == std::string_view::npos)
             return parts;
         begin = end + 1;
@@ -86,8 +87,7 @@ InteractableTextGroup EntryLine(std::string_view line, const LineAt& at) {
                                    std::string(word)};
     }
     std::vector<int> inLineOrder(entries.size());
-    for (size_t i = 0; i < inLineOrder.size(); ++i)
-        inLineOrder[i] = static_cast<int>(i);
+    for (size_t i = 0; i < inLineOrder.size(); ++i) inLineOrder[i] = static_cast<int>(i);
     group.indexArrList.push_back(std::move(inLineOrder));
     return group;
 }
@@ -95,13 +95,11 @@ InteractableTextGroup EntryLine(std::string_view line, const LineAt& at) {
 // An accepted order of a group of n words is a permutation of 0..n-1; anything else can never match.
 std::vector<int> AltOrder(std::string_view order, size_t n, const LineAt& at) {
     std::vector<int> places;
-    for (std::string_view place : Split(order, ','))
-        places.push_back(Integer(place, at, "entry place"));
+    for (std::string_view place : Split(order, ',')) places.push_back(Integer(place, at, "entry place"));
     std::vector<int> sorted = places;
     std::sort(sorted.begin(), sorted.end());
     bool permutation = sorted.size() == n;
-    for (size_t i = 0; permutation && i < n; ++i)
-        permutation = sorted[i] == static_cast<int>(i);
+    for (size_t i = 0; permutation && i < n; ++i) permutation = sorted[i] == static_cast<int>(i);
     if (!permutation)
         at.Fail(order, "an accepted order lists each of the group's " + std::to_string(n) +
                            " entry places 0 to " + std::to_string(n - 1) + " once");
@@ -112,7 +110,8 @@ std::vector<int> AltOrder(std::string_view order, size_t n, const LineAt& at) {
 
 MidnightTextError::MidnightTextError(const std::string& file, int lineNumber, const std::string& value,
                                      const std::string& detail)
-    : std::runtime_error(file + ":" + std::to_string(lineNumber) + ": \"" + value + "\": " + detail), line(lineNumber) {}
+    : std::runtime_error(file + ":" + std::to_string(lineNumber) + ": \"" + value + "\": " + detail),
+      line(lineNumber) {}
 
 bool InteractableTextGroup::CheckAllCorrect(const std::vector<int>& answerArr) const {
     return std::any_of(indexArrList.begin(), indexArrList.end(),

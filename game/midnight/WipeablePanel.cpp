@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -59,7 +59,9 @@ void WipeablePanel::OnDrag(engine::PointerEventData& eventData) {
         SetDraggedPosition(eventData);
 }
 
-void WipeablePanel::OnEndDrag(engine::PointerEventData&) { isBeingDragged_ = false; }
+void WipeablePanel::OnEndDrag(engine::PointerEventData&) {
+    isBeingDragged_ = false;
+}
 
 void WipeablePanel::SetDraggedPosition(const engine::PointerEventData& eventData) {
     const float w = static_cast<float>(engine::Screen::width);
@@ -141,6 +143,8 @@ void WipeablePanel::OnOutOfBounds() {
         midnightEvent->TriggerEvent(MidnightEventTrigger::WIPEABLE_WIPED, false);
 }
 
-void WipeablePanel::DestoryIt() { engine::Destroy(gameObject()); }
+void WipeablePanel::DestoryIt() {
+    engine::Destroy(gameObject());
+}
 
 }  // namespace game

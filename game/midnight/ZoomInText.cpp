@@ -11,7 +11,9 @@ void ZoomInText::Reflect(engine::FieldVisitor& v) {
     v.Method("DestroyIt", [this] { DestroyIt(); });
 }
 
-void ZoomInText::Start() { midnightManger_ = MidnightManager::Find(); }
+void ZoomInText::Start() {
+    midnightManger_ = MidnightManager::Find();
+}
 
 void ZoomInText::DestroyIt() {
     if (midnightManger_)

@@ -13,17 +13,20 @@ constexpr const char* SOUND_EFFECT_PARAMETER = "SoundEffectVolume";
 }  // namespace
 
 float AudioMixerManager::Gain(float volume) {
-    if (volume <= 1.0f) return 10.0f * std::log(volume * 0.99609375f + 0.00390625f);
+    if (volume <= 1.0f)
+        return 10.0f * std::log(volume * 0.99609375f + 0.00390625f);
     return (volume - 1.0f) * 15.0f;
 }
 
 void AudioMixerManager::SetBGMVolume(float volume) {
-    if (audioMixer) audioMixer->SetFloat(BGM_PARAMETER, Gain(volume));
+    if (audioMixer)
+        audioMixer->SetFloat(BGM_PARAMETER, Gain(volume));
     SaveAndLoad::SaveSerialized(SaveAndLoad::BGM_VOLUME, volume);
 }
 
 void AudioMixerManager::SetSoundEffectVolume(float volume) {
-    if (audioMixer) audioMixer->SetFloat(SOUND_EFFECT_PARAMETER, Gain(volume));
+    if (audioMixer)
+        audioMixer->SetFloat(SOUND_EFFECT_PARAMETER, Gain(volume));
     SaveAndLoad::SaveSerialized(SaveAndLoad::SOUND_EFFECT_VOLUME, volume);
 }
 

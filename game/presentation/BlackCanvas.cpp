@@ -6,7 +6,8 @@
 namespace game {
 
 void BlackCanvas::Awake() {
-    if (!activeOnAwake) return;
+    if (!activeOnAwake)
+        return;
     for (engine::Transform* child : transform()->children()) child->gameObject()->SetActive(true);
 }
 

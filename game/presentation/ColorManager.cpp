@@ -22,7 +22,8 @@ void ColorManager::ChangeColor() {
     PaintGameManager();
 
     if (GameObject* panel = GameObject::Find("Viewport Panel")) {
-        for (engine::Transform* child : panel->transform()->children()) paint::Graphic(child->gameObject(), mainColor);
+        for (engine::Transform* child : panel->transform()->children())
+            paint::Graphic(child->gameObject(), mainColor);
     }
     for (const char* button : {"Home Button", "Setting Button", "Hint Button"}) {
         paint::Image(GameObject::Find(button), mainColor);
@@ -55,7 +56,8 @@ void ColorManager::ChangeColor() {
 
 void ColorManager::PaintGameManager() const {
     GameObject* gm = GameObject::Find("Game Manager");
-    if (!gm) return;
+    if (!gm)
+        return;
     // The script display and the hint button manager take their colours here too once a stage has them.
     if (auto* goals = gm->GetComponent<GoalManager>()) {
         goals->achievedGridColor = WithAlpha(mainColor, (isRQ ? 40.0f : 60.0f) / 255.0f);
@@ -66,7 +68,8 @@ void ColorManager::PaintGameManager() const {
 
 void ColorManager::PaintGoalPanel(GameObject& group) const {
     GameObject* goal = Child(&group, "Goal Canvas/Goal Overlay Panel/Goal Panel");
-    if (!Child(&group, "Goal Canvas")) return;
+    if (!Child(&group, "Goal Canvas"))
+        return;
     paint::Image(goal, goalPanelColor);
     GameObject* home = Child(goal, "Home Button");
     paint::Image(home, homePanelColor);

@@ -35,7 +35,8 @@ void FPSCounter::Start() {
     obj = gameObject();
     engine::DontDestroyOnLoad(gameObject());
     for (engine::Text* t : {fpsText.get(), animCountText.get(), AACountText.get()}) {
-        if (t) t->gameObject()->SetActive(displayText);
+        if (t)
+            t->gameObject()->SetActive(displayText);
     }
     fpsArr.assign(static_cast<size_t>(std::max(fpsArrSize, 1)), 0);
     StartCoroutine(CountFPS());
@@ -43,7 +44,8 @@ void FPSCounter::Start() {
 
 engine::Coroutine FPSCounter::CountFPS() {
     for (;;) {
-        if (alertDisplayed && !displayText) co_return;
+        if (alertDisplayed && !displayText)
+            co_return;
         if (displayText) {
             animCountText->SetText(std::to_string(OptimizationManager::GetInstance(false)->AnimCount));
             AACountText->SetText(std::to_string(engine::Application::antiAliasing));
@@ -52,27 +54,34 @@ engine::Coroutine FPSCounter::CountFPS() {
         double since = engine::Time::realtimeSinceStartup;
         co_await engine::WaitForSeconds(frequency);
         double elapsed = engine::Time::realtimeSinceStartup - since;
-        if (elapsed <= 0.0) continue;  // no real time passed: nothing to measure
+        if (elapsed <= 0.0)
+            continue;  // no real time passed: nothing to measure
         // Far more real time than the wait: the game was in the background or loading, not slow.
-        if (frequency > 0.0f && elapsed > STALL_FACTOR * frequency) continue;
-        int fps = static_cast<int>(std::lround(static_cast<double>(engine::Time::frameCount - frames) / elapsed));
-        if (displayText) fpsText->SetText(std::to_string(fps));
+        if (frequency > 0.0f && elapsed > STALL_FACTOR * frequency)
+            continue;
+        int fps =
+            static_cast<int>(std::lround(static_cast<double>(engine::Time::frameCount - frames) / elapsed));
+        if (displayText)
+            fpsText->SetText(std::to_string(fps));
         if (!alertDisplayed && !isLastStage) {
             fpsArr[static_cast<size_t>(index)] = fps;
             index = (index + 1) % static_cast<int>(fpsArr.size());
             written_ = std::min(written_ + 1, fpsArr.size());
-            if (index == static_cast<int>(fpsArr.size()) - 1) AverageFPS(std::span(fpsArr).first(written_));
+            if (index == static_cast<int>(fpsArr.size()) - 1)
+                AverageFPS(std::span(fpsArr).first(written_));
         }
     }
 }
 
 void FPSCounter::AverageFPS(std::span<const int> readings) {
     int sum = std::accumulate(readings.begin(), readings.end(), 0);
-    if (sum >= static_cast<int>(readings.size()) * fpsStandard) return;
+    if (sum >= static_cast<int>(readings.size()) * fpsStandard)
+        return;
     // The warning is given once per installation, so it counts as given only once it was shown.
     const std::string text = CloudNotification::GetInstance()->GetNotiString("FRAME_DROP");
     if (text.empty()) {
-        engine::Log("FPSCounter - the notice table has no \"FRAME_DROP\" text; the warning waits for the next check");
+        engine::Log(
+            "FPSCounter - the notice table has no \"FRAME_DROP\" text; the warning waits for the next check");
         return;
     }
     CloudCanvas::GetInstance()->DisplayNotification(CloudNotificationType::NEGATIVE, text,

@@ -10,11 +10,14 @@
 namespace game {
 
 namespace {
-UICameraManager* ManagerOf(engine::GameObject* go) { return go ? go->GetComponent<UICameraManager>() : nullptr; }
+UICameraManager* ManagerOf(engine::GameObject* go) {
+    return go ? go->GetComponent<UICameraManager>() : nullptr;
+}
 
 void SetCurrentChoice(const char* buttonName, bool current) {
     engine::GameObject* go = engine::GameObject::Find(buttonName);
-    if (auto* button = go ? go->GetComponent<engine::Selectable>() : nullptr) button->SetInteractable(!current);
+    if (auto* button = go ? go->GetComponent<engine::Selectable>() : nullptr)
+        button->SetInteractable(!current);
 }
 }  // namespace
 
@@ -32,15 +35,20 @@ void ImageEffectManager::Start() {
 void ImageEffectManager::StartRandomGlitchOnAllUICM() {
     for (size_t i = 0; i < UICM.size(); ++i) {
         bool wanted = i < doRandomGlitch.size() && doRandomGlitch[i];
-        if (!wanted || !UICM[i]) continue;
+        if (!wanted || !UICM[i])
+            continue;
         auto at = [i](const std::vector<float>& values) { return i < values.size() ? values[i] : 0.0f; };
         UICM[i]->RandomlyActivateGlitch(at(glitchIntensity), at(glitchActiveTime), at(glitchWaitTime));
     }
 }
 
-void ImageEffectManager::OnSFXOnButtonClicked() { ChooseSFX(true); }
+void ImageEffectManager::OnSFXOnButtonClicked() {
+    ChooseSFX(true);
+}
 
-void ImageEffectManager::OnSFXOffButtonClicked() { ChooseSFX(false); }
+void ImageEffectManager::OnSFXOffButtonClicked() {
+    ChooseSFX(false);
+}
 
 void ImageEffectManager::ChooseSFX(bool sfx) {
     SaveAndLoad::SaveSerialized(SaveAndLoad::ENABLE_SFX, std::string(sfx ? "true" : "false"));
@@ -51,7 +59,8 @@ void ImageEffectManager::ChooseSFX(bool sfx) {
 
 void ImageEffectManager::ChangeSFXSettingOnUITM(bool sfx) {
     for (UICameraManager* manager : UICM) {
-        if (!manager) continue;
+        if (!manager)
+            continue;
         if (sfx)
             manager->EnableAllSFXs();
         else

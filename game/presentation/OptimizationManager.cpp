@@ -19,7 +19,8 @@ OptimizationManager* OptimizationManager::GetInstance(bool init) {
         Instance->ChangeOptMode(engine::Prefs::GetInt(SaveAndLoad::OPT_MODE, 1));
         Instance->oldIOSDevice = false;
     }
-    if (init) Instance->InitFramerate();
+    if (init)
+        Instance->InitFramerate();
     return Instance;
 }
 
@@ -39,22 +40,26 @@ void OptimizationManager::ChangeFramerate(FramerateMode mode, float delayTime, b
         case FramerateMode::OPTIMIZED:
             if (updateAnimCount && AnimCount > 0) {
                 --AnimCount;
-                if (AnimCount == 0) Application::targetFrameRate = OPT_FPS_ANDROID;
+                if (AnimCount == 0)
+                    Application::targetFrameRate = OPT_FPS_ANDROID;
             }
             break;
         case FramerateMode::BALANCED:
-            if (updateAnimCount) ++AnimCount;
+            if (updateAnimCount)
+                ++AnimCount;
             Application::targetFrameRate = BALANCED_FPS_ANDROID;
             break;
         case FramerateMode::SMOOTH:
-            if (updateAnimCount) ++AnimCount;
+            if (updateAnimCount)
+                ++AnimCount;
             Application::targetFrameRate = SMOOTH_FPS_ANDROID;
             break;
         case FramerateMode::DEFAULT:
             Application::targetFrameRate = DEFAULT_FPS;
             break;
     }
-    if (curOptMode == 0) Application::targetFrameRate = OPT_FPS_ANDROID;
+    if (curOptMode == 0)
+        Application::targetFrameRate = OPT_FPS_ANDROID;
 }
 
 engine::Coroutine OptimizationManager::DelayedChangeFramerate(FramerateMode mode, float delayTime) {
@@ -66,7 +71,8 @@ engine::Coroutine OptimizationManager::DelayedChangeFramerate(FramerateMode mode
 
 void OptimizationManager::ChangeOptMode(int optMode) {
     curOptMode = optMode;
-    if (AnimCount == 0 && (curFramerateMode == FramerateMode::BALANCED || curFramerateMode == FramerateMode::SMOOTH)) {
+    if (AnimCount == 0 &&
+        (curFramerateMode == FramerateMode::BALANCED || curFramerateMode == FramerateMode::SMOOTH)) {
         // The raise it remembers has ended (a scene start reset the count): nothing animates.
         curFramerateMode = FramerateMode::OPTIMIZED;
         Application::targetFrameRate = OPT_FPS_ANDROID;
@@ -76,14 +82,17 @@ void OptimizationManager::ChangeOptMode(int optMode) {
 }
 
 void OptimizationManager::SetOldIOSDevice(bool value) {
-    if (value) engine::Log("Old iOS Device Detected");
+    if (value)
+        engine::Log("Old iOS Device Detected");
     oldIOSDevice = value;
 }
 
 void OptimizationManager::ChangeAntiAliasing(int antiAliasing, bool forOldIOS) {
-    if (oldIOSDevice != forOldIOS) return;  // each kind of device takes only its own requests
+    if (oldIOSDevice != forOldIOS)
+        return;  // each kind of device takes only its own requests
     std::string state = antiAliasing != 0 ? "Enabled" : "Disabled";
-    engine::Log((oldIOSDevice ? "Old iOS Device - Anti-aliasing " : "Optimization Manager - Anti-aliasing ") + state);
+    engine::Log((oldIOSDevice ? "Old iOS Device - Anti-aliasing " : "Optimization Manager - Anti-aliasing ") +
+                state);
     Application::antiAliasing = antiAliasing;
 }
 

@@ -10,7 +10,8 @@ namespace game {
 
 void RelativePositionedRect::Start() {
     auto* rect = dynamic_cast<engine::RectTransform*>(transform());
-    if (!rect) return;
+    if (!rect)
+        return;
     ScreenRatios r = ScreenRatios::Current();
     float gx = useRatioXoverY ? r.sx / r.sy : r.sx;
     float gy = useRatioXoverY ? 1.0f / gx : r.sy;
@@ -22,8 +23,10 @@ void RelativePositionedRect::Start() {
         gy = std::max(gy, 1.0f);
     }
     engine::Vector2 p = rect->anchoredPosition();
-    if (direction != Direction::HEIGHT) p.x = Blend(p.x, gx, multiplier);
-    if (direction != Direction::WIDTH) p.y = Blend(p.y, gy, multiplier);
+    if (direction != Direction::HEIGHT)
+        p.x = Blend(p.x, gx, multiplier);
+    if (direction != Direction::WIDTH)
+        p.y = Blend(p.y, gy, multiplier);
     rect->SetAnchoredPosition(p);
     engine::ChangeTracker::Touch();
 }

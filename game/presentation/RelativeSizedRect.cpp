@@ -14,17 +14,22 @@ void RelativeSizedRect::Start() {
     bool height = direction != Direction::WIDTH;
     if (mode == ResizeMode::DELTA) {
         auto* rect = dynamic_cast<engine::RectTransform*>(transform());
-        if (!rect) return;
+        if (!rect)
+            return;
         engine::Vector2 size = rect->sizeDelta();
-        if (width) size.x = Blend(size.x, kx, multiplier);
-        if (height) size.y = Blend(size.y, ky, multiplier);
+        if (width)
+            size.x = Blend(size.x, kx, multiplier);
+        if (height)
+            size.y = Blend(size.y, ky, multiplier);
         rect->SetSizeDelta(size);
         engine::ChangeTracker::Touch();
         return;
     }
     engine::Vector3 s = transform()->localScale();
-    if (width) s.x = Blend(s.x, kx, multiplier);
-    if (height) s.y = Blend(s.y, ky, multiplier);
+    if (width)
+        s.x = Blend(s.x, kx, multiplier);
+    if (height)
+        s.y = Blend(s.y, ky, multiplier);
     transform()->SetLocalScale(s);
 }
 

@@ -30,7 +30,8 @@ void ResolutionRelativeBlur::Start() {
 }
 
 void ResolutionRelativeBlur::LateUpdate() {
-    if (blurShader) ConfigurePass();  // before the frame is drawn: fields changed since count at once
+    if (blurShader)
+        ConfigurePass();  // before the frame is drawn: fields changed since count at once
 }
 
 void ResolutionRelativeBlur::ConfigurePass() {
@@ -41,7 +42,8 @@ void ResolutionRelativeBlur::ConfigurePass() {
 }
 
 void ResolutionRelativeBlur::OnDisable() {
-    if (blurShader) blurShader->SetEnabled(false);
+    if (blurShader)
+        blurShader->SetEnabled(false);
 }
 
 void ResolutionRelativeBlur::Reflect(engine::FieldVisitor& v) {

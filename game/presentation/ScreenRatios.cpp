@@ -10,6 +10,8 @@ ScreenRatios ScreenRatios::Of(int width, int height) {
             static_cast<float>(height) / ScreenTouch::BASE_SCREEN_HEIGHT};
 }
 
-ScreenRatios ScreenRatios::Current() { return Of(engine::Screen::width, engine::Screen::height); }
+ScreenRatios ScreenRatios::Current() {
+    return Of(engine::Screen::width, engine::Screen::height);
+}
 
 }  // namespace game

@@ -12,6 +12,8 @@ struct ScreenRatios {
 };
 
 // Between the authored value (multiplier 0) and the value scaled by k (multiplier 1).
-inline float Blend(float v, float k, float multiplier) { return k * v * multiplier + (1.0f - multiplier) * v; }
+inline float Blend(float v, float k, float multiplier) {
+    return k * v * multiplier + (1.0f - multiplier) * v;
+}
 
 }  // namespace game

@@ -8,17 +8,20 @@
 namespace game::paint {
 
 engine::GameObject* Child(engine::GameObject* parent, std::string_view path) {
-    if (!parent) return nullptr;
+    if (!parent)
+        return nullptr;
     engine::Transform* t = parent->transform()->Find(path);
     return t ? t->gameObject() : nullptr;
 }
 
 void Image(engine::GameObject* go, engine::Color c) {
-    if (auto* image = go ? go->GetComponent<engine::Image>() : nullptr) image->SetColor(c);
+    if (auto* image = go ? go->GetComponent<engine::Image>() : nullptr)
+        image->SetColor(c);
 }
 
 void Text(engine::GameObject* go, engine::Color c) {
-    if (auto* text = go ? go->GetComponent<engine::Text>() : nullptr) text->SetColor(c);
+    if (auto* text = go ? go->GetComponent<engine::Text>() : nullptr)
+        text->SetColor(c);
 }
 
 void Graphic(engine::GameObject* go, engine::Color c) {
@@ -27,15 +30,18 @@ void Graphic(engine::GameObject* go, engine::Color c) {
 }
 
 void FirstChildText(engine::GameObject* go, engine::Color c) {
-    if (go && go->transform()->childCount() > 0) Text(go->transform()->GetChild(0)->gameObject(), c);
+    if (go && go->transform()->childCount() > 0)
+        Text(go->transform()->GetChild(0)->gameObject(), c);
 }
 
 void SpriteColor(engine::GameObject* go, engine::Color c) {
-    if (auto* sprite = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr) sprite->SetColor(c);
+    if (auto* sprite = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr)
+        sprite->SetColor(c);
 }
 
 void ButtonColors(engine::GameObject* go, const engine::ColorBlock& colors) {
-    if (auto* control = go ? go->GetComponent<engine::Selectable>() : nullptr) control->SetColors(colors);
+    if (auto* control = go ? go->GetComponent<engine::Selectable>() : nullptr)
+        control->SetColors(colors);
 }
 
 }  // namespace game::paint

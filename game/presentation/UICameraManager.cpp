@@ -18,11 +18,13 @@ constexpr const char* GLITCH_GROUP = "Glitch";
 
 template <typename E>
 void SwitchOn(E* effect, bool allowed) {
-    if (effect && allowed) effect->SetEnabled(true);
+    if (effect && allowed)
+        effect->SetEnabled(true);
 }
 template <typename E>
 void SwitchOff(E* effect) {
-    if (effect && effect->enabled()) effect->SetEnabled(false);
+    if (effect && effect->enabled())
+        effect->SetEnabled(false);
 }
 template <typename E>
 bool IsOn(E* effect) {
@@ -37,7 +39,8 @@ void UICameraManager::Awake() {
     engine::GameObject* blurCamera = engine::GameObject::Find("Blur Camera");
     blur = blurCamera ? blurCamera->GetComponent<engine::BlurEffect>() : nullptr;
 
-    if (glitchSound) StartGlitchSound();
+    if (glitchSound)
+        StartGlitchSound();
     if (glitchSound && !ge)
         engine::Log("UICameraManager of " + gameObject()->path() + GLITCH_SOUND_WITHOUT_EFFECT);
 
@@ -55,14 +58,16 @@ void UICameraManager::Awake() {
 
 void UICameraManager::StartGlitchSound() {
     asrc = GetComponent<engine::AudioSource>();
-    if (!asrc) asrc = gameObject()->AddComponent<engine::AudioSource>();
+    if (!asrc)
+        asrc = gameObject()->AddComponent<engine::AudioSource>();
     asrc->clip = glitchSound;
     asrc->mute = true;
     asrc->loop = true;
     asrc->Play();
     if (auto mixer = engine::Resources::Load<engine::AudioMixer>(MIXER_PATH)) {
         auto groups = mixer->FindMatchingGroups(GLITCH_GROUP);
-        if (!groups.empty()) asrc->outputAudioMixerGroup = groups.front();
+        if (!groups.empty())
+            asrc->outputAudioMixerGroup = groups.front();
     }
 }
 
@@ -73,12 +78,14 @@ float UICameraManager::EffectScale(int width, int height) {
 
 void UICameraManager::ScaleEffectsToScreen() {
     float ratio = EffectScale(engine::Screen::width, engine::Screen::height);
-    if (ratio == 1.0f) return;
+    if (ratio == 1.0f)
+        return;
     if (auto* vignette = GetComponent<engine::VignetteEffect>()) {
         vignette->blurSpread *= ratio;
         vignette->chromaticAberration *= ratio;
     }
-    if (bloom) bloom->intensity *= ratio;
+    if (bloom)
+        bloom->intensity *= ratio;
     if (noise) {
         noise->grainIntensityMax *= (ratio + 1.0f) / 2.0f;
         noise->grainSize *= (ratio + 1.0f) / 2.0f;
@@ -86,10 +93,14 @@ void UICameraManager::ScaleEffectsToScreen() {
 }
 
 void UICameraManager::ActivateGlitch(float intensity, float time, bool isRandom) {
-    if (!enableSFX) return;
-    if (asrc) asrc->mute = false;
-    if (!ge) return;
-    if (!isRandom) OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::BALANCED, -1.0f, true);
+    if (!enableSFX)
+        return;
+    if (asrc)
+        asrc->mute = false;
+    if (!ge)
+        return;
+    if (!isRandom)
+        OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::BALANCED, -1.0f, true);
     ge->intensity = intensity;
     ge->SetEnabled(true);
     StartCoroutine(DeactivateGlitchDelayed(time, isRandom));
@@ -98,10 +109,12 @@ void UICameraManager::ActivateGlitch(float intensity, float time, bool isRandom)
 engine::Coroutine UICameraManager::DeactivateGlitchDelayed(float time, bool isRandom) {
     co_await engine::WaitForSeconds(time);
     if (ge) {
-        if (!isRandom) OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1.0f, true);
+        if (!isRandom)
+            OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1.0f, true);
         ge->SetEnabled(false);
     }
-    if (asrc) asrc->mute = true;
+    if (asrc)
+        asrc->mute = true;
 }
 
 void UICameraManager::RandomlyActivateGlitch(float intensity, float activeTime, float maxWaitTime) {
@@ -112,18 +125,35 @@ engine::Coroutine UICameraManager::WaitAndActivateGlitch(float intensity, float 
                                                          bool isRandom) {
     for (;;) {
         co_await engine::WaitForSeconds(engine::Random::Range(RANDOM_GLITCH_MIN_WAIT_TIME, maxWaitTime));
-        if (canRandomGlitch) ActivateGlitch(intensity, activeTime, isRandom);
+        if (canRandomGlitch)
+            ActivateGlitch(intensity, activeTime, isRandom);
     }
 }
 
-void UICameraManager::EnableGlitch() { SwitchOn(ge.get(), enableSFX); }
-void UICameraManager::DisableGlitch() { SwitchOff(ge.get()); }
-void UICameraManager::EnableBloom() { SwitchOn(bloom.get(), enableSFX); }
-void UICameraManager::DisableBloom() { SwitchOff(bloom.get()); }
-void UICameraManager::EnableBlur() { SwitchOn(blur.get(), enableSFX); }
-void UICameraManager::DisableBlur() { SwitchOff(blur.get()); }
-void UICameraManager::EnableNoiseAndScratches() { SwitchOn(noise.get(), enableSFX); }
-void UICameraManager::DisableNoiseAndScratches() { SwitchOff(noise.get()); }
+void UICameraManager::EnableGlitch() {
+    SwitchOn(ge.get(), enableSFX);
+}
+void UICameraManager::DisableGlitch() {
+    SwitchOff(ge.get());
+}
+void UICameraManager::EnableBloom() {
+    SwitchOn(bloom.get(), enableSFX);
+}
+void UICameraManager::DisableBloom() {
+    SwitchOff(bloom.get());
+}
+void UICameraManager::EnableBlur() {
+    SwitchOn(blur.get(), enableSFX);
+}
+void UICameraManager::DisableBlur() {
+    SwitchOff(blur.get());
+}
+void UICameraManager::EnableNoiseAndScratches() {
+    SwitchOn(noise.get(), enableSFX);
+}
+void UICameraManager::DisableNoiseAndScratches() {
+    SwitchOff(noise.get());
+}
 
 void UICameraManager::DisableAllSFXs() {
     DisableGlitch();
@@ -135,10 +165,14 @@ void UICameraManager::DisableAllSFXs() {
 
 void UICameraManager::EnableAllSFXs() {
     enableSFX = true;
-    if (enableBloom) EnableBloom();
-    if (enableNoise) EnableNoiseAndScratches();
-    if (enableGe) EnableGlitch();
-    if (!isMainScene) EnableBlur();
+    if (enableBloom)
+        EnableBloom();
+    if (enableNoise)
+        EnableNoiseAndScratches();
+    if (enableGe)
+        EnableGlitch();
+    if (!isMainScene)
+        EnableBlur();
 }
 
 void UICameraManager::Reflect(engine::FieldVisitor& v) {

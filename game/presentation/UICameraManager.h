@@ -40,7 +40,8 @@ public:
     void ActivateGlitch(float intensity, float time, bool isRandom);
     // An endless loop: a pause of 1 s to maxWaitTime, then a glitch while canRandomGlitch.
     void RandomlyActivateGlitch(float intensity, float activeTime, float maxWaitTime);
-    engine::Coroutine WaitAndActivateGlitch(float intensity, float activeTime, float maxWaitTime, bool isRandom);
+    engine::Coroutine WaitAndActivateGlitch(float intensity, float activeTime, float maxWaitTime,
+                                            bool isRandom);
     engine::Coroutine DeactivateGlitchDelayed(float time, bool isRandom);
 
     void EnableGlitch();

@@ -7,10 +7,13 @@
 namespace game {
 
 void VolumeSlider::Start() {
-    if (!slider) slider = GetComponent<engine::Slider>();
-    if (!slider || !audioMixerManager) return;
+    if (!slider)
+        slider = GetComponent<engine::Slider>();
+    if (!slider || !audioMixerManager)
+        return;
     const std::string& key = music ? SaveAndLoad::BGM_VOLUME : SaveAndLoad::SOUND_EFFECT_VOLUME;
-    slider->SetValueWithoutNotify(engine::Prefs::HasKey(key) ? SaveAndLoad::LoadDeserializedValue<float>(key) : 1.0f);
+    slider->SetValueWithoutNotify(engine::Prefs::HasKey(key) ? SaveAndLoad::LoadDeserializedValue<float>(key)
+                                                             : 1.0f);
     listener_ = slider->onValueChanged.AddListener([this](float volume) {
         if (music)
             audioMixerManager->SetBGMVolume(volume);
@@ -20,7 +23,8 @@ void VolumeSlider::Start() {
 }
 
 void VolumeSlider::OnDestroy() {
-    if (slider) slider->onValueChanged.RemoveListener(listener_);
+    if (slider)
+        slider->onValueChanged.RemoveListener(listener_);
 }
 
 void VolumeSlider::Reflect(engine::FieldVisitor& v) {

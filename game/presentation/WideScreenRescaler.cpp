@@ -9,9 +9,11 @@ namespace game {
 
 void WideScreenRescaler::Start() {
     auto* rect = dynamic_cast<engine::RectTransform*>(transform());
-    if (!rect) return;
+    if (!rect)
+        return;
     float aspect = static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
-    if (aspect <= ScreenTouch::BASE_SCREEN_WIDTH / ScreenTouch::BASE_SCREEN_HEIGHT) return;
+    if (aspect <= ScreenTouch::BASE_SCREEN_WIDTH / ScreenTouch::BASE_SCREEN_HEIGHT)
+        return;
     rect->SetSizeDelta({ScreenTouch::BASE_SCREEN_HEIGHT * aspect, rect->sizeDelta().y});
     engine::ChangeTracker::Touch();
 }

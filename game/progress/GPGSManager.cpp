@@ -6,10 +6,10 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Application.h"
-#include "engine/core/StdCompat.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StdCompat.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "game/progress/CloudMerge.h"

@@ -8,7 +8,9 @@
 
 namespace game {
 
-void KillPrefButton::OnKillPrefButtonClicked() { engine::Prefs::DeleteAll(); }
+void KillPrefButton::OnKillPrefButtonClicked() {
+    engine::Prefs::DeleteAll();
+}
 
 void KillPrefButton::OnKillCloudButtonClicked() {
     const std::string stamp = SaveAndLoad::GetCurrentTime();

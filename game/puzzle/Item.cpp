@@ -86,8 +86,8 @@ engine::RectTransform* Item::rect() const {
 
 void Item::Awake() {
     if (!KnowsItemName()) {
-        throw std::runtime_error(DebugName() + ": no hit-area rule of this shape lists the item \"" + itemName +
-                                 "\"; fix the shape component or itemName in the item template");
+        throw std::runtime_error(DebugName() + ": no hit-area rule of this shape lists the item \"" +
+                                 itemName + "\"; fix the shape component or itemName in the item template");
     }
     goalManager = ComponentOfObject<GoalManager>("Game Manager");
     mainCanvas = ComponentOfObject<MainCanvas>("Main Canvas");

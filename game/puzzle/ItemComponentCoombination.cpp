@@ -95,8 +95,8 @@ engine::GameObject* ItemComponentCoombination::CreateFloatingItem() const {
                 imageRect->SetParent(rect, false);
                 imageRect->SetLocalScale({1.2f, 1.2f, 0.0f});
                 engine::Vector2 size = imageRect->rect().size();
-                imageRect->SetAnchoredPosition({static_cast<float>(x) * size.x,
-                                                static_cast<float>(y) * size.y});
+                imageRect->SetAnchoredPosition(
+                    {static_cast<float>(x) * size.x, static_cast<float>(y) * size.y});
             }
         }
     }

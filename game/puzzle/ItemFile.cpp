@@ -11,13 +11,15 @@ namespace game {
 namespace {
 // Item files are ".txt" files under "Items/"; asked for as item files, they are parsed once.
 void RegisterItemFileLoader() {
-    engine::Resources::RegisterLoader({typeid(ItemFile), "item file", {".txt"}, "", [](const engine::ResourceFile& f) {
-        auto file = std::make_shared<ItemFile>();
-        // An empty file is a missing one: the resource layer has no "absent" answer for a found file.
-        if (!GridFileReader::Read(f.bytes, GridFileKind::ITEM, file->grids, f.path, nullptr))
-            throw std::runtime_error("no item file \"" + f.path + "\": it is empty; generate it with quadview-itemgen");
-        return file;
-    }});
+    engine::Resources::RegisterLoader(
+        {typeid(ItemFile), "item file", {".txt"}, "", [](const engine::ResourceFile& f) {
+             auto file = std::make_shared<ItemFile>();
+             // An empty file is a missing one: the resource layer has no "absent" answer for a found file.
+             if (!GridFileReader::Read(f.bytes, GridFileKind::ITEM, file->grids, f.path, nullptr))
+                 throw std::runtime_error("no item file \"" + f.path +
+                                          "\": it is empty; generate it with quadview-itemgen");
+             return file;
+         }});
 }
 }  // namespace
 
@@ -42,7 +44,8 @@ ItemSizeGrids ItemFile::WithPictures() const {
         for (int x = 0; x < GRID_POINTS; ++x) {
             for (int y = 0; y < GRID_POINTS; ++y) {
                 for (ItemComponent& component : grid.ICBPArray(x, y).ICList)
-                    component.ItemComponentImage = GridFileReader::LoadComponentTexture(component.ItemComponentName);
+                    component.ItemComponentImage =
+                        GridFileReader::LoadComponentTexture(component.ItemComponentName);
             }
         }
     }

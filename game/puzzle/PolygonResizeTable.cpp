@@ -8,7 +8,8 @@
 namespace game {
 
 namespace {
-std::span<const PolygonResizeRow>::iterator RowOf(std::span<const PolygonResizeRow> table, const std::string& itemName) {
+std::span<const PolygonResizeRow>::iterator RowOf(std::span<const PolygonResizeRow> table,
+                                                  const std::string& itemName) {
     return std::find_if(table.begin(), table.end(), [&](const PolygonResizeRow& r) {
         return std::find(r.itemNames.begin(), r.itemNames.end(), itemName) != r.itemNames.end();
     });

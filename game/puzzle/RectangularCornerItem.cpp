@@ -56,7 +56,8 @@ bool RectangularCornerItem::KnowsItemName() const {
 void RectangularCornerItem::ChangeColliderSize(int sizeDelta) {
     const CornerRow* row = RowOf(itemName);
     if (!row)
-        throw std::runtime_error(DebugName() + ": \"" + itemName + "\" is no rectangular corner this shape knows");
+        throw std::runtime_error(DebugName() + ": \"" + itemName +
+                                 "\" is no rectangular corner this shape knows");
     const float d = static_cast<float>(sizeDelta);
     if (auto* bar = boxColVertical.get()) {
         bar->offset += row->verticalMove * d;

@@ -124,7 +124,8 @@ void ReadFile(const std::filesystem::path& file, std::vector<ShapeRow>& rows) {
         if (row.scalingType != "OVERALL" && row.scalingType != "VERTICAL" && row.scalingType != "HORIZONTAL")
             at.FailMember("scalingType", "not OVERALL, VERTICAL or HORIZONTAL");
         row.kind = ParseKind(at.String("kind"), at.where());
-        for (const engine::JsonCursor& point : at.Elements("outline", "point")) row.outline.push_back(ReadPoint(point));
+        for (const engine::JsonCursor& point : at.Elements("outline", "point"))
+            row.outline.push_back(ReadPoint(point));
         if (row.kind != OutlineKind::STADIUM && row.outline.size() < 2)
             at.Fail("an outline needs at least two points");
         rows.push_back(std::move(row));

@@ -37,7 +37,8 @@ void CheckItemFile(const Item& item, const engine::Component& who) {
     try {
         ItemFile::Load(item.itemName);
     } catch (const std::exception& e) {
-        throw std::runtime_error(who.DebugName() + ": cannot make the item \"" + item.itemName + "\": " + e.what());
+        throw std::runtime_error(who.DebugName() + ": cannot make the item \"" + item.itemName +
+                                 "\": " + e.what());
     }
 }
 
@@ -45,8 +46,8 @@ void CheckItemFile(const Item& item, const engine::Component& who) {
 // mark at the left and the count at the right.
 constexpr float PICTURE_SHARE = 0.56f;  // of the slot's side
 constexpr float PICTURE_RAISE = 0.11f;  // of the slot's side
-constexpr float COMPONENT_SPAN = 1.2f;     // cells a component picture covers (its sprite's margins)
-constexpr float MARK_SHARE = 0.26f;  // of the slot's side: the growth mark
+constexpr float COMPONENT_SPAN = 1.2f;  // cells a component picture covers (its sprite's margins)
+constexpr float MARK_SHARE = 0.26f;     // of the slot's side: the growth mark
 constexpr float MARK_INSET = 0.04f;
 
 const engine::Color PICTURE_COLOR{1, 1, 1, 1};
@@ -69,7 +70,8 @@ engine::Color BackdropOf(const engine::Transform& t) {
 // The mark of the direction the template's item grows in.
 const char* GrowthMarkOf(const engine::Prefab& itemTemplate) {
     for (const auto& component : itemTemplate.root.value("components", nlohmann::json::array())) {
-        if (!component.is_object() || !component.contains("scalingType") || !component["scalingType"].is_string())
+        if (!component.is_object() || !component.contains("scalingType") ||
+            !component["scalingType"].is_string())
             continue;
         const std::string type = component["scalingType"].get<std::string>();
         if (type == "HORIZONTAL")
@@ -146,7 +148,8 @@ void ItemOnShelf::ShowItemPicture() {
     for (int x = 0; x < GRID_POINTS; ++x) {
         for (int y = 0; y < GRID_POINTS; ++y) {
             for (const ItemComponent& ic : look.ICBPArray(x, y).ICList) {
-                std::optional<InkBox> ink = ic.ItemComponentImage ? InkOf(*ic.ItemComponentImage) : std::nullopt;
+                std::optional<InkBox> ink =
+                    ic.ItemComponentImage ? InkOf(*ic.ItemComponentImage) : std::nullopt;
                 if (!ink)
                     continue;
                 // In grid units: a component picture's pixel p lies (p - pivot) / 100 from its point.

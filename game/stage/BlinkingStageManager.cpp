@@ -40,10 +40,11 @@ void BlinkingStageManager::Start() {
         OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, -1, true);
         LockStage();
         for (const BlinkingObject& b : intro->GetBlinkingObjectList())
-            BlinkObjectAndTurnOn(b.eventIndex, b.target, b.delay, b.count, b.activeTime, b.inactiveTime, b.sound,
-                                 b.glitch);
+            BlinkObjectAndTurnOn(b.eventIndex, b.target, b.delay, b.count, b.activeTime, b.inactiveTime,
+                                 b.sound, b.glitch);
     } else {
-        RequireComponentOn<ScriptManager>("Game Manager", *this).StartDisplayingScript(firstScriptFileName, true, false);
+        RequireComponentOn<ScriptManager>("Game Manager", *this)
+            .StartDisplayingScript(firstScriptFileName, true, false);
     }
 }
 
@@ -65,8 +66,8 @@ void BlinkingStageManager::CloseStage() {
     if (BlinkingManager* outro = outroBlinkingManager) {
         OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, -1, true);
         for (const BlinkingObject& b : outro->GetBlinkingObjectList())
-            BlinkObjectAndTurnOff(b.eventIndex, b.target, b.delay, b.count, b.activeTime, b.inactiveTime, b.sound,
-                                  b.glitch);
+            BlinkObjectAndTurnOff(b.eventIndex, b.target, b.delay, b.count, b.activeTime, b.inactiveTime,
+                                  b.sound, b.glitch);
     } else {
         FinishStage();
     }
@@ -109,7 +110,8 @@ engine::Coroutine BlinkingStageManager::WaitAndDisplayScriptRoutine(std::string 
         SetButtonInteractable(true);
         SetImagesTakeTouches(true);
     }
-    RequireComponentOn<ScriptManager>("Game Manager", *this).StartDisplayingScript(scriptFileName, isHintOnLast, false);
+    RequireComponentOn<ScriptManager>("Game Manager", *this)
+        .StartDisplayingScript(scriptFileName, isHintOnLast, false);
 }
 
 void BlinkingStageManager::WaitAndShowPanel(engine::GameObject* targetPanel, float delay) {

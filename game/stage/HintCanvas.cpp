@@ -62,10 +62,14 @@ void HintCanvas::Start() {
     };
     Wire(hintPanelCancelBtn, close, UICloseASRC, false);
     Wire(hintSelPanelCancelBtn, close, UICloseASRC, false);
-    Wire(hintPanelOKBtn, [this] { OnHintPanelOKBtnClicked(); }, UIOpenASRC, true);
-    Wire(hintTopBtn, [this] { OnViewportSelBtnClicked(0); }, UIOpenASRC, true);
-    Wire(hintLeftBtn, [this] { OnViewportSelBtnClicked(1); }, UIOpenASRC, true);
-    Wire(hintFrontBtn, [this] { OnViewportSelBtnClicked(2); }, UIOpenASRC, true);
+    Wire(
+        hintPanelOKBtn, [this] { OnHintPanelOKBtnClicked(); }, UIOpenASRC, true);
+    Wire(
+        hintTopBtn, [this] { OnViewportSelBtnClicked(0); }, UIOpenASRC, true);
+    Wire(
+        hintLeftBtn, [this] { OnViewportSelBtnClicked(1); }, UIOpenASRC, true);
+    Wire(
+        hintFrontBtn, [this] { OnViewportSelBtnClicked(2); }, UIOpenASRC, true);
 }
 
 void HintCanvas::OnEnable() {

@@ -58,7 +58,8 @@ protected:
     void LateUpdate() override;
 
 private:
-    void Wire(engine::Button* button, std::function<void()> action, engine::AudioSource* sound, bool soundFirst);
+    void Wire(engine::Button* button, std::function<void()> action, engine::AudioSource* sound,
+              bool soundFirst);
     bool wired_ = false;
 };
 

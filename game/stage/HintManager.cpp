@@ -32,7 +32,8 @@ void HintManager::ShowNextHint() {
     if (ScreenTouch* st = screenTouch)
         st->touchStatusInitialized = true;
     if (ScriptManager* sm = scriptManager)
-        sm->StartDisplayingScript(std::to_string(curHintNum), {hints[static_cast<size_t>(curHintNum)]}, true, false);
+        sm->StartDisplayingScript(std::to_string(curHintNum), {hints[static_cast<size_t>(curHintNum)]}, true,
+                                  false);
     ++curHintNum;
 }
 

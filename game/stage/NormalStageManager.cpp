@@ -15,7 +15,8 @@ void NormalStageManager::Reflect(engine::FieldVisitor& v) {
 void NormalStageManager::Start() {
     startTime = static_cast<float>(engine::Time::time);
     itemShelf = &RequireComponentOn<ItemShelf>("Item Shelf", *this);
-    RequireComponentOn<ScriptManager>("Game Manager", *this).StartDisplayingScript(scriptFileName, true, false);
+    RequireComponentOn<ScriptManager>("Game Manager", *this)
+        .StartDisplayingScript(scriptFileName, true, false);
 }
 
 void NormalStageManager::AfterGoalAchieved() {

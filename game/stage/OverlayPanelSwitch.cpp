@@ -13,7 +13,8 @@ void Switch(engine::GameObject* go, bool on) {
 }
 }  // namespace
 
-void OpenOverlayPanel(engine::GameObject* panel, engine::GameObject* overlay, UICameraManager* UICM, ScreenTouch* st) {
+void OpenOverlayPanel(engine::GameObject* panel, engine::GameObject* overlay, UICameraManager* UICM,
+                      ScreenTouch* st) {
     Switch(panel, true);
     Switch(overlay, true);
     if (UICM)
@@ -22,7 +23,8 @@ void OpenOverlayPanel(engine::GameObject* panel, engine::GameObject* overlay, UI
         st->isTouchEnabled = false;
 }
 
-void CloseOverlayPanel(engine::GameObject* panel, engine::GameObject* overlay, UICameraManager* UICM, ScreenTouch* st) {
+void CloseOverlayPanel(engine::GameObject* panel, engine::GameObject* overlay, UICameraManager* UICM,
+                       ScreenTouch* st) {
     Switch(panel, false);
     Switch(overlay, false);
     if (UICM)

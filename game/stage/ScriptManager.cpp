@@ -211,7 +211,8 @@ std::vector<std::string> ScriptManager::LoadFileAsScript() const {
     return ReadScriptFile(scriptFileName).value_or(std::vector<std::string>{});
 }
 
-void ScriptManager::ResetScriptSetting(bool onStart, bool onNextLine, engine::Color color, engine::Color lastColor) {
+void ScriptManager::ResetScriptSetting(bool onStart, bool onNextLine, engine::Color color,
+                                       engine::Color lastColor) {
     glitchOnStart = onStart;
     glitchOnNextLine = onNextLine;
     scriptColor = color;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -127,14 +127,16 @@ bool StageManager::SaveResult() {
     const bool extra = IsExtraStage(stageName);
 
     bool firstPost = false;
-    if (stageName == LAST_PLAYABLE_KAV_STAGE_NAME && engine::Prefs::GetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 0) == 0) {
+    if (stageName == LAST_PLAYABLE_KAV_STAGE_NAME &&
+        engine::Prefs::GetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 0) == 0) {
         engine::Prefs::SetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 1);
         engine::Prefs::SetInt(SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, 1);
         engine::Prefs::SetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, 1);
         firstPost = true;
         LogSetInt("First_LBOARD_TO_BE_UPDATED", 1);
         LogSetInt("BEST_LBOARD_TO_BE_UPDATED", 1);
-    } else if (stageName == LAST_RQ_STAGE_NAME && engine::Prefs::GetInt(SaveAndLoad::IS_RQ_ALL_CLEARED, 0) == 0) {
+    } else if (stageName == LAST_RQ_STAGE_NAME &&
+               engine::Prefs::GetInt(SaveAndLoad::IS_RQ_ALL_CLEARED, 0) == 0) {
         engine::Prefs::SetInt(SaveAndLoad::IS_RQ_ALL_CLEARED, 1);
         LogSetInt("IS_RQ_ALL_CLEARED", 1);
     }
@@ -147,7 +149,8 @@ bool StageManager::SaveResult() {
     clearTime = static_cast<float>(engine::Time::time) - startTime;
     record.SetClearTime(clearTime);
 
-    std::vector<StageInfo> list = SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
+    std::vector<StageInfo> list =
+        SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
     bool bestPost = firstPost;
     bool isNewScore = false;
     auto existing = std::find(list.begin(), list.end(), record);
@@ -223,7 +226,8 @@ void StageManager::ShowGoalPanel(bool isNewScore) {
         itemShelf = ComponentOf<ItemShelf>("Item Shelf");
     if (auto* text = ComponentOf<engine::Text>("Used Item Value Text"))
         if (ItemShelf* shelf = itemShelf)
-            text->SetText(std::to_string(shelf->GetUsedItemNum()) + "/" + std::to_string(shelf->GetTotalItemNum()));
+            text->SetText(std::to_string(shelf->GetUsedItemNum()) + "/" +
+                          std::to_string(shelf->GetTotalItemNum()));
     if (isNewScore)
         if (engine::GameObject* success = engine::GameObject::Find("SUCCESS_TEXT"))
             if (engine::Transform* mark = success->transform()->Find("NEW_RECORD_TEXT"))
@@ -310,19 +314,22 @@ void StageManager::PlayBlinkStart(const std::shared_ptr<engine::AudioClip>& soun
     if (glitch)
         if (UICameraManager* cm = ComponentOf<UICameraManager>("UI Camera"))
             if (SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::ENABLE_SFX) == "true")
-                cm->ActivateGlitch(ScriptManager::GLITCH_INTENSITY_LOW, ScriptManager::GLITCH_TIME_SHORT, false);
+                cm->ActivateGlitch(ScriptManager::GLITCH_INTENSITY_LOW, ScriptManager::GLITCH_TIME_SHORT,
+                                   false);
 }
 
-void StageManager::BlinkObjectAndTurnOn(int eventIndex, engine::GameObject* target, float delay, int blinkCount,
-                                        float activeTime, float inactiveTime,
+void StageManager::BlinkObjectAndTurnOn(int eventIndex, engine::GameObject* target, float delay,
+                                        int blinkCount, float activeTime, float inactiveTime,
                                         std::shared_ptr<engine::AudioClip> sound, bool glitch) {
-    StartCoroutine(Blink(eventIndex, target, delay, blinkCount, activeTime, inactiveTime, std::move(sound), glitch, true));
+    StartCoroutine(Blink(eventIndex, target, delay, blinkCount, activeTime, inactiveTime, std::move(sound),
+                         glitch, true));
 }
 
-void StageManager::BlinkObjectAndTurnOff(int eventIndex, engine::GameObject* target, float delay, int blinkCount,
-                                         float activeTime, float inactiveTime,
+void StageManager::BlinkObjectAndTurnOff(int eventIndex, engine::GameObject* target, float delay,
+                                         int blinkCount, float activeTime, float inactiveTime,
                                          std::shared_ptr<engine::AudioClip> sound, bool glitch) {
-    StartCoroutine(Blink(eventIndex, target, delay, blinkCount, activeTime, inactiveTime, std::move(sound), glitch, false));
+    StartCoroutine(Blink(eventIndex, target, delay, blinkCount, activeTime, inactiveTime, std::move(sound),
+                         glitch, false));
 }
 
 engine::Coroutine StageManager::Blink(int eventIndex, engine::Ref<engine::GameObject> target, float delay,
@@ -348,7 +355,8 @@ void StageManager::WaitAndDisplayScript(std::string scriptFileName, float delay,
     StartCoroutine(WaitAndDisplayScriptRoutine(std::move(scriptFileName), delay, isHintOnLast));
 }
 
-engine::Coroutine StageManager::WaitAndDisplayScriptRoutine(std::string scriptFileName, float delay, bool isHintOnLast) {
+engine::Coroutine StageManager::WaitAndDisplayScriptRoutine(std::string scriptFileName, float delay,
+                                                            bool isHintOnLast) {
     co_await engine::WaitForSeconds(delay);
     if (auto* sm = ComponentOf<ScriptManager>("Game Manager"))
         sm->StartDisplayingScript(scriptFileName, isHintOnLast, false);

@@ -97,9 +97,9 @@ protected:
     bool stageEnded = false;
 
 private:
-    engine::Coroutine Blink(int eventIndex, engine::Ref<engine::GameObject> target, float delay, int blinkCount,
-                            float activeTime, float inactiveTime, std::shared_ptr<engine::AudioClip> sound,
-                            bool glitch, bool turnOn);
+    engine::Coroutine Blink(int eventIndex, engine::Ref<engine::GameObject> target, float delay,
+                            int blinkCount, float activeTime, float inactiveTime,
+                            std::shared_ptr<engine::AudioClip> sound, bool glitch, bool turnOn);
     engine::Coroutine WaitAndDisplayScriptRoutine(std::string scriptFileName, float delay, bool isHintOnLast);
     engine::Coroutine WaitAndShowGoalPanel(bool isNewScore);
     void PlayBlinkStart(const std::shared_ptr<engine::AudioClip>& sound, bool glitch);

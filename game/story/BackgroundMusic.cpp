@@ -15,7 +15,9 @@ void BackgroundMusic::Reflect(engine::FieldVisitor& v) {
     v("threshold", threshold);
 }
 
-void BackgroundMusic::Start() { initialVolume_ = ASRC->volume; }
+void BackgroundMusic::Start() {
+    initialVolume_ = ASRC->volume;
+}
 
 void BackgroundMusic::Update() {
     const bool voicePlaying = voiceState && voiceState->activeInHierarchy();

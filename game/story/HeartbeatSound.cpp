@@ -1,7 +1,7 @@
 #include "game/story/HeartbeatSound.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 namespace game {
@@ -36,7 +36,9 @@ void HeartbeatSound::FadeOut() {
         anim->SetTrigger("Fade-out");
 }
 
-void HeartbeatSound::DestorySelf() { engine::Destroy(gameObject()); }
+void HeartbeatSound::DestorySelf() {
+    engine::Destroy(gameObject());
+}
 
 void HeartbeatSound::PlaySound() {
     if (asrc_)

@@ -25,9 +25,12 @@ float LastDayCameraManager::Falloff(float d) const {
         return 0.0f;
     const float r = d / width;
     switch (effectMode) {
-        case LastDayEffectMode::Square: return (1.0f - r) * (1.0f - r);
-        case LastDayEffectMode::Cosine: return std::abs(std::cos(r * std::numbers::pi_v<float> / 2.0f));
-        case LastDayEffectMode::Linear: break;
+        case LastDayEffectMode::Square:
+            return (1.0f - r) * (1.0f - r);
+        case LastDayEffectMode::Cosine:
+            return std::abs(std::cos(r * std::numbers::pi_v<float> / 2.0f));
+        case LastDayEffectMode::Linear:
+            break;
     }
     return 1.0f - r;
 }
@@ -36,9 +39,9 @@ float LastDayCameraManager::GetEffectAmount() const {
     const engine::Vector3 p = transform()->position();
     // The angle between (0, 0, -1) and the camera's position on the ground plane, 0 to 180 degrees.
     const float ground = std::sqrt(p.x * p.x + p.z * p.z);
-    const float h = ground > 0.0f
-                        ? std::acos(std::clamp(-p.z / ground, -1.0f, 1.0f)) * 180.0f / std::numbers::pi_v<float>
-                        : 0.0f;
+    const float h =
+        ground > 0.0f ? std::acos(std::clamp(-p.z / ground, -1.0f, 1.0f)) * 180.0f / std::numbers::pi_v<float>
+                      : 0.0f;
     float amount = Falloff(std::abs(targetAngle - (p.x >= 0.0f ? h : -h)));
     if (affectBothSides)
         amount += Falloff(std::abs(targetAngle + 180.0f - (p.x >= 0.0f ? h : 360.0f - h)));

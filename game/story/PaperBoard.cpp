@@ -52,10 +52,17 @@ void PaperBoard::Follow(engine::Transform* target, float posInter, float rotInte
 
 void PaperBoard::LateUpdate() {
     switch (boardState) {
-        case PaperBoardState::HAND: Follow(handTrans, handPosInter, handRotInter); break;
-        case PaperBoardState::HOLD: Follow(holdTrans, holdPosInter, holdRotInter); break;
-        case PaperBoardState::DROP: Follow(handTrans, dropPosInter, dropRotInter); break;
-        case PaperBoardState::IDLE: break;
+        case PaperBoardState::HAND:
+            Follow(handTrans, handPosInter, handRotInter);
+            break;
+        case PaperBoardState::HOLD:
+            Follow(holdTrans, holdPosInter, holdRotInter);
+            break;
+        case PaperBoardState::DROP:
+            Follow(handTrans, dropPosInter, dropRotInter);
+            break;
+        case PaperBoardState::IDLE:
+            break;
     }
 }
 

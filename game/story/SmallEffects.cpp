@@ -22,7 +22,9 @@ void DestroyByItself::Reflect(engine::FieldVisitor& v) {
     v.Method("DestroySelf", [this] { DestroySelf(); });
 }
 
-void DestroyByItself::DestroySelf() { engine::Destroy(gameObject()); }
+void DestroyByItself::DestroySelf() {
+    engine::Destroy(gameObject());
+}
 
 void ObeyShaderQueue::Update() {
     if (auto* renderer = GetComponent<engine::Renderer>())
@@ -36,7 +38,9 @@ void FogController::Reflect(engine::FieldVisitor& v) {
     v("update", update);
 }
 
-void FogController::Start() { Apply(); }
+void FogController::Start() {
+    Apply();
+}
 
 void FogController::Update() {
     if (update)

@@ -26,11 +26,13 @@ const Hold* HoldFor(CloudNotificationLength length) {
 CloudCanvas* CloudCanvas::GetInstance() {
     if (!Instance) {
         auto prefab = engine::Resources::Load<engine::Prefab>("prefabs/Cloud Canvas");
-        if (!prefab) throw std::runtime_error("The banner template prefabs/Cloud Canvas is not in the content");
+        if (!prefab)
+            throw std::runtime_error("The banner template prefabs/Cloud Canvas is not in the content");
         engine::GameObject* go = engine::Instantiate(*prefab);
         go->name = "Cloud Canvas";
         CloudCanvas* canvas = go->GetComponent<CloudCanvas>();
-        if (!canvas) throw std::runtime_error("prefabs/Cloud Canvas has no CloudCanvas component");
+        if (!canvas)
+            throw std::runtime_error("prefabs/Cloud Canvas has no CloudCanvas component");
         Instance = canvas;
         engine::DontDestroyOnLoad(go);
     }
@@ -39,10 +41,11 @@ CloudCanvas* CloudCanvas::GetInstance() {
 
 void CloudCanvas::DisplayNotification(CloudNotificationType type, const std::string& context,
                                       CloudNotificationLength length) {
-    if (context.empty()) return;
+    if (context.empty())
+        return;
     panelParent->SetActive(false);  // ends a notice on screen and rewinds its animation
-    const engine::Color* tint = type == CloudNotificationType::POSITIVE ? &positiveColor
-                                : type == CloudNotificationType::IDLE   ? &idleColor
+    const engine::Color* tint = type == CloudNotificationType::POSITIVE   ? &positiveColor
+                                : type == CloudNotificationType::IDLE     ? &idleColor
                                 : type == CloudNotificationType::NEGATIVE ? &negativeColor
                                                                           : nullptr;
     if (tint) {
@@ -54,7 +57,8 @@ void CloudCanvas::DisplayNotification(CloudNotificationType type, const std::str
     // An unknown length shows the banner with no animation; it then asks for no raise either, so
     // that no raise is left without its release.
     const Hold* hold = HoldFor(length);
-    if (!hold) return;
+    if (!hold)
+        return;
     OptimizationManager* rate = OptimizationManager::GetInstance(false);
     rate->ChangeFramerate(FramerateMode::SMOOTH, -1.0f, true);
     panelParentAnim->SetTrigger(hold->trigger);

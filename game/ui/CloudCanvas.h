@@ -30,7 +30,8 @@ public:
 
     // Shows `context` at once, replacing any notice on screen; an empty text shows nothing. The
     // frame rate is raised while the notice is held.
-    void DisplayNotification(CloudNotificationType type, const std::string& context, CloudNotificationLength length);
+    void DisplayNotification(CloudNotificationType type, const std::string& context,
+                             CloudNotificationLength length);
 
     void Reflect(engine::FieldVisitor& v) override;
 };

@@ -32,7 +32,8 @@ CloudNotification* CloudNotification::GetInstance() {
 void CloudNotification::ChangeLocalization(const std::string& localization) {
     std::string path = "UIText/" + localization + "/" + CLOUD_NOTI_FILE_NAME;
     auto file = engine::Resources::Load<engine::TextAsset>(path);
-    if (!file) throw std::runtime_error("Notice table " + path + " is not in the content");
+    if (!file)
+        throw std::runtime_error("Notice table " + path + " is not in the content");
     dict.emplace();
     std::string_view text = file->text;
     if (text.ends_with('\n'))
@@ -40,7 +41,8 @@ void CloudNotification::ChangeLocalization(const std::string& localization) {
     size_t start = 0;
     for (int line = 1; start <= text.size(); ++line) {
         size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
+        if (end == std::string::npos)
+            end = text.size();
         std::string entry(text.substr(start, end - start));
         size_t space = entry.find(' ');
         if (space == std::string::npos) {
@@ -49,15 +51,16 @@ void CloudNotification::ChangeLocalization(const std::string& localization) {
         }
         std::string key = entry.substr(0, space);
         if (!dict->emplace(key, UnescapeUIText(entry.substr(space + 1))).second) {
-            throw std::runtime_error("Wrong format: " + path + " line " + std::to_string(line) + ": the key \"" + key +
-                                     "\" is there twice");
+            throw std::runtime_error("Wrong format: " + path + " line " + std::to_string(line) +
+                                     ": the key \"" + key + "\" is there twice");
         }
         start = end + 1;
     }
 }
 
 std::string CloudNotification::GetNotiString(const std::string& key) const {
-    if (!dict) return "";
+    if (!dict)
+        return "";
     auto it = dict->find(key);
     return it == dict->end() ? std::string() : it->second;
 }

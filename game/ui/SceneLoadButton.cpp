@@ -4,7 +4,9 @@
 
 namespace game {
 
-void SceneLoadButton::LoadScene() { SceneLoadingCanvas::LoadScene(sceneTitle); }
+void SceneLoadButton::LoadScene() {
+    SceneLoadingCanvas::LoadScene(sceneTitle);
+}
 
 void SceneLoadButton::Reflect(engine::FieldVisitor& v) {
     Behaviour::Reflect(v);

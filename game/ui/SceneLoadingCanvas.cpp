@@ -23,11 +23,14 @@ Color Faded(Color c, float alpha) {
 SceneLoadingCanvas* SceneLoadingCanvas::Instance() {
     if (!instance) {
         auto prefab = engine::Resources::Load<engine::Prefab>("prefabs/Scene Loading Canvas");
-        if (!prefab) throw std::runtime_error("The loading cover template prefabs/Scene Loading Canvas is not in the content");
+        if (!prefab)
+            throw std::runtime_error(
+                "The loading cover template prefabs/Scene Loading Canvas is not in the content");
         engine::GameObject* go = engine::Instantiate(*prefab);
         go->name = "Scene Loading Canvas";
         auto* canvas = go->GetComponent<SceneLoadingCanvas>();
-        if (!canvas) throw std::runtime_error("prefabs/Scene Loading Canvas has no SceneLoadingCanvas component");
+        if (!canvas)
+            throw std::runtime_error("prefabs/Scene Loading Canvas has no SceneLoadingCanvas component");
         instance = canvas;
         engine::DontDestroyOnLoad(go);
     }
@@ -41,12 +44,14 @@ bool SceneLoadingCanvas::SceneExists(const std::string& sceneTitle) {
     } catch (const engine::ResourceError&) {
         found = false;  // a title that would leave the content's scene folder
     }
-    if (!found) engine::Log(std::string(LOAD_REFUSED) + "\"" + sceneTitle + "\" in the content");
+    if (!found)
+        engine::Log(std::string(LOAD_REFUSED) + "\"" + sceneTitle + "\" in the content");
     return found;
 }
 
 void SceneLoadingCanvas::LoadScene(const std::string& sceneTitle) {
-    if (!SceneExists(sceneTitle)) return;
+    if (!SceneExists(sceneTitle))
+        return;
     SceneLoadingCanvas* canvas = Instance();
     canvas->SetColor(sceneTitle);
     canvas->SetState(SceneLoadingCanvasState::FADE_IN, engine::SceneManager::LoadSceneAsync(sceneTitle));
@@ -59,16 +64,20 @@ void SceneLoadingCanvas::LoadScene(int sceneIndex) {
         return;
     }
     const std::string& title = scenes[static_cast<size_t>(sceneIndex)];
-    if (!SceneExists(title)) return;
+    if (!SceneExists(title))
+        return;
     SceneLoadingCanvas* canvas = Instance();
     canvas->SetColor(title);
     canvas->SetState(SceneLoadingCanvasState::FADE_IN, engine::SceneManager::LoadSceneAsync(sceneIndex));
 }
 
-void SceneLoadingCanvas::SetState(SceneLoadingCanvasState newState, std::shared_ptr<engine::AsyncOperation> operation) {
-    if (newState == SceneLoadingCanvasState::FADE_IN && !gameObject()->activeSelf()) gameObject()->SetActive(true);
+void SceneLoadingCanvas::SetState(SceneLoadingCanvasState newState,
+                                  std::shared_ptr<engine::AsyncOperation> operation) {
+    if (newState == SceneLoadingCanvasState::FADE_IN && !gameObject()->activeSelf())
+        gameObject()->SetActive(true);
     state = newState;
-    if (operation) curOperation = std::move(operation);
+    if (operation)
+        curOperation = std::move(operation);
 }
 
 void SceneLoadingCanvas::SetColor(const std::string& sceneTitle) {
@@ -87,7 +96,8 @@ void SceneLoadingCanvas::SetColor(const std::string& sceneTitle) {
             theme = day >= 7 ? pink : day >= 5 ? blue : day >= 3 ? yellow : green;
         }
     }
-    if (theme) progressBarColor = theme->mainColor;
+    if (theme)
+        progressBarColor = theme->mainColor;
 }
 
 void SceneLoadingCanvas::UpdateAlpha() {
@@ -96,7 +106,9 @@ void SceneLoadingCanvas::UpdateAlpha() {
     progressBar->SetColor(Faded(progressBarColor, alpha));
 }
 
-void SceneLoadingCanvas::SetBarProgress(float progress) { progressBarRect->SetLocalScale({progress, 1.0f, 1.0f}); }
+void SceneLoadingCanvas::SetBarProgress(float progress) {
+    progressBarRect->SetLocalScale({progress, 1.0f, 1.0f});
+}
 
 void SceneLoadingCanvas::Start() {
     SetBarProgress(0.0f);

@@ -5,11 +5,13 @@
 namespace app {
 namespace {
 
-Options Parse(std::vector<std::string> args) { return ParseOptions(args, "/content"); }
+Options Parse(std::vector<std::string> args) {
+    return ParseOptions(args, "/content");
+}
 
 TEST(Options, FlagsAndValues) {
-    Options o = Parse({"--headless", "--scene", "Stage 101", "--frames", "30", "--offline", "--prefs", "p.sqlite",
-                       "--content", "c", "--autoplay"});
+    Options o = Parse({"--headless", "--scene", "Stage 101", "--frames", "30", "--offline", "--prefs",
+                       "p.sqlite", "--content", "c", "--autoplay"});
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.offline);
     EXPECT_TRUE(o.autoplay);
@@ -33,18 +35,19 @@ TEST(Options, BadCommandLinesSayWhy) {
         std::vector<std::string> args;
         const char* message;
     };
-    for (const Case& c : std::vector<Case>{
-             {{"--frames"}, "--frames needs a value"},
-             {{"--prefs", ""}, "--prefs needs a value"},
-             {{"--scene", "", "--headless"}, "--scene needs a value"},
-             {{"--frames", "-3"}, "--frames needs a whole number, not \"-3\""},
-             {{"--frames", "3x"}, "--frames needs a whole number, not \"3x\""},
-             {{"--autoplay"}, "--autoplay runs headless only; add --headless"},
-             {{"--headless", "--screenshot", "a.png", "--frames", "2"}, "--screenshot needs the window; drop --headless"},
-             {{"--screenshot", "a.png"}, "--screenshot needs --frames N (N >= 1)"},
-             {{"--account", ""}, "--account needs a value"},
-             {{"--services"}, "--services needs a value"},
-             {{"--fly"}, "unknown option \"--fly\""}}) {
+    for (const Case& c :
+         std::vector<Case>{{{"--frames"}, "--frames needs a value"},
+                           {{"--prefs", ""}, "--prefs needs a value"},
+                           {{"--scene", "", "--headless"}, "--scene needs a value"},
+                           {{"--frames", "-3"}, "--frames needs a whole number, not \"-3\""},
+                           {{"--frames", "3x"}, "--frames needs a whole number, not \"3x\""},
+                           {{"--autoplay"}, "--autoplay runs headless only; add --headless"},
+                           {{"--headless", "--screenshot", "a.png", "--frames", "2"},
+                            "--screenshot needs the window; drop --headless"},
+                           {{"--screenshot", "a.png"}, "--screenshot needs --frames N (N >= 1)"},
+                           {{"--account", ""}, "--account needs a value"},
+                           {{"--services"}, "--services needs a value"},
+                           {{"--fly"}, "unknown option \"--fly\""}}) {
         try {
             Parse(c.args);
             ADD_FAILURE() << c.message;

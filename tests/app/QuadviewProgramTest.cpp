@@ -15,30 +15,35 @@ namespace {
 
 TEST(QuadviewProgram, OpensTheMainMenuWithoutArguments) {
     TempDir dir;
-    QuadviewRun run = RunQuadview({"--headless", "--frames", "30", "--prefs", (dir.path() / "p.sqlite").string()});
+    QuadviewRun run =
+        RunQuadview({"--headless", "--frames", "30", "--prefs", (dir.path() / "p.sqlite").string()});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Scene loaded: Main Scene"), std::string::npos) << run.output;
     // The menu starts the frame-rate manager (with the stored setting: off).
-    EXPECT_NE(run.output.find("Optimization Manager - Anti-aliasing Enabled"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Optimization Manager - Anti-aliasing Enabled"), std::string::npos)
+        << run.output;
 }
 
 TEST(QuadviewProgram, RunsTheEngineCheckByNameAndKeepsItsPreferences) {
     TempDir dir;
     std::string prefs = (dir.path() / "p.sqlite").string();
-    QuadviewRun first = RunQuadview({"--headless", "--scene", "Engine Check", "--frames", "120", "--prefs", prefs});
+    QuadviewRun first =
+        RunQuadview({"--headless", "--scene", "Engine Check", "--frames", "120", "--prefs", prefs});
     EXPECT_EQ(first.status, 0) << first.output;
     EXPECT_NE(first.output.find("Scene loaded: Engine Check"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("Engine check run 1"), std::string::npos);
     EXPECT_NE(first.output.find("Blink 3 of Lamp"), std::string::npos);
     EXPECT_NE(first.output.find("Placed Check Manager/Check Marker(Clone)"), std::string::npos);
-    QuadviewRun second = RunQuadview({"--headless", "--scene", "Engine Check", "--frames", "2", "--prefs", prefs});
+    QuadviewRun second =
+        RunQuadview({"--headless", "--scene", "Engine Check", "--frames", "2", "--prefs", prefs});
     EXPECT_EQ(second.status, 0);
     EXPECT_NE(second.output.find("Engine check run 2"), std::string::npos) << second.output;
 }
 
 TEST(QuadviewProgram, FailsClearlyForABadSceneOrCommandLine) {
     TempDir dir;
-    QuadviewRun missing = RunQuadview({"--headless", "--scene", "Nowhere", "--frames", "1", "--prefs", (dir.path() / "p").string()});
+    QuadviewRun missing = RunQuadview(
+        {"--headless", "--scene", "Nowhere", "--frames", "1", "--prefs", (dir.path() / "p").string()});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.output.find("No scene \"Nowhere\""), std::string::npos) << missing.output;
     QuadviewRun flag = RunQuadview({"--fly"});
@@ -58,8 +63,8 @@ TEST(QuadviewProgram, EveryBuildSceneRunsStrictWithoutAnError) {
     TempDir dir;
     for (const auto& scene : scenes) {
         const std::string title = scene.get<std::string>();
-        QuadviewRun run = RunQuadview({"--headless", "--strict", "--scene", title, "--frames", "120", "--prefs",
-                                       (dir.path() / "prefs.sqlite").string()});
+        QuadviewRun run = RunQuadview({"--headless", "--strict", "--scene", title, "--frames", "120",
+                                       "--prefs", (dir.path() / "prefs.sqlite").string()});
         EXPECT_EQ(run.status, 0) << title << "\n" << run.output;
     }
 }
@@ -71,15 +76,21 @@ TEST(QuadviewProgram, AStrictRunFailsNamingTheFirstErrorLogged) {
     std::ofstream(content / "Scenes/build.json") << R"({"scenes": ["Broken"]})";
     std::ofstream(content / "Scenes/Broken.json")
         << R"({"kind": "scene", "objects": [{"name": "Slot", "rectTransform": {}, "components": [{"type": "ItemOnShelf"}]}]})";
-    const std::vector<std::string> args{"--headless", "--frames", "3", "--content", content.string(), "--prefs",
+    const std::vector<std::string> args{"--headless",
+                                        "--frames",
+                                        "3",
+                                        "--content",
+                                        content.string(),
+                                        "--prefs",
                                         (dir.path() / "prefs.sqlite").string()};
     EXPECT_EQ(RunQuadview(args).status, 0) << "without --strict an error in a component is only logged";
     std::vector<std::string> strict = args;
     strict.push_back("--strict");
     QuadviewRun run = RunQuadview(strict);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("quadview: strict: the run logged an error: Exception in Awake of Slot (ItemOnShelf): "
-                              "Slot (ItemOnShelf): targetItemObject is not set"),
+    EXPECT_NE(run.output.find(
+                  "quadview: strict: the run logged an error: Exception in Awake of Slot (ItemOnShelf): "
+                  "Slot (ItemOnShelf): targetItemObject is not set"),
               std::string::npos)
         << run.output;
 }

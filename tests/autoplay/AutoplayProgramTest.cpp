@@ -48,8 +48,9 @@ std::string NextStage(const std::string& stage) {
     const nlohmann::json scene = nlohmann::json::parse(in);
     for (const auto& component : scene.at("objects").at(0).at("components")) {
         if (component.contains("nextStageName"))
-            return component.at("nextStageName").get<std::string>().empty() ? "Main Scene"
-                                                                              : component.at("nextStageName").get<std::string>();
+            return component.at("nextStageName").get<std::string>().empty()
+                       ? "Main Scene"
+                       : component.at("nextStageName").get<std::string>();
     }
     return "";
 }
@@ -84,9 +85,10 @@ TEST(Autoplay, PlaysEveryShippedStageToTheNextScene) {
         }
         EXPECT_EQ(r.status, 0) << r.output;
         EXPECT_NE(r.output.find("Autoplay: next scene " + next + " started"), std::string::npos) << r.output;
-        const ProgramResult list = RunProgram(
-            {(BinaryDir() / "tools" / "store" / "quadview-store").string(), "list", "--prefs", (dir.path() / "p.sqlite").string()});
-        EXPECT_NE(list.out.find("{\"stageName\":\"" + stage + "\",\"isCleared\":true"), std::string::npos) << list.out;
+        const ProgramResult list = RunProgram({(BinaryDir() / "tools" / "store" / "quadview-store").string(),
+                                               "list", "--prefs", (dir.path() / "p.sqlite").string()});
+        EXPECT_NE(list.out.find("{\"stageName\":\"" + stage + "\",\"isCleared\":true"), std::string::npos)
+            << list.out;
     }
 }
 
@@ -129,10 +131,12 @@ TEST(Autoplay, PlaysEveryShippedMidnightSceneToTheNextScene) {
         // The autoplay grabs each panel once and arranges only accepted orders: both achievements.
         const bool words = r.output.find("Autoplay: arrange ") != std::string::npos;
         const bool flings = r.output.find("Autoplay: fling ") != std::string::npos;
-        if (words)
+        if (words) {
             EXPECT_NE(r.output.find("Achievement - Midnight-Arrange"), std::string::npos) << r.output;
-        if (flings)
+        }
+        if (flings) {
             EXPECT_NE(r.output.find("Achievement - Midnight-Slide"), std::string::npos) << r.output;
+        }
     }
 }
 

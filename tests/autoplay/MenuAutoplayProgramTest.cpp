@@ -22,10 +22,14 @@ TEST(MenuAutoplay, PlaysTheFirstStageFromTheMenuAndComesHome) {
     TempDir dir;
     const QuadviewRun r = FromTheMenu(dir);
     ASSERT_EQ(r.status, 0) << r.output;
-    const std::vector<std::string> steps = {"Autoplay: press play", "Autoplay: choose the story",
-                                            "Autoplay: open Stage101", "Autoplay: stage Stage101 started",
-                                            "Autoplay: stage solved in ", "Autoplay: press the goal panel's home button",
-                                            "Autoplay: next scene Main Scene started", "Autoplay: back at the main menu"};
+    const std::vector<std::string> steps = {"Autoplay: press play",
+                                            "Autoplay: choose the story",
+                                            "Autoplay: open Stage101",
+                                            "Autoplay: stage Stage101 started",
+                                            "Autoplay: stage solved in ",
+                                            "Autoplay: press the goal panel's home button",
+                                            "Autoplay: next scene Main Scene started",
+                                            "Autoplay: back at the main menu"};
     size_t at = 0;
     for (const std::string& step : steps) {
         const size_t found = r.output.find(step, at);

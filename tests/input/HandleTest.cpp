@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/RectTransform.h"
-#include "engine/render/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "game/presentation/OptimizationManager.h"
 #include "game/stage/HintButtonManager.h"
 #include "tests/input/StageFixture.h"
@@ -71,17 +71,18 @@ TEST_P(ResizeByPivot, GrowsWithTheOppositeCornerFixed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pivots, ResizeByPivot,
-    ::testing::Values(ResizeCase{"RT", 0, "Pivot RT", {1, 1}, {1.2f, 1.2f}, {4, 4, 0}, {2, 2}},
-                      ResizeCase{"LB", 0, "Pivot LB", {-1, -1}, {-1.2f, -1.2f}, {3, 3, 0}, {2, 2}},
-                      ResizeCase{"LT", 0, "Pivot LT", {-1, 1}, {-1.2f, 1.2f}, {3, 4, 0}, {2, 2}},
-                      ResizeCase{"RB", 0, "Pivot RB", {1, -1}, {1.2f, -1.2f}, {4, 3, 0}, {2, 2}},
-                      ResizeCase{"RTTwice", 0, "Pivot RT", {1, 1}, {2.2f, 2.2f}, {4, 4, 0}, {3, 3}},
-                      ResizeCase{"RTStraightRightDoesNothing", 0, "Pivot RT", {1, 1}, {1.2f, 0}, {4, 4, 0}, {1, 1}},
-                      ResizeCase{"RTWrongDiagonalDoesNothing", 0, "Pivot RT", {1, 1}, {1.2f, -1.2f}, {4, 4, 0}, {1, 1}},
-                      ResizeCase{"R", 1, "Pivot R", {1, 0}, {1.2f, 0}, {4, 4, 0}, {2, 1}},
-                      ResizeCase{"L", 1, "Pivot L", {-1, 0}, {-1.2f, 0}, {3, 4, 0}, {2, 1}},
-                      ResizeCase{"T", 2, "Pivot T", {0, 1}, {0, 1.2f}, {4, 4, 0}, {1, 2}},
-                      ResizeCase{"B", 2, "Pivot B", {0, -1}, {0, -1.2f}, {4, 3, 0}, {1, 2}}),
+    ::testing::Values(
+        ResizeCase{"RT", 0, "Pivot RT", {1, 1}, {1.2f, 1.2f}, {4, 4, 0}, {2, 2}},
+        ResizeCase{"LB", 0, "Pivot LB", {-1, -1}, {-1.2f, -1.2f}, {3, 3, 0}, {2, 2}},
+        ResizeCase{"LT", 0, "Pivot LT", {-1, 1}, {-1.2f, 1.2f}, {3, 4, 0}, {2, 2}},
+        ResizeCase{"RB", 0, "Pivot RB", {1, -1}, {1.2f, -1.2f}, {4, 3, 0}, {2, 2}},
+        ResizeCase{"RTTwice", 0, "Pivot RT", {1, 1}, {2.2f, 2.2f}, {4, 4, 0}, {3, 3}},
+        ResizeCase{"RTStraightRightDoesNothing", 0, "Pivot RT", {1, 1}, {1.2f, 0}, {4, 4, 0}, {1, 1}},
+        ResizeCase{"RTWrongDiagonalDoesNothing", 0, "Pivot RT", {1, 1}, {1.2f, -1.2f}, {4, 4, 0}, {1, 1}},
+        ResizeCase{"R", 1, "Pivot R", {1, 0}, {1.2f, 0}, {4, 4, 0}, {2, 1}},
+        ResizeCase{"L", 1, "Pivot L", {-1, 0}, {-1.2f, 0}, {3, 4, 0}, {2, 1}},
+        ResizeCase{"T", 2, "Pivot T", {0, 1}, {0, 1.2f}, {4, 4, 0}, {1, 2}},
+        ResizeCase{"B", 2, "Pivot B", {0, -1}, {0, -1.2f}, {4, 3, 0}, {1, 2}}),
     [](const auto& p) { return std::string(p.param.label); });
 
 // Stage101 asks for a 3 x 3 square at (3, 3) of every view: growing and moving one there matches
@@ -120,7 +121,8 @@ TEST_F(HandleTest, DeleteGivesTheCopyBackAndChecks) {
     // The sandbox's goals are empty: with its last item gone the stage is solved and ends.
     EXPECT_TRUE(touch().isGameOver);
     h.Step(2);
-    EXPECT_FALSE(h.Require("Delete Handle").GetComponent<engine::Image>()->enabled()) << "no handle keeps a gone item";
+    EXPECT_FALSE(h.Require("Delete Handle").GetComponent<engine::Image>()->enabled())
+        << "no handle keeps a gone item";
 }
 
 // The handles stand around a one-unit item and leave the item itself in sight.
@@ -130,7 +132,8 @@ TEST_F(HandleTest, HandlesOfAOneUnitItemStayOffIt) {
     const Vector2 lo = InWorld(2, {4, 4});
     const Vector2 hi = lo + Vector2{unit, unit};
     const auto& ui = *h.Require("UI Camera").GetComponent<engine::Camera>();
-    for (const char* name : {"Pivot LT", "Pivot LB", "Pivot RT", "Pivot RB", "Move Handle", "Delete Handle"}) {
+    for (const char* name :
+         {"Pivot LT", "Pivot LB", "Pivot RT", "Pivot RB", "Move Handle", "Delete Handle"}) {
         const auto corners = h.Require(name).GetComponent<engine::RectTransform>()->GetWorldCorners();
         const Vector2 a = ui.WorldToScreenPoint(corners[0]).xy();  // lower left
         const Vector2 b = ui.WorldToScreenPoint(corners[2]).xy();  // upper right
@@ -180,8 +183,7 @@ TEST_P(RefusedDrag, KeepsTheLockOfItsHolder) {
     EXPECT_EQ(OptimizationManager::GetInstance(false)->AnimCount, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, RefusedDrag,
-                         ::testing::ValuesIn(kLockTakers),
+INSTANTIATE_TEST_SUITE_P(Targets, RefusedDrag, ::testing::ValuesIn(kLockTakers),
                          [](const auto& p) { return std::string(p.param.label); });
 
 // Something else (a script, a freeze) closes touch during a press or drag: its end leaves it closed.
@@ -201,8 +203,7 @@ TEST_P(ClosedDuringDrag, TheEndOfTheDragLeavesTouchClosed) {
     EXPECT_EQ(OptimizationManager::GetInstance(false)->AnimCount, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, ClosedDuringDrag,
-                         ::testing::ValuesIn(kLockTakers),
+INSTANTIATE_TEST_SUITE_P(Targets, ClosedDuringDrag, ::testing::ValuesIn(kLockTakers),
                          [](const auto& p) { return std::string(p.param.label); });
 
 // A second finger on what the first one drags takes nothing: the first drag keeps the lock, and the
@@ -238,8 +239,9 @@ protected:
 
 TEST_F(SecondFinger, OnTheShelfSlotDropsNothing) {
     Load("Puzzle Sandbox");
-    TwoDrags(SlotPoint(0), InWorld(2, {4.5f, 4.5f}), [&] { return SlotPoint(0); },
-             InWorld(3, {4.5f, 4.5f}) - SlotPoint(0));
+    TwoDrags(
+        SlotPoint(0), InWorld(2, {4.5f, 4.5f}), [&] { return SlotPoint(0); },
+        InWorld(3, {4.5f, 4.5f}) - SlotPoint(0));
     EXPECT_EQ(ItemsIn(2).size(), 1u);
     EXPECT_EQ(ItemsIn(3).size(), 0u);
     EXPECT_EQ(slot(0).itemCount, 2);

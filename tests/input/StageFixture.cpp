@@ -29,7 +29,8 @@ void StageTest::ReadScript() {
             Tap(ScreenPointOfRectCentre(*go->transform()));
         return go != nullptr;
     };
-    for (int guard = 0; guard < 600 && (!touch().isTouchEnabled || engine::GameObject::Find("Script Overlay Panel"));
+    for (int guard = 0;
+         guard < 600 && (!touch().isTouchEnabled || engine::GameObject::Find("Script Overlay Panel"));
          ++guard) {
         if (engine::GameObject::Find("Script Overlay Panel"))
             tapIfActive("Script Panel");
@@ -74,7 +75,8 @@ void StageTest::Pinch(engine::Vector2 a, engine::Vector2 b, engine::Vector2 b2, 
     h.Step();
     for (int i = 1; i <= steps; ++i) {
         engine::Input::Feed(
-            {K::TOUCH_MOVE, 1, engine::Vector2::Lerp(b, b2, static_cast<float>(i) / static_cast<float>(steps))});
+            {K::TOUCH_MOVE, 1,
+             engine::Vector2::Lerp(b, b2, static_cast<float>(i) / static_cast<float>(steps))});
         h.Step();
     }
     engine::Input::Feed({K::TOUCH_UP, 0, a});
@@ -138,7 +140,8 @@ std::vector<Item*> StageTest::ItemsIn(int worldNum) const {
 Item& StageTest::OnlyItemIn(int worldNum) const {
     auto items = ItemsIn(worldNum);
     if (items.size() != 1)
-        throw std::runtime_error(WorldObjectName(worldNum) + " holds " + std::to_string(items.size()) + " items");
+        throw std::runtime_error(WorldObjectName(worldNum) + " holds " + std::to_string(items.size()) +
+                                 " items");
     return *items[0];
 }
 

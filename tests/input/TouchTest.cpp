@@ -90,7 +90,8 @@ TEST_F(TouchTest, PinchZoomsWithinItsLimitsAndNotFromOutside) {
 
 TEST_F(TouchTest, LockedTouchIgnoresInputButRunsThePendingCheck) {
     DragFromSlot(0, InWorld(2, {4.5f, 4.5f}));
-    auto* grid = h.Require("World2").transform()->Find("Grid")->gameObject()->GetComponent<engine::SpriteRenderer>();
+    auto* grid =
+        h.Require("World2").transform()->Find("Grid")->gameObject()->GetComponent<engine::SpriteRenderer>();
     grid->SetColor({0, 0, 1, 1});
     touch().isTouchEnabled = false;
     touch().shouldCheckGoal = true;

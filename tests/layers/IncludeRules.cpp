@@ -65,13 +65,15 @@ Layers ReadLayers(const fs::path& doc) {
         std::vector<std::string> cells = Cells(line);
         std::vector<std::string> names = cells.empty() ? std::vector<std::string>{} : Quoted(cells[0]);
         if (names.size() != 1)
-            throw std::runtime_error(doc.string() + ":" + std::to_string(number) + ": a row names one folder first");
+            throw std::runtime_error(doc.string() + ":" + std::to_string(number) +
+                                     ": a row names one folder first");
         if (section.rfind("The parts", 0) == 0 && cells.size() == 3) {
             layers.parts[names[0]] = Quoted(cells[2]);
         } else if (section.rfind("Engine folders", 0) == 0) {
             layers.engineFolders.push_back(names[0]);
         } else {
-            throw std::runtime_error(doc.string() + ":" + std::to_string(number) + ": a row outside the two tables");
+            throw std::runtime_error(doc.string() + ":" + std::to_string(number) +
+                                     ": a row outside the two tables");
         }
     }
     if (layers.parts.empty() || layers.engineFolders.empty())

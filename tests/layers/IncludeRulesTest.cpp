@@ -59,20 +59,24 @@ protected:
 TEST_F(IncludeRulesFixture, NamesEachIncludeThatBreaksARule) {
     Layers layers = Doc();
     Write("engine/core/Object.h", "#include \"engine/core/Ref.h\"\n#include \"engine/render/Camera.h\"\n");
-    Write("engine/render/Camera.h", "#include <vector>\n#include \"engine/core/Object.h\"\n#include \"game/Rules.h\"\n");
-    Write("engine/render/gl/Gl.cpp", "#include \"engine/render/Camera.h\"\n#include \"engine/render/gl/Gl.h\"\n");
+    Write("engine/render/Camera.h",
+          "#include <vector>\n#include \"engine/core/Object.h\"\n#include \"game/Rules.h\"\n");
+    Write("engine/render/gl/Gl.cpp",
+          "#include \"engine/render/Camera.h\"\n#include \"engine/render/gl/Gl.h\"\n");
     Write("engine/render/Sprite.cpp", "  #  include \"engine/render/gl/Gl.h\"\n");
     Write("engine/sound/Mixer.h", "#include \"engine/core/Object.h\"\n");
     Write("game/Rules.h", "#include \"engine/render/gl/Gl.h\"\n#include \"tools/Gen.h\"\n");
     Write("tools/Gen.cpp", "#include \"game/Rules.h\"\n#include \"engine/core/Object.h\"\n");
-    EXPECT_THAT(CheckIncludes(tree.path(), layers),
-                UnorderedElementsAre(
-                    "engine/core/Object.h:2: includes \"engine/render/Camera.h\": engine/render lies above engine/core",
-                    "engine/render/Camera.h:3: includes \"game/Rules.h\": engine/ may not include game/",
-                    "engine/render/Sprite.cpp:1: includes \"engine/render/gl/Gl.h\": engine/render/gl lies above "
-                    "engine/render",
-                    "engine/sound/Mixer.h: lies in no engine folder of docs/layers.md",
-                    "game/Rules.h:2: includes \"tools/Gen.h\": game/ may not include tools/"));
+    EXPECT_THAT(
+        CheckIncludes(tree.path(), layers),
+        UnorderedElementsAre(
+            "engine/core/Object.h:2: includes \"engine/render/Camera.h\": engine/render lies above "
+            "engine/core",
+            "engine/render/Camera.h:3: includes \"game/Rules.h\": engine/ may not include game/",
+            "engine/render/Sprite.cpp:1: includes \"engine/render/gl/Gl.h\": engine/render/gl lies above "
+            "engine/render",
+            "engine/sound/Mixer.h: lies in no engine folder of docs/layers.md",
+            "game/Rules.h:2: includes \"tools/Gen.h\": game/ may not include tools/"));
 }
 
 TEST_F(IncludeRulesFixture, ADocWithoutItsTablesIsRefused) {

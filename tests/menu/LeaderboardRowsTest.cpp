@@ -35,8 +35,11 @@ TEST(LeaderboardRows, ValuesSplitIntoItemsAndTime) {
 // Ranks that are tied, have gaps or lie beyond the page keep their own numbers, in rank order,
 // one row each.
 TEST(LeaderboardRows, TiedGappedAndFarRanksListInRankOrder) {
-    const std::vector<ScoreEntry> page = {
-        {7, "g", 490000100}, {2, "b", 480000100}, {2, "c", 480000100}, {1, "a", 470000100}, {120, "z", 499000100}};
+    const std::vector<ScoreEntry> page = {{7, "g", 490000100},
+                                          {2, "b", 480000100},
+                                          {2, "c", 480000100},
+                                          {1, "a", 470000100},
+                                          {120, "z", 499000100}};
     const std::vector<PlayerProfile> profiles = {{"a", "Ada"}, {"b", "Bo"}, {"c", "Cy"}, {"g", "Gus"}};
     const auto rows = BuildRankRows(page, profiles, 500, 470);
     std::vector<std::pair<int64_t, std::string>> got;
@@ -53,10 +56,10 @@ TEST(LeaderboardRows, ScoreboardTimes) {
 }
 
 TEST(PopUpPlacement, PopUpsAreKeptInsideTheScreen) {
-    EXPECT_FLOAT_EQ(PopUpPlacement::ScorePanelX(0, 0, 400), 0);         // inside: unchanged
-    EXPECT_FLOAT_EQ(PopUpPlacement::ScorePanelX(-400, 0, 400), 60);     // p = -400 → -340
-    EXPECT_FLOAT_EQ(PopUpPlacement::ScorePanelX(450, 20, 400), -110);   // p = 470 → 340
-    EXPECT_FLOAT_EQ(PopUpPlacement::WarningX(0, 1080, 0, 600), 0);      // centred
+    EXPECT_FLOAT_EQ(PopUpPlacement::ScorePanelX(0, 0, 400), 0);           // inside: unchanged
+    EXPECT_FLOAT_EQ(PopUpPlacement::ScorePanelX(-400, 0, 400), 60);       // p = -400 → -340
+    EXPECT_FLOAT_EQ(PopUpPlacement::ScorePanelX(450, 20, 400), -110);     // p = 470 → 340
+    EXPECT_FLOAT_EQ(PopUpPlacement::WarningX(0, 1080, 0, 600), 0);        // centred
     EXPECT_FLOAT_EQ(PopUpPlacement::WarningX(0, 1080, -400, 600), -240);  // p = 140 → 300
 }
 

@@ -37,7 +37,9 @@ protected:
         Watch(PANEL_FRAMES);
     }
     StageSelectionList& StoryList() { return *h.Require("Story List").GetComponent<StageSelectionList>(); }
-    bool Interactable(const char* name) { return h.Require(name).GetComponent<engine::Button>()->interactable(); }
+    bool Interactable(const char* name) {
+        return h.Require(name).GetComponent<engine::Button>()->interactable();
+    }
     MainMenuManager& Manager() { return *h.Require("Main Menu Manager").GetComponent<MainMenuManager>(); }
     void Drag(engine::Vector2 from, engine::Vector2 to) { finger().Drag(from, from, to, 8); }
 };
@@ -117,7 +119,8 @@ TEST_F(MenuNavigation, SwipesTurnPagesAndTapsOpenStages) {
         int day;
     };
     // From day 1: short swipes do nothing, past the first page nothing, a fifth of the width turns.
-    for (const Case& c : std::vector<Case>{{-(w / 5 - 10), 0}, {w / 5 + 10, 0}, {-(w / 5 + 10), 1}, {w / 5 + 10, 0}}) {
+    for (const Case& c :
+         std::vector<Case>{{-(w / 5 - 10), 0}, {w / 5 + 10, 0}, {-(w / 5 + 10), 1}, {w / 5 + 10, 0}}) {
         Drag(mid - engine::Vector2{c.dx / 2, 0}, mid + engine::Vector2{c.dx / 2, 0});
         Watch(10);
         EXPECT_EQ(list.curDay, c.day) << c.dx;
@@ -196,7 +199,8 @@ TEST_F(MenuNavigation, EachSettingsPairDisablesTheStateInForce) {
         EXPECT_EQ(Interactable("OPT Off Button"), c.optOff);
         EXPECT_EQ(Interactable("SFX On Button"), c.sfxOn);
         EXPECT_EQ(Interactable("SFX Off Button"), c.sfxOff);
-        EXPECT_EQ(Shown("SETTINGS_OPT_ON_DESC") != nullptr, c.optMode == 0) << "the mode in force is described";
+        EXPECT_EQ(Shown("SETTINGS_OPT_ON_DESC") != nullptr, c.optMode == 0)
+            << "the mode in force is described";
         EXPECT_EQ(Shown("SETTINGS_OPT_OFF_DESC") != nullptr, c.optMode != 0);
     }
     // A press switches: screen effects off, then a sign-in from the settings locks both buttons.
@@ -220,7 +224,8 @@ TEST_F(MenuNavigation, AGuidePagesThroughItsPagesAndReturnsToItsSections) {
     struct Page {
         bool prev, next, done, back;
     };
-    const std::vector<Page> pages = {{false, true, false, true}, {true, true, false, true}, {true, false, true, false}};
+    const std::vector<Page> pages = {
+        {false, true, false, true}, {true, true, false, true}, {true, false, true, false}};
     for (size_t p = 0; p < pages.size(); ++p) {
         SCOPED_TRACE(p);
         EXPECT_NE(Shown("HOWTO_1_" + std::to_string(p + 1)), nullptr);
@@ -245,17 +250,20 @@ TEST_F(MenuNavigation, AGuidePagesThroughItsPagesAndReturnsToItsSections) {
 }
 
 TEST_F(MenuNavigation, TheScoreboardShowsEveryStoryStage) {
-    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY,
-                                std::vector<StageInfo>{Rec("Stage101", true, 125.7f, 2), Rec("Stage102", true, 3600, 4),
-                                                       Rec("Stage103"), Rec("Stage807", true, 10, 1)});
+    SaveAndLoad::SaveSerialized(
+        SaveAndLoad::STAGE_INFO_LIST_KEY,
+        std::vector<StageInfo>{Rec("Stage101", true, 125.7f, 2), Rec("Stage102", true, 3600, 4),
+                               Rec("Stage103"), Rec("Stage807", true, 10, 1)});
     Open();
     OpenPanel("Leaderboard Button");
     struct Case {
         const char* button;
         std::string text;
     };
-    const std::vector<Case> cases = {{"Day 1 Scores/Stage 01", "2m 5s, 2/3"}, {"Day 1 Scores/Stage 02", "60m 0s, 4/5"},
-                                     {"Day 1 Scores/Stage 03", "Not Completed"}, {"Day 8 Scores/Stage 07", "Ending!!"},
+    const std::vector<Case> cases = {{"Day 1 Scores/Stage 01", "2m 5s, 2/3"},
+                                     {"Day 1 Scores/Stage 02", "60m 0s, 4/5"},
+                                     {"Day 1 Scores/Stage 03", "Not Completed"},
+                                     {"Day 8 Scores/Stage 07", "Ending!!"},
                                      {"Day 2 Scores/Stage 01", "Not Completed"}};
     engine::Transform* face = h.Require("Scoreboard Face").transform();
     for (const Case& c : cases) {
@@ -274,12 +282,14 @@ TEST_F(MenuNavigation, TheScoreboardShowsEveryStoryStage) {
 
 TEST_F(MenuNavigation, LeaderboardRowsLayOutOnePerScoreInRankOrder) {
     Open();
-    auto* panel = h.Require("Menu Canvas").transform()->Find("Leaderboard Panel/Leaderboard Face")->gameObject();
+    auto* panel =
+        h.Require("Menu Canvas").transform()->Find("Leaderboard Panel/Leaderboard Face")->gameObject();
     auto* inner = panel->GetComponent<InnerLeaderboardPanel>();
     ScorePage page;
     page.valid = true;
     page.scores = {{3, "c", 480000100}, {1, "a", 470000100}, {1, "b", 469000100}, {9, "z", 490000100}};
-    inner->OnUsersLoaded(LeaderboardType::FIRST_PLAY, page, std::vector<PlayerProfile>{{"a", "Ada"}, {"c", "Cy"}});
+    inner->OnUsersLoaded(LeaderboardType::FIRST_PLAY, page,
+                         std::vector<PlayerProfile>{{"a", "Ada"}, {"c", "Cy"}});
     engine::Transform* content = inner->fpContent;
     ASSERT_EQ(content->childCount(), 4);
     std::vector<std::string> ranks;
@@ -292,7 +302,8 @@ TEST_F(MenuNavigation, LeaderboardRowsLayOutOnePerScoreInRankOrder) {
         lastY = y;
     }
     EXPECT_EQ(ranks, (std::vector<std::string>{"1 Ada", "1 UNKNOWN", "3 Cy", "9 UNKNOWN"}));
-    EXPECT_TRUE(content->GetChild(1)->Find("UNUSUAL_DATA")->gameObject()->activeSelf()) << "469 items is unusual";
+    EXPECT_TRUE(content->GetChild(1)->Find("UNUSUAL_DATA")->gameObject()->activeSelf())
+        << "469 items is unusual";
     EXPECT_TRUE(Shown("LBOARD_NO_SCORE") != nullptr || !page.playerScore);
 }
 

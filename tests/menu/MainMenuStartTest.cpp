@@ -21,12 +21,14 @@ TEST_F(MainMenuScene, AVeryFirstStartPreparesEverythingAndSignsIn) {
     EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::LOCALIZATION), "KOR");
     EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::ENABLE_SFX), "true");
     EXPECT_TRUE(Prefs::HasKey(SaveAndLoad::LATEST_UPDATE_TIME));
-    for (const std::string* flag : {&SaveAndLoad::IS_KAV_ALL_CLEARED, &SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED,
-                                    &SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED}) {
+    for (const std::string* flag :
+         {&SaveAndLoad::IS_KAV_ALL_CLEARED, &SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED,
+          &SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED}) {
         EXPECT_TRUE(Prefs::HasKey(*flag)) << *flag;
         EXPECT_EQ(Prefs::GetInt(*flag, -1), 0) << *flag;
     }
-    EXPECT_TRUE(Noticed("게임 서비스에 로그인하는 중")) << ::testing::PrintToString(notices);  // "LOG_IN_START"
+    EXPECT_TRUE(Noticed("게임 서비스에 로그인하는 중"))
+        << ::testing::PrintToString(notices);  // "LOG_IN_START"
     EXPECT_EQ(Count("SignIn"), 1u);
     EXPECT_EQ(Prefs::GetInt(SaveAndLoad::LOGGED_IN, -1), 1);
     EXPECT_EQ(Prefs::GetString(SaveAndLoad::SOCIAL_USER_ID, ""), services->playerId);
@@ -53,16 +55,18 @@ TEST_F(MainMenuScene, SignInOutcomesAtStart) {
         std::string storedId;  // "SOCIAL_USER_ID" before
         int loggedIn;          // "LOGGED_IN" before, -1 absent
         bool online;
-        const char* notice;    // a notice that must show
+        const char* notice;  // a notice that must show
         size_t signIns;
         std::string idAfter;
         size_t recordsAfter;
         int loggedInAfter;
     };
     const std::vector<Case> cases = {
-        {"same account", "g01234567890123456", 1, true, "Tester, welcome back!", 1, "g01234567890123456", 3, 1},
+        {"same account", "g01234567890123456", 1, true, "Tester, welcome back!", 1, "g01234567890123456", 3,
+         1},
         {"different account", "g99999", 1, true, "Tester, welcome!", 1, "g01234567890123456", 1, 1},
-        {"signed out before", "g01234567890123456", 0, true, "You are signed out", 0, "g01234567890123456", 3, 0},
+        {"signed out before", "g01234567890123456", 0, true, "You are signed out", 0, "g01234567890123456", 3,
+         0},
         {"offline", "g01234567890123456", 1, false, "No internet connection", 0, "g01234567890123456", 3, 1},
     };
     for (const Case& c : cases) {
@@ -73,13 +77,14 @@ TEST_F(MainMenuScene, SignInOutcomesAtStart) {
         notices.clear();
         engine::Application::internetReachable = c.online;
         Prefs::SetString(SaveAndLoad::SOCIAL_USER_ID, c.storedId);
-        if (c.loggedIn >= 0) Prefs::SetInt(SaveAndLoad::LOGGED_IN, c.loggedIn);
+        if (c.loggedIn >= 0)
+            Prefs::SetInt(SaveAndLoad::LOGGED_IN, c.loggedIn);
         SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY,
-                                    std::vector<StageInfo>{Rec("Stage101", true, 30, 2), Rec("Stage102", true, 40, 3),
-                                                           Rec("Stage103")});
-        for (const std::string* flag : {&SaveAndLoad::IS_KAV_ALL_CLEARED, &SaveAndLoad::IS_RQ_ALL_CLEARED,
-                                        &SaveAndLoad::ENDING_PLAYED, &SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED,
-                                        &SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED})
+                                    std::vector<StageInfo>{Rec("Stage101", true, 30, 2),
+                                                           Rec("Stage102", true, 40, 3), Rec("Stage103")});
+        for (const std::string* flag :
+             {&SaveAndLoad::IS_KAV_ALL_CLEARED, &SaveAndLoad::IS_RQ_ALL_CLEARED, &SaveAndLoad::ENDING_PLAYED,
+              &SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, &SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED})
             Prefs::SetInt(*flag, 1);
         Open(240);
         EXPECT_TRUE(Noticed(c.notice)) << (notices.empty() ? "no notice" : notices.back());
@@ -90,9 +95,10 @@ TEST_F(MainMenuScene, SignInOutcomesAtStart) {
         EXPECT_EQ(Prefs::GetInt(SaveAndLoad::LOGGED_IN, -1), c.loggedInAfter);
         if (std::string(c.name) == "different account") {
             // The old player's flags go with the old records, before the merge can carry them on.
-            for (const std::string* flag : {&SaveAndLoad::IS_KAV_ALL_CLEARED, &SaveAndLoad::IS_RQ_ALL_CLEARED,
-                                            &SaveAndLoad::ENDING_PLAYED, &SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED,
-                                            &SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED})
+            for (const std::string* flag :
+                 {&SaveAndLoad::IS_KAV_ALL_CLEARED, &SaveAndLoad::IS_RQ_ALL_CLEARED,
+                  &SaveAndLoad::ENDING_PLAYED, &SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED,
+                  &SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED})
                 EXPECT_EQ(Prefs::GetInt(*flag, -1), 0) << *flag;
             EXPECT_EQ(Count("ReportScore"), 0u);
         }
@@ -109,7 +115,8 @@ TEST_F(MainMenuScene, BothPendingPostsGoOutOnceWhenSignedIn) {
     Prefs::SetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, 1);
     std::vector<StageInfo> all;
     for (int d = 1; d <= 8; ++d)
-        for (int e = 1; e <= 7; ++e) all.push_back(Rec("Stage" + std::to_string(d) + "0" + std::to_string(e), true, 30, 9));
+        for (int e = 1; e <= 7; ++e)
+            all.push_back(Rec("Stage" + std::to_string(d) + "0" + std::to_string(e), true, 30, 9));
     SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, all);
     Open(120);
     EXPECT_EQ(h.log.Count("First Play Score: "), 1u);
@@ -131,7 +138,8 @@ TEST_F(MainMenuScene, TheMenuAtRestChangesNothingOnScreen) {
     for (int i = 0; i < 300; ++i) {
         const uint64_t before = engine::ChangeTracker::version();
         h.Step(1);
-        if (engine::ChangeTracker::version() != before) ++changed;
+        if (engine::ChangeTracker::version() != before)
+            ++changed;
     }
     EXPECT_EQ(changed, 0);
 }

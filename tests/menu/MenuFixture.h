@@ -57,17 +57,21 @@ protected:
         for (int i = 0; i < frames; ++i) {
             h.Step(1);
             CloudCanvas* canvas = CloudCanvas::Instance;
-            const std::string shown = canvas && canvas->notificationText ? canvas->notificationText->text() : "";
-            if (!shown.empty() && shown != lastNotice_) notices.push_back(shown);
+            const std::string shown =
+                canvas && canvas->notificationText ? canvas->notificationText->text() : "";
+            if (!shown.empty() && shown != lastNotice_)
+                notices.push_back(shown);
             lastNotice_ = shown;
         }
     }
     bool Noticed(const std::string& text) const {
-        return std::any_of(notices.begin(), notices.end(), [&](const std::string& n) { return n.find(text) != std::string::npos; });
+        return std::any_of(notices.begin(), notices.end(),
+                           [&](const std::string& n) { return n.find(text) != std::string::npos; });
     }
     size_t Count(const std::string& call) const {
-        return static_cast<size_t>(std::count_if(services->callLog.begin(), services->callLog.end(),
-                                                 [&](const std::string& c) { return c.rfind(call, 0) == 0; }));
+        return static_cast<size_t>(
+            std::count_if(services->callLog.begin(), services->callLog.end(),
+                          [&](const std::string& c) { return c.rfind(call, 0) == 0; }));
     }
 
     engine::GameObject* Shown(const std::string& name) {
@@ -86,7 +90,8 @@ protected:
         h.Step(1);
     }
     AutoplayFinger& finger() {
-        if (!finger_) finger_ = std::make_unique<AutoplayFinger>(*h.engine, 1 << 20);
+        if (!finger_)
+            finger_ = std::make_unique<AutoplayFinger>(*h.engine, 1 << 20);
         return *finger_;
     }
     std::vector<StageInfo> Records() const {

@@ -65,7 +65,8 @@ TEST(StageListRules, ScoreLinesTruncateTheClearTime) {
         {Rec("Stage103", true, 60.0f, 2, 2), "\xE2\x94\x94 1m 0s, 2/2"},
         {Rec("Stage807", true, 300.0f, 9, 9), "\xE2\x94\x94 Ending"},
     };
-    for (const Case& c : cases) EXPECT_EQ(StageListRules::ScoreLine(c.record), c.line) << *c.record.GetStageName();
+    for (const Case& c : cases)
+        EXPECT_EQ(StageListRules::ScoreLine(c.record), c.line) << *c.record.GetStageName();
 }
 
 TEST(StageListRules, CountsCompletionAndAllClearedFromTheRecords) {
@@ -95,11 +96,15 @@ TEST(StageListRules, TheLatestPlayedStageChoosesThePage) {
         std::optional<int> day;
     };
     const std::vector<Case> cases = {
-        {StageListRules::STORY_LIST, "StageM05", 4},     {StageListRules::STORY_LIST, "Stage303", 2},
+        {StageListRules::STORY_LIST, "StageM05", 4},
+        {StageListRules::STORY_LIST, "Stage303", 2},
         {StageListRules::STORY_LIST, "Stage301 Instant", std::nullopt},
-        {StageListRules::STORY_LIST, "StageA03", std::nullopt}, {StageListRules::STORY_LIST, "", std::nullopt},
-        {StageListRules::STORY_LIST, "stage303", std::nullopt}, {StageListRules::EXTRA_LIST, "StageA07", 0},
-        {StageListRules::EXTRA_LIST, "StageA08", 1},     {StageListRules::EXTRA_LIST, "StageA14", 1},
+        {StageListRules::STORY_LIST, "StageA03", std::nullopt},
+        {StageListRules::STORY_LIST, "", std::nullopt},
+        {StageListRules::STORY_LIST, "stage303", std::nullopt},
+        {StageListRules::EXTRA_LIST, "StageA07", 0},
+        {StageListRules::EXTRA_LIST, "StageA08", 1},
+        {StageListRules::EXTRA_LIST, "StageA14", 1},
         {StageListRules::EXTRA_LIST, "Stage303", std::nullopt},
     };
     for (const Case& c : cases)

@@ -15,8 +15,8 @@ using testing::MidnightFixture;
 constexpr int FREE = -1;  // over empty canvas, away from every hanger
 
 struct Move {
-    int word;    // the word's entry place (Index)
-    int to;      // a hanger, or FREE
+    int word;  // the word's entry place (Index)
+    int to;    // a hanger, or FREE
     bool release;
 };
 
@@ -37,19 +37,23 @@ protected:
     }
     bool Ready() {
         auto shelves = f.Live<InteractableTextShelf>();
-        if (shelves.empty() || shelves[0]->hangerArray().empty()) return false;
+        if (shelves.empty() || shelves[0]->hangerArray().empty())
+            return false;
         shelf = shelves[0];
         for (const auto& h : shelf->hangerArray())
-            if (!h->gameObject()->activeInHierarchy()) return false;
+            if (!h->gameObject()->activeInHierarchy())
+                return false;
         return f.Live<InteractablePanel>().size() == shelf->hangerArray().size();
     }
     InteractablePanel* Word(int index) {
         for (InteractablePanel* p : f.Live<InteractablePanel>())
-            if (p->Index == index) return p;
+            if (p->Index == index)
+                return p;
         return nullptr;
     }
     engine::Vector2 Target(int to) {
-        if (to == FREE) return {f.OnScreen(*shelf->transform()).x, 1500.0f};
+        if (to == FREE)
+            return {f.OnScreen(*shelf->transform()).x, 1500.0f};
         return f.OnScreen(*shelf->hangerArray()[static_cast<size_t>(to)]->transform());
     }
     void Play(const std::vector<Move>& moves) {
@@ -66,7 +70,8 @@ protected:
                 f.finger.MoveTo(engine::Vector2::Lerp(start, Target(m.to), static_cast<float>(i) / 8.0f));
             held = !m.release;
             heldWord = m.word;
-            if (m.release) f.finger.Release();
+            if (m.release)
+                f.finger.Release();
         }
     }
     MidnightFixture f;
@@ -102,11 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
         HangerCase{"snap", {{0, 0, false}}, {0, FREE, FREE}, FREE},
         HangerCase{"released over empty canvas", {{0, 0, false}, {0, FREE, false}}, {FREE, FREE, FREE}, 0},
         HangerCase{"dropped away stays free", {{1, FREE, true}}, {FREE, FREE, FREE}, FREE},
-        HangerCase{"occupied hanger keeps its word", {{1, 1, true}, {0, 1, false}, {0, FREE, false}}, {FREE, 1, FREE}, 0},
+        HangerCase{"occupied hanger keeps its word",
+                   {{1, 1, true}, {0, 1, false}, {0, FREE, false}},
+                   {FREE, 1, FREE},
+                   0},
         HangerCase{"moved between hangers", {{1, 1, true}, {1, 2, true}}, {FREE, FREE, 1}, FREE}),
     [](const auto& row) {
         std::string n = row.param.name;
-        for (char& c : n) if (c == ' ') c = '_';
+        for (char& c : n)
+            if (c == ' ')
+                c = '_';
         return n;
     });
 

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Application.h"
 #include "engine/render/GlitchEffect.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "game/midnight/MidnightEvents.h"
 #include "game/midnight/MidnightMist.h"
 #include "game/progress/SaveAndLoad.h"
-#include "engine/core/Application.h"
 #include "game/story/HeartbeatSound.h"
 #include "tests/midnight/MidnightFixture.h"
 
@@ -178,7 +178,8 @@ TEST(Trailer, SelectLanguageStoresKoreanForOneAndEnglishOtherwise) {
     auto* trailer = engine::GameObject::Create("Trailer")->AddComponent<Trailer06MidnightManager>();
     trailer->uiParent = ui;
     trailer->midnightParent = midnight;
-    for (const auto& [lang, stored] : std::vector<std::pair<int, std::string>>{{1, "KOR"}, {2, "ENG"}, {0, "ENG"}}) {
+    for (const auto& [lang, stored] :
+         std::vector<std::pair<int, std::string>>{{1, "KOR"}, {2, "ENG"}, {0, "ENG"}}) {
         trailer->SelectLanguage(lang);
         EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::LOCALIZATION), stored) << lang;
     }
@@ -218,7 +219,8 @@ TEST_P(Mist, FitsTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Mist,
-                         ::testing::Values(MistCase{1080, 1920, {10, 20, 4}, 200}, MistCase{720, 1280, {10, 20, 4}, 133},
+                         ::testing::Values(MistCase{1080, 1920, {10, 20, 4}, 200},
+                                           MistCase{720, 1280, {10, 20, 4}, 133},
                                            MistCase{1440, 1920, {13.333f, 20, 4}, 200},
                                            MistCase{1080, 2400, {10, 25, 4}, 200}));
 

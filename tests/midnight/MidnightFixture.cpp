@@ -17,9 +17,13 @@ void MidnightFixture::Load(const std::string& title) {
     h.Step();
 }
 
-void MidnightFixture::Seconds(float seconds) { h.Step(static_cast<int>(std::lround(seconds * 60.0f))); }
+void MidnightFixture::Seconds(float seconds) {
+    h.Step(static_cast<int>(std::lround(seconds * 60.0f)));
+}
 
-MidnightManager& MidnightFixture::Manager() { return *MidnightManager::Find(); }
+MidnightManager& MidnightFixture::Manager() {
+    return *MidnightManager::Find();
+}
 
 engine::Vector2 MidnightFixture::OnScreen(const engine::Transform& t) {
     return h.Require("Midnight Camera").GetComponent<engine::Camera>()->WorldToScreenPoint(t.position()).xy();

@@ -4,13 +4,13 @@
 
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "game/autoplay/MidnightAutoplay.h"
-#include "engine/render/ParticleSystem.h"
 #include "game/midnight/InteractablePanel.h"
-#include "game/midnight/MidnightEvents.h"
 #include "game/midnight/InteractableTextHanger.h"
 #include "game/midnight/InteractableTextShelf.h"
+#include "game/midnight/MidnightEvents.h"
 #include "game/midnight/WipeablePanel.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/story/HeartbeatSound.h"
@@ -22,7 +22,8 @@ namespace {
 using testing::MidnightFixture;
 
 int Count(const std::vector<StageInfo>& list, const std::string& name) {
-    return static_cast<int>(std::count_if(list.begin(), list.end(), [&](const StageInfo& i) { return i.GetStageName() == name; }));
+    return static_cast<int>(std::count_if(list.begin(), list.end(),
+                                          [&](const StageInfo& i) { return i.GetStageName() == name; }));
 }
 
 void PressKey(engine::KeyCode key, MidnightFixture& f) {
@@ -33,8 +34,7 @@ void PressKey(engine::KeyCode key, MidnightFixture& f) {
 }
 
 void PlayToNextScene(MidnightFixture& f, const std::string& title) {
-    for (int i = 0; i < 60 * 60 && f.ActiveTitle() == title; ++i)
-        f.h.Step();
+    for (int i = 0; i < 60 * 60 && f.ActiveTitle() == title; ++i) f.h.Step();
     ASSERT_NE(f.ActiveTitle(), title) << "the scene did not end";
 }
 
@@ -54,7 +54,8 @@ TEST(MidnightFlow, ZoomInSceneUnlocksTheNextStageAtTheDayPanel) {
     EXPECT_EQ(HeartbeatSound::Current(), nullptr);
     f.Seconds(0.2f);  // the sixth
     ASSERT_NE(HeartbeatSound::Current(), nullptr);
-    EXPECT_EQ(f.Manager().mist->main.startColor, f.h.Require("Midnight Manager").GetComponent<StageM04Event>()->mistRageColor);
+    EXPECT_EQ(f.Manager().mist->main.startColor,
+              f.h.Require("Midnight Manager").GetComponent<StageM04Event>()->mistRageColor);
 
     f.Seconds(15.5f + 4.5f - 13.1f);  // the last phrase is still on screen
     EXPECT_EQ(f.Manager().zoomInTextCount(), 1);
@@ -67,8 +68,9 @@ TEST(MidnightFlow, ZoomInSceneUnlocksTheNextStageAtTheDayPanel) {
     EXPECT_FALSE(f.Manager().isHomePanelActive());
     const auto records = f.Records();
     ASSERT_EQ(Count(records, "StageM05"), 1);
-    EXPECT_FALSE(std::find_if(records.begin(), records.end(), [](const StageInfo& i) { return i.GetStageName() == "StageM05"; })
-                     ->GetIsCleared());
+    EXPECT_FALSE(std::find_if(records.begin(), records.end(), [](const StageInfo& i) {
+                     return i.GetStageName() == "StageM05";
+                 })->GetIsCleared());
     EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::LATEST_UPDATE_TIME), "stamp");
     PlayToNextScene(f, "StageM04");
     EXPECT_EQ(f.ActiveTitle(), "StageM05");
@@ -113,7 +115,8 @@ TEST(MidnightFlow, HomeDialogOkLoadsTheMainSceneOnce) {
     PressKey(engine::KeyCode::ESCAPE, f);
     ASSERT_FALSE(f.Manager().isHomePanelActive());
     PressKey(engine::KeyCode::ESCAPE, f);
-    engine::GameObject& ok = *f.h.Require("Midnight Home Panel").transform()->Find("HOME_PANEL_OK_BTN")->gameObject();
+    engine::GameObject& ok =
+        *f.h.Require("Midnight Home Panel").transform()->Find("HOME_PANEL_OK_BTN")->gameObject();
     auto* button = ok.GetComponent<engine::Button>();
     ASSERT_TRUE(button->IsInteractable());
     engine::PointerEventData tap;
@@ -130,9 +133,11 @@ TEST(MidnightFlow, AWrongArrangementCostsTheArrangeAchievement) {
     f.Load("StageM03");
     auto shelfReady = [&] {
         auto shelves = f.Live<InteractableTextShelf>();
-        if (shelves.empty() || shelves[0]->hangerArray().empty()) return false;
+        if (shelves.empty() || shelves[0]->hangerArray().empty())
+            return false;
         for (const auto& h : shelves[0]->hangerArray())
-            if (!h->gameObject()->activeInHierarchy()) return false;
+            if (!h->gameObject()->activeInHierarchy())
+                return false;
         return f.Live<InteractablePanel>().size() == shelves[0]->hangerArray().size();
     };
     for (int i = 0; i < 60 * 40 && !shelfReady(); ++i) f.h.Step();
@@ -140,14 +145,17 @@ TEST(MidnightFlow, AWrongArrangementCostsTheArrangeAchievement) {
     InteractableTextShelf& shelf = *f.Live<InteractableTextShelf>()[0];
     auto word = [&](int index) {
         for (InteractablePanel* p : f.Live<InteractablePanel>())
-            if (p->Index == index) return p;
+            if (p->Index == index)
+                return p;
         return static_cast<InteractablePanel*>(nullptr);
     };
     auto dropAt = [&](int index, engine::Vector2 to) {
         const engine::Vector2 from = f.OnScreen(*word(index)->transform());
         f.finger.Drag(from, from + engine::Vector2{0, 24}, to, 10);
     };
-    auto drop = [&](int index, int hanger) { dropAt(index, f.OnScreen(*shelf.hangerArray()[hanger]->transform())); };
+    auto drop = [&](int index, int hanger) {
+        dropAt(index, f.OnScreen(*shelf.hangerArray()[hanger]->transform()));
+    };
     drop(2, 0);
     drop(1, 1);
     drop(0, 2);  // "waiting keep I": complete and wrong

@@ -45,17 +45,18 @@ TEST_P(ZoomInBadLines, NameTheFileLineAndValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ZoomInBadLines,
-    ::testing::Values(BadLine{"1/0/0/a\n", 2, "\"\""},                      // a line break after the last line
-                      BadLine{"1/0/0/a\n\n2/0/0/b", 2, "\"\""},             // a blank line
+    ::testing::Values(BadLine{"1/0/0/a\n", 2, "\"\""},           // a line break after the last line
+                      BadLine{"1/0/0/a\n\n2/0/0/b", 2, "\"\""},  // a blank line
                       BadLine{"x/0/0/a", 1, "\"x\": expected a number for the start time"},
-                      BadLine{"1/0/0/a\n2/0,5/0/b", 2, "\"0,5\""},          // "." is the separator
-                      BadLine{"1/0/0", 1, "start/x/y/text"},                // missing text
+                      BadLine{"1/0/0/a\n2/0,5/0/b", 2, "\"0,5\""},  // "." is the separator
+                      BadLine{"1/0/0", 1, "start/x/y/text"},        // missing text
                       BadLine{"[TRIGGER]1/0/zz/a", 1, "\"zz\": expected a number for the y position"}));
 
 // --- word-group files ----------------------------------------------------------------------------
 
 TEST(WordGroupFile, DeclaredNumbersOrderTheWordsAndLinePlacesMakeTheAnswer) {
-    const auto groups = ParseInteractableText("1,-0.2,0.1)the/2,0.1,0.2)old/0,0.25,-0.1)house\n[alt]1,0,2", "W");
+    const auto groups =
+        ParseInteractableText("1,-0.2,0.1)the/2,0.1,0.2)old/0,0.25,-0.1)house\n[alt]1,0,2", "W");
     ASSERT_EQ(groups.size(), 1u);
     const InteractableTextGroup& g = groups[0];
     ASSERT_EQ(g.textInfoArr.size(), 3u);
@@ -71,7 +72,8 @@ TEST(WordGroupFile, DeclaredNumbersOrderTheWordsAndLinePlacesMakeTheAnswer) {
 }
 
 TEST(WordGroupFile, TriggerGroupsAltLinesAboveEveryGroupAndTextEnds) {
-    const auto groups = ParseInteractableText("[alt]1,0\n[TRIGGER]0,0,0)a)tail/1,0,0)b\n1,0,0)d/0,0,0)c", "W");
+    const auto groups =
+        ParseInteractableText("[alt]1,0\n[TRIGGER]0,0,0)a)tail/1,0,0)b\n1,0,0)d/0,0,0)c", "W");
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_TRUE(groups[0].Trigger);
     EXPECT_EQ(groups[0].textInfoArr[0].Text, "a");  // the text ends at the next ")"
@@ -108,10 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadLine{"0,0,0)a/1,0,0)b\n", 2, "at least five characters"},  // a trailing line break
                       BadLine{"0,0,0)a/1,0,0)b\n[alt]1,0,2", 2, "\"1,0,2\": an accepted order"},  // too long
                       BadLine{"0,0,0)a/1,0,0)b\n[alt]0", 2, "\"0\": an accepted order"},          // too short
-                      BadLine{"0,0,0)a/1,0,0)b/2,0,0)c\n[alt]0,0,2", 2, "\"0,0,2\""},           // not a permutation
+                      BadLine{"0,0,0)a/1,0,0)b/2,0,0)c\n[alt]0,0,2", 2, "\"0,0,2\""},  // not a permutation
                       BadLine{"0,0,0)a/1,0,0)b\n[alt]1,x", 2, "\"x\": expected a whole number"},
-                      BadLine{"0,0,0)a/0,0,0)b", 1, "\"0\": the declared numbers"},            // a slot twice
-                      BadLine{"0,0,0)a/2,0,0)b", 1, "\"2\": the declared numbers"},            // out of range
+                      BadLine{"0,0,0)a/0,0,0)b", 1, "\"0\": the declared numbers"},  // a slot twice
+                      BadLine{"0,0,0)a/2,0,0)b", 1, "\"2\": the declared numbers"},  // out of range
                       BadLine{"0,0.1)a/1,0,0)b", 1, "\"0,0.1\": expected a declared number, x and y"},
                       BadLine{"0,0,0 a/1,0,0)b", 1, "\"0,0,0 a\": an entry is"},
                       BadLine{"0,zero,0)a/1,0,0)b", 1, "\"zero\": expected a number for the x position"}));

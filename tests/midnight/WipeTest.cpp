@@ -23,8 +23,11 @@ void Fling(MidnightFixture& f, WipeablePanel& panel) {
     const engine::Vector2 at = f.OnScreen(*panel.transform());
     const float w = static_cast<float>(engine::Screen::width);
     f.finger.Press(at);
-    for (int i = 1; i <= 8; ++i) f.finger.MoveTo(engine::Vector2::Lerp(at, {w * 0.82f, at.y}, static_cast<float>(i) / 8.0f));
-    for (int i = 1; i <= 3; ++i) f.finger.MoveTo(engine::Vector2::Lerp({w * 0.82f, at.y}, {w * 0.08f, at.y}, static_cast<float>(i) / 3.0f));
+    for (int i = 1; i <= 8; ++i)
+        f.finger.MoveTo(engine::Vector2::Lerp(at, {w * 0.82f, at.y}, static_cast<float>(i) / 8.0f));
+    for (int i = 1; i <= 3; ++i)
+        f.finger.MoveTo(
+            engine::Vector2::Lerp({w * 0.82f, at.y}, {w * 0.08f, at.y}, static_cast<float>(i) / 3.0f));
     f.finger.Release();
 }
 
@@ -61,7 +64,8 @@ TEST(Wipe, ASlowReleaseSpringsBackAndRests) {
     const engine::Ref<WipeablePanel> ref = &panel;
     bool moved = false;
     int frames = 0;
-    for (; frames < 60 * 30 && (panel.velocity().magnitude() > WipeablePanel::velThreshold || !moved); ++frames) {
+    for (; frames < 60 * 30 && (panel.velocity().magnitude() > WipeablePanel::velThreshold || !moved);
+         ++frames) {
         moved = moved || panel.velocity().magnitude() > WipeablePanel::velThreshold;
         f.h.Step();
         ASSERT_TRUE(ref) << "wiped after " << frames << " frames";

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
+#include "game/ComponentRegistry.h"
 #include "game/presentation/AudioMixerManager.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/ComponentRegistry.h"
 #include "tests/support/EngineHarness.h"
 
 namespace game {
@@ -26,14 +26,16 @@ TEST_P(VolumeGain, SliderValueToDecibels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sliders, VolumeGain,
-                         ::testing::Values(GainCase{0.0f, -55.45f}, GainCase{0.5f, -6.89f}, GainCase{1.0f, 0.0f},
-                                           GainCase{2.0f, 15.0f}));
+                         ::testing::Values(GainCase{0.0f, -55.45f}, GainCase{0.5f, -6.89f},
+                                           GainCase{1.0f, 0.0f}, GainCase{2.0f, 15.0f}));
 
 // The game's mixer with a manager over it, as a scene with one starts.
 class Volumes : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterGameTypes();
-        h.LoadScene("Engine Check"); }
+    void SetUp() override {
+        RegisterGameTypes();
+        h.LoadScene("Engine Check");
+    }
     AudioMixerManager& StartManager() {
         engine::Resources::ClearCache();  // a new run reads the mixer's authored levels again
         GameObject* go = engine::GameObject::Create("Audio Mixer Manager");
@@ -61,7 +63,7 @@ TEST_F(Volumes, ASliderPulledFullyDownStaysDownAfterARestart) {
 
     h.Restart();
     RegisterGameTypes();
-        h.LoadScene("Engine Check");
+    h.LoadScene("Engine Check");
     AudioMixerManager& second = StartManager();
     EXPECT_NEAR(Level(second, "BGMVolume"), -55.45f, 0.01f);
     EXPECT_NEAR(Level(second, "SoundEffectVolume"), -6.89f, 0.01f);

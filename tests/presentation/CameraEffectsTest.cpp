@@ -6,15 +6,15 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/ui/Button.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VignetteEffect.h"
+#include "engine/ui/Button.h"
+#include "game/ComponentRegistry.h"
 #include "game/presentation/ImageEffectManager.h"
 #include "game/presentation/OptimizationManager.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/ComponentRegistry.h"
 #include "tests/support/EngineHarness.h"
 
 namespace game {
@@ -40,14 +40,16 @@ protected:
     }
 
     UICameraManager& MakeCamera(const char* enableSfx, bool isMainScene = false, bool withGlitch = true) {
-        if (enableSfx) SaveAndLoad::SaveSerialized(SaveAndLoad::ENABLE_SFX, std::string(enableSfx));
+        if (enableSfx)
+            SaveAndLoad::SaveSerialized(SaveAndLoad::ENABLE_SFX, std::string(enableSfx));
         blurCamera = GameObject::Create("Blur Camera");
         blurCamera->AddComponent<engine::Camera>();
         blurCamera->AddComponent<engine::BlurEffect>()->SetEnabled(false);
         GameObject* go = GameObject::Create("UI Camera");
         go->SetActive(false);  // fields first, then Awake, as a scene file does
         go->AddComponent<engine::Camera>();
-        if (withGlitch) go->AddComponent<engine::GlitchEffect>()->SetEnabled(false);
+        if (withGlitch)
+            go->AddComponent<engine::GlitchEffect>()->SetEnabled(false);
         go->AddComponent<engine::BloomEffect>();
         go->AddComponent<engine::NoiseEffect>()->SetEnabled(false);
         go->AddComponent<engine::VignetteEffect>();
@@ -156,7 +158,8 @@ TEST_F(CameraEffects, RandomGlitchesWaitAtLeastASecondAndShowNothingWhileHeldBac
     int firstShown = -1;
     for (int i = 0; i < 40 && firstShown < 0; ++i) {
         h.Step();
-        if (m.ge->enabled()) firstShown = i;
+        if (m.ge->enabled())
+            firstShown = i;
     }
     EXPECT_GE(firstShown, 0) << "a pause is at most 1.5 s";
     EXPECT_EQ(rate->AnimCount, 0) << "random glitches leave the frame rate alone";
@@ -164,7 +167,8 @@ TEST_F(CameraEffects, RandomGlitchesWaitAtLeastASecondAndShowNothingWhileHeldBac
 
 TEST_F(CameraEffects, AGlitchSoundWithoutAGlitchEffectIsReported) {
     MakeCamera("true", false, false);
-    EXPECT_TRUE(h.log.Contains(std::string("UICameraManager of UI Camera") + UICameraManager::GLITCH_SOUND_WITHOUT_EFFECT));
+    EXPECT_TRUE(h.log.Contains(std::string("UICameraManager of UI Camera") +
+                               UICameraManager::GLITCH_SOUND_WITHOUT_EFFECT));
 }
 
 struct ScaleCase {
@@ -192,7 +196,8 @@ TEST_P(EffectScaling, EffectsFollowThePixelCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EffectScaling,
-                         ::testing::Values(ScaleCase{1080, 1920, 1.0f, 1.0f}, ScaleCase{2160, 3840, 1.6f, 1.3f},
+                         ::testing::Values(ScaleCase{1080, 1920, 1.0f, 1.0f},
+                                           ScaleCase{2160, 3840, 1.6f, 1.3f},
                                            ScaleCase{540, 960, 0.25f, 0.625f}));
 
 // A stage's five camera slots and the settings buttons.

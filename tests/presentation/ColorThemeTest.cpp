@@ -26,11 +26,16 @@ constexpr Color BACKGROUND{0.05f, 0.04f, 0.0f, 1.0f};
 
 GameObject* Under(GameObject* parent, const char* name) {
     GameObject* go = GameObject::Create(name, GameObject::TransformKind::RECT);
-    if (parent) go->transform()->SetParent(parent->transform(), false);
+    if (parent)
+        go->transform()->SetParent(parent->transform(), false);
     return go;
 }
-Color ImageOf(GameObject* go) { return go->GetComponent<engine::Image>()->color(); }
-Color TextOf(GameObject* go) { return go->GetComponent<engine::Text>()->color(); }
+Color ImageOf(GameObject* go) {
+    return go->GetComponent<engine::Image>()->color();
+}
+Color TextOf(GameObject* go) {
+    return go->GetComponent<engine::Text>()->color();
+}
 
 // Stage101 (a goal manager, the viewport panel, the item shelf and the home dialog, shown) with a day
 // text and a background panel added; then the theme is switched on.
@@ -88,7 +93,8 @@ TEST_P(ColorTheme, BecomingActivePaintsTheStageInTheTheme) {
     EXPECT_EQ(colors.normalColor, DIALOG);
     EXPECT_EQ(colors.highlightedColor, DIALOG);
     EXPECT_EQ(colors.pressedColor, PRESSED);
-    EXPECT_EQ(colors.disabledColor, (Color{200.0f / 255.0f, 200.0f / 255.0f, 200.0f / 255.0f, 128.0f / 255.0f}));
+    EXPECT_EQ(colors.disabledColor,
+              (Color{200.0f / 255.0f, 200.0f / 255.0f, 200.0f / 255.0f, 128.0f / 255.0f}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, ColorTheme, ::testing::Values(false, true),

@@ -18,7 +18,9 @@ using engine::testing::SourceDir;
 class FrameRateMeter : public ::testing::Test {
 protected:
     void SetUp() override { RegisterGameTypes(); }
-    FPSCounter* MakeCounter() { return engine::GameObject::Create("FPS Counter")->AddComponent<FPSCounter>(); }
+    FPSCounter* MakeCounter() {
+        return engine::GameObject::Create("FPS Counter")->AddComponent<FPSCounter>();
+    }
     EngineHarness h{SourceDir() / "content", 1.0 / 21.0};
 };
 

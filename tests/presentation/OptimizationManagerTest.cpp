@@ -52,15 +52,17 @@ TEST_P(Requests, RateAndCountFollowEachImmediateRequest) {
 using M = FramerateMode;
 INSTANTIATE_TEST_SUITE_P(
     Cases, Requests,
-    ::testing::Values(
-        Sequence{"OptimisationOnHoldsThirty", 0, {{M::SMOOTH, 30, 1}, {M::OPTIMIZED, 30, 0}}},
-        Sequence{"LastLowerReturnsToThirty",
-                 1,
-                 {{M::SMOOTH, 60, 1}, {M::SMOOTH, 60, 2}, {M::OPTIMIZED, 60, 1}, {M::OPTIMIZED, 30, 0},
-                  {M::OPTIMIZED, 30, 0}}},
-        Sequence{"LastRaiseWins", 1, {{M::SMOOTH, 60, 1}, {M::BALANCED, 45, 2}}},
-        Sequence{"DefaultRemovesTheCap", 1, {{M::DEFAULT, -1, 0}}},
-        Sequence{"DefaultUnderOptimisation", 0, {{M::DEFAULT, 30, 0}}}),
+    ::testing::Values(Sequence{"OptimisationOnHoldsThirty", 0, {{M::SMOOTH, 30, 1}, {M::OPTIMIZED, 30, 0}}},
+                      Sequence{"LastLowerReturnsToThirty",
+                               1,
+                               {{M::SMOOTH, 60, 1},
+                                {M::SMOOTH, 60, 2},
+                                {M::OPTIMIZED, 60, 1},
+                                {M::OPTIMIZED, 30, 0},
+                                {M::OPTIMIZED, 30, 0}}},
+                      Sequence{"LastRaiseWins", 1, {{M::SMOOTH, 60, 1}, {M::BALANCED, 45, 2}}},
+                      Sequence{"DefaultRemovesTheCap", 1, {{M::DEFAULT, -1, 0}}},
+                      Sequence{"DefaultUnderOptimisation", 0, {{M::DEFAULT, 30, 0}}}),
     [](const ::testing::TestParamInfo<Sequence>& p) { return std::string(p.param.label); });
 
 TEST_F(FramerateTest, DelayedLowerChangesNothingUntilItsTime) {
@@ -91,12 +93,13 @@ struct Bookkeeping {
 };
 
 Step Raise(int rate, int count) {
-    return {"SMOOTH", [](OptimizationManager& m, EngineHarness&) { m.ChangeFramerate(M::SMOOTH, -1, true); }, rate,
-            count};
+    return {"SMOOTH", [](OptimizationManager& m, EngineHarness&) { m.ChangeFramerate(M::SMOOTH, -1, true); },
+            rate, count};
 }
 Step Lower(int rate, int count) {
-    return {"OPTIMIZED", [](OptimizationManager& m, EngineHarness&) { m.ChangeFramerate(M::OPTIMIZED, -1, true); },
-            rate, count};
+    return {"OPTIMIZED",
+            [](OptimizationManager& m, EngineHarness&) { m.ChangeFramerate(M::OPTIMIZED, -1, true); }, rate,
+            count};
 }
 Step LowerIn2s(int rate, int count) {
     return {"OPTIMIZED in 2 s",
@@ -107,8 +110,9 @@ Step Wait3s(int rate, int count) {
     return {"3 s later", [](OptimizationManager&, EngineHarness& h) { h.Step(180); }, rate, count};
 }
 Step SceneStart(int rate, int count) {
-    return {"scene start", [](OptimizationManager&, EngineHarness&) { OptimizationManager::GetInstance(true); },
-            rate, count};
+    return {"scene start",
+            [](OptimizationManager&, EngineHarness&) { OptimizationManager::GetInstance(true); }, rate,
+            count};
 }
 Step Setting(int optMode, int rate, int count) {
     return {"setting", [optMode](OptimizationManager& m, EngineHarness&) { m.ChangeOptMode(optMode); }, rate,
@@ -129,10 +133,10 @@ TEST_P(Sequences, RateAndCountAfterEachStep) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Sequences,
     ::testing::Values(
-        Bookkeeping{"ALowerPendingAtASceneStartIsDropped",
-                    1,
-                    {Raise(60, 1), LowerIn2s(60, 1), SceneStart(30, 0), Raise(60, 1), Wait3s(60, 1),
-                     Lower(30, 0)}},
+        Bookkeeping{
+            "ALowerPendingAtASceneStartIsDropped",
+            1,
+            {Raise(60, 1), LowerIn2s(60, 1), SceneStart(30, 0), Raise(60, 1), Wait3s(60, 1), Lower(30, 0)}},
         Bookkeeping{"ALowerAfterASceneStartStillLands",
                     1,
                     {SceneStart(30, 0), Raise(60, 1), LowerIn2s(60, 1), Wait3s(30, 0)}},
@@ -157,7 +161,7 @@ TEST_F(FramerateTest, SwitchingTheSettingReappliesTheModeWithoutCounting) {
     EXPECT_EQ(Application::targetFrameRate, 30);
     EXPECT_EQ(Application::antiAliasing, 0);
     EXPECT_EQ(h.log.lines(), (std::vector<std::string>{"Optimization Manager - Anti-aliasing Enabled",
-                                                        "Optimization Manager - Anti-aliasing Disabled"}));
+                                                       "Optimization Manager - Anti-aliasing Disabled"}));
 }
 
 TEST_F(FramerateTest, FirstUseAppliesTheStoredSettingOrOptimisationOff) {
@@ -176,7 +180,8 @@ TEST_F(FramerateTest, OldDeviceRequestsApplyOnlyOnOldDevices) {
     m.SetOldIOSDevice(true);
     m.ChangeAntiAliasing(0, false);
     m.ChangeAntiAliasing(0, true);
-    EXPECT_EQ(h.log.lines(), (std::vector<std::string>{"Old iOS Device Detected", "Old iOS Device - Anti-aliasing Disabled"}));
+    EXPECT_EQ(h.log.lines(), (std::vector<std::string>{"Old iOS Device Detected",
+                                                       "Old iOS Device - Anti-aliasing Disabled"}));
 }
 
 TEST_F(FramerateTest, TheManagerSurvivesSceneChangesAndSceneStartsResetIt) {

@@ -31,7 +31,8 @@ using engine::testing::Picture;
 class StageGolden : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (platform_ || !whyNot_.empty()) return;
+        if (platform_ || !whyNot_.empty())
+            return;
         try {
             engine::SdlPlatformDesc desc;
             desc.window = {270, 480, "Quadview presentation golden", true};
@@ -42,10 +43,11 @@ protected:
         }
     }
     void SetUp() override {
-        if (!platform_) GTEST_SKIP() << "no display for the golden images: " << whyNot_;
+        if (!platform_)
+            GTEST_SKIP() << "no display for the golden images: " << whyNot_;
         RegisterGameTypes();
-        engine_ = std::make_unique<engine::Engine>(
-            engine::EngineDesc{platform_, engine::testing::SourceDir() / "content", dir_.path() / "prefs.db"});
+        engine_ = std::make_unique<engine::Engine>(engine::EngineDesc{
+            platform_, engine::testing::SourceDir() / "content", dir_.path() / "prefs.db"});
         engine::Random::InitState(5);
         SaveAndLoad::SaveSerialized(SaveAndLoad::ENABLE_SFX, std::string("true"));
         engine::SceneManager::LoadScene("Stage101");

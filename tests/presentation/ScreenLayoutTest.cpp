@@ -5,12 +5,12 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/ComponentRegistry.h"
 #include "game/presentation/RelativePositionedRect.h"
 #include "game/presentation/RelativeSizedRect.h"
 #include "game/presentation/RelativeSizedText.h"
 #include "game/presentation/ResolutionRelativeBlur.h"
 #include "game/presentation/WideScreenRescaler.h"
-#include "game/ComponentRegistry.h"
 #include "tests/support/EngineHarness.h"
 
 namespace game {
@@ -26,13 +26,13 @@ using engine::testing::SourceDir;
 struct Screen {
     const char* label;
     int width, height;
-    int font;                  // a 30-point text, multiplier 1
-    float wideWidth;           // a 1080-wide rectangle under WideScreenRescaler
-    float blurRatio;           // ResolutionRelativeBlur's resolutionRatio
-    int blurPasses;            // of 3 authored iterations
-    Vector2 position;          // (100, 100) moved by the width over height ratio
-    Vector2 clampedUp;         // the same with HIGHER_THAN_ONE and plain ratios
-    Vector2 scale;             // RelativeSizedRect SCALE, multiplier 1, from (1, 1)
+    int font;           // a 30-point text, multiplier 1
+    float wideWidth;    // a 1080-wide rectangle under WideScreenRescaler
+    float blurRatio;    // ResolutionRelativeBlur's resolutionRatio
+    int blurPasses;     // of 3 authored iterations
+    Vector2 position;   // (100, 100) moved by the width over height ratio
+    Vector2 clampedUp;  // the same with HIGHER_THAN_ONE and plain ratios
+    Vector2 scale;      // RelativeSizedRect SCALE, multiplier 1, from (1, 1)
 };
 
 class Layout : public ::testing::TestWithParam<Screen> {
@@ -111,22 +111,33 @@ TEST_P(Layout, EveryComponentAdaptsOnceWhenTheSceneStartsAndMultiplierZeroKeepsT
     EXPECT_FLOAT_EQ(blur->resolutionRatio, s.blurRatio);
     EXPECT_EQ(pass->iterations, s.blurPasses);
     EXPECT_EQ(pass->downsample, 4);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(pass->TapOffset(i), 0.6f * static_cast<float>(i) * s.blurRatio + 0.5f, 1e-5f);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(pass->TapOffset(i), 0.6f * static_cast<float>(i) * s.blurRatio + 0.5f, 1e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, Layout,
     ::testing::Values(
         Screen{"Reference", 1080, 1920, 30, 1080, 1.0f, 3, {100, 100}, {100, 100}, {1, 1}},
-        Screen{"Wide", 1440, 1920, 40, 1440, 7.0f / 6.0f, 3, {133.3333f, 75}, {133.3333f, 100}, {4.0f / 3.0f, 1}},
-        Screen{"Small", 720, 1280, 20, 1080, 2.0f / 3.0f, 2, {100, 100}, {100, 100}, {2.0f / 3.0f, 2.0f / 3.0f}},
+        Screen{"Wide",
+               1440,
+               1920,
+               40,
+               1440,
+               7.0f / 6.0f,
+               3,
+               {133.3333f, 75},
+               {133.3333f, 100},
+               {4.0f / 3.0f, 1}},
+        Screen{
+            "Small", 720, 1280, 20, 1080, 2.0f / 3.0f, 2, {100, 100}, {100, 100}, {2.0f / 3.0f, 2.0f / 3.0f}},
         Screen{"TallPhone", 1080, 2400, 30, 1080, 1.0f, 3, {80, 125}, {100, 125}, {1, 1.25f}}),
     [](const auto& row) { return std::string(row.param.label); });
 
 TEST(LayoutBlur, WithoutABlurPassItSwitchesItselfOff) {
     EngineHarness h{SourceDir() / "content", 0.05};
     RegisterGameTypes();
-        h.LoadScene("Engine Check");
+    h.LoadScene("Engine Check");
     auto* blur = GameObject::Create("Blur Camera")->AddComponent<ResolutionRelativeBlur>();
     h.Step();
     EXPECT_FALSE(blur->enabled());

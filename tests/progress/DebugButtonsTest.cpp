@@ -35,7 +35,8 @@ TEST_F(DebugButtons, LogButtonTogglesThePanelWithTheRecordDump) {
     Click("Log");
     ASSERT_TRUE(panel->activeSelf());
     EXPECT_EQ(panel->transform()->Find("Text")->GetComponent<engine::Text>()->text(),
-              "Latest played stage: None\nIs All Cleared: 0\nEnding Played: 0\nStage101 / False / 0 <0> \n0 / 0 <0> \n");
+              "Latest played stage: None\nIs All Cleared: 0\nEnding Played: 0\nStage101 / False / 0 <0> \n0 "
+              "/ 0 <0> \n");
     Click("Log");
     EXPECT_FALSE(panel->activeSelf());
 }

@@ -7,8 +7,8 @@
 #include <map>
 
 #include "game/progress/StoredValue.h"
-#include "tests/support/RunProgram.h"
 #include "tests/progress/StageInfoTestUtil.h"
+#include "tests/support/RunProgram.h"
 
 namespace game {
 namespace {
@@ -43,9 +43,9 @@ protected:
         dir = std::filesystem::temp_directory_path() / ("qv-mono-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         const char* source = std::getenv("QV_SOURCE_DIR");
-        const engine::testing::ProgramResult built =
-            engine::testing::RunProgram({"mcs", "-nologo", "-out:" + (dir / "Quadview.exe").string(),
-                        std::string(source != nullptr ? source : ".") + "/tests/progress/mono/Interop.cs"});
+        const engine::testing::ProgramResult built = engine::testing::RunProgram(
+            {"mcs", "-nologo", "-out:" + (dir / "Quadview.exe").string(),
+             std::string(source != nullptr ? source : ".") + "/tests/progress/mono/Interop.cs"});
         ASSERT_EQ(built.status, 0) << built.out << built.err;
     }
     static void TearDownTestSuite() {

@@ -71,7 +71,8 @@ TEST_F(SaveAndLoadTest, RemovingAnotherObjectWithTheSameNameRemovesTheStoredReco
 // A stored text that cannot be read gives the reader's default and is kept, once, under a key of its
 // own before anything can write over it.
 TEST_F(SaveAndLoadTest, AnUnreadableValueIsSetAsideAndReadsAsTheDefault) {
-    SetChangeStampClock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1766642400)); });
+    SetChangeStampClock(
+        [] { return std::chrono::system_clock::time_point(std::chrono::seconds(1766642400)); });
     const std::string list = EncodeStoredText(std::vector<StageInfo>{MakeRecord("Stage101")});
     struct Case {
         const std::string& key;

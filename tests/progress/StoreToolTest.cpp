@@ -7,9 +7,9 @@
 
 #include "game/progress/ChangeStamp.h"
 #include "game/progress/SaveAndLoad.h"
-#include "tests/support/RunProgram.h"
 #include "tests/progress/StageInfoTestUtil.h"
 #include "tests/progress/TempPrefs.h"
+#include "tests/support/RunProgram.h"
 
 namespace game {
 namespace {
@@ -168,12 +168,15 @@ TEST_F(StoreToolList, ADamagedFileIsReportedAndLeftAsItIs) {
 // The game sets a damaged record list aside; list shows it, and restore puts a repaired one back.
 TEST_F(StoreToolList, ShowsASetAsideValueAndRestoresARepairedOne) {
     using engine::Prefs;
-    SetChangeStampClock([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1766642400)); });
-    const std::string damaged = EncodeStoredText(std::vector<StageInfo>{MakeRecord("Stage101")}).substr(0, 120);
+    SetChangeStampClock(
+        [] { return std::chrono::system_clock::time_point(std::chrono::seconds(1766642400)); });
+    const std::string damaged =
+        EncodeStoredText(std::vector<StageInfo>{MakeRecord("Stage101")}).substr(0, 120);
     Prefs::SetString(SaveAndLoad::STAGE_INFO_LIST_KEY, damaged);
     EXPECT_TRUE(SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY).empty());
     SetChangeStampClock(nullptr);
-    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, std::vector<StageInfo>{MakeRecord("Stage102")});
+    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY,
+                                std::vector<StageInfo>{MakeRecord("Stage102")});
     Prefs::Close();
     const std::string aside = "STAGE_INFO_LIST_2.unreadable-1766642400";
     const std::string prefs = path.string();
@@ -198,7 +201,8 @@ TEST_F(StoreToolList, ShowsASetAsideValueAndRestoresARepairedOne) {
         EXPECT_NE(result.err.find("quadview-store: "), std::string::npos) << result.err;
     }
 
-    const engine::testing::ProgramResult restored = Store({"--prefs", prefs, "restore", aside}, repaired + "\n");
+    const engine::testing::ProgramResult restored =
+        Store({"--prefs", prefs, "restore", aside}, repaired + "\n");
     ASSERT_EQ(restored.status, 0) << restored.err;
     Prefs::Open(path);
     EXPECT_EQ(Prefs::GetString(SaveAndLoad::STAGE_INFO_LIST_KEY), repaired);

@@ -21,7 +21,8 @@ void Write(const std::filesystem::path& file, const std::string& text) {
 // A slot whose fields are `slotFields`, with the count text its Awake asks for.
 std::string SlotScene(const std::string& slotFields) {
     return R"({"kind": "scene", "objects": [{"name": "Slot", "rectTransform": {},
-        "components": [{"type": "ItemOnShelf")" + slotFields + R"(}],
+        "components": [{"type": "ItemOnShelf")" +
+           slotFields + R"(}],
         "children": [{"name": "Item Count Text", "rectTransform": {}, "components": [{"type": "Text"}]}]}]})";
 }
 
@@ -33,17 +34,20 @@ TEST(BrokenShelfContent, EachCaseIsOneErrorLineAndNoCrash) {
     };
     const Case cases[] = {
         {"a slot without its template", "",
-         "Exception in Awake of Slot (ItemOnShelf): Slot (ItemOnShelf): targetItemObject is not set; name the item "
+         "Exception in Awake of Slot (ItemOnShelf): Slot (ItemOnShelf): targetItemObject is not set; name "
+         "the item "
          "template in the slot"},
         {"an item template with a plain transform", R"(, "targetItemObject": "prefabs/Plain")",
-         "Exception in Awake of Slot (ItemOnShelf): Slot (ItemOnShelf): the item template prefabs/Plain has a plain "
+         "Exception in Awake of Slot (ItemOnShelf): Slot (ItemOnShelf): the item template prefabs/Plain has "
+         "a plain "
          "transform at its root; an item needs a rectTransform"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir content;
         Write(content.path() / "Scenes/Shelf.json", SlotScene(c.slotFields));
-        Write(content.path() / "prefabs/Plain.json", R"({"kind": "prefab", "root": {"name": "Plain", "transform": {}}})");
+        Write(content.path() / "prefabs/Plain.json",
+              R"({"kind": "prefab", "root": {"name": "Plain", "transform": {}}})");
         RegisterGameTypes();
         EngineHarness h(content.path());
         h.LoadScene("Shelf");

@@ -10,15 +10,15 @@
 #include "engine/render/Texture2D.h"
 #include "engine/resources/RegisterResourceTypes.h"
 #include "engine/resources/Resources.h"
-#include "game/puzzle/GoalCheck.h"
 #include "game/ComponentRegistry.h"
+#include "game/puzzle/GoalCheck.h"
+#include "game/shapes/OutlinePieces.h"
+#include "game/shapes/ShapeTable.h"
 #include "game/solver/ItemLibrary.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/TempDir.h"
 #include "tools/icgen/ComponentPicture.h"
 #include "tools/itemgen/ItemFileText.h"
-#include "game/shapes/OutlinePieces.h"
-#include "game/shapes/ShapeTable.h"
 #include "tools/stagegen/StageDesign.h"
 #include "tools/stagegen/StageScene.h"
 #include "tools/validate/StageValidator.h"
@@ -90,8 +90,8 @@ TEST_F(ContentTest, EveryComponentHasItsPictureWithAFivePixelMargin) {
 }
 
 TEST_F(ContentTest, GoalFilesAndScenesAreMadeFromTheirDesigns) {
-    const auto stageTemplate =
-        nlohmann::ordered_json::parse(ReadFile(SourceDir() / "content" / "Scenes" / "Puzzle Stage Template.json"));
+    const auto stageTemplate = nlohmann::ordered_json::parse(
+        ReadFile(SourceDir() / "content" / "Scenes" / "Puzzle Stage Template.json"));
     int stages = 0;
     for (const auto& entry : fs::directory_iterator(SourceDir() / "content-src" / "stages")) {
         std::string stem = entry.path().stem().string();
@@ -130,14 +130,14 @@ TEST_F(ContentTest, EveryShippedStageIsSolvableWithTheShelfOfItsScene) {
 }
 
 // The lines of the solid in a scene made from `solids`, by name.
-std::map<std::string, nlohmann::ordered_json> SolidLines(const std::string& solids, const std::vector<game::ShapeRow>& shapes) {
-    const auto stageTemplate =
-        nlohmann::ordered_json::parse(ReadFile(SourceDir() / "content" / "Scenes" / "Puzzle Stage Template.json"));
+std::map<std::string, nlohmann::ordered_json> SolidLines(const std::string& solids,
+                                                         const std::vector<game::ShapeRow>& shapes) {
+    const auto stageTemplate = nlohmann::ordered_json::parse(
+        ReadFile(SourceDir() / "content" / "Scenes" / "Puzzle Stage Template.json"));
     auto design = nlohmann::json::parse(R"({"shelf": "Rectangle Overall=1", "solids": )" + solids + "}");
     std::map<std::string, nlohmann::ordered_json> lines;
     const auto scene = StageScene("Test", design, stageTemplate, shapes);
-    for (const auto& line : scene["objects"].back()["children"])
-        lines[line["name"]] = line["components"][0];
+    for (const auto& line : scene["objects"].back()["children"]) lines[line["name"]] = line["components"][0];
     return lines;
 }
 
@@ -167,7 +167,8 @@ TEST_F(ContentTest, ABrokenDesignNamesTheSolidTheMemberAndTheValue) {
         const char* error;
     } cases[] = {
         {R"({"solids": [{"type": "box", "at": [0, 0, 0], "sizes": [1, 1, 1]}]})",
-         "stage design: solid 0: unknown member \"sizes\"; the members here are type, at, size, diameter, length, "
+         "stage design: solid 0: unknown member \"sizes\"; the members here are type, at, size, diameter, "
+         "length, "
          "axis, profile"},
         {R"({"solids": [{"type": "box", "at": [0, 0], "size": [1, 1, 1]}]})",
          "stage design: solid 0: \"at\" is [0,0], expected [x, y, z]"},
@@ -178,7 +179,8 @@ TEST_F(ContentTest, ABrokenDesignNamesTheSolidTheMemberAndTheValue) {
         {R"({"enabledWorlds": [2, 5], "solids": []})",
          "stage design: \"enabledWorlds\" is [2,5], expected a list of goal worlds 2, 3 and 4"},
         {R"({"shelf": "Rectangle Overall", "solids": []})",
-         "stage design: \"shelf\" is \"Rectangle Overall\", shelf entry \"Rectangle Overall\": write ITEM NAME=COUNT "
+         "stage design: \"shelf\" is \"Rectangle Overall\", shelf entry \"Rectangle Overall\": write ITEM "
+         "NAME=COUNT "
          "with a count of 0 or more"},
     };
     for (const auto& c : cases) {
@@ -194,14 +196,15 @@ TEST_F(ContentTest, ABrokenDesignNamesTheSolidTheMemberAndTheValue) {
 TEST_F(ContentTest, DesignsDrawLongRectanglesWithCornersAndRefuseWhatNoItemDraws) {
     auto box = nlohmann::json::parse(R"({"solids": [{"type": "box", "at": [0, 0, 0], "size": [4, 2, 1]}]})");
     std::vector<game::PlacedItem> drawn = ProjectDesign(box, items);
-    auto front = std::count_if(drawn.begin(), drawn.end(), [](const game::PlacedItem& p) { return p.world == 4; });
+    auto front =
+        std::count_if(drawn.begin(), drawn.end(), [](const game::PlacedItem& p) { return p.world == 4; });
     EXPECT_EQ(front, 4);  // four corners of size 2
     auto built = game::BuildWorlds(drawn, items);
     auto frame = game::BuildWorlds({{"Rectangular Corner LB Overall", 2, 0, 0, 4},
-                              {"Rectangular Corner RT Overall", 2, 2, 0, 4},
-                              {"Rectangular Corner LT Overall", 2, 0, 0, 4},
-                              {"Rectangular Corner RB Overall", 2, 2, 0, 4}},
-                             items);
+                                    {"Rectangular Corner RT Overall", 2, 2, 0, 4},
+                                    {"Rectangular Corner LT Overall", 2, 0, 0, 4},
+                                    {"Rectangular Corner RB Overall", 2, 2, 0, 4}},
+                                   items);
     EXPECT_TRUE(game::GridMeetsGoal(frame[2], built[2]));
 
     auto tooLong =

@@ -36,7 +36,7 @@ protected:
 
 // A square in the top view, nothing in the left view, a triangle in the front view.
 const std::vector<PlacedItem> kGoal{{"Rectangle Overall", 2, 1, 1, 2},
-                                           {"Isosceles Triangle Up Overall", 1, 4, 0, 4}};
+                                    {"Isosceles Triangle Up Overall", 1, 4, 0, 4}};
 
 TEST_F(GoalManagerTest, StartMatchesAnEmptyGoalWorldWithoutASound) {
     StartStage(kGoal);

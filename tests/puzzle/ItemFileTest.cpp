@@ -45,7 +45,8 @@ TEST_F(ItemFileTest, AMissingOrBrokenFileIsAnErrorNamingIt) {
         ItemFile::Load("No Such Item");
         FAIL() << "a missing item file loaded";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("no item file \"Items/No Such Item\""), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("no item file \"Items/No Such Item\""), std::string::npos)
+            << e.what();
     }
 
     engine::testing::TempDir content;
@@ -69,12 +70,14 @@ TEST(ItemNameOfTest, IsTheItemNameOfTheTemplatesShapeComponentAndNothingElse) {
 
     engine::Prefab unnamed;
     unnamed.path = "prefabs/Items/Round";
-    unnamed.root = nlohmann::json::parse(R"({"name": "Round", "components": [{"type": "CircleColliderItem"}]})");
+    unnamed.root =
+        nlohmann::json::parse(R"({"name": "Round", "components": [{"type": "CircleColliderItem"}]})");
     try {
         ItemNameOf(unnamed);
         FAIL() << "the template's own name was taken for the item's";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("\"prefabs/Items/Round\" names no item"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("\"prefabs/Items/Round\" names no item"), std::string::npos)
+            << e.what();
     }
 }
 

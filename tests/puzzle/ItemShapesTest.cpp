@@ -175,8 +175,11 @@ TEST_F(ItemShapeTest, AResizeWhoseCollidersCannotFollowLeavesTheItemAsItWas) {
     const Case cases[] = {
         {"a name no row lists", [](Item& item) { item.itemName = "Parallelogram Unknown Overall"; }},
         {"a polygon of three points",
-         [](Item& item) { item.GetComponent<engine::PolygonCollider2D>()->SetPath(0, {{0, 0}, {1, 0}, {1, 1}}); }},
-        {"no polygon", [](Item& item) { engine::DestroyImmediate(item.GetComponent<engine::PolygonCollider2D>()); }},
+         [](Item& item) {
+             item.GetComponent<engine::PolygonCollider2D>()->SetPath(0, {{0, 0}, {1, 0}, {1, 1}});
+         }},
+        {"no polygon",
+         [](Item& item) { engine::DestroyImmediate(item.GetComponent<engine::PolygonCollider2D>()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

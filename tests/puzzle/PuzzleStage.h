@@ -12,11 +12,11 @@
 #include "game/puzzle/GoalManager.h"
 #include "game/puzzle/Item.h"
 #include "game/puzzle/PuzzleSeams.h"
+#include "game/shapes/ShapeTable.h"
+#include "game/solver/PlacedItem.h"
 #include "game/stage/StageManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
-#include "game/shapes/ShapeTable.h"
-#include "game/solver/PlacedItem.h"
 
 namespace engine {
 class AudioClip;

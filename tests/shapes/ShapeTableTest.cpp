@@ -36,8 +36,9 @@ TEST(ShapeTableTest, ABrokenDefinitionNamesTheFileTheRowAndTheValue) {
         SCOPED_TRACE(c.what);
         engine::testing::TempDir dir;
         const auto file = dir.path() / "BoxColliderItem.json";
-        std::ofstream(file) << R"({"class": "BoxColliderItem", "hitOffset": 0.0625, "hitPadding": 0.125, "items": )"
-                            << c.items << "}";
+        std::ofstream(file)
+            << R"({"class": "BoxColliderItem", "hitOffset": 0.0625, "hitPadding": 0.125, "items": )"
+            << c.items << "}";
         try {
             LoadShapeTable(dir.path());
             ADD_FAILURE() << "loaded";

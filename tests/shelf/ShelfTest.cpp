@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
-#include "game/shelf/ItemShelf.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Prefab.h"
 #include "game/presentation/OptimizationManager.h"
+#include "game/shelf/ItemShelf.h"
 #include "tests/input/StageFixture.h"
 
 namespace game::testing {
@@ -36,7 +36,8 @@ TEST_P(ShelfIntoWorld, DropPlacesSnappedAndChecksAndADragOutGivesTheCopyBack) {
     DragFromSlot(0, InWorld(world, {3.7f, 2.2f}));
     ASSERT_EQ(ItemsIn(world).size(), 1u);
     Item& item = OnlyItemIn(world);
-    EXPECT_EQ(item.transform()->localPosition(), (engine::Vector3{3, 2, 0})) << "lower-left on the unit below the finger";
+    EXPECT_EQ(item.transform()->localPosition(), (engine::Vector3{3, 2, 0}))
+        << "lower-left on the unit below the finger";
     EXPECT_EQ(item.gameObject()->layer(), engine::Layers::NameToLayer(WorldObjectName(world)));
     EXPECT_EQ(slot(0).itemCount, 2);
     EXPECT_TRUE(h.log.Contains("Stage hook: AfterItemDropped(Rectangle Overall)"));

@@ -77,14 +77,17 @@ TEST_P(SlotPictureTest, EveryPictureFitsItsSlotCentred) {
         EXPECT_LE(drawn.max.x, slotBox.max.x) << label;
         EXPECT_LE(drawn.max.y, slotBox.max.y) << label;
         EXPECT_GE(drawn.min.y, slotBox.min.y + 0.25f * side) << label << ": above the bottom row";
-        EXPECT_NEAR((drawn.min.x + drawn.max.x) / 2, (slotBox.min.x + slotBox.max.x) / 2, 0.01f * side) << label;
-        EXPECT_NEAR(std::max(drawn.max.x - drawn.min.x, drawn.max.y - drawn.min.y), 0.56f * side, 0.01f * side)
+        EXPECT_NEAR((drawn.min.x + drawn.max.x) / 2, (slotBox.min.x + slotBox.max.x) / 2, 0.01f * side)
+            << label;
+        EXPECT_NEAR(std::max(drawn.max.x - drawn.min.x, drawn.max.y - drawn.min.y), 0.56f * side,
+                    0.01f * side)
             << label << ": as large as the others";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shelves, SlotPictureTest,
-                         ::testing::Values(ShelfCase{"Puzzle Sandbox", 1080, 1920}, ShelfCase{"Puzzle Sandbox", 540, 960},
+                         ::testing::Values(ShelfCase{"Puzzle Sandbox", 1080, 1920},
+                                           ShelfCase{"Puzzle Sandbox", 540, 960},
                                            ShelfCase{"Stage101", 540, 960}, ShelfCase{"Stage102", 540, 960},
                                            ShelfCase{"Stage103", 360, 640}),
                          [](const auto& p) {

@@ -41,19 +41,21 @@ struct Case {
     std::string stage;
     std::string next;
     std::vector<StageInfo> before;
-    int allCleared = 0;    // "IS_ALL_CLEARED" before
-    int testMode = -1;     // lboardTestMode
-    float time = 50;       // this clear's time
-    int used = 3;          // this clear's items
+    int allCleared = 0;  // "IS_ALL_CLEARED" before
+    int testMode = -1;   // lboardTestMode
+    float time = 50;     // this clear's time
+    int used = 3;        // this clear's items
     bool newScore = true;
-    std::vector<StageInfo> after;        // the stored list, compared in full
-    int bestFlag = -1;                   // "BEST_LBOARD_TO_BE_UPDATED" as saved; -1 absent
-    int firstFlag = -1;                  // "FIRST_LBOARD_TO_BE_UPDATED" as saved
-    bool synced = true;                  // the saved game opened
-    std::vector<int> boards = {};        // boards posted, 0 first play, 1 best play
+    std::vector<StageInfo> after;  // the stored list, compared in full
+    int bestFlag = -1;             // "BEST_LBOARD_TO_BE_UPDATED" as saved; -1 absent
+    int firstFlag = -1;            // "FIRST_LBOARD_TO_BE_UPDATED" as saved
+    bool synced = true;            // the saved game opened
+    std::vector<int> boards = {};  // boards posted, 0 first play, 1 best play
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SaveResult : public StageFlowTest, public ::testing::WithParamInterface<Case> {
 protected:
@@ -89,12 +91,15 @@ TEST_P(SaveResult, KeepsTheBetterRecordUnlocksTheNextAndPosts) {
     sm.startTime = 1000.0f - c.time;
     EXPECT_EQ(sm.SaveResult(), c.newScore);
     // The flags as the save left them; a successful post clears them later.
-    auto flag = [](const std::string& key) { return engine::Prefs::HasKey(key) ? engine::Prefs::GetInt(key) : -1; };
+    auto flag = [](const std::string& key) {
+        return engine::Prefs::HasKey(key) ? engine::Prefs::GetInt(key) : -1;
+    };
     EXPECT_EQ(flag(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED), c.bestFlag);
     EXPECT_EQ(flag(SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED), c.firstFlag);
     for (int i = 0; i < 10; ++i) h.Step();
 
-    EXPECT_EQ(SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY).size(), c.after.size());
+    EXPECT_EQ(SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY).size(),
+              c.after.size());
     const auto stored = SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
     for (size_t i = 0; i < std::min(stored.size(), c.after.size()); ++i) {
         EXPECT_EQ(*stored[i].GetStageName(), *c.after[i].GetStageName()) << i;
@@ -112,46 +117,98 @@ TEST_P(SaveResult, KeepsTheBetterRecordUnlocksTheNextAndPosts) {
 }
 
 const std::vector<Case> CASES = {
-    {.name = "FirstClear", .stage = "Stage101", .next = "Stage102", .before = {},
+    {.name = "FirstClear",
+     .stage = "Stage101",
+     .next = "Stage102",
+     .before = {},
      .after = {Cleared("Stage101", 50, 3, 50, 3), Unlocked("Stage102")}},
-    {.name = "FirstClearOfAnUnlockedStage", .stage = "Stage101", .next = "Stage102",
-     .before = {Unlocked("Stage101")}, .time = 40,
-     .after = {Cleared("Stage101", 40, 3, 40, 3), Unlocked("Stage102")}, .bestFlag = 0},
-    {.name = "FewerItemsButSlower", .stage = "Stage101", .next = "Stage102",
-     .before = {Cleared("Stage101", 60, 3, 70, 3), Unlocked("Stage102")}, .time = 80, .used = 2,
-     .after = {Unlocked("Stage102"), Cleared("Stage101", 80, 2, 70, 3)}, .bestFlag = 0},
-    {.name = "SameItemsAndTime", .stage = "Stage101", .next = "Stage102",
-     .before = {Cleared("Stage101", 50, 3, 50, 3), Unlocked("Stage102")}, .newScore = false,
-     .after = {Cleared("Stage101", 50, 3, 50, 3), Unlocked("Stage102")}, .synced = false},
-    {.name = "SameItemsFaster", .stage = "Stage101", .next = "Stage102",
-     .before = {Cleared("Stage101", 50, 3, 50, 3), Unlocked("Stage102")}, .time = 49,
-     .after = {Unlocked("Stage102"), Cleared("Stage101", 49, 3, 50, 3)}, .bestFlag = 0},
-    {.name = "MoreItemsButFaster", .stage = "Stage101", .next = "Stage102",
-     .before = {Cleared("Stage101", 50, 2, 50, 2), Unlocked("Stage102")}, .time = 10, .newScore = false,
-     .after = {Cleared("Stage101", 50, 2, 50, 2), Unlocked("Stage102")}, .synced = false},
-    {.name = "AReplayOnlyAddsTheSuccessor", .stage = "Stage101", .next = "Stage102",
+    {.name = "FirstClearOfAnUnlockedStage",
+     .stage = "Stage101",
+     .next = "Stage102",
+     .before = {Unlocked("Stage101")},
+     .time = 40,
+     .after = {Cleared("Stage101", 40, 3, 40, 3), Unlocked("Stage102")},
+     .bestFlag = 0},
+    {.name = "FewerItemsButSlower",
+     .stage = "Stage101",
+     .next = "Stage102",
+     .before = {Cleared("Stage101", 60, 3, 70, 3), Unlocked("Stage102")},
+     .time = 80,
+     .used = 2,
+     .after = {Unlocked("Stage102"), Cleared("Stage101", 80, 2, 70, 3)},
+     .bestFlag = 0},
+    {.name = "SameItemsAndTime",
+     .stage = "Stage101",
+     .next = "Stage102",
+     .before = {Cleared("Stage101", 50, 3, 50, 3), Unlocked("Stage102")},
+     .newScore = false,
+     .after = {Cleared("Stage101", 50, 3, 50, 3), Unlocked("Stage102")},
+     .synced = false},
+    {.name = "SameItemsFaster",
+     .stage = "Stage101",
+     .next = "Stage102",
+     .before = {Cleared("Stage101", 50, 3, 50, 3), Unlocked("Stage102")},
+     .time = 49,
+     .after = {Unlocked("Stage102"), Cleared("Stage101", 49, 3, 50, 3)},
+     .bestFlag = 0},
+    {.name = "MoreItemsButFaster",
+     .stage = "Stage101",
+     .next = "Stage102",
+     .before = {Cleared("Stage101", 50, 2, 50, 2), Unlocked("Stage102")},
+     .time = 10,
+     .newScore = false,
+     .after = {Cleared("Stage101", 50, 2, 50, 2), Unlocked("Stage102")},
+     .synced = false},
+    {.name = "AReplayOnlyAddsTheSuccessor",
+     .stage = "Stage101",
+     .next = "Stage102",
      .before = {Cleared("Stage101", 30, 3, 30, 3)},
      .after = {Cleared("Stage101", 30, 3, 30, 3), Unlocked("Stage102")}},
-    {.name = "NoSuccessorForTheMainScene", .stage = "Stage101", .next = "Main Scene",
-     .before = {Cleared("Stage101", 30, 3, 30, 3)}, .newScore = false,
-     .after = {Cleared("Stage101", 30, 3, 30, 3)}, .synced = false},
-    {.name = "FirstClearOfTheLastStoryStagePostsBothBoards", .stage = "Stage806", .next = "Stage807",
+    {.name = "NoSuccessorForTheMainScene",
+     .stage = "Stage101",
+     .next = "Main Scene",
+     .before = {Cleared("Stage101", 30, 3, 30, 3)},
+     .newScore = false,
+     .after = {Cleared("Stage101", 30, 3, 30, 3)},
+     .synced = false},
+    {.name = "FirstClearOfTheLastStoryStagePostsBothBoards",
+     .stage = "Stage806",
+     .next = "Stage807",
      .before = {FILLER, Unlocked("Stage806")},
-     .after = {FILLER, Cleared("Stage806", 50, 3, 50, 3), Unlocked("Stage807")}, .bestFlag = 1,
-     .firstFlag = 1, .boards = {0, 1}},
-    {.name = "ALaterImprovementPostsTheBestBoard", .stage = "Stage806", .next = "Stage807",
-     .before = {FILLER, Cleared("Stage806", 60, 3, 60, 3), Unlocked("Stage807")}, .allCleared = 1,
-     .after = {FILLER, Unlocked("Stage807"), Cleared("Stage806", 50, 3, 60, 3)}, .bestFlag = 1, .boards = {1}},
-    {.name = "AnImprovementBeforeTheStoryIsClearedPostsNothing", .stage = "Stage201", .next = "Stage202",
+     .after = {FILLER, Cleared("Stage806", 50, 3, 50, 3), Unlocked("Stage807")},
+     .bestFlag = 1,
+     .firstFlag = 1,
+     .boards = {0, 1}},
+    {.name = "ALaterImprovementPostsTheBestBoard",
+     .stage = "Stage806",
+     .next = "Stage807",
+     .before = {FILLER, Cleared("Stage806", 60, 3, 60, 3), Unlocked("Stage807")},
+     .allCleared = 1,
+     .after = {FILLER, Unlocked("Stage807"), Cleared("Stage806", 50, 3, 60, 3)},
+     .bestFlag = 1,
+     .boards = {1}},
+    {.name = "AnImprovementBeforeTheStoryIsClearedPostsNothing",
+     .stage = "Stage201",
+     .next = "Stage202",
      .before = {FILLER, Cleared("Stage201", 60, 3, 60, 3), Unlocked("Stage202")},
-     .after = {FILLER, Unlocked("Stage202"), Cleared("Stage201", 50, 3, 60, 3)}, .bestFlag = 0},
-    {.name = "TheLastExtraStageNeverPosts", .stage = "StageA14", .next = "Main Scene",
-     .before = {FILLER, Cleared("StageA14", 60, 3, 60, 3)}, .allCleared = 1, .testMode = 2,
+     .after = {FILLER, Unlocked("Stage202"), Cleared("Stage201", 50, 3, 60, 3)},
+     .bestFlag = 0},
+    {.name = "TheLastExtraStageNeverPosts",
+     .stage = "StageA14",
+     .next = "Main Scene",
+     .before = {FILLER, Cleared("StageA14", 60, 3, 60, 3)},
+     .allCleared = 1,
+     .testMode = 2,
      .after = {FILLER, Cleared("StageA14", 50, 3, 60, 3)}},
-    {.name = "TestModePostsItsBoardWithoutAnImprovement", .stage = "Stage101", .next = "Stage102",
-     .before = {FILLER, Cleared("Stage101", 30, 3, 30, 3), Unlocked("Stage102")}, .testMode = 0,
-     .newScore = false, .after = {FILLER, Cleared("Stage101", 30, 3, 30, 3), Unlocked("Stage102")},
-     .synced = false, .boards = {0}},
+    {.name = "TestModePostsItsBoardWithoutAnImprovement",
+     .stage = "Stage101",
+     .next = "Stage102",
+     .before = {FILLER, Cleared("Stage101", 30, 3, 30, 3), Unlocked("Stage102")},
+     .testMode = 0,
+     .newScore = false,
+     .after = {FILLER, Cleared("Stage101", 30, 3, 30, 3), Unlocked("Stage102")},
+     .synced = false,
+     .boards = {0}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveResult, ::testing::ValuesIn(CASES),

@@ -128,7 +128,10 @@ TEST_F(ScriptDisplay, ACursorBlinksAfterAFinishedLineUntilTheNextTap) {
     EXPECT_EQ(seen, (Calls{"> ab", "> ab_", "> ab", "> ab_"}));
     TapScriptPanel();
     TypeOut();
-    EXPECT_EQ(Shown(), "\xE3\x80\x8C" "cd" "\xE3\x80\x8D");
+    EXPECT_EQ(Shown(),
+              "\xE3\x80\x8C"
+              "cd"
+              "\xE3\x80\x8D");
 }
 
 TEST_F(ScriptDisplay, WithoutAMissionTheLastLineIsOrdinaryAndTouchStaysOff) {
@@ -145,7 +148,8 @@ TEST_F(ScriptDisplay, WithoutAMissionTheLastLineIsOrdinaryAndTouchStaysOff) {
 // The stage is not left behind an overlay with the frame rate raised.
 TEST_F(ScriptDisplay, AMissingFileIsLoggedAndEndsTheScript) {
     script().StartDisplayingScript("No Such Script", true, false);
-    EXPECT_TRUE(h.log.Contains(std::string(ScriptManager::MISSING_SCRIPT_LOG) + "Scripts\\ENG\\No Such Script"));
+    EXPECT_TRUE(
+        h.log.Contains(std::string(ScriptManager::MISSING_SCRIPT_LOG) + "Scripts\\ENG\\No Such Script"));
     EXPECT_FALSE(Active("Script Overlay Panel"));
     EXPECT_TRUE(touch().isTouchEnabled);
     EXPECT_EQ(hooks->calls, (Calls{"reached", "displayed"}));

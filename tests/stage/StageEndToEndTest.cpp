@@ -19,7 +19,8 @@ TEST_F(StageEndToEnd, Stage101FromItsFirstLineToTheNextStage) {
     LoadStage("Stage101");
     StepSeconds(0.5f);
     EXPECT_EQ(Shown().rfind("> Conn", 0), 0u) << Shown();
-    StageAutoplay autoplay(*h.engine, ItemLibrary(LoadShapeTable(engine::testing::SourceDir() / "content" / "Shapes")),
+    StageAutoplay autoplay(*h.engine,
+                           ItemLibrary(LoadShapeTable(engine::testing::SourceDir() / "content" / "Shapes")),
                            StageAutoplay::DEFAULT_FRAME_BUDGET);
     autoplay.Play();
     EXPECT_TRUE(h.log.Contains("Autoplay: close the guide"));

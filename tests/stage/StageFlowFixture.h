@@ -17,7 +17,9 @@ namespace game::testing {
 class RecordingStage : public StageManager {
 public:
     std::vector<std::string> calls;
-    void AfterSingleLineDisplayed(std::string, int lineIndex) override { calls.push_back("line " + std::to_string(lineIndex)); }
+    void AfterSingleLineDisplayed(std::string, int lineIndex) override {
+        calls.push_back("line " + std::to_string(lineIndex));
+    }
     void AfterLastLineReached(std::string) override { calls.push_back("reached"); }
     void AfterLastLineDisplayed(std::string) override { calls.push_back("displayed"); }
     void SetOnEvent(bool on) override { calls.push_back(on ? "event on" : "event off"); }

@@ -8,8 +8,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/platform/sdl/SdlUnavailable.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ComponentRegistry.h"
@@ -91,7 +91,8 @@ const PictureCase CASES[] = {
 class StagePicture : public ::testing::TestWithParam<std::tuple<PictureCase, const char*>> {
 protected:
     static void SetUpTestSuite() {
-        if (platform_ || !whyNot_.empty()) return;
+        if (platform_ || !whyNot_.empty())
+            return;
         try {
             engine::SdlPlatformDesc desc;
             desc.window = {360, 640, "Quadview stage pictures", true};
@@ -102,10 +103,11 @@ protected:
         }
     }
     void SetUp() override {
-        if (!platform_) GTEST_SKIP() << "no display for the stage pictures: " << whyNot_;
+        if (!platform_)
+            GTEST_SKIP() << "no display for the stage pictures: " << whyNot_;
         RegisterGameTypes();
-        engine_ = std::make_unique<engine::Engine>(
-            engine::EngineDesc{platform_, engine::testing::SourceDir() / "content", dir_.path() / "prefs.db"});
+        engine_ = std::make_unique<engine::Engine>(engine::EngineDesc{
+            platform_, engine::testing::SourceDir() / "content", dir_.path() / "prefs.db"});
         engine::Random::InitState(5);
         SaveAndLoad::SaveSerialized(SaveAndLoad::ENABLE_SFX, std::string("true"));
         SaveAndLoad::SaveSerialized(SaveAndLoad::LOCALIZATION, std::string(std::get<1>(GetParam())));
@@ -127,11 +129,13 @@ TEST_P(StagePicture, MatchesItsReference) {
     engine::Time::realtimeSinceStartup = 2.0;
     Picture p;
     p.rgba = platform_->Capture(p.width, p.height);
-    const std::string why = engine::testing::MatchGolden(std::string("stage103_") + c.name + "_" + language, p);
+    const std::string why =
+        engine::testing::MatchGolden(std::string("stage103_") + c.name + "_" + language, p);
     EXPECT_TRUE(why.empty()) << why;
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, StagePicture, ::testing::Combine(::testing::ValuesIn(CASES), ::testing::Values("ENG", "KOR")),
+INSTANTIATE_TEST_SUITE_P(Moments, StagePicture,
+                         ::testing::Combine(::testing::ValuesIn(CASES), ::testing::Values("ENG", "KOR")),
                          [](const auto& row) {
                              return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param);
                          });

@@ -18,9 +18,7 @@ namespace {
 class StagePanels : public StageFlowTest {
 protected:
     void SetUp() override { LoadStage("Stage103"); }
-    bool Blurred() const {
-        return h.Require("UI Camera").GetComponent<UICameraManager>()->blur->enabled();
-    }
+    bool Blurred() const { return h.Require("UI Camera").GetComponent<UICameraManager>()->blur->enabled(); }
     // The overlay around an open dialog, below it on the screen.
     void TapBesideTheDialog() { Tap({540, 60}); }
     bool Interactable(const std::string& name) const {
@@ -160,7 +158,11 @@ TEST_F(StagePanels, AGuidePageClosedGivesTheStageBack) {
     EXPECT_TRUE(Interactable("Home Button"));
     EXPECT_FALSE(Blurred());
     StepSeconds(4);
-    EXPECT_EQ(Shown().rfind("\xE3\x80\x8C" "Rebuild the cube", 0), 0u) << "the hint line is the mission: " << Shown();
+    EXPECT_EQ(Shown().rfind("\xE3\x80\x8C"
+                            "Rebuild the cube",
+                            0),
+              0u)
+        << "the hint line is the mission: " << Shown();
     EXPECT_TRUE(touch().isTouchEnabled);
 }
 

@@ -120,13 +120,15 @@ TEST(StoryContent, EveryBlinkingStageHasTheEventsItsControllerWaitsFor) {
             continue;
         SCOPED_TRACE(flow.stage);
         const auto& c = flow.controller;
-        for (const auto& [list, index] : {std::pair{"introBlinkingManager", c.value("firstEventIndex", 1)},
-                                          std::pair{"outroBlinkingManager", c.value("secondEventIndex", 2)}}) {
+        for (const auto& [list, index] :
+             {std::pair{"introBlinkingManager", c.value("firstEventIndex", 1)},
+              std::pair{"outroBlinkingManager", c.value("secondEventIndex", 2)}}) {
             if (!c.contains(list))
                 continue;
             const auto found = flow.blinkIndexes.find(c.at(list).get<std::string>());
             ASSERT_NE(found, flow.blinkIndexes.end()) << list;
-            EXPECT_EQ(std::count(found->second.begin(), found->second.end(), index), 1) << list << " waits for " << index;
+            EXPECT_EQ(std::count(found->second.begin(), found->second.end(), index), 1)
+                << list << " waits for " << index;
         }
     }
 }

@@ -23,8 +23,8 @@
 namespace game::testing {
 namespace {
 
-using engine::testing::Picture;
 using engine::Vector2;
+using engine::testing::Picture;
 
 // The real window, its clock stepped a sixtieth of a second a frame so that pictures repeat.
 class SteppedWindow : public engine::SdlPlatform {
@@ -72,8 +72,8 @@ protected:
             SDL_PumpEvents();
         }
         RegisterGameTypes();
-        engine_ = std::make_unique<engine::Engine>(
-            engine::EngineDesc{window_, engine::testing::SourceDir() / "content", dir_.path() / "prefs.sqlite"});
+        engine_ = std::make_unique<engine::Engine>(engine::EngineDesc{
+            window_, engine::testing::SourceDir() / "content", dir_.path() / "prefs.sqlite"});
         window_->FollowScreenShape();
         engine::SceneManager::LoadScene(scene);
         Frames(30);

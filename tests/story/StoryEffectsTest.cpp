@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -11,7 +12,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
-#include "engine/audio/AudioClip.h"
 #include "game/ComponentRegistry.h"
 #include "game/story/BackgroundMusic.h"
 #include "game/story/LastDayCameraManager.h"
@@ -46,7 +46,9 @@ struct BlurCase {
 class LastDayBlur : public StoryEffects, public ::testing::WithParamInterface<BlurCase> {};
 
 constexpr float DEG = 3.14159265f / 180.0f;
-Vector3 At(float degrees) { return {10.0f * std::sin(degrees * DEG), 2.0f, -10.0f * std::cos(degrees * DEG)}; }
+Vector3 At(float degrees) {
+    return {10.0f * std::sin(degrees * DEG), 2.0f, -10.0f * std::cos(degrees * DEG)};
+}
 
 TEST_P(LastDayBlur, FollowsTheCamerasDirection) {
     auto* cam = engine::GameObject::Create("Camera");

@@ -12,7 +12,9 @@ EngineHarness::EngineHarness(std::filesystem::path root, double frameSeconds)
     Restart();
 }
 
-EngineHarness::~EngineHarness() { engine.reset(); }
+EngineHarness::~EngineHarness() {
+    engine.reset();
+}
 
 void EngineHarness::Restart() {
     engine.reset();
@@ -20,7 +22,9 @@ void EngineHarness::Restart() {
     Random::InitState(12345);
 }
 
-void EngineHarness::LoadScene(const std::string& title) { SceneManager::LoadScene(title); }
+void EngineHarness::LoadScene(const std::string& title) {
+    SceneManager::LoadScene(title);
+}
 
 void EngineHarness::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine->Frame();
@@ -28,7 +32,8 @@ void EngineHarness::Step(int frames) {
 
 GameObject& EngineHarness::Require(std::string_view name) {
     GameObject* go = GameObject::Find(name);
-    if (!go) throw std::runtime_error("No active object named \"" + std::string(name) + "\"");
+    if (!go)
+        throw std::runtime_error("No active object named \"" + std::string(name) + "\"");
     return *go;
 }
 

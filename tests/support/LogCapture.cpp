@@ -15,11 +15,14 @@ LogCapture::~LogCapture() {
     SetLogToStderr(true);
 }
 
-bool LogCapture::Contains(std::string_view part) const { return Count(part) > 0; }
+bool LogCapture::Contains(std::string_view part) const {
+    return Count(part) > 0;
+}
 
 size_t LogCapture::Count(std::string_view part) const {
-    return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(),
-                                             [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+    return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const std::string& l) {
+        return l.find(part) != std::string::npos;
+    }));
 }
 
 }  // namespace engine::testing

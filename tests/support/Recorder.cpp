@@ -15,24 +15,37 @@ void Recorder::Reflect(FieldVisitor& v) {
     v.Method("Ping", [this] { Record("Ping"); });
 }
 
-void Recorder::Record(const char* callback) { calls().push_back(std::string(callback) + " " + gameObject()->name); }
+void Recorder::Record(const char* callback) {
+    calls().push_back(std::string(callback) + " " + gameObject()->name);
+}
 
 void Recorder::Awake() {
     Record("Awake");
-    if (onAwake) onAwake(*this);
+    if (onAwake)
+        onAwake(*this);
 }
-void Recorder::OnEnable() { Record("OnEnable"); }
+void Recorder::OnEnable() {
+    Record("OnEnable");
+}
 void Recorder::Start() {
     Record("Start");
-    if (onStart) onStart(*this);
+    if (onStart)
+        onStart(*this);
 }
 void Recorder::Update() {
     ++updates;
     Record("Update");
-    if (onUpdate) onUpdate(*this);
+    if (onUpdate)
+        onUpdate(*this);
 }
-void Recorder::LateUpdate() { Record("LateUpdate"); }
-void Recorder::OnDisable() { Record("OnDisable"); }
-void Recorder::OnDestroy() { Record("OnDestroy"); }
+void Recorder::LateUpdate() {
+    Record("LateUpdate");
+}
+void Recorder::OnDisable() {
+    Record("OnDisable");
+}
+void Recorder::OnDestroy() {
+    Record("OnDestroy");
+}
 
 }  // namespace engine::testing

@@ -30,12 +30,14 @@ ProgramResult RunProgram(const std::vector<std::string>& argv, const std::string
     for (std::string& w : words) args.push_back(w.data());
     args.push_back(nullptr);
     const pid_t pid = fork();
-    if (pid < 0) return {};
+    if (pid < 0)
+        return {};
     if (pid == 0) {
         int fdIn = open(in.c_str(), O_RDONLY);
         int fdOut = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         int fdErr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fdIn < 0 || fdOut < 0 || fdErr < 0) _exit(126);
+        if (fdIn < 0 || fdOut < 0 || fdErr < 0)
+            _exit(126);
         dup2(fdIn, STDIN_FILENO);
         dup2(fdOut, STDOUT_FILENO);
         dup2(fdErr, STDERR_FILENO);

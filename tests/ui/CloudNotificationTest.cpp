@@ -15,13 +15,27 @@ using engine::testing::EngineHarness;
 using engine::testing::SourceDir;
 using engine::testing::TempDir;
 
-const std::vector<std::string> kNoticeKeys{
-    "LOG_IN_START",        "LOG_IN_HOW_TO",          "INTERNET_NOT_CONNECTED",   "LOG_IN_SUCCESS_FIRST",
-    "LOG_IN_SUCCESS_AGAIN", "LOG_IN_FAILED",         "AUTHENTICATION_FAILED",    "LOAD_LBOARD_START",
-    "LOAD_LBOARD_FAILED",  "FINISH_KAV_FIRST",       "LOGGED_OUT",               "UPDATE_LOCAL",
-    "UPDATE_CLOUD_SUCCESS", "UPDATE_CLOUD_FAILED",   "UPDATE_LBOARD_START",      "UPDATE_FP_LBOARD_SUCCESS",
-    "UPDATE_BP_LBOARD_SUCCESS", "FRAME_DROP",        "RECOMMEND_OPT_MODE",       "CLOUD_DATA_UNREADABLE",
-    "PREFS_FILE_KEPT"};
+const std::vector<std::string> kNoticeKeys{"LOG_IN_START",
+                                           "LOG_IN_HOW_TO",
+                                           "INTERNET_NOT_CONNECTED",
+                                           "LOG_IN_SUCCESS_FIRST",
+                                           "LOG_IN_SUCCESS_AGAIN",
+                                           "LOG_IN_FAILED",
+                                           "AUTHENTICATION_FAILED",
+                                           "LOAD_LBOARD_START",
+                                           "LOAD_LBOARD_FAILED",
+                                           "FINISH_KAV_FIRST",
+                                           "LOGGED_OUT",
+                                           "UPDATE_LOCAL",
+                                           "UPDATE_CLOUD_SUCCESS",
+                                           "UPDATE_CLOUD_FAILED",
+                                           "UPDATE_LBOARD_START",
+                                           "UPDATE_FP_LBOARD_SUCCESS",
+                                           "UPDATE_BP_LBOARD_SUCCESS",
+                                           "FRAME_DROP",
+                                           "RECOMMEND_OPT_MODE",
+                                           "CLOUD_DATA_UNREADABLE",
+                                           "PREFS_FILE_KEPT"};
 
 TEST(CloudNotificationTables, BothLanguagesHaveEveryNoticeKey) {
     EngineHarness h(SourceDir() / "content");
@@ -29,7 +43,8 @@ TEST(CloudNotificationTables, BothLanguagesHaveEveryNoticeKey) {
     for (const char* language : {"ENG", "KOR"}) {
         table->ChangeLocalization(language);
         EXPECT_EQ(table->dict->size(), kNoticeKeys.size()) << language;
-        for (const auto& key : kNoticeKeys) EXPECT_FALSE(table->GetNotiString(key).empty()) << language << " " << key;
+        for (const auto& key : kNoticeKeys)
+            EXPECT_FALSE(table->GetNotiString(key).empty()) << language << " " << key;
     }
 }
 
@@ -75,7 +90,8 @@ TEST_F(NoticeTable, MalformedEntryStopsTheLoadAndKeepsTheEntriesBeforeIt) {
         FAIL();
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(),
-                     "Wrong format: UIText/KOR/Cloud_Noti line 2: an entry is a key, a space and a text (\"NOSPACE\")");
+                     "Wrong format: UIText/KOR/Cloud_Noti line 2: an entry is a key, a space and a text "
+                     "(\"NOSPACE\")");
     }
     EXPECT_EQ(table->GetNotiString("FIRST"), "하나");
     EXPECT_EQ(table->GetNotiString("LAST"), "");

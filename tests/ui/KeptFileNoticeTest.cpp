@@ -23,9 +23,12 @@ TEST(KeptFileNotice, TheStartAfterADamagedFileWasKeptSaysSoOnce) {
     std::ofstream(h.prefsFile, std::ios::binary | std::ios::trunc) << "damaged";
     h.Restart();
     ShowKeptFileNotices();
-    ASSERT_EQ(h.log.Count("Notice: a damaged progress file was kept as " + h.prefsFile.string() + ".unreadable-"), 1u);
+    ASSERT_EQ(
+        h.log.Count("Notice: a damaged progress file was kept as " + h.prefsFile.string() + ".unreadable-"),
+        1u);
     EXPECT_EQ(CloudCanvas::GetInstance()->notificationText->text(),
-              "Your saved progress could not be read, so the game started anew.\nThe old file was kept for recovery.");
+              "Your saved progress could not be read, so the game started anew.\nThe old file was kept for "
+              "recovery.");
 
     h.Restart();
     ShowKeptFileNotices();

@@ -121,7 +121,8 @@ TEST_F(LoadingCover, ASecondLoadTakesOverTheBar) {
 TEST_F(LoadingCover, ATitleOrIndexNamingNoSceneIsRefusedBeforeTheCoverIsTouched) {
     for (const char* title : {"", "Stage9X9", "../Scenes/Stage101"}) {
         SceneLoadingCanvas::LoadScene(title);
-        EXPECT_TRUE(h.log.Contains(std::string(SceneLoadingCanvas::LOAD_REFUSED) + "\"" + title + "\"")) << title;
+        EXPECT_TRUE(h.log.Contains(std::string(SceneLoadingCanvas::LOAD_REFUSED) + "\"" + title + "\""))
+            << title;
     }
     SceneLoadingCanvas::LoadScene(99);
     EXPECT_TRUE(h.log.Contains(std::string(SceneLoadingCanvas::LOAD_REFUSED) + "at build index 99"));

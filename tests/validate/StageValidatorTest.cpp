@@ -37,14 +37,17 @@ const fs::path RECTANGLE_FILE = fs::path("Items") / "Rectangle Overall.txt";
 
 const BrokenContent kBroken[] = {
     {"a goal component without its picture",
-     [](const fs::path& root) { Replace(root / "Stages" / "Stage101.txt", "QUAD 1\n", "QUAD 1\n0000 ZZZZ\n"); },
+     [](const fs::path& root) {
+         Replace(root / "Stages" / "Stage101.txt", "QUAD 1\n", "QUAD 1\n0000 ZZZZ\n");
+     },
      {"Stage101: Stages/Stage101: component \"ZZZZ\" at [0, 0] has no picture \"Textures/IC/ZZZZ\""}},
     {"an item component without its picture",
      [](const fs::path& root) { Replace(root / RECTANGLE_FILE, "SIZE 5\n", "SIZE 5\n0000 ZZZZ\n"); },
      {"Stage101: Items/Rectangle Overall: component \"ZZZZ\" at [0, 0] has no picture \"Textures/IC/ZZZZ\""}},
     {"a template naming an item with no file",
      [](const fs::path& root) {
-         Replace(root / RECTANGLE_TEMPLATE, "\"itemName\": \"Rectangle Overall\"", "\"itemName\": \"Rectangle Gone\"");
+         Replace(root / RECTANGLE_TEMPLATE, "\"itemName\": \"Rectangle Overall\"",
+                 "\"itemName\": \"Rectangle Gone\"");
      },
      {"Stage101: no item file \"Items/Rectangle Gone\""}},
     {"a template naming no item",
@@ -57,7 +60,8 @@ const BrokenContent kBroken[] = {
      {"Stage101: Wrong format: Items/Rectangle Overall line ", "\"00 LNAB\""}},
     {"a slot whose template is gone",
      [](const fs::path& root) { fs::remove(root / RECTANGLE_TEMPLATE); },
-     {"Stage101: Scenes/Stage101: ", "field 'targetItemObject'", "(value: \"prefabs/Items/Rectangle Overall\")"}},
+     {"Stage101: Scenes/Stage101: ", "field 'targetItemObject'",
+      "(value: \"prefabs/Items/Rectangle Overall\")"}},
     {"a goal manager naming no goal file",
      [](const fs::path& root) { fs::remove(root / "Stages" / "Stage101.txt"); },
      {"Stage101: the goal manager's stageName \"Stage101\" names no goal file Stages/Stage101"}},

@@ -42,9 +42,10 @@ std::vector<uint8_t> DrawComponentPicture(const std::string& name) {
     for (int row = 0; row < PICTURE_SIZE; ++row) {
         for (int col = 0; col < PICTURE_SIZE; ++col) {
             int fromBottom = PICTURE_SIZE - 1 - row;
-            game::Point2 p{(col + 0.5 - ORIGIN) / PIXELS_PER_UNIT, (fromBottom + 0.5 - ORIGIN) / PIXELS_PER_UNIT};
-            double d =
-                g.kind == game::PieceGeometry::Kind::LINE ? DistanceToSegment(p, g.a, g.b) : DistanceToArc(p, g);
+            game::Point2 p{(col + 0.5 - ORIGIN) / PIXELS_PER_UNIT,
+                           (fromBottom + 0.5 - ORIGIN) / PIXELS_PER_UNIT};
+            double d = g.kind == game::PieceGeometry::Kind::LINE ? DistanceToSegment(p, g.a, g.b)
+                                                                 : DistanceToArc(p, g);
             double coverage = std::clamp((HALF_STROKE - d) / EDGE + 0.5, 0.0, 1.0);
             if (coverage <= 0.0)
                 continue;

@@ -7,10 +7,10 @@
 
 #include <stb_image_write.h>
 
-#include "tools/icgen/ComponentPicture.h"
-#include "tools/generators/GeneratorArgs.h"
 #include "game/shapes/OutlinePieces.h"
 #include "game/shapes/ShapeTable.h"
+#include "tools/generators/GeneratorArgs.h"
+#include "tools/icgen/ComponentPicture.h"
 
 namespace fs = std::filesystem;
 

@@ -2,9 +2,9 @@
 // Writes one item file per name row of the shape definitions.
 #include <filesystem>
 
-#include "tools/itemgen/ItemFileText.h"
-#include "tools/generators/RowGenerator.h"
 #include "game/shapes/ShapeTable.h"
+#include "tools/generators/RowGenerator.h"
+#include "tools/itemgen/ItemFileText.h"
 
 namespace fs = std::filesystem;
 

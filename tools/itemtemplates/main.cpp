@@ -2,9 +2,9 @@
 // Writes one item template (prefab) per name row of the shape definitions.
 #include <filesystem>
 
-#include "tools/itemtemplates/ItemTemplateJson.h"
-#include "tools/generators/RowGenerator.h"
 #include "game/shapes/ShapeTable.h"
+#include "tools/generators/RowGenerator.h"
+#include "tools/itemtemplates/ItemTemplateJson.h"
 
 namespace fs = std::filesystem;
 

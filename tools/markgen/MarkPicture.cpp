@@ -68,9 +68,8 @@ std::vector<Segment> Strokes(const std::string& name) {
 }  // namespace
 
 const std::vector<std::string>& MarkNames() {
-    static const std::vector<std::string> names{"Delete",         "Move",
-                                                "Resize Rising",  "Resize Falling",
-                                                "Resize Horizontal", "Resize Vertical"};
+    static const std::vector<std::string> names{
+        "Delete", "Move", "Resize Rising", "Resize Falling", "Resize Horizontal", "Resize Vertical"};
     return names;
 }
 

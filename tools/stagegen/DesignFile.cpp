@@ -67,8 +67,8 @@ DesignedSolid ReadSolid(const engine::JsonCursor& at) {
 
 StageDesign ReadStageDesign(const nlohmann::json& json) {
     const engine::JsonCursor design(json, "stage design", Throw);
-    design.ExpectObject({"description", "shelf", "enabledWorlds", "solids", "prefabs", "controller", "hintFileName",
-                         "objects"});
+    design.ExpectObject({"description", "shelf", "enabledWorlds", "solids", "prefabs", "controller",
+                         "hintFileName", "objects"});
     StageDesign out;
     if (design.Has("shelf")) {
         try {
@@ -88,7 +88,8 @@ StageDesign ReadStageDesign(const nlohmann::json& json) {
     }
     if (!design.Has("solids"))
         design.Fail("the member \"solids\" is missing");
-    for (const engine::JsonCursor& solid : design.Elements("solids", "solid")) out.solids.push_back(ReadSolid(solid));
+    for (const engine::JsonCursor& solid : design.Elements("solids", "solid"))
+        out.solids.push_back(ReadSolid(solid));
     for (const engine::JsonCursor& prefab : design.Elements("prefabs", "prefab")) {
         if (!prefab.json().is_string() || prefab.json().get<std::string>().empty())
             prefab.Fail("expected the content path of a prefab, such as \"prefabs/Showcase Link\"");

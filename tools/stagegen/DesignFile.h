@@ -12,7 +12,7 @@ namespace tools {
 
 // One solid of a stage design, checked (the format is in StageDesign.h).
 struct DesignedSolid {
-    std::string type;  // "box", "cylinder", "pyramid", "cone" or "prism"
+    std::string type;   // "box", "cylinder", "pyramid", "cone" or "prism"
     std::string where;  // "stage design: solid 1", for errors
     int x = 0, y = 0, z = 0;
     std::array<int, 3> size{};  // a box's width, height and depth
@@ -26,9 +26,9 @@ struct StageDesign {
     std::vector<game::ShelfOffer> shelf;  // empty when the design names none
     std::array<bool, 3> enabled{true, true, true};
     std::vector<DesignedSolid> solids;
-    std::vector<std::string> prefabs;  // instances added to the scene as they are (links, overlays)
-    nlohmann::json controller;         // the stage controller component; null keeps the template's
-    std::string hintFileName;          // the tutorial hint lines; "" for none
+    std::vector<std::string> prefabs;     // instances added to the scene as they are (links, overlays)
+    nlohmann::json controller;            // the stage controller component; null keeps the template's
+    std::string hintFileName;             // the tutorial hint lines; "" for none
     std::vector<nlohmann::json> objects;  // scene objects added as they are (blink lists, guide pages)
 };
 

@@ -32,7 +32,8 @@ void AddRectangle(std::vector<game::PlacedItem>& out, int w, int h, int x, int y
         return add("Rectangle Horizontal", w, x, y);
     if (shortSide < 1 || shortSide > game::ITEM_SIZE_COUNT || longSide > 2 * shortSide) {
         throw std::runtime_error(
-            where + ": its " + game::ViewName(world) + " is a " + std::to_string(w) + " x " + std::to_string(h) +
+            where + ": its " + game::ViewName(world) + " is a " + std::to_string(w) + " x " +
+            std::to_string(h) +
             " rectangle, which the items cannot draw; keep a side within 5 and at most twice the other");
     }
     const int s = shortSide;

@@ -45,7 +45,8 @@ ojson& FindComponent(ojson& object, const std::string& type) {
         if (component.value("type", std::string()) == type)
             return component;
     }
-    throw std::runtime_error("the stage template's \"" + object.value("name", std::string()) + "\" has no " + type);
+    throw std::runtime_error("the stage template's \"" + object.value("name", std::string()) + "\" has no " +
+                             type);
 }
 
 // Whole numbers are written as integers, as a designer writes them.
@@ -86,7 +87,8 @@ void AddExtrusion(ojson& lines, const std::string& prefix, const char* firstName
         lines.push_back(Line(prefix + sideName + " " + std::to_string(++side), {first[i], second[i]}, false));
 }
 
-// A circle of diameter d in the plane across `axis`, its lower corner at (x, y, z), `along` units up the axis.
+// A circle of diameter d in the plane across `axis`, its lower corner at (x, y, z), `along` units up the
+// axis.
 std::vector<Point> Circle(int x, int y, int z, int d, char axis, int along) {
     const double r = d / 2.0;
     std::vector<Point> points;
@@ -117,7 +119,8 @@ const game::ShapeRow& ProfileRow(const std::vector<game::ShapeRow>& shapes, cons
     throw std::runtime_error("\"profile\" \"" + name + "\" has no shape row");
 }
 
-void DrawSolid(ojson& lines, const DesignedSolid& solid, int index, const std::vector<game::ShapeRow>& shapes) {
+void DrawSolid(ojson& lines, const DesignedSolid& solid, int index,
+               const std::vector<game::ShapeRow>& shapes) {
     const int x = solid.x, y = solid.y, z = solid.z;
     std::string prefix = solid.type;
     prefix[0] = static_cast<char>(prefix[0] - 'a' + 'A');
@@ -135,12 +138,13 @@ void DrawSolid(ojson& lines, const DesignedSolid& solid, int index, const std::v
         const size_t every = pyramid ? 1 : CIRCLE_SEGMENTS / 4;
         int ridge = 0;
         for (size_t i = 0; i < base.size(); i += every)
-            lines.push_back(Line(prefix + (pyramid ? "Ridge " : "Side ") + std::to_string(++ridge), {base[i], apex}, false));
+            lines.push_back(Line(prefix + (pyramid ? "Ridge " : "Side ") + std::to_string(++ridge),
+                                 {base[i], apex}, false));
     } else if (solid.type == "cylinder") {
         const bool upright = solid.axis == 'y';
         AddExtrusion(lines, prefix, upright ? "Bottom" : "End 1", upright ? "Top" : "End 2", "Side",
-                     Circle(x, y, z, solid.extent, solid.axis, 0), Circle(x, y, z, solid.extent, solid.axis, solid.length),
-                     true, CIRCLE_SEGMENTS / 4);
+                     Circle(x, y, z, solid.extent, solid.axis, 0),
+                     Circle(x, y, z, solid.extent, solid.axis, solid.length), true, CIRCLE_SEGMENTS / 4);
     } else {
         const game::ShapeRow& row = ProfileRow(shapes, solid.profile);
         if (row.kind == game::OutlineKind::STADIUM)
@@ -159,13 +163,15 @@ void DrawSolid(ojson& lines, const DesignedSolid& solid, int index, const std::v
             near.push_back(place(p, 0));
             far.push_back(place(p, solid.length));
         }
-        AddExtrusion(lines, prefix, "End 1", "End 2", "Edge", near, far, row.kind == game::OutlineKind::POLYGON, 1);
+        AddExtrusion(lines, prefix, "End 1", "End 2", "Edge", near, far,
+                     row.kind == game::OutlineKind::POLYGON, 1);
     }
 }
 }  // namespace
 
 nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json& design,
-                                  const nlohmann::ordered_json& stageTemplate, const std::vector<game::ShapeRow>& shapes) {
+                                  const nlohmann::ordered_json& stageTemplate,
+                                  const std::vector<game::ShapeRow>& shapes) {
     ojson scene = stageTemplate;
     ojson& objects = scene.at("objects");
     const StageDesign read = ReadStageDesign(design);

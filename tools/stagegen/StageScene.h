@@ -16,7 +16,8 @@ namespace tools {
 //   "shelf": "Rectangle Overall=3;Circle Overall=1", "enabledWorlds": [2, 3, 4]
 // `shapes` gives the outlines of prism profiles. Throws std::runtime_error naming the field.
 nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json& design,
-                                  const nlohmann::ordered_json& stageTemplate, const std::vector<game::ShapeRow>& shapes);
+                                  const nlohmann::ordered_json& stageTemplate,
+                                  const std::vector<game::ShapeRow>& shapes);
 
 // The scene file's text, as shipped: one space of indent per level, no final line feed.
 std::string SceneFileText(const nlohmann::ordered_json& scene);

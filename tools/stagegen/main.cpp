@@ -74,8 +74,10 @@ int main(int argc, char** argv) {
             }
             std::ofstream(content / "Stages" / (stage + ".txt"), std::ios::binary)
                 << tools::GoalFileText(placements, items);
-            std::ofstream(content / "Scenes" / (stage + ".json"), std::ios::binary) << tools::SceneFileText(scene);
-            std::cout << stage << ": goal views drawn with " << placements.size() << " items; scene written\n";
+            std::ofstream(content / "Scenes" / (stage + ".json"), std::ios::binary)
+                << tools::SceneFileText(scene);
+            std::cout << stage << ": goal views drawn with " << placements.size()
+                      << " items; scene written\n";
         }
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";

@@ -52,7 +52,8 @@ int Restore(const std::filesystem::path& prefsPath, const std::vector<std::strin
     const std::string& aside = args[0];
     const auto mark = aside.rfind(SaveAndLoad::UNREADABLE_MARK);
     if (mark == std::string::npos || mark == 0) {
-        throw std::runtime_error(aside + " is not a set-aside key (KEY" + SaveAndLoad::UNREADABLE_MARK + "TIME)");
+        throw std::runtime_error(aside + " is not a set-aside key (KEY" + SaveAndLoad::UNREADABLE_MARK +
+                                 "TIME)");
     }
     const std::string target = args.size() == 3 ? args[2] : aside.substr(0, mark);
     if (!std::filesystem::exists(prefsPath)) {

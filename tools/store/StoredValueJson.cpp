@@ -46,7 +46,8 @@ float FloatFromJson(const ordered_json& json, const std::string& where) {
         }
     }
     if (!json.is_number()) {
-        Fail(where, "expected a number or \"NaN\", \"Infinity\", \"-Infinity\", found " + engine::JsonExcerpt(json));
+        Fail(where,
+             "expected a number or \"NaN\", \"Infinity\", \"-Infinity\", found " + engine::JsonExcerpt(json));
     }
     if (!engine::FitsFloat(json.get<double>())) {
         Fail(where, engine::JsonExcerpt(json) + " is outside the range of a float");

@@ -27,7 +27,8 @@ void RequirePictures(std::span<const game::ItemComponentCoombination> grids, con
                     if (!c.ItemComponentImage)
                         throw std::runtime_error(path + ": component \"" + c.ItemComponentName + "\" at [" +
                                                  std::to_string(x) + ", " + std::to_string(y) +
-                                                 "] has no picture \"Textures/IC/" + c.ItemComponentName + "\"");
+                                                 "] has no picture \"Textures/IC/" + c.ItemComponentName +
+                                                 "\"");
                 }
             }
         }

@@ -26,10 +26,9 @@ namespace fs = std::filesystem;
 
 namespace {
 int Usage() {
-    std::cerr
-        << "usage: quadview-validate [--content DIR] [--shapes DIR] [--solution] [STAGE...]\n"
-           "       quadview-validate [--content DIR] --goal FILE --shelf \"ITEM NAME=COUNT;...\" "
-           "[--solution]\n";
+    std::cerr << "usage: quadview-validate [--content DIR] [--shapes DIR] [--solution] [STAGE...]\n"
+                 "       quadview-validate [--content DIR] --goal FILE --shelf \"ITEM NAME=COUNT;...\" "
+                 "[--solution]\n";
     return 2;
 }
 
@@ -43,7 +42,8 @@ public:
     ScratchFolder() {
         std::string pattern = (fs::temp_directory_path() / "quadview-validate-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a scratch folder under " + fs::temp_directory_path().string());
+            throw std::runtime_error("cannot make a scratch folder under " +
+                                     fs::temp_directory_path().string());
         path_ = pattern;
     }
     ~ScratchFolder() {

@@ -67,9 +67,11 @@ Vector3 Quaternion::eulerAngles() const {
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     Vector3 f = forward.normalized();
-    if (f.magnitude() == 0.0f) return identity();
+    if (f.magnitude() == 0.0f)
+        return identity();
     Vector3 r = Vector3::Cross(up, f).normalized();
-    if (r.magnitude() == 0.0f) r = Vector3::Cross(Vector3{1, 0, 0}, f).normalized();
+    if (r.magnitude() == 0.0f)
+        r = Vector3::Cross(Vector3{1, 0, 0}, f).normalized();
     Vector3 u = Vector3::Cross(f, r);
     // Rotation matrix with columns r, u, f.
     float trace = r.x + u.y + f.z;

@@ -44,6 +44,8 @@ struct Vector3 {
     static constexpr Vector3 forward() { return {0, 0, 1}; }
 };
 
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 }  // namespace engine

@@ -49,7 +49,9 @@ public:
 
 private:
     double RefreshPeriod();
-    bool UseVsync(int framesPerSecond) const { return framesPerSecond <= 0 && mode_ != SwapMode::RETURNS_AT_ONCE; }
+    bool UseVsync(int framesPerSecond) const {
+        return framesPerSecond <= 0 && mode_ != SwapMode::RETURNS_AT_ONCE;
+    }
 
     FrameDisplay& display_;
     SwapMode mode_ = SwapMode::PROBING;

@@ -76,7 +76,8 @@ void SdlInput::Handle(const SDL_Event& e) {
             if (e.button.which == SDL_TOUCH_MOUSEID)
                 return;
             if (e.button.button == SDL_BUTTON_X1) {  // the mouse's back button
-                Input::Feed({e.type == SDL_MOUSEBUTTONDOWN ? Kind::KEY_DOWN : Kind::KEY_UP, 0, {}, KeyCode::ESCAPE});
+                Input::Feed(
+                    {e.type == SDL_MOUSEBUTTONDOWN ? Kind::KEY_DOWN : Kind::KEY_UP, 0, {}, KeyCode::ESCAPE});
                 return;
             }
             int button = MouseButton(e.button.button);

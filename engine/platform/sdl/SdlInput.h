@@ -24,7 +24,7 @@ public:
     static constexpr int PINCH_FINGER = 1000;
     static constexpr uint32_t PINCH_RELEASE_MS = 200;
     static constexpr float PINCH_NOTCH_PIXELS = 50.0f;
-    static constexpr float PINCH_START_SPREAD = 4000.0f;  // room for many notches either way
+    static constexpr float PINCH_START_SPREAD = 4000.0f;    // room for many notches either way
     static constexpr float PINCH_GESTURE_PIXELS = 2000.0f;  // spread change for a gesture's full dDist
 
     SdlInput();

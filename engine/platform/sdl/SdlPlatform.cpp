@@ -119,7 +119,8 @@ void SdlPlatform::PollEvents() {
     SDL_Event e;
     bool closeAsked = false;  // the close box, given to the scene as the back key
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE && Application::closeAsksBack) {
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
+            Application::closeAsksBack) {
             Input::Feed({InputEvent::Kind::KEY_DOWN, 0, {}, KeyCode::ESCAPE});
             Input::Feed({InputEvent::Kind::KEY_UP, 0, {}, KeyCode::ESCAPE});
             closeAsked = true;
@@ -199,8 +200,9 @@ void SdlPlatform::WaitForNextFrame() {
 }
 
 void SdlPlatform::SleepUntil(double time) {
-    std::this_thread::sleep_until(std::chrono::steady_clock::time_point(
-        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(time))));
+    std::this_thread::sleep_until(
+        std::chrono::steady_clock::time_point(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(time))));
 }
 
 void SdlPlatform::FollowDisplayMode() {

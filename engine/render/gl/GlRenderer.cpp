@@ -274,7 +274,8 @@ void GlRenderer::SetOutput(int drawableWidth, int drawableHeight, int x, int y) 
 }
 
 bool GlRenderer::Boxed(int width, int height) const {
-    return outputWidth_ > 0 && (width != outputWidth_ || height != outputHeight_ || outputX_ != 0 || outputY_ != 0);
+    return outputWidth_ > 0 &&
+           (width != outputWidth_ || height != outputHeight_ || outputX_ != 0 || outputY_ != 0);
 }
 
 void GlRenderer::Present(unsigned target, int width, int height, PixelRect shown) {

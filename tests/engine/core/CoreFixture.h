@@ -21,7 +21,8 @@ protected:
 
     static Recorder* Make(const std::string& name, GameObject* parent = nullptr) {
         GameObject* go = GameObject::Create(name);
-        if (parent) go->transform()->SetParent(parent->transform(), false);
+        if (parent)
+            go->transform()->SetParent(parent->transform(), false);
         return go->AddComponent<Recorder>();
     }
     static std::vector<std::string> TakeCalls() { return std::exchange(Recorder::calls(), {}); }

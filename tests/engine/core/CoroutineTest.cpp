@@ -157,8 +157,8 @@ TEST_F(TimedCalls, InvokeCallsTheNamedMethodAfterTheDelayInGameTime) {
     h.Step(2);
     EXPECT_EQ(std::count(Recorder::calls().begin(), Recorder::calls().end(), "Ping A"), 0);
     h.Step();
-    EXPECT_EQ(TakeCalls(), (Calls{"Update A", "LateUpdate A", "Update A", "LateUpdate A", "Update A", "Ping A",
-                                  "LateUpdate A"}));
+    EXPECT_EQ(TakeCalls(), (Calls{"Update A", "LateUpdate A", "Update A", "LateUpdate A", "Update A",
+                                  "Ping A", "LateUpdate A"}));
     EXPECT_FALSE(r->IsInvoking("Ping"));
 }
 

@@ -38,8 +38,10 @@ TEST_F(Hierarchy, GetComponentAnswersFollowEveryChange) {
         bool derivedFound;  // what GetComponent<DerivedRecorder> answers afterwards
     };
     const Case cases[] = {
-        {"a derived component added after a miss", [](GameObject* go, Recorder*) { go->AddComponent<DerivedRecorder>(); }, true, true},
-        {"the first destroyed at once", [](GameObject*, Recorder* first) { World::Get().DestroyImmediate(first); }, false, false},
+        {"a derived component added after a miss",
+         [](GameObject* go, Recorder*) { go->AddComponent<DerivedRecorder>(); }, true, true},
+        {"the first destroyed at once",
+         [](GameObject*, Recorder* first) { World::Get().DestroyImmediate(first); }, false, false},
         {"the first destroyed at the end of the frame",
          [](GameObject*, Recorder* first) {
              World::Get().Destroy(first, 0.0f);

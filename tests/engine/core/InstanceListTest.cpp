@@ -37,9 +37,9 @@ TEST(InstanceList, ChangesDuringAWalkTakeEffectSafely) {
     list.ForEach([&](Item& i) {
         seen.push_back(&i);
         if (&i == &a) {
-            list.Remove(&b);    // skipped at once
-            list.Add(&late);    // joins the next walk
-            list.Remove(&a);    // the walker itself may leave
+            list.Remove(&b);  // skipped at once
+            list.Add(&late);  // joins the next walk
+            list.Remove(&a);  // the walker itself may leave
         }
     });
     EXPECT_EQ(seen, (std::vector<Item*>{&a, &c}));

@@ -20,7 +20,8 @@ TEST_F(Lifecycle, CallbacksRunInCreationOrderWithinEachPhase) {
     Make("B");
     TakeCalls();
     h.Step();
-    EXPECT_EQ(TakeCalls(), (Calls{"Start A", "Start B", "Update A", "Update B", "LateUpdate A", "LateUpdate B"}));
+    EXPECT_EQ(TakeCalls(),
+              (Calls{"Start A", "Start B", "Update A", "Update B", "LateUpdate A", "LateUpdate B"}));
 }
 
 TEST_F(Lifecycle, InstantiateRunsAwakeAndOnEnableOfTheCopyBeforeItReturns) {
@@ -31,16 +32,19 @@ TEST_F(Lifecycle, InstantiateRunsAwakeAndOnEnableOfTheCopyBeforeItReturns) {
     EXPECT_EQ(copy->name, "A(Clone)");
     EXPECT_EQ(TakeCalls(), (Calls{"Awake A(Clone)", "OnEnable A(Clone)"}));
     h.Step();
-    EXPECT_EQ(TakeCalls(), (Calls{"Start A(Clone)", "Update A", "Update A(Clone)", "LateUpdate A", "LateUpdate A(Clone)"}));
+    EXPECT_EQ(TakeCalls(), (Calls{"Start A(Clone)", "Update A", "Update A(Clone)", "LateUpdate A",
+                                  "LateUpdate A(Clone)"}));
 }
 
 TEST_F(Lifecycle, ObjectMadeDuringUpdateStartsNextFrame) {
     Recorder* a = Make("A");
     a->onUpdate = [](Recorder& r) {
-        if (r.updates == 1) Make("B");
+        if (r.updates == 1)
+            Make("B");
     };
     h.Step();
-    EXPECT_EQ(TakeCalls(), (Calls{"Awake A", "OnEnable A", "Start A", "Update A", "Awake B", "OnEnable B", "LateUpdate A"}));
+    EXPECT_EQ(TakeCalls(), (Calls{"Awake A", "OnEnable A", "Start A", "Update A", "Awake B", "OnEnable B",
+                                  "LateUpdate A"}));
     h.Step();
     EXPECT_EQ(TakeCalls(), (Calls{"Start B", "Update A", "Update B", "LateUpdate A", "LateUpdate B"}));
 }
@@ -93,7 +97,8 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
     a->onUpdate = [b](Recorder&) { Destroy(b->gameObject()); };
     Ref<GameObject> bObject = b->gameObject();
     h.Step();
-    EXPECT_EQ(TakeCalls(), (Calls{"Update A", "Update B", "LateUpdate A", "LateUpdate B", "OnDisable B", "OnDestroy B"}));
+    EXPECT_EQ(TakeCalls(),
+              (Calls{"Update A", "Update B", "LateUpdate A", "LateUpdate B", "OnDisable B", "OnDestroy B"}));
     EXPECT_EQ(bObject.get(), nullptr);
     EXPECT_EQ(GameObject::Find("B"), nullptr);
 }
@@ -106,8 +111,8 @@ TEST_F(Lifecycle, DestroyImmediateEndsTheObjectAtOnce) {
     TakeCalls();
     a->onUpdate = [b](Recorder&) { DestroyImmediate(b->gameObject()); };
     h.Step();
-    EXPECT_EQ(TakeCalls(), (Calls{"Update A", "OnDisable B", "OnDisable Child", "OnDestroy B", "OnDestroy Child",
-                                  "LateUpdate A"}));
+    EXPECT_EQ(TakeCalls(), (Calls{"Update A", "OnDisable B", "OnDisable Child", "OnDestroy B",
+                                  "OnDestroy Child", "LateUpdate A"}));
     EXPECT_EQ(GameObject::Find("Child"), nullptr);
 }
 

@@ -19,8 +19,8 @@ uint64_t HashWithSquareAt(const DepthMove& c, float z) {
     DrawList list;
     list.fog.enabled = c.fog;
     DrawPass pass;
-    pass.viewProjection = c.perspective ? Matrix4x4::Perspective(60, 1, 0.3f, 100)
-                                        : Matrix4x4::Ortho(0, 10, 0, 10, -10, 10);
+    pass.viewProjection =
+        c.perspective ? Matrix4x4::Perspective(60, 1, 0.3f, 100) : Matrix4x4::Ortho(0, 10, 0, 10, -10, 10);
     list.BeginPass(pass);
     float y = c.perspective ? -1.0f : 1.0f;
     Vector3 corners[4] = {{y, y, z - 5}, {y, y + 2, z - 5}, {y + 2, y + 2, z - 5}, {y + 2, y, z - 5}};

@@ -31,7 +31,8 @@ void Sql(const fs::path& file, const char* sql) {
 struct Child {
     pid_t pid = -1;
     bool Wait() {
-        if (pid < 0) return true;
+        if (pid < 0)
+            return true;
         int status = 0;
         waitpid(pid, &status, 0);
         pid = -1;
@@ -42,14 +43,15 @@ struct Child {
 // Another program holding a write transaction on the file for `seconds`; returns once it holds it.
 Child HoldWriteLock(const fs::path& file, int seconds) {
     int ready[2];
-    if (pipe(ready) != 0) return {};
+    if (pipe(ready) != 0)
+        return {};
     pid_t pid = fork();
     if (pid == 0) {
         sqlite3* db = nullptr;
         sqlite3_open(file.c_str(), &db);
-        bool ok = sqlite3_exec(db,
-                               "BEGIN EXCLUSIVE; INSERT INTO prefs (key, kind, value) VALUES ('HELD', 0, 7);",
-                               nullptr, nullptr, nullptr) == SQLITE_OK;
+        bool ok =
+            sqlite3_exec(db, "BEGIN EXCLUSIVE; INSERT INTO prefs (key, kind, value) VALUES ('HELD', 0, 7);",
+                         nullptr, nullptr, nullptr) == SQLITE_OK;
         (void)!write(ready[1], "x", 1);
         sleep(static_cast<unsigned>(seconds));
         ok = ok && sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -93,8 +95,8 @@ struct Case {
     const char* name;
     // Leaves the file as the case needs; what it returns runs after the open.
     std::function<Child(const fs::path& file)> arrange;
-    std::string error;                      // empty: the store opens
-    std::vector<std::string> keptBytes;     // the damaged files kept aside, by their content
+    std::string error;                   // empty: the store opens
+    std::vector<std::string> keptBytes;  // the damaged files kept aside, by their content
     std::function<void(const fs::path& file)> check = nullptr;
 };
 
@@ -107,14 +109,18 @@ TEST(PrefsFileCases, EachFileIsOpenedRefusedOrKeptAsItDeserves) {
              MakeStore(f);
              return HoldWriteLock(f, 2);
          },
-         "", {},
-         [](const fs::path&) { EXPECT_EQ(Prefs::GetInt("HELD"), 7) << "the holder's commit was waited for"; }},
+         "",
+         {},
+         [](const fs::path&) {
+             EXPECT_EQ(Prefs::GetInt("HELD"), 7) << "the holder's commit was waited for";
+         }},
         {"still busy after the wait",
          [](const fs::path& f) {
              MakeStore(f);
              return HoldWriteLock(f, 7);
          },
-         "is in use by another program", {},
+         "is in use by another program",
+         {},
          [](const fs::path& f) {
              Prefs::Open(f);
              EXPECT_EQ(Prefs::GetInt("ENDING_PLAYED"), 1);
@@ -130,11 +136,18 @@ TEST(PrefsFileCases, EachFileIsOpenedRefusedOrKeptAsItDeserves) {
              }
              return Child{pid};
          },
-         "", {},
+         "",
+         {},
          [](const fs::path&) {
              for (int i = 0; i < 40; ++i) Prefs::SetInt("PARENT_" + std::to_string(i), i);
          }},
-        {"damaged", [](const fs::path& f) { WriteJunk(f, JUNK); return Child{}; }, "", {JUNK}},
+        {"damaged",
+         [](const fs::path& f) {
+             WriteJunk(f, JUNK);
+             return Child{};
+         },
+         "",
+         {JUNK}},
         {"set aside twice in one second",
          [](const fs::path& f) {
              WriteJunk(f, JUNK + " 1");
@@ -143,19 +156,23 @@ TEST(PrefsFileCases, EachFileIsOpenedRefusedOrKeptAsItDeserves) {
              WriteJunk(f, JUNK + " 2");
              return Child{};
          },
-         "", {JUNK + " 1", JUNK + " 2"}},
+         "",
+         {JUNK + " 1", JUNK + " 2"}},
         {"a directory",
          [](const fs::path& f) {
              fs::create_directories(f / "inside");
              return Child{};
          },
-         "is a directory", {}, [](const fs::path& f) { EXPECT_TRUE(fs::is_directory(f / "inside")); }},
+         "is a directory",
+         {},
+         [](const fs::path& f) { EXPECT_TRUE(fs::is_directory(f / "inside")); }},
         {"another program's database",
          [](const fs::path& f) {
              Sql(f, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);");
              return Child{};
          },
-         "another program's database", {},
+         "another program's database",
+         {},
          [](const fs::path& f) {
              sqlite3* db = nullptr;
              sqlite3_open(f.c_str(), &db);
@@ -189,7 +206,8 @@ TEST(PrefsFileCases, EachFileIsOpenedRefusedOrKeptAsItDeserves) {
             EXPECT_FALSE(Prefs::IsOpen());
         }
         EXPECT_TRUE(other.Wait()) << "the other program's work went through";
-        if (c.check) c.check(file);
+        if (c.check)
+            c.check(file);
         const std::vector<fs::path> kept = SetAside(dir.path());
         ASSERT_EQ(kept.size(), c.keptBytes.size());
         for (size_t i = 0; i < kept.size(); ++i) {

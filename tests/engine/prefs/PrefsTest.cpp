@@ -79,13 +79,15 @@ TEST_F(PrefsStore, AProcessKilledRightAfterASetLosesNothing) {
 
 TEST_F(PrefsStore, AnUnreadableFileIsKeptAsideAndReported) {
     Prefs::Close();
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << "this is not a database, but it is someone's save";
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        << "this is not a database, but it is someone's save";
     LogCapture log;
     Prefs::Open(file);
     ASSERT_TRUE(log.Contains("is unreadable"));
     std::filesystem::path aside;
     for (const auto& e : std::filesystem::directory_iterator(file.parent_path())) {
-        if (e.path().filename().string().find(".unreadable-") != std::string::npos) aside = e.path();
+        if (e.path().filename().string().find(".unreadable-") != std::string::npos)
+            aside = e.path();
     }
     ASSERT_FALSE(aside.empty());
     EXPECT_TRUE(log.Contains(aside.string()));

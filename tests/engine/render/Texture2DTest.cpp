@@ -61,8 +61,9 @@ TEST(Texture2DTest, BrokenFilesAndSizesAreErrorsNamingTheSource) {
         Texture2D::Decode(huge, "Textures/huge.png");
         ADD_FAILURE() << "decoded a picture larger than a texture may be";
     } catch (const ResourceError& e) {
-        EXPECT_STREQ(e.what(), "Image Textures/huge.png declares 16384 x 16384 pixels, more than the 8192 x 8192 a "
-                               "texture may have");
+        EXPECT_STREQ(e.what(),
+                     "Image Textures/huge.png declares 16384 x 16384 pixels, more than the 8192 x 8192 a "
+                     "texture may have");
     }
     EXPECT_THROW(Texture2D(2, 2, std::vector<uint8_t>(15)), std::invalid_argument);
     EXPECT_THROW(Texture2D(0, 2, {}), std::invalid_argument);

@@ -55,8 +55,8 @@ TEST_F(Loading, AbsentIsNoneAndAnotherKindIsAnError) {
 }
 
 TEST_F(Loading, NoPathLeavesTheContentRoot) {
-    for (const char* path : {"../outside", "Stages/../../outside", "/etc/passwd", "..\\outside", "C:\\Windows\\x",
-                             "Linked/key"}) {
+    for (const char* path : {"../outside", "Stages/../../outside", "/etc/passwd", "..\\outside",
+                             "C:\\Windows\\x", "Linked/key"}) {
         SCOPED_TRACE(path);
         try {
             Resources::Load<TextAsset>(path);

@@ -23,7 +23,9 @@ public:
         }());
         Invoke("Timed", 0.0f);
     }
-    void LateUpdate() override { Recorder::calls().push_back("LateUpdate " + std::to_string(Time::frameCount)); }
+    void LateUpdate() override {
+        Recorder::calls().push_back("LateUpdate " + std::to_string(Time::frameCount));
+    }
     void Reflect(FieldVisitor& v) override {
         v.Method("Timed", [] { Recorder::calls().push_back("Invoke " + std::to_string(Time::frameCount)); });
     }
@@ -41,7 +43,8 @@ protected:
 TEST_F(FrameLoop, PhasesRunInTheFrameOrder) {
     GameObject::Create("S")->AddComponent<Stepper>();
     h.Step();
-    EXPECT_EQ(Recorder::calls(), (std::vector<std::string>{"Update 1", "coroutine 1", "Invoke 1", "LateUpdate 1", "end 1"}));
+    EXPECT_EQ(Recorder::calls(),
+              (std::vector<std::string>{"Update 1", "coroutine 1", "Invoke 1", "LateUpdate 1", "end 1"}));
 }
 
 TEST_F(FrameLoop, FixedUpdateStepsFollowGameTime) {

@@ -58,7 +58,8 @@ TEST_F(SceneLoad, PrefabInstanceTakesOverridesAndResolvesItsOwnReferences) {
     auto* k = banner.GetComponent<AllKinds>();
     EXPECT_EQ(k->number, 5) << "override";
     EXPECT_EQ(k->text, "overridden");
-    EXPECT_EQ(k->target.get(), banner.transform()->Find("Title")->gameObject()) << "the template's own reference";
+    EXPECT_EQ(k->target.get(), banner.transform()->Find("Title")->gameObject())
+        << "the template's own reference";
     EXPECT_EQ(banner.transform()->Find("Title")->gameObject()->GetComponent<Recorder>()->label, "changed");
     GameObject* content = banner.transform()->Find("Content")->gameObject();
     EXPECT_TRUE(content->activeSelf()) << "renamed and activated by the override";
@@ -156,7 +157,8 @@ TEST_P(BrokenScenes, ErrorNamesFileObjectFieldAndValueAndKeepsTheRunningScene) {
     WriteFile(content.path() / "prefabs/P.json", R"({"kind": "prefab", "root": {"name": "P"}})");
     WriteFile(content.path() / "prefabs/Self.json",
               R"({"kind": "prefab", "root": {"name": "Self", "children": [{"prefab": "prefabs/Self"}]}})");
-    WriteFile(content.path() / "prefabs/Root.json", R"({"kind": "prefab", "root": {"name": "R", "prefab": "prefabs/Root"}})");
+    WriteFile(content.path() / "prefabs/Root.json",
+              R"({"kind": "prefab", "root": {"name": "R", "prefab": "prefabs/Root"}})");
     WriteFile(content.path() / "prefabs/A.json",
               R"({"kind": "prefab", "root": {"name": "A", "children": [{"prefab": "prefabs/B"}]}})");
     WriteFile(content.path() / "prefabs/B.json",
@@ -182,61 +184,83 @@ TEST_P(BrokenScenes, ErrorNamesFileObjectFieldAndValueAndKeepsTheRunningScene) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenScenes,
     ::testing::Values(
-        BrokenScene{"UnknownField",
-                    R"({"name": "A", "children": [{"name": "B", "components": [{"type": "AllKinds", "speed": 3}]}]})",
-                    {"Scenes/Bad", "object 'A/B'", "component AllKinds", "unknown field 'speed'", "3"}},
-        BrokenScene{"WrongValueKind", R"({"name": "A", "components": [{"type": "AllKinds", "number": "seven"}]})",
+        BrokenScene{
+            "UnknownField",
+            R"({"name": "A", "children": [{"name": "B", "components": [{"type": "AllKinds", "speed": 3}]}]})",
+            {"Scenes/Bad", "object 'A/B'", "component AllKinds", "unknown field 'speed'", "3"}},
+        BrokenScene{"WrongValueKind",
+                    R"({"name": "A", "components": [{"type": "AllKinds", "number": "seven"}]})",
                     {"Scenes/Bad", "object 'A'", "field 'number'", "\"seven\""}},
-        BrokenScene{"BadEnumName", R"({"name": "A", "components": [{"type": "AllKinds", "mode": "FAST"}]})",
+        BrokenScene{"BadEnumName",
+                    R"({"name": "A", "components": [{"type": "AllKinds", "mode": "FAST"}]})",
                     {"field 'mode'", "FAST", "OPTIMIZED, BALANCED, SMOOTH"}},
-        BrokenScene{"MissingReference", R"({"name": "A", "components": [{"type": "AllKinds", "target": "Nowhere/X"}]})",
+        BrokenScene{"MissingReference",
+                    R"({"name": "A", "components": [{"type": "AllKinds", "target": "Nowhere/X"}]})",
                     {"object 'A'", "field 'target'", "Nowhere/X"}},
         BrokenScene{"ComponentMissingOnTarget",
                     R"({"name": "A", "components": [{"type": "AllKinds", "recorder": "A"}]})",
                     {"field 'recorder'", "has no Recorder"}},
-        BrokenScene{"MissingResource", R"({"name": "A", "components": [{"type": "AllKinds", "file": "Texts/None"}]})",
+        BrokenScene{"MissingResource",
+                    R"({"name": "A", "components": [{"type": "AllKinds", "file": "Texts/None"}]})",
                     {"field 'file'", "Texts/None", "no such resource"}},
-        BrokenScene{"WrongResourceKind", R"({"name": "A", "components": [{"type": "AllKinds", "prefab": "Texts/T"}]})",
+        BrokenScene{"WrongResourceKind",
+                    R"({"name": "A", "components": [{"type": "AllKinds", "prefab": "Texts/T"}]})",
                     {"field 'prefab'", "not a prefab"}},
         BrokenScene{"RecordInList",
                     R"({"name": "A", "components": [{"type": "AllKinds", "entries": [{}, {"count": 1.5}]}]})",
                     {"field 'entries[1].count'", "1.5"}},
-        BrokenScene{"UnknownComponent", R"({"name": "A", "components": [{"type": "Nope"}]})",
+        BrokenScene{"UnknownComponent",
+                    R"({"name": "A", "components": [{"type": "Nope"}]})",
                     {"object 'A'", "unknown component type 'Nope'"}},
-        BrokenScene{"UnknownLayer", R"({"name": "A", "layer": "World9"})", {"object 'A'", "unknown layer", "World9"}},
-        BrokenScene{"OverrideOfMissingChild", R"({"prefab": "prefabs/P", "overrides": {"P/Missing": {"active": false}}})",
+        BrokenScene{
+            "UnknownLayer", R"({"name": "A", "layer": "World9"})", {"object 'A'", "unknown layer", "World9"}},
+        BrokenScene{"OverrideOfMissingChild",
+                    R"({"prefab": "prefabs/P", "overrides": {"P/Missing": {"active": false}}})",
                     {"override target 'P/Missing'", "prefabs/P"}},
         BrokenScene{"SyntaxError", R"({"name": "A",, })", {"Scenes/Bad.json:1:", "syntax error"}},
-        BrokenScene{"DuplicateKey", "{\"name\": \"A\",\n \"name\": \"B\"}",
+        BrokenScene{"DuplicateKey",
+                    "{\"name\": \"A\",\n \"name\": \"B\"}",
                     {"Scenes/Bad.json:2:", "the key \"name\" is given twice in one object"}},
-        BrokenScene{"FloatBeyondRange", R"({"name": "A", "components": [{"type": "AllKinds", "ratio": 1e39}]})",
-                    {"object 'A'", "field 'ratio'", "expected a finite number within the range of a float", "1e+39"}},
-        BrokenScene{"FloatBeyondDouble", R"({"name": "A", "components": [{"type": "AllKinds", "ratio": 1e400}]})",
+        BrokenScene{
+            "FloatBeyondRange",
+            R"({"name": "A", "components": [{"type": "AllKinds", "ratio": 1e39}]})",
+            {"object 'A'", "field 'ratio'", "expected a finite number within the range of a float", "1e+39"}},
+        BrokenScene{"FloatBeyondDouble",
+                    R"({"name": "A", "components": [{"type": "AllKinds", "ratio": 1e400}]})",
                     {"Scenes/Bad.json:1:94", "number overflow parsing '1e400'"}},
         BrokenScene{"IntBeyondRange",
                     R"({"name": "A", "components": [{"type": "AllKinds", "number": 18446744073709551615}]})",
                     {"field 'number'", "number out of range", "18446744073709551615"}},
-        BrokenScene{"LayerIndexBeyond31", R"({"name": "A", "layer": 32})", {"object 'A'", "unknown layer", "32"}},
-        BrokenScene{"LayerIndexHuge", R"({"name": "A", "layer": 4294967296})", {"object 'A'", "unknown layer"}},
-        BrokenScene{"TemplateContainsItself", R"({"prefab": "prefabs/Self"})",
+        BrokenScene{
+            "LayerIndexBeyond31", R"({"name": "A", "layer": 32})", {"object 'A'", "unknown layer", "32"}},
+        BrokenScene{
+            "LayerIndexHuge", R"({"name": "A", "layer": 4294967296})", {"object 'A'", "unknown layer"}},
+        BrokenScene{"TemplateContainsItself",
+                    R"({"prefab": "prefabs/Self"})",
                     {"prefabs/Self would contain itself", "prefabs/Self -> prefabs/Self"}},
-        BrokenScene{"RootInstanceOfItself", R"({"prefab": "prefabs/Root"})", {"prefabs/Root would contain itself"}},
-        BrokenScene{"TemplatesContainEachOther", R"({"prefab": "prefabs/A"})",
+        BrokenScene{
+            "RootInstanceOfItself", R"({"prefab": "prefabs/Root"})", {"prefabs/Root would contain itself"}},
+        BrokenScene{"TemplatesContainEachOther",
+                    R"({"prefab": "prefabs/A"})",
                     {"prefabs/A would contain itself", "Scenes/Bad -> prefabs/A -> prefabs/B -> prefabs/A"}},
-        BrokenScene{"ObjectsNestedTooDeep", Nested(R"({"name": "N", "children": [)", R"({"name": "N"})", "]}", 300),
-                    {"is nested deeper than 256 levels", "object under 'N/N/N/N"}, 2000},
+        BrokenScene{"ObjectsNestedTooDeep",
+                    Nested(R"({"name": "N", "children": [)", R"({"name": "N"})", "]}", 300),
+                    {"is nested deeper than 256 levels", "object under 'N/N/N/N"},
+                    2000},
         BrokenScene{"ValueNestedTooDeep",
-                    R"({"name": "A", "components": [{"type": "AllKinds", "number": )" + Nested("[", "", "]", 100000) + "}]}",
+                    R"({"name": "A", "components": [{"type": "AllKinds", "number": )" +
+                        Nested("[", "", "]", 100000) + "}]}",
                     {"Scenes/Bad.json:1:", "nested deeper than 1024 levels"}},
         BrokenScene{"HugeValueShownAsExcerpt",
-                    R"({"name": "A", "components": [{"type": "AllKinds", "number": )" + Nested("[", "", "]", 1000) +
-                        "}]}",
+                    R"({"name": "A", "components": [{"type": "AllKinds", "number": )" +
+                        Nested("[", "", "]", 1000) + "}]}",
                     {"field 'number'", "expected a whole number", "[[[[", "..."}},
         BrokenScene{"LongTextShownAsExcerpt",
-                    R"({"name": "A", "components": [{"type": "AllKinds", "number": ")" + std::string(100000, 'x') +
-                        "\"}]}",
+                    R"({"name": "A", "components": [{"type": "AllKinds", "number": ")" +
+                        std::string(100000, 'x') + "\"}]}",
                     {"field 'number'", "xxxx..."}},
-        BrokenScene{"ResourceOfTwoFiles", R"({"name": "A", "components": [{"type": "AllKinds", "file": "Texts/Twice"}]})",
+        BrokenScene{"ResourceOfTwoFiles",
+                    R"({"name": "A", "components": [{"type": "AllKinds", "file": "Texts/Twice"}]})",
                     {"field 'file'", "\"Texts/Twice\" is ambiguous: Twice.md, Twice.txt share its name"}}),
     [](const ::testing::TestParamInfo<BrokenScene>& param) { return std::string(param.param.label); });
 
@@ -245,20 +269,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BrokenStartFiles, AreRefusedNamingTheFileAndField) {
     const std::string deep = Nested("[", "", "]", 100000);
     const std::tuple<const char*, std::string, const char*> cases[] = {
-        {"ProjectSettings.json", R"({"layers": {"8abc": "World1"}})", "layer \"8abc\": expected an index 0-31"},
+        {"ProjectSettings.json", R"({"layers": {"8abc": "World1"}})",
+         "layer \"8abc\": expected an index 0-31"},
         {"ProjectSettings.json", R"({"layers": {"32": "World1"}})", "layer \"32\": expected an index 0-31"},
         {"ProjectSettings.json", R"({"layers": {"-1": "World1"}})", "layer \"-1\": expected an index 0-31"},
         {"ProjectSettings.json", R"({"layers": {"8": ""}})", "layer \"8\": expected a name (value: \"\")"},
         {"ProjectSettings.json", R"({"layers": {"8": "World1", "9": "World1"}})",
          "layer \"9\": the name \"World1\" is also layer 8"},
-        {"ProjectSettings.json", R"({"layers": {"8": "UI"}})", "layer \"8\": the name \"UI\" is also layer 5"},
+        {"ProjectSettings.json", R"({"layers": {"8": "UI"}})",
+         "layer \"8\": the name \"UI\" is also layer 5"},
         {"ProjectSettings.json", R"({"layers": {"8": "World1", "8": "World2"}})",
          "ProjectSettings.json:1:30: the key \"8\" is given twice in one object"},
-        {"ProjectSettings.json", R"({"screenShape": [9, 0]})", "screenShape: expected [width, height], both above 0 (value: [9,0])"},
+        {"ProjectSettings.json", R"({"screenShape": [9, 0]})",
+         "screenShape: expected [width, height], both above 0 (value: [9,0])"},
         {"ProjectSettings.json", R"({"screenShape": "tall"})", "screenShape: expected [width, height]"},
         {"Scenes/build.json", R"({"scenes": ["A", 5]})", "a scene title must be a string (value: 5)"},
         {"Scenes/build.json", R"({"scenes": [)" + Nested("[", "", "]", 1000) + "]}", "(value: [[[[[[[[["},
-        {"Scenes/build.json", R"({"scenes": )" + deep + "}", "Scenes/build.json:1:1035: nested deeper than 1024 levels"},
+        {"Scenes/build.json", R"({"scenes": )" + deep + "}",
+         "Scenes/build.json:1:1035: nested deeper than 1024 levels"},
     };
     for (const auto& [file, text, error] : cases) {
         SCOPED_TRACE(text.substr(0, 80));

@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Event.h"
 #include "tests/engine/ui/UIFixture.h"
 
 namespace engine::testing {

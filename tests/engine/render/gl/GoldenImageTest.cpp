@@ -21,8 +21,8 @@
 #include "engine/render/gl/Shaders.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "tests/support/GoldenImage.h"
 #include "tests/engine/render/gl/GoldenScenes.h"
+#include "tests/support/GoldenImage.h"
 
 namespace engine::testing {
 namespace {
