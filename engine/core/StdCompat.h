@@ -2,8 +2,8 @@
 
 // The C++20 library parts the game uses that the web build's libc++ 13 lacks, under their
 // standard names, so every source builds the same for the desktop and the browser. Include this
-// instead of <coroutine>, and with <bit> or <charconv> where std::bit_cast or std::to_chars of a
-// float is used.
+// instead of <coroutine>, and with <bit> or <charconv> where std::bit_cast, or std::to_chars or
+// std::from_chars of a float, is used.
 #include <bit>
 #include <charconv>
 
@@ -32,6 +32,8 @@ constexpr To bit_cast(const From& from) noexcept {
 #endif
 
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,6 +61,30 @@ inline to_chars_result to_chars(char* first, char* last, float value) {
         return {last, errc::value_too_large};
     memcpy(first, text, length);
     return {first + length, errc{}};
+}
+
+// A float in the general format, read as the standard's from_chars reads it: no leading space or
+// plus sign, no hexadecimal; a value out of range is reported and leaves `value` alone.
+inline from_chars_result from_chars(const char* first, const char* last, float& value) {
+    const size_t length = static_cast<size_t>(last - first);
+    const char* digits = first + (length > 0 && *first == '-' ? 1 : 0);
+    const bool refused = length == 0 || *first == '+' || isspace(static_cast<unsigned char>(*first)) ||
+                         (last - digits >= 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'));
+    if (refused || length >= 64)
+        return {first, errc::invalid_argument};
+    char text[64];
+    memcpy(text, first, length);
+    text[length] = '\0';
+    char* end = nullptr;
+    errno = 0;
+    const float read = strtof(text, &end);
+    if (end == text)
+        return {first, errc::invalid_argument};
+    const char* stop = first + (end - text);
+    if (errno == ERANGE)
+        return {stop, errc::result_out_of_range};
+    value = read;
+    return {stop, errc{}};
 }
 }  // namespace std
 #endif

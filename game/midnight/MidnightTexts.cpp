@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StdCompat.h"
 #include "engine/resources/Resources.h"
 #include "game/ui/UITextManager.h"
 
