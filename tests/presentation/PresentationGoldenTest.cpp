@@ -31,16 +31,8 @@ using engine::testing::Picture;
 class StageGolden : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (platform_ || !whyNot_.empty())
-            return;
-        try {
-            engine::SdlPlatformDesc desc;
-            desc.window = {270, 480, "Quadview presentation golden", true};
-            desc.audio = false;
-            platform_ = new engine::SdlPlatform(desc);  // kept: closing it unloads Mesa's driver
-        } catch (const engine::SdlUnavailable& e) {
-            whyNot_ = e.what();
-        }
+        if (!platform_ && whyNot_.empty())
+            platform_ = engine::testing::OpenPictureWindow(270, 480, "Quadview presentation golden", whyNot_);
     }
     void SetUp() override {
         if (!platform_)

@@ -91,16 +91,8 @@ const PictureCase CASES[] = {
 class StagePicture : public ::testing::TestWithParam<std::tuple<PictureCase, const char*>> {
 protected:
     static void SetUpTestSuite() {
-        if (platform_ || !whyNot_.empty())
-            return;
-        try {
-            engine::SdlPlatformDesc desc;
-            desc.window = {360, 640, "Quadview stage pictures", true};
-            desc.audio = false;
-            platform_ = new engine::SdlPlatform(desc);  // kept: closing it unloads Mesa's driver
-        } catch (const engine::SdlUnavailable& e) {
-            whyNot_ = e.what();
-        }
+        if (!platform_ && whyNot_.empty())
+            platform_ = engine::testing::OpenPictureWindow(360, 640, "Quadview stage pictures", whyNot_);
     }
     void SetUp() override {
         if (!platform_)

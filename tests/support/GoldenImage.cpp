@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/platform/sdl/PngFile.h"
+#include "engine/platform/sdl/SdlUnavailable.h"
 
 namespace engine::testing {
 
@@ -68,6 +69,18 @@ std::string MatchGolden(const std::string& name, const Picture& actual) {
     WritePng(saved, actual.width, actual.height, actual.rgba);
     return name + ": " + std::to_string(fraction * 100.0) + " % of pixels differ from " + reference.string() +
            " by more than " + std::to_string(GOLDEN_TOLERANCE) + "; see " + saved.string();
+}
+
+SdlPlatform* OpenPictureWindow(int width, int height, const char* title, std::string& whyNot) {
+    try {
+        SdlPlatformDesc desc;
+        desc.window = {width, height, title, true};
+        desc.audio = false;
+        return new SdlPlatform(desc);
+    } catch (const SdlUnavailable& e) {
+        whyNot = e.what();
+        return nullptr;
+    }
 }
 
 }  // namespace engine::testing

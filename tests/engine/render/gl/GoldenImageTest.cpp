@@ -31,19 +31,10 @@ namespace {
 // software rasteriser), compared with the committed references in tests/fixtures/golden.
 class GoldenImageTest : public ::testing::Test {
 protected:
-    // One window for every suite, never closed: closing it unloads Mesa's driver, and the leak
-    // checker then reports the driver's own allocations from a module it can no longer name.
+    // One window for every suite (see OpenPictureWindow).
     static void SetUpTestSuite() {
-        if (platform_ || !whyNot_.empty())
-            return;
-        try {
-            SdlPlatformDesc desc;
-            desc.window = {270, 480, "Quadview golden", true};
-            desc.audio = false;
-            platform_ = new SdlPlatform(desc);
-        } catch (const SdlUnavailable& e) {
-            whyNot_ = e.what();
-        }
+        if (!platform_ && whyNot_.empty())
+            platform_ = engine::testing::OpenPictureWindow(270, 480, "Quadview golden", whyNot_);
     }
     void SetUp() override {
         if (!platform_)
