@@ -17,7 +17,7 @@ ctest --preset asan -j "$jobs"
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 (cd tests/web && npm ci --ignore-scripts --no-audit --no-fund --silent)
-node --test --test-reporter=spec tests/web/browser.test.mjs
+node --test tests/web/browser.test.mjs
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
