@@ -5,6 +5,7 @@
 // follows the first frame; launch is the time from starting the process to its first frame.
 //
 //   xvfb-run -a -s "-screen 0 1080x1920x24" build/release/bench/idle_cpu [--rounds 5] [--seconds 10]
+//       [--only "plain wait,quads 30"]   (some programs, and the checks between them)
 //
 // The game runs twice over: `quadview --scene Stage101 --window 540x960 --prefs FILE` and plain
 // `quadview` (with a private home, so a player's own progress is never touched). Each waits
@@ -17,6 +18,7 @@
 // particles drifting, 45 frames a second): <= 1.2 x the batched-quads loop drawing as many quads.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -142,7 +144,25 @@ struct Check {
     double limit;
 };
 
-int RunParent(const std::string& self, int rounds, double seconds) {
+// The programs named in a comma-separated list, in the list's order; all of them for an empty list.
+std::vector<Program> SelectPrograms(const std::string& only) {
+    if (only.empty())
+        return kPrograms;
+    std::vector<Program> chosen;
+    for (size_t start = 0; start <= only.size();) {
+        size_t end = std::min(only.find(',', start), only.size());
+        const std::string name = only.substr(start, end - start);
+        auto it = std::find_if(kPrograms.begin(), kPrograms.end(),
+                               [&](const Program& p) { return p.name == name; });
+        if (it == kPrograms.end())
+            throw std::runtime_error("--only: no program is called \"" + name + "\"");
+        chosen.push_back(*it);
+        start = end + 1;
+    }
+    return chosen;
+}
+
+int RunParent(const std::string& self, const std::vector<Program>& programs, int rounds, double seconds) {
     setenv("LP_NUM_THREADS", "2", 1);
     const int quads = CountSceneQuads("Stage101", 0);
     // Past the first phrases' appearance, with the mist filled in.
@@ -165,17 +185,22 @@ int RunParent(const std::string& self, int rounds, double seconds) {
     }
     checks.push_back(
         {"midnight mist / batched quads CPU", "midnight mist", "mist quads 45", &Sample::cpuPercent, 1.2});
+    auto chosen = [&](const std::string& name) {
+        return std::any_of(programs.begin(), programs.end(),
+                           [&](const Program& p) { return p.name == name; });
+    };
+    std::erase_if(checks, [&](const Check& c) { return !chosen(c.program) || !chosen(c.reference); });
     std::map<std::string, std::vector<Sample>> samples;
     std::vector<std::vector<double>> ratios(checks.size());
     for (int r = 0; r < rounds; ++r) {
         std::map<std::string, Sample> round;
-        for (size_t k = 0; k < kPrograms.size(); ++k) {
-            const Program& p = kPrograms[(k + static_cast<size_t>(r)) % kPrograms.size()];
+        for (size_t k = 0; k < programs.size(); ++k) {
+            const Program& p = programs[(k + static_cast<size_t>(r)) % programs.size()];
             round[p.name] = Measure(p, self, quadsOf, seconds, dir);
             samples[p.name].push_back(round[p.name]);
         }
         std::printf("round %d:\n", r + 1);
-        for (const Program& p : kPrograms) {
+        for (const Program& p : programs) {
             const Sample& s = round[p.name];
             std::printf("  %-14s %6.2f %%  %5.0f ms  %5.1f MB\n", p.name.c_str(), s.cpuPercent, s.launchMs,
                         s.rssMb);
@@ -187,7 +212,7 @@ int RunParent(const std::string& self, int rounds, double seconds) {
     }
     fs::remove_all(dir);
     std::printf("\nmedians (CPU %% of one core, launch to first frame, resident memory):\n");
-    for (const Program& p : kPrograms) {
+    for (const Program& p : programs) {
         std::vector<double> cpu, launch, rss;
         for (const Sample& s : samples[p.name]) {
             cpu.push_back(s.cpuPercent);
@@ -213,12 +238,14 @@ int RunParent(const std::string& self, int rounds, double seconds) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string child;
+    std::string child, only;
     int rounds = 5, quads = 0, fps = 30;
     double seconds = 10.0;
     for (size_t i = 0; i + 1 < args.size(); i += 2) {
         if (args[i] == "--child")
             child = args[i + 1];
+        if (args[i] == "--only")
+            only = args[i + 1];
         if (args[i] == "--rounds")
             rounds = std::stoi(args[i + 1]);
         if (args[i] == "--seconds")
@@ -230,7 +257,7 @@ int main(int argc, char** argv) {
     }
     try {
         if (child.empty())
-            return RunParent(fs::canonical("/proc/self/exe").string(), rounds, seconds);
+            return RunParent(fs::canonical("/proc/self/exe").string(), SelectPrograms(only), rounds, seconds);
         const std::map<std::string, bench::BareLoop> loops{{"clear", bench::BareLoop::CLEAR},
                                                            {"quads", bench::BareLoop::QUADS},
                                                            {"floor", bench::BareLoop::FLOOR}};
