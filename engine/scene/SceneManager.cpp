@@ -173,6 +173,11 @@ Scene* SceneManager::GetActiveScene() {
     return World::Get().activeScene();
 }
 
+std::string SceneManager::ActiveSceneName() {
+    Scene* scene = GetActiveScene();
+    return scene ? scene->name : std::string();
+}
+
 int SceneManager::sceneCountInBuildSettings() {
     return static_cast<int>(BuildSettings::scenes().size());
 }

@@ -36,6 +36,8 @@ public:
                                                           LoadSceneMode mode = LoadSceneMode::SINGLE);
 
     static Scene* GetActiveScene();
+    // The active scene's title; empty when no scene is active.
+    static std::string ActiveSceneName();
     static int sceneCountInBuildSettings();
 
     // Top-level objects built per frame by an asynchronous load.

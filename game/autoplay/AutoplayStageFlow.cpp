@@ -53,11 +53,6 @@ bool DeclineSignIn(AutoplayFinger& finger) {
     return PressButton(finger, "Refuse Button", "decline the sign-in");
 }
 
-std::string ActiveScene() {
-    engine::Scene* scene = engine::SceneManager::GetActiveScene();
-    return scene ? scene->name : std::string();
-}
-
 }  // namespace
 
 void ReadUntilPlayable(AutoplayFinger& finger, ScreenTouch& touch) {
@@ -92,13 +87,13 @@ std::string LeaveByGoalPanel(AutoplayFinger& finger, const StageManager& stage, 
         if (!DeclineSignIn(finger) && !TapScript(finger))
             finger.Step();
     }
-    const std::string from = ActiveScene();
+    const std::string from = engine::SceneManager::ActiveSceneName();
     Say(what);
     finger.Tap(ScreenPointOfRectCentre(*LiveGoalPanelButton(stage, buttonName)->transform()));
-    while (ActiveScene() == from) finger.Step();
+    while (engine::SceneManager::ActiveSceneName() == from) finger.Step();
     finger.Step();  // the next scene's first frame
-    Say("next scene " + ActiveScene() + " started");
-    return ActiveScene();
+    Say("next scene " + engine::SceneManager::ActiveSceneName() + " started");
+    return engine::SceneManager::ActiveSceneName();
 }
 
 StageManager& StageWithGoalPanel() {

@@ -27,11 +27,6 @@ void Say(const std::string& line) {
     engine::Log("Autoplay: " + line);
 }
 
-std::string ActiveScene() {
-    engine::Scene* scene = engine::SceneManager::GetActiveScene();
-    return scene ? scene->name : std::string();
-}
-
 template <typename T>
 T* Shown(const char* name) {
     engine::GameObject* go = engine::GameObject::Find(name);
@@ -82,8 +77,9 @@ bool StepUntil(AutoplayFinger& finger, const std::function<bool()>& ready) {
 }  // namespace
 
 std::string MenuAutoplay::OpenFirstUnlockedStage() {
-    if (ActiveScene() != StageManager::MAIN_SCENE_NAME)
-        Step("start at the main menu", "the first scene is \"" + ActiveScene() + "\"");
+    if (engine::SceneManager::ActiveSceneName() != StageManager::MAIN_SCENE_NAME)
+        Step("start at the main menu",
+             "the first scene is \"" + engine::SceneManager::ActiveSceneName() + "\"");
     auto play = [] {
         auto* b = Shown<MainPanelButton>("Play Button");
         return b && b->isInteractive ? b : nullptr;
@@ -119,18 +115,21 @@ std::string MenuAutoplay::OpenFirstUnlockedStage() {
     const std::string target = entry->targetStageName;
     Say("open " + entry->stageName);
     finger_.Tap(ScreenPointOfRectCentre(*entry->transform()));
-    if (!StepUntil(finger_, [&] { return ActiveScene() != StageManager::MAIN_SCENE_NAME; }))
+    if (!StepUntil(finger_,
+                   [&] { return engine::SceneManager::ActiveSceneName() != StageManager::MAIN_SCENE_NAME; }))
         Step("the entry", "the tap on " + entry->stageName + " loaded no scene");
     finger_.Step();
-    if (ActiveScene() != target)
-        Step("the entry", "the tap loaded \"" + ActiveScene() + "\", not \"" + target + "\"");
+    if (engine::SceneManager::ActiveSceneName() != target)
+        Step("the entry",
+             "the tap loaded \"" + engine::SceneManager::ActiveSceneName() + "\", not \"" + target + "\"");
     Say("stage " + target + " started");
     return target;
 }
 
 void MenuAutoplay::WaitForMainMenu() {
-    if (ActiveScene() != StageManager::MAIN_SCENE_NAME)
-        Step("home", "the goal panel's home button led to \"" + ActiveScene() + "\"");
+    if (engine::SceneManager::ActiveSceneName() != StageManager::MAIN_SCENE_NAME)
+        Step("home",
+             "the goal panel's home button led to \"" + engine::SceneManager::ActiveSceneName() + "\"");
     if (!StepUntil(finger_, [] {
             auto* b = Shown<MainPanelButton>("Play Button");
             return b && b->isInteractive;

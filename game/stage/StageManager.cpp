@@ -40,11 +40,6 @@ void SetButtonOn(const char* objectName, bool interactable) {
         button->SetInteractable(interactable);
 }
 
-std::string ActiveSceneName() {
-    engine::Scene* scene = engine::SceneManager::GetActiveScene();
-    return scene ? scene->name : std::string();
-}
-
 void LogSetInt(const std::string& what, int value) {
     engine::Log("SetInt - " + what + ": " + std::to_string(value));
 }
@@ -101,7 +96,7 @@ void StageManager::Awake() {
     screenTouch = GetComponent<ScreenTouch>();
     if (!achievement)
         achievement = GetComponent<Achievement>();
-    engine::Prefs::SetString(SaveAndLoad::LATEST_PLAYED_STAGE, ActiveSceneName());
+    engine::Prefs::SetString(SaveAndLoad::LATEST_PLAYED_STAGE, engine::SceneManager::ActiveSceneName());
 }
 
 void StageManager::Update() {
@@ -121,7 +116,7 @@ void StageManager::Update() {
 
 bool StageManager::SaveResult() {
     StageInfo record;
-    const std::string stageName = ActiveSceneName();
+    const std::string stageName = engine::SceneManager::ActiveSceneName();
     record.SetIsCleared(true);
     record.SetStageName(stageName);
     const bool extra = IsExtraStage(stageName);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/autoplay/MidnightPointer.h"
 #include "game/midnight/InteractablePanel.h"
 #include "game/midnight/InteractableTextHanger.h"
 #include "game/midnight/InteractableTextShelf.h"
@@ -36,36 +37,27 @@ protected:
         ASSERT_TRUE(Ready());
     }
     bool Ready() {
-        auto shelves = f.Live<InteractableTextShelf>();
-        if (shelves.empty() || shelves[0]->hangerArray().empty())
-            return false;
-        shelf = shelves[0];
-        for (const auto& h : shelf->hangerArray())
-            if (!h->gameObject()->activeInHierarchy())
-                return false;
-        return f.Live<InteractablePanel>().size() == shelf->hangerArray().size();
+        auto shelves = ActiveComponents<InteractableTextShelf>();
+        shelf = shelves.empty() ? nullptr : shelves[0];
+        return shelf && WordsShown(*shelf);
     }
-    InteractablePanel* Word(int index) {
-        for (InteractablePanel* p : f.Live<InteractablePanel>())
-            if (p->Index == index)
-                return p;
-        return nullptr;
-    }
+    // Fixed words too: the accepted group's are looked at after it closed.
+    InteractablePanel* Word(int index) { return WordAtPlace(ActiveComponents<InteractablePanel>(), index); }
     engine::Vector2 Target(int to) {
         if (to == FREE)
-            return {f.OnScreen(*shelf->transform()).x, 1500.0f};
-        return f.OnScreen(*shelf->hangerArray()[static_cast<size_t>(to)]->transform());
+            return {MidnightScreenPoint(*shelf->transform()).x, 1500.0f};
+        return MidnightScreenPoint(*shelf->hangerArray()[static_cast<size_t>(to)]->transform());
     }
     void Play(const std::vector<Move>& moves) {
         bool held = false;
         int heldWord = FREE;
         for (const Move& m : moves) {
             if (!held || heldWord != m.word) {
-                const engine::Vector2 from = f.OnScreen(*Word(m.word)->transform());
+                const engine::Vector2 from = MidnightScreenPoint(*Word(m.word)->transform());
                 f.finger.Press(from);
                 f.finger.MoveTo(from + engine::Vector2{0, 24});
             }
-            const engine::Vector2 start = f.OnScreen(*Word(m.word)->transform());
+            const engine::Vector2 start = MidnightScreenPoint(*Word(m.word)->transform());
             for (int i = 1; i <= 8; ++i)
                 f.finger.MoveTo(engine::Vector2::Lerp(start, Target(m.to), static_cast<float>(i) / 8.0f));
             held = !m.release;
@@ -97,7 +89,7 @@ TEST_P(Hangers, SeatAndReleaseWords) {
     if (GetParam().following != FREE) {
         InteractablePanel& w = *Word(GetParam().following);
         EXPECT_EQ(w.lastHanger(), nullptr);
-        EXPECT_NEAR(f.OnScreen(*w.transform()).y, 1500.0f, 2.0f) << "follows the finger";
+        EXPECT_NEAR(MidnightScreenPoint(*w.transform()).y, 1500.0f, 2.0f) << "follows the finger";
     }
 }
 
@@ -131,10 +123,10 @@ TEST_F(Hangers, AcceptanceHandsBackAfterCloseTimeAndRemovesTheWords) {
     const std::vector<engine::Ref<InteractablePanel>> words{Word(0), Word(1), Word(2)};
     f.Seconds(1.45f);
     EXPECT_EQ(f.Manager().interactableTextCount(), 0);
-    EXPECT_EQ(f.Live<InteractableTextShelf>().size(), 1u);
+    EXPECT_EQ(ActiveComponents<InteractableTextShelf>().size(), 1u);
     f.Seconds(0.2f);
     EXPECT_EQ(f.Manager().interactableTextCount(), 1);
-    EXPECT_TRUE(f.Live<InteractableTextShelf>().empty());
+    EXPECT_TRUE(ActiveComponents<InteractableTextShelf>().empty());
     for (const auto& w : words) EXPECT_TRUE(w) << "words are still fading at 1.7 s";
     f.Seconds(0.35f);
     for (const auto& w : words) EXPECT_FALSE(w) << "words are gone after 2 s";

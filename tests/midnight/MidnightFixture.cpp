@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/render/Camera.h"
-#include "engine/scene/SceneManager.h"
 #include "game/ComponentRegistry.h"
 #include "game/progress/SaveAndLoad.h"
 
@@ -25,10 +23,6 @@ MidnightManager& MidnightFixture::Manager() {
     return *MidnightManager::Find();
 }
 
-engine::Vector2 MidnightFixture::OnScreen(const engine::Transform& t) {
-    return h.Require("Midnight Camera").GetComponent<engine::Camera>()->WorldToScreenPoint(t.position()).xy();
-}
-
 std::vector<StageInfo> MidnightFixture::Records() {
     return SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
 }
@@ -42,11 +36,6 @@ void MidnightFixture::SeedRecords(const std::vector<std::string>& names) {
         list.push_back(info);
     }
     SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
-}
-
-std::string MidnightFixture::ActiveTitle() {
-    engine::Scene* scene = engine::SceneManager::GetActiveScene();
-    return scene ? scene->name : "";
 }
 
 }  // namespace game::testing

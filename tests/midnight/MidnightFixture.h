@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "game/autoplay/AutoplayFinger.h"
 #include "game/midnight/MidnightManager.h"
 #include "game/progress/StageInfo.h"
@@ -12,29 +10,16 @@
 
 namespace game::testing {
 
-// A shipped midnight scene in the headless engine, with a pointer to play it by.
+// A shipped midnight scene in the headless engine, with a pointer to play it by (its moves and aims
+// are the autoplay's, in game/autoplay/MidnightPointer.h).
 class MidnightFixture {
 public:
     MidnightFixture();
     void Load(const std::string& title);
     void Seconds(float seconds);
     MidnightManager& Manager();
-    engine::Vector2 OnScreen(const engine::Transform& t);
     std::vector<StageInfo> Records();
     void SeedRecords(const std::vector<std::string>& names);
-    std::string ActiveTitle();
-
-    template <typename T>
-    std::vector<T*> Live() {
-        std::vector<T*> out;
-        engine::World::Get().ForEachObject([&](engine::GameObject& go) {
-            if (go.activeInHierarchy())
-                if (T* c = go.GetComponent<T>())
-                    out.push_back(c);
-            return true;
-        });
-        return out;
-    }
 
     engine::testing::EngineHarness h;
     AutoplayFinger finger;

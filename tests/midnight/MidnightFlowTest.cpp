@@ -5,8 +5,10 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/autoplay/MidnightAutoplay.h"
+#include "game/autoplay/MidnightPointer.h"
 #include "game/midnight/InteractablePanel.h"
 #include "game/midnight/InteractableTextHanger.h"
 #include "game/midnight/InteractableTextShelf.h"
@@ -34,8 +36,8 @@ void PressKey(engine::KeyCode key, MidnightFixture& f) {
 }
 
 void PlayToNextScene(MidnightFixture& f, const std::string& title) {
-    for (int i = 0; i < 60 * 60 && f.ActiveTitle() == title; ++i) f.h.Step();
-    ASSERT_NE(f.ActiveTitle(), title) << "the scene did not end";
+    for (int i = 0; i < 60 * 60 && engine::SceneManager::ActiveSceneName() == title; ++i) f.h.Step();
+    ASSERT_NE(engine::SceneManager::ActiveSceneName(), title) << "the scene did not end";
 }
 
 // Zoom-in only, next stage locked: no skip button; the rage comes with the sixth phrase; the day
@@ -73,7 +75,7 @@ TEST(MidnightFlow, ZoomInSceneUnlocksTheNextStageAtTheDayPanel) {
                  })->GetIsCleared());
     EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::LATEST_UPDATE_TIME), "stamp");
     PlayToNextScene(f, "StageM04");
-    EXPECT_EQ(f.ActiveTitle(), "StageM05");
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "StageM05");
     EXPECT_FALSE(f.h.log.Contains("Achievement - "));
 }
 
@@ -102,7 +104,7 @@ TEST(MidnightFlow, SkipButtonShowsOnlyWhenTheNextSceneIsUnlocked) {
     EXPECT_FALSE(f.Manager().homeButton->interactable());
     EXPECT_TRUE(f.h.log.Contains("Load Scene (Set Color): StageM05"));
     f.Seconds(3.0f);
-    EXPECT_EQ(f.ActiveTitle(), "StageM05");
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "StageM05");
     EXPECT_EQ(f.Records().size(), 1u);
 }
 
@@ -131,36 +133,24 @@ TEST(MidnightFlow, HomeDialogOkLoadsTheMainSceneOnce) {
 TEST(MidnightFlow, AWrongArrangementCostsTheArrangeAchievement) {
     MidnightFixture f;
     f.Load("StageM03");
-    auto shelfReady = [&] {
-        auto shelves = f.Live<InteractableTextShelf>();
-        if (shelves.empty() || shelves[0]->hangerArray().empty())
-            return false;
-        for (const auto& h : shelves[0]->hangerArray())
-            if (!h->gameObject()->activeInHierarchy())
-                return false;
-        return f.Live<InteractablePanel>().size() == shelves[0]->hangerArray().size();
+    auto shelfReady = [] {
+        auto shelves = ActiveComponents<InteractableTextShelf>();
+        return !shelves.empty() && WordsShown(*shelves[0]);
     };
     for (int i = 0; i < 60 * 40 && !shelfReady(); ++i) f.h.Step();
     ASSERT_TRUE(shelfReady());
-    InteractableTextShelf& shelf = *f.Live<InteractableTextShelf>()[0];
-    auto word = [&](int index) {
-        for (InteractablePanel* p : f.Live<InteractablePanel>())
-            if (p->Index == index)
-                return p;
-        return static_cast<InteractablePanel*>(nullptr);
-    };
+    InteractableTextShelf& shelf = *ActiveComponents<InteractableTextShelf>()[0];
     auto dropAt = [&](int index, engine::Vector2 to) {
-        const engine::Vector2 from = f.OnScreen(*word(index)->transform());
-        f.finger.Drag(from, from + engine::Vector2{0, 24}, to, 10);
+        DragWordTo(f.finger, MidnightScreenPoint(*WordAtPlace(MovableWords(), index)->transform()), to);
     };
     auto drop = [&](int index, int hanger) {
-        dropAt(index, f.OnScreen(*shelf.hangerArray()[hanger]->transform()));
+        dropAt(index, MidnightScreenPoint(*shelf.hangerArray()[hanger]->transform()));
     };
     drop(2, 0);
     drop(1, 1);
     drop(0, 2);  // "waiting keep I": complete and wrong
     EXPECT_FALSE(f.Manager().arrangingSuccess);
-    EXPECT_EQ(f.Live<InteractableTextShelf>().size(), 1u);
+    EXPECT_EQ(ActiveComponents<InteractableTextShelf>().size(), 1u);
     dropAt(2, {540, 1500});  // off the shelf
     drop(0, 0);              // moved from hanger 2 to the freed hanger 0
     EXPECT_TRUE(shelf.hangerArray()[2]->CheckPanelEmpty());

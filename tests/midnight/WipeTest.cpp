@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
+#include "game/autoplay/MidnightPointer.h"
 #include "game/midnight/WipeablePanel.h"
 #include "tests/midnight/MidnightFixture.h"
 
@@ -14,21 +15,9 @@ using testing::MidnightFixture;
 WipeablePanel& FirstPanel(MidnightFixture& f) {
     f.Load("StageM06");
     f.Seconds(0.6f);
-    auto panels = f.Live<WipeablePanel>();
+    auto panels = ActiveComponents<WipeablePanel>();
     EXPECT_EQ(panels.size(), 1u);
     return *panels.at(0);
-}
-
-void Fling(MidnightFixture& f, WipeablePanel& panel) {
-    const engine::Vector2 at = f.OnScreen(*panel.transform());
-    const float w = static_cast<float>(engine::Screen::width);
-    f.finger.Press(at);
-    for (int i = 1; i <= 8; ++i)
-        f.finger.MoveTo(engine::Vector2::Lerp(at, {w * 0.82f, at.y}, static_cast<float>(i) / 8.0f));
-    for (int i = 1; i <= 3; ++i)
-        f.finger.MoveTo(
-            engine::Vector2::Lerp({w * 0.82f, at.y}, {w * 0.08f, at.y}, static_cast<float>(i) / 3.0f));
-    f.finger.Release();
 }
 
 TEST(Wipe, AFastFlickWipesWithARandomPitch) {
@@ -37,7 +26,7 @@ TEST(Wipe, AFastFlickWipesWithARandomPitch) {
     const int before = f.Manager().zoomInTextCount();
     engine::AudioSource& wiped = *panel.wipedASRC();
     const engine::Ref<WipeablePanel> ref = &panel;
-    Fling(f, panel);
+    FlingAcross(f.finger, MidnightScreenPoint(*panel.transform()));
     for (int i = 0; i < 60 && !panel.outOfBounds(); ++i) f.h.Step();
     ASSERT_TRUE(panel.outOfBounds());
     EXPECT_EQ(f.Manager().zoomInTextCount(), before - 1);
@@ -56,7 +45,7 @@ TEST(Wipe, AFastFlickWipesWithARandomPitch) {
 TEST(Wipe, ASlowReleaseSpringsBackAndRests) {
     MidnightFixture f;
     WipeablePanel& panel = FirstPanel(f);
-    const engine::Vector2 at = f.OnScreen(*panel.transform());
+    const engine::Vector2 at = MidnightScreenPoint(*panel.transform());
     f.finger.Press(at);
     for (int i = 1; i <= 10; ++i) f.finger.MoveTo(at + engine::Vector2{6.0f * static_cast<float>(i), 0.0f});
     f.finger.Release();
@@ -72,10 +61,10 @@ TEST(Wipe, ASlowReleaseSpringsBackAndRests) {
     }
     ASSERT_LT(frames, 60 * 30) << "the panel never came to rest";
     EXPECT_FALSE(panel.outOfBounds());
-    EXPECT_NEAR(f.OnScreen(*panel.transform()).x, at.x, 60.0f) << "back near where the grab began";
+    EXPECT_NEAR(MidnightScreenPoint(*panel.transform()).x, at.x, 60.0f) << "back near where the grab began";
     EXPECT_TRUE(f.Manager().wipingSuccess);
-    f.finger.Press(f.OnScreen(*panel.transform()));
-    f.finger.MoveTo(f.OnScreen(*panel.transform()) + engine::Vector2{30, 0});
+    f.finger.Press(MidnightScreenPoint(*panel.transform()));
+    f.finger.MoveTo(MidnightScreenPoint(*panel.transform()) + engine::Vector2{30, 0});
     f.finger.Release();
     EXPECT_FALSE(f.Manager().wipingSuccess);
 }
