@@ -3,6 +3,8 @@
 // in the browser's storage. The page's address may name a first scene: index.html?scene=Stage101.
 #include <emscripten.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -18,6 +20,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ComponentRegistry.h"
+#include "game/menu/StageListRules.h"
+#include "game/progress/SaveAndLoad.h"
+#include "game/progress/StageInfo.h"
 #include "game/ui/LocalServicesUI.h"
 
 namespace {
@@ -84,6 +89,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* qv_debug_state() {
     const auto& starts = engine::BrowserMainLoop::recentFrameStarts();
     for (size_t i = 0; i < starts.size(); ++i) json += (i ? "," : "") + std::to_string(starts[i]);
     json += "]}";
+    return json.c_str();
+}
+
+// The stage records as the game reads them from its store, each with the score line the stage lists
+// show under it once cleared (empty before): [{"stage": "Stage101", "cleared": true, "scoreLine": ...}].
+extern "C" EMSCRIPTEN_KEEPALIVE const char* qv_stage_records() {
+    static std::string json;
+    nlohmann::json list = nlohmann::json::array();
+    for (const game::StageInfo& record :
+         game::SaveAndLoad::LoadDeserializedList<game::StageInfo>(game::SaveAndLoad::STAGE_INFO_LIST_KEY))
+        list.push_back({{"stage", record.GetStageName().value_or("")},
+                        {"cleared", record.GetIsCleared()},
+                        {"scoreLine", record.GetIsCleared() ? game::StageListRules::ScoreLine(record) : ""}});
+    json = list.dump();
     return json.c_str();
 }
 

@@ -44,6 +44,12 @@ function serve() {
 // What the page reports about itself (WebMain's qv_debug_state).
 const state = () => page.evaluate(() => JSON.parse(Module.ccall('qv_debug_state', 'string', [], [])));
 
+// The stage records as the game reads them from its store (WebMain's qv_stage_records).
+const records = () => page.evaluate(() => JSON.parse(Module.ccall('qv_stage_records', 'string', [], [])));
+
+// Until every write to the store has been copied to the browser's storage.
+const saved = () => page.waitForFunction(() => !Module.qvSaving && !Module.qvSaveQueued && Module.qvSaves > 0);
+
 async function waitFor(what, predicate, ms = 20000) {
   const end = Date.now() + ms;
   for (;;) {
@@ -225,6 +231,12 @@ test('a waiting page runs at its frame rate and presents nothing', async () => {
 });
 
 test('what the game stores survives a reload', async () => {
+  // The record of the solve above, with the score line the day's stage list shows under it.
+  await saved();
+  const stage101 = async () => (await records()).find(r => r.stage === 'Stage101');
+  const solved = await stage101();
+  assert.ok(solved?.cleared, `no cleared Stage101 record: ${JSON.stringify(await records())}`);
+  assert.match(solved.scoreLine, /^\u2514 \d+m \d+s, \d+\/\d+$/);
   // The engine check scene counts launches in the preference store: one more after each reload.
   const runs = async () => {
     const line = await waitForLog(/^Engine check run \d+$/);
@@ -233,10 +245,11 @@ test('what the game stores survives a reload', async () => {
   logLines.length = 0;
   await open('?scene=Engine%20Check');
   const first = await runs();
-  await page.waitForFunction(() => !Module.qvSaving && !Module.qvSaveQueued && Module.qvSaves > 0);
+  await saved();
   logLines.length = 0;
   await open('?scene=Engine%20Check');
   assert.equal(await runs(), first + 1);
+  assert.deepEqual(await stage101(), solved, 'the stage record changed over the reloads');
 });
 
 test('the back button stays in the game, as its back key', async () => {
