@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "game/menu/ContentSelectionButton.h"
 #include "game/menu/GuidePanel.h"
@@ -86,6 +88,30 @@ TEST_F(MenuNavigation, TheBackKeyGoesBackOneLevelAndAsksBeforeQuitting) {
     Back();
     Tap("Quit Button");
     EXPECT_TRUE(engine::Application::quitRequested);
+}
+
+// The logo brings its cube in through its animation and takes it along when a main button closes
+// the main panel; after the ending the cube wears the all-clear colour.
+TEST_F(MenuNavigation, TheLogoCubeComesAndGoesWithTheMainPanel) {
+    Prefs::SetInt(SaveAndLoad::ENDING_PLAYED, 1);
+    Open();
+    engine::GameObject* cube = Shown("Logo Cube");
+    ASSERT_NE(cube, nullptr) << "the cube shows once the logo has appeared";
+    EXPECT_FLOAT_EQ(cube->transform()->localScale().x, 100.0f) << "grown to its full size";
+    const engine::Color colour = cube->GetComponent<engine::SpriteRenderer>()->color();
+    EXPECT_FLOAT_EQ(colour.r, 0.55f);
+    EXPECT_FLOAT_EQ(colour.b, 1.0f);
+
+    Tap("Settings Button");
+    Watch(10);
+    EXPECT_EQ(cube->GetComponent<engine::Animator>()->currentStateName(), "Close");
+    Watch(PANEL_FRAMES);
+    EXPECT_EQ(Shown("Logo Cube"), nullptr);
+
+    Back();
+    Watch(PANEL_FRAMES);
+    ASSERT_NE(Shown("Logo Cube"), nullptr) << "back on the main panel the cube comes again";
+    EXPECT_FLOAT_EQ(cube->transform()->localScale().x, 100.0f);
 }
 
 TEST_F(MenuNavigation, TheRateInvitationComesOnceAfterTheStoryAndOpensNothing) {

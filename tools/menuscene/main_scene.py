@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes content/Scenes/Main Scene.json and the menu's animator controllers.
+"""Writes content/Scenes/Main Scene.json, the menu's animator controllers and its logo cube picture.
 
 The main menu has a few hundred objects that follow a handful of patterns (a labelled button, a
 stage entry, a score button); this script is where its layout is authored. Run it from the
@@ -7,6 +7,8 @@ repository root after changing the layout:  python3 tools/menuscene/main_scene.p
 """
 import json
 import os
+
+import logo_cube
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CANVAS = "Menu Canvas"
@@ -20,6 +22,9 @@ ACCENT = [0.98, 0.82, 0.27, 1]
 PANEL = [0.11, 0.12, 0.16, 0.96]
 BUTTON = [0.17, 0.19, 0.25, 1]
 DARK = [0.05, 0.05, 0.07, 1]
+# A sprite measures 100 texture pixels a unit, a canvas unit is one scene unit: this scale draws the
+# logo cube's picture one texture pixel to a canvas unit.
+CUBE_SCALE = 100
 
 texts = []  # every menu text filled from the tables, in scene order
 
@@ -94,12 +99,19 @@ def main_panel():
                                         raycast=False, active=False))
     buttons[1]["children"].append(image("Play News", rect((1, 1), size=(34, 34), pos=(-24, -24)), ACCENT,
                                         raycast=False, active=False))
-    logo = node("Logo", rect((0.5, 1), size=(900, 420), pos=(0, -420)),
-                [menu_anim(), {"type": "Logo", "logoCube": p + "/Logo/Logo Cube"}],
-                [image("Logo Cube", rect((0.5, 1), size=(120, 120), pos=(0, -60)), ACCENT, raycast=False),
-                 label(p + "/Logo", "MAIN_TITLE", rect((0.5, 0.5), size=(900, 160), pos=(0, 0)), 120, INK,
+    # The cube is a sprite (its all-clear colour is a sprite colour), drawn under the canvas, which
+    # therefore has no background picture of its own: the UI camera's clear colour is the background.
+    cube = node("Logo Cube", rect((0.5, 1), size=(256, 256), pos=(0, -140)),
+                [{"type": "SpriteRenderer", "sprite": "Textures/Logo Cube", "color": ACCENT},
+                 {"type": "Animator", "runtimeAnimatorController": "Animations/Logo Cube"}])
+    cube["rectTransform"]["scale"] = [CUBE_SCALE, CUBE_SCALE, 1]
+    logo = node("Logo", rect((0.5, 1), size=(900, 560), pos=(0, -470)),
+                [{"type": "Animator", "runtimeAnimatorController": "Animations/Logo"},
+                 {"type": "Logo", "logoCube": p + "/Logo/Logo Cube"}],
+                [cube,
+                 label(p + "/Logo", "MAIN_TITLE", rect((0.5, 0.5), size=(900, 160), pos=(0, -60)), 120, INK,
                        style="BOLD"),
-                 label(p + "/Logo", "MAIN_SUBTITLE", rect((0.5, 0.5), size=(900, 70), pos=(0, -110)), 40, DIM)])
+                 label(p + "/Logo", "MAIN_SUBTITLE", rect((0.5, 0.5), size=(900, 70), pos=(0, -170)), 40, DIM)])
     achv = plain_button(p, "Achievement Button", "MAIN_ACHV_BTN", rect((0.5, 0), size=(420, 100), pos=(-230, 220)),
                         MM, "OnAchvButtonClicked", extra=[menu_anim()])
     lang = plain_button(p, "Language Button", "MAIN_LANG_BTN", rect((0.5, 0), size=(420, 100), pos=(230, 220)),
@@ -479,8 +491,7 @@ def language_panel():
 def canvas():
     overlay = image("Close Overlay Panel", full(), [0, 0, 0, 0.55], extra=[{"type": "CloseOverlayPanel", "mm": MM}],
                     active=False)
-    kids = [image("Background", full(), [0.04, 0.045, 0.06, 1], raycast=False),
-            image("Accent Line", rect((0, 1), (1, 1), (0, 8), (0, -40)), ACCENT, raycast=False),
+    kids = [image("Accent Line", rect((0, 1), (1, 1), (0, 8), (0, -40)), ACCENT, raycast=False),
             main_panel(), play_panel(), leaderboard_panel(), howto_panel(), settings_panel(), overlay,
             dialog("Close Panel", "QUIT_TITLE", None, ("Quit Button", "QUIT_OK_BTN", "OnCloseButtonClicked"),
                    ("Stay Button", "QUIT_CANCEL_BTN", "CloseQuitDialog")),
@@ -573,6 +584,27 @@ def menu_item_controller():
             "anyState": [{"to": t, "conditions": [t]} for t in triggers]}
 
 
+def logo_controller():
+    """The logo appears as a menu item does and brings its cube in; closing takes the cube along."""
+    clip = scale_clip(0.12, [[0, 0.85], [0.12, 1]])
+    clip["events"] = [{"time": 0.12, "function": "ActiateLogoCube"}]
+    close = scale_clip(0.2, [[0, 1], [0.2, 0]])
+    close["events"] = [{"time": 0, "function": "CloseLogoCube"}]
+    return {"kind": "animator", "parameters": [{"name": "Close", "type": "trigger"}], "defaultState": "Idle",
+            "states": [{"name": "Idle", "clip": clip}, {"name": "Close", "clip": close}],
+            "anyState": [{"to": "Close", "conditions": ["Close"]}]}
+
+
+def logo_cube_controller():
+    """The cube grows in with a quarter turn, and shrinks away on "Close"."""
+    s = CUBE_SCALE
+    grow = scale_clip(0.45, [[0, 0], [0.3, s * 1.08], [0.45, s]])
+    grow["curves"].append({"path": "", "property": "localEulerAngles.z", "keys": [[0, -90], [0.3, 0]]})
+    return {"kind": "animator", "parameters": [{"name": "Close", "type": "trigger"}], "defaultState": "Open",
+            "states": [{"name": "Open", "clip": grow}, {"name": "Close", "clip": scale_clip(0.2, [[0, s], [0.2, 0]])}],
+            "anyState": [{"to": "Close", "conditions": ["Close"]}]}
+
+
 def faces_controller(faces):
     states = []
     for trigger, shown in faces:
@@ -612,6 +644,9 @@ def write(path, data):
 if __name__ == "__main__":
     write("content/Scenes/Main Scene.json", scene())
     write("content/Animations/Menu Item.json", menu_item_controller())
+    write("content/Animations/Logo.json", logo_controller())
+    write("content/Animations/Logo Cube.json", logo_cube_controller())
+    logo_cube.write_png(os.path.join(ROOT, "content", "Textures", "Logo Cube.png"))
     write("content/Animations/Leaderboard Faces.json",
           faces_controller([("Scoreboard", "Scoreboard Face"), ("Leaderboard", "Leaderboard Face")]))
     write("content/Animations/HowTo Faces.json",
