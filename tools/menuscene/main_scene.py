@@ -12,6 +12,8 @@ import logo_cube
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CANVAS = "Menu Canvas"
+# The dialogs draw over the camera's picture, so that the blur behind an open dialog leaves it sharp.
+DIALOGS = "Dialog Canvas"
 
 STORY_DAYS = [6, 5, 5, 5, 5, 6, 5, 7]  # entries per story day
 EXTRA_PAGES = [7, 7]
@@ -191,7 +193,8 @@ def stage_list(p, name, pages, day_key):
                                            node("Score", rect((0, 0), size=(800, 56), pos=(470, 36)),
                                                 [{"type": "Text", "fontSize": 34, "alignment": "MIDDLE_LEFT",
                                                   "color": ACCENT, "raycastTarget": False}], active=False)]))
-        page_nodes.append(node("Page %d" % (pi + 1), rect((0, 0), (1, 1), (0, -380), (0, -190)),
+        # Just below the day strip, so that a page of seven ends above the list's back button.
+        page_nodes.append(node("Page %d" % (pi + 1), rect((0, 0), (1, 1), (0, -180), (0, -90)),
                                [{"type": "StageSelectionPanel", "stageList": [pp + "/Entry %d" % (e + 1)
                                                                               for e in range(count)]}],
                                entries, active=False))
@@ -457,7 +460,7 @@ def settings_panel():
 
 # --- dialogs --------------------------------------------------------------------------------------
 def dialog(name, title_key, body_key, ok, cancel, y=0):
-    p = CANVAS + "/" + name
+    p = DIALOGS + "/" + name
     kids = [label(p, title_key, rect((0.5, 1), size=(820, 110), pos=(0, -90)), 54, INK, style="BOLD")]
     if body_key:
         kids.append(label(p, body_key, rect((0.5, 0.5), size=(820, 160), pos=(0, 10)), 40, INK))
@@ -469,7 +472,7 @@ def dialog(name, title_key, body_key, ok, cancel, y=0):
 
 
 def language_panel():
-    p = CANVAS + "/Language Panel"
+    p = DIALOGS + "/Language Panel"
     buttons = []
     for i, (code, shown) in enumerate((("ENG", "English"), ("KOR", "한국어"))):
         b = p + "/" + code + " Button"
@@ -488,21 +491,30 @@ def language_panel():
                                  style="BOLD")] + buttons, active=False)
 
 
+SCALER = {"type": "CanvasScaler", "uiScaleMode": "SCALE_WITH_SCREEN_SIZE", "referenceResolution": [1080, 1920],
+          "matchWidthOrHeight": 0}
+
+
 def canvas():
+    kids = [image("Accent Line", rect((0, 1), (1, 1), (0, 8), (0, -40)), ACCENT, raycast=False),
+            main_panel(), play_panel(), leaderboard_panel(), howto_panel(), settings_panel()]
+    return {"name": CANVAS, "layer": "UI", "rectTransform": {},
+            "components": [{"type": "Canvas", "renderMode": "SCREEN_SPACE_CAMERA", "worldCamera": "UI Camera",
+                            "planeDistance": 10, "sortingOrder": 0}, SCALER],
+            "children": kids}
+
+
+def dialog_canvas():
     overlay = image("Close Overlay Panel", full(), [0, 0, 0, 0.55], extra=[{"type": "CloseOverlayPanel", "mm": MM}],
                     active=False)
-    kids = [image("Accent Line", rect((0, 1), (1, 1), (0, 8), (0, -40)), ACCENT, raycast=False),
-            main_panel(), play_panel(), leaderboard_panel(), howto_panel(), settings_panel(), overlay,
+    kids = [overlay,
             dialog("Close Panel", "QUIT_TITLE", None, ("Quit Button", "QUIT_OK_BTN", "OnCloseButtonClicked"),
                    ("Stay Button", "QUIT_CANCEL_BTN", "CloseQuitDialog")),
             dialog("Rate Panel", "RATE_TITLE", "RATE_BODY", ("Rate Button", "RATE_OK_BTN", "OnRateOkButtonClicked"),
                    ("Later Button", "RATE_LATER_BTN", "CloseRateDialog")),
             language_panel()]
-    return {"name": CANVAS, "layer": "UI", "rectTransform": {},
-            "components": [{"type": "Canvas", "renderMode": "SCREEN_SPACE_CAMERA", "worldCamera": "UI Camera",
-                            "planeDistance": 10, "sortingOrder": 0},
-                           {"type": "CanvasScaler", "uiScaleMode": "SCALE_WITH_SCREEN_SIZE",
-                            "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0}],
+    return {"name": DIALOGS, "layer": "UI", "rectTransform": {},
+            "components": [{"type": "Canvas", "renderMode": "SCREEN_SPACE_OVERLAY", "sortingOrder": 30}, SCALER],
             "children": kids}
 
 
@@ -536,17 +548,18 @@ def scene():
         sound("UI Selection ASRC", "Sounds/Retro UI Sounds/Accept/ui_accept_2"),
         sound("UI Done ASRC", "Sounds/Retro UI Sounds/Done/ui_done"),
         c,
+        dialog_canvas(),
         {"name": "UI Text Manager",
          "components": [{"type": "UITextManager", "storeUITextTarget": "SUB", "basicUITextList": [],
                          "subUITextList": [{"target": t} for t in texts],
                          "subUITextFileName": "Main_Scene_UI_Text"}]},
         {"name": MM,
          "components": [{"type": "MainMenuManager", "glitchIntensity": 0.45, "glitchActiveTime": 0.15,
-                         "glitchWaitTime": 9, "languagePanel": CANVAS + "/Language Panel",
+                         "glitchWaitTime": 9, "languagePanel": DIALOGS + "/Language Panel",
                          "UITM": "UI Text Manager", "UIPositiveASRC": "UI Positive ASRC",
                          "UINegativeASRC": "UI Negative ASRC", "UISelectionASRC": "UI Selection ASRC",
-                         "closePanel": CANVAS + "/Close Panel", "closeOverlayPanel": CANVAS + "/Close Overlay Panel",
-                         "ratePanel": CANVAS + "/Rate Panel",
+                         "closePanel": DIALOGS + "/Close Panel", "closeOverlayPanel": DIALOGS + "/Close Overlay Panel",
+                         "ratePanel": DIALOGS + "/Rate Panel",
                          "lboardMainButton": CANVAS + "/Leaderboard Panel/Back Button",
                          "playMainButton": CANVAS + "/Play Panel/Main Button",
                          "howToMainButton": CANVAS + "/HowTo Panel/Main Button",
