@@ -294,7 +294,8 @@ def leaderboard_panel():
     boards = []
     for b, key in (("FP", "LBOARD_FP_BTN"), ("BP", "LBOARD_BP_BTN")):
         bp = lf + "/" + b + " Panel"
-        boards.append(node(b + " Panel", rect((0, 0), (1, 1), (-80, -640), (0, -40)), [],
+        # Between the tabs and the scoreboard button, the player's own row clear of the button.
+        boards.append(node(b + " Panel", rect((0, 0), (1, 1), (-80, -640), (0, 60)), [],
                            [image("Rows", rect((0, 0), (1, 1), (0, -260), (0, 130)), [0, 0, 0, 0.2], raycast=False,
                                   children=[node("Content", rect((0.5, 1), size=(900, 0), pivot=(0.5, 1)), [])]),
                             node("My Panel", rect((0, 0), (1, 0), (0, 200), (0, 100)),
@@ -324,11 +325,17 @@ def leaderboard_panel():
                       b + "MyUsedItem": bp + "/My Panel/My Used Items",
                       b + "MyClearTime": bp + "/My Panel/My Clear Time", b + "MyInnerPanel": bp + "/My Panel",
                       b + "WarningText": bp + "/LBOARD_NO_SCORE"})
-    lface = node("Leaderboard Face", full(), [inner],
-                 [plain_button(lf, "FP Button", "LBOARD_FP_BTN", rect((0.5, 1), size=(420, 100), pos=(-220, -150)),
-                               lf, "OnModeButtonClicked(0)", ACCENT),
-                  plain_button(lf, "BP Button", "LBOARD_BP_BTN", rect((0.5, 1), size=(420, 100), pos=(220, -150)),
-                               lf, "OnModeButtonClicked(1)", [0, 0, 0, 0])] + boards +
+    tabs = [plain_button(lf, "FP Button", "LBOARD_FP_BTN", rect((0.5, 1), size=(420, 100), pos=(-220, -150)),
+                         lf, "OnModeButtonClicked(0)", ACCENT),
+            plain_button(lf, "BP Button", "LBOARD_BP_BTN", rect((0.5, 1), size=(420, 100), pos=(220, -150)),
+                         lf, "OnModeButtonClicked(1)", [0, 0, 0, 0])]
+    # The board shown is the tab that cannot be pressed: it keeps its selected colours untinted, and
+    # the first-play board starts shown.
+    for tab in tabs:
+        tab["components"][1]["colors"] = {"disabledColor": [1, 1, 1, 1]}
+    tabs[0]["components"][1]["interactable"] = False
+    tabs[0]["children"][0]["components"][0]["color"] = DARK
+    lface = node("Leaderboard Face", full(), [inner], tabs + boards +
                  [image("Scoreboard Button", rect((0.5, 0), size=(420, 110), pos=(0, 290)), BUTTON,
                         extra=[{"type": "ScoreboardButton", "image": lf + "/Scoreboard Button/Underline",
                                 "text": lf + "/Scoreboard Button/SBOARD_BTN", "idleColor": INK,
@@ -643,8 +650,8 @@ def rank_row_prefab():
                  {"type": "PlayerRankPanel", "rank": p + "/Rank", "userName": p + "/User Name",
                   "clearTime": p + "/Clear Time", "usedItemNum": p + "/Used Items",
                   "unusualDataText": p + "/UNUSUAL_DATA", "darkTextColor": DIM}],
-                [cell("Rank", 60, 100, "MIDDLE_CENTER", ACCENT), cell("User Name", 290, 340, "MIDDLE_LEFT"),
-                 cell("Used Items", 580, 220, "MIDDLE_CENTER"), cell("Clear Time", 790, 200, "MIDDLE_RIGHT"), unusual])
+                [cell("Rank", 55, 90, "MIDDLE_CENTER", ACCENT), cell("User Name", 265, 310, "MIDDLE_LEFT"),
+                 cell("Used Items", 525, 190, "MIDDLE_CENTER"), cell("Clear Time", 760, 260, "MIDDLE_RIGHT"), unusual])
     return {"kind": "prefab", "root": root}
 
 
