@@ -22,6 +22,7 @@ INK = [0.93, 0.94, 0.96, 1]
 DIM = [0.42, 0.44, 0.5, 1]
 ACCENT = [0.98, 0.82, 0.27, 1]
 PANEL = [0.11, 0.12, 0.16, 0.96]
+DIALOG = PANEL[:3] + [1]  # opaque: the blurred menu must not show through a dialog
 BUTTON = [0.17, 0.19, 0.25, 1]
 DARK = [0.05, 0.05, 0.07, 1]
 # A sprite measures 100 texture pixels a unit, a canvas unit is one scene unit: this scale draws the
@@ -470,12 +471,13 @@ def dialog(name, title_key, body_key, ok, cancel, y=0):
     p = DIALOGS + "/" + name
     kids = [label(p, title_key, rect((0.5, 1), size=(820, 110), pos=(0, -90)), 54, INK, style="BOLD")]
     if body_key:
-        kids.append(label(p, body_key, rect((0.5, 0.5), size=(820, 160), pos=(0, 10)), 40, INK))
+        kids.append(label(p, body_key, rect((0.5, 0.5), size=(820, 160), pos=(0, 10)), 38, INK))
     kids.append(plain_button(p, ok[0], ok[1], rect((0.5, 0), size=(360, 110), pos=(-200, 90)), MM, ok[2], ACCENT))
     kids.append(plain_button(p, cancel[0], cancel[1], rect((0.5, 0), size=(360, 110), pos=(200, 90)), MM, cancel[2]))
     for b in kids[-2:]:
         b["children"][0]["components"][0]["color"] = DARK if b is kids[-2] else INK
-    return image(name, rect((0.5, 0.5), size=(900, 520), pos=(0, y)), PANEL, children=kids, active=False)
+    height = 520 if body_key else 400
+    return image(name, rect((0.5, 0.5), size=(900, height), pos=(0, y)), DIALOG, children=kids, active=False)
 
 
 def language_panel():
@@ -492,7 +494,7 @@ def language_panel():
                              node("Name", full(), [{"type": "Text", "text": shown, "fontSize": 48,
                                                     "alignment": "MIDDLE_CENTER", "color": INK,
                                                     "raycastTarget": False}])]))
-    return image("Language Panel", rect((0.5, 0.5), size=(900, 560)), PANEL,
+    return image("Language Panel", rect((0.5, 0.5), size=(900, 560)), DIALOG,
                  extra=[{"type": "LanguagePanel", "languageButtonList": [p + "/ENG Button", p + "/KOR Button"]}],
                  children=[label(p, "LANGUAGE_TITLE", rect((0.5, 1), size=(820, 110), pos=(0, -80)), 54, INK,
                                  style="BOLD")] + buttons, active=False)
