@@ -8,12 +8,8 @@
 namespace game {
 
 void MainMenuPanel::FindMenuObjects() {
-    if (!mainMenuManager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
-            mainMenuManager = go->GetComponent<MainMenuManager>();
-    if (!mainPanel)
-        if (auto* go = engine::GameObject::Find("Main Panel"))
-            mainPanel = go->GetComponent<MainPanel>();
+    menu::FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
+    menu::FindIfUnset(mainPanel, "Main Panel");
 }
 
 engine::Coroutine MainMenuPanel::CloseRowAndReturn(std::vector<RowButton> row, float gap, float hold) {
