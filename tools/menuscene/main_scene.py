@@ -156,7 +156,9 @@ def stage_list(p, name, pages, day_key):
     day_buttons = []
     for d in range(len(pages)):
         b = content + "/Day Button %d" % (d + 1)
-        day_buttons.append(node("Day Button %d" % (d + 1), rect((0, 0.5), size=(220, 100), pos=(130 + d * 240, 0)),
+        # The strip scrolls the chosen day to where the first day starts: the middle, between its
+        # neighbours.
+        day_buttons.append(node("Day Button %d" % (d + 1), rect((0, 0.5), size=(220, 100), pos=(540 + d * 240, 0)),
                                 [{"type": "Image", "color": [0, 0, 0, 0]},
                                  {"type": "Button", "onClick": []},
                                  {"type": "DaySelectionButton", "bg": b + "/Selected", "text": b + "/" + day_key(d),
@@ -169,7 +171,7 @@ def stage_list(p, name, pages, day_key):
                             [{"type": "Image", "color": [0, 0, 0, 0.25]},
                              {"type": "DayScrollView", "content": content}],
                             [node("Viewport", full(), [],
-                                  [node("Content", rect((0, 0.5), size=(240 * len(pages) + 40, 100), pos=(0, 0),
+                                  [node("Content", rect((0, 0.5), size=(240 * len(pages) + 860, 100), pos=(0, 0),
                                                         pivot=(0, 0.5)), [], day_buttons)])])])
     page_nodes = []
     for pi, count in enumerate(pages):
