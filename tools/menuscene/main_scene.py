@@ -80,10 +80,10 @@ def text_button(parent, name, key, r, comps, color=BUTTON, size=46, active=True,
                  children=[label(path, key, full(), size, text_color)], active=active)
 
 
-def plain_button(parent, name, key, r, target, method, color=BUTTON, active=True, size=44, extra=()):
+def plain_button(parent, name, key, r, target, method, color=BUTTON, active=True, size=44, extra=(), text_color=INK):
     path = parent + "/" + name
     comps = [{"type": "Button", "onClick": [{"target": target, "method": method}] if method else []}] + list(extra)
-    return image(name, r, color, extra=comps, children=[label(path, key, full(), size)], active=active)
+    return image(name, r, color, extra=comps, children=[label(path, key, full(), size, text_color)], active=active)
 
 
 MM = "Main Menu Manager"
@@ -329,7 +329,7 @@ def leaderboard_panel():
                       b + "MyClearTime": bp + "/My Panel/My Clear Time", b + "MyInnerPanel": bp + "/My Panel",
                       b + "WarningText": bp + "/LBOARD_NO_SCORE"})
     tabs = [plain_button(lf, "FP Button", "LBOARD_FP_BTN", rect((0.5, 1), size=(420, 100), pos=(-220, -150)),
-                         lf, "OnModeButtonClicked(0)", ACCENT),
+                         lf, "OnModeButtonClicked(0)", ACCENT, text_color=DARK),
             plain_button(lf, "BP Button", "LBOARD_BP_BTN", rect((0.5, 1), size=(420, 100), pos=(220, -150)),
                          lf, "OnModeButtonClicked(1)", [0, 0, 0, 0])]
     # The board shown is the tab that cannot be pressed: it keeps its selected colours untinted, and
@@ -337,7 +337,6 @@ def leaderboard_panel():
     for tab in tabs:
         tab["components"][1]["colors"] = {"disabledColor": [1, 1, 1, 1]}
     tabs[0]["components"][1]["interactable"] = False
-    tabs[0]["children"][0]["components"][0]["color"] = DARK
     lface = node("Leaderboard Face", full(), [inner], tabs + boards +
                  [image("Scoreboard Button", rect((0.5, 0), size=(420, 110), pos=(0, 290)), BUTTON,
                         extra=[{"type": "ScoreboardButton", "image": lf + "/Scoreboard Button/Underline",
@@ -386,7 +385,7 @@ def howto_panel():
         plain_button(gp, "Prev Button", "HOWTO_PREV_BTN", rect((0.5, 0), size=(300, 110), pos=(-330, 330)), None, None),
         plain_button(gp, "Next Button", "HOWTO_NEXT_BTN", rect((0.5, 0), size=(300, 110), pos=(330, 330)), None, None),
         plain_button(gp, "Done Button", "HOWTO_DONE_BTN", rect((0.5, 0), size=(300, 110), pos=(330, 330)), None, None,
-                     ACCENT),
+                     ACCENT, text_color=DARK),
         plain_button(gp, "Guide Back Button", "HOWTO_GUIDE_BACK_BTN", rect((0.5, 0), size=(300, 110), pos=(0, 330)),
                      None, None)]
     back = text_button(p, "Main Button", "HOWTO_BACK_BTN", rect((0.5, 0), size=(420, 110), pos=(0, 130)),
@@ -474,10 +473,9 @@ def dialog(name, title_key, body_key, ok, cancel, y=0):
     kids = [label(p, title_key, rect((0.5, 1), size=(820, 110), pos=(0, -90)), 54, INK, style="BOLD")]
     if body_key:
         kids.append(label(p, body_key, rect((0.5, 0.5), size=(820, 160), pos=(0, 10)), 38, INK))
-    kids.append(plain_button(p, ok[0], ok[1], rect((0.5, 0), size=(360, 110), pos=(-200, 90)), MM, ok[2], ACCENT))
+    kids.append(plain_button(p, ok[0], ok[1], rect((0.5, 0), size=(360, 110), pos=(-200, 90)), MM, ok[2], ACCENT,
+                             text_color=DARK))
     kids.append(plain_button(p, cancel[0], cancel[1], rect((0.5, 0), size=(360, 110), pos=(200, 90)), MM, cancel[2]))
-    for b in kids[-2:]:
-        b["children"][0]["components"][0]["color"] = DARK if b is kids[-2] else INK
     height = 520 if body_key else 400
     return image(name, rect((0.5, 0.5), size=(900, height), pos=(0, y)), DIALOG, children=kids, active=False)
 
