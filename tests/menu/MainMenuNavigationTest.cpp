@@ -9,10 +9,13 @@
 #include "game/menu/InnerLeaderboardPanel.h"
 #include "game/menu/LoginButton.h"
 #include "game/menu/MainMenuManager.h"
+#include "game/menu/MainPanelButton.h"
 #include "game/menu/OPTButton.h"
+#include "game/menu/PlayPanel.h"
 #include "game/menu/SFXButton.h"
 #include "game/menu/StageScoreButton.h"
 #include "game/menu/StageSelectionList.h"
+#include "game/menu/StageSelectionPanel.h"
 #include "game/menu/StageStatus.h"
 #include "tests/menu/MenuFixture.h"
 
@@ -185,6 +188,23 @@ TEST_F(MenuNavigation, SwipesTurnPagesAndTapsOpenStages) {
     finger().Tap(ScreenPointOfRectCentre(*first->transform()));
     Watch(120);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name, "Stage101");
+}
+
+// The longest pages (the last day, the extra pages: seven stages) end above the lists' back button,
+// which is shown with every page.
+TEST_F(MenuNavigation, EveryStagePageEndsAboveTheListBackButton) {
+    Open();
+    OpenStoryList();
+    auto& play = *h.Require("Play Panel").GetComponent<PlayPanel>();
+    const float buttonTop = play.backButton->gameObject()->rectTransform()->GetWorldCorners()[1].y;
+    for (StageSelectionList* list : play.stageSelListList) {
+        for (int page = 0; page < list->PageCount(); ++page) {
+            for (StageStatus* entry : list->stageSelectionPanelList[static_cast<size_t>(page)]->stageList) {
+                EXPECT_GT(entry->gameObject()->rectTransform()->GetWorldCorners()[0].y, buttonTop)
+                    << list->gameObject()->name << ", page " << page + 1 << ": " << entry->gameObject()->name;
+            }
+        }
+    }
 }
 
 TEST_F(MenuNavigation, TheExtraContentWaitsForTheStory) {
