@@ -7,7 +7,7 @@
 set -euo pipefail
 
 build=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev libsqlite3-dev libstb-dev
-       libsdl2-dev libasound2-dev libfontconfig-dev fonts-nanum libfreetype-dev libgl-dev)
+       libsdl2-dev libasound2-dev libfontconfig-dev fonts-nanum fonts-dejavu-core libfreetype-dev libgl-dev)
 # The web's libraries are built from Debian's sources (dpkg-dev unpacks them) by scripts/web-deps.sh.
 web=(emscripten dpkg-dev python3-fonttools)
 test=(clang-format python3 googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libgl1-mesa-dri

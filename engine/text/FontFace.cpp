@@ -17,7 +17,7 @@ float FromFixed(FT_Pos v) {
 }
 }  // namespace
 
-FontFace::FontFace(const std::filesystem::path& file) {
+FontFace::FontFace(const std::filesystem::path& file, bool snapToRows) : snapToRows_(snapToRows) {
     FT_Library lib = nullptr;
     if (FT_Init_FreeType(&lib) != 0)
         throw std::runtime_error("Text: FreeType does not start");
@@ -56,7 +56,8 @@ GlyphBitmap FontFace::Rasterize(char32_t codepoint, int pixelSize, bool embolden
     SetSize(pixelSize);
     FT_Face face = Face(face_);
     GlyphBitmap out;
-    if (FT_Load_Char(face, codepoint, FT_LOAD_NO_BITMAP) != 0)
+    const FT_Int32 hinting = snapToRows_ ? FT_LOAD_TARGET_LIGHT : FT_LOAD_DEFAULT;
+    if (FT_Load_Char(face, codepoint, FT_LOAD_NO_BITMAP | hinting) != 0)
         return out;
     FT_GlyphSlot slot = face->glyph;
     out.advance = FromFixed(slot->advance.x);

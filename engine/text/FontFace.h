@@ -26,7 +26,9 @@ struct FontMetrics {
 // outline, italic by slanting it.
 class FontFace {
 public:
-    explicit FontFace(const std::filesystem::path& file);
+    // `snapToRows`: FreeType's light hinter lines horizontal strokes up with pixel rows, for a face
+    // whose own hints leave thin strokes straddling two rows at small sizes.
+    explicit FontFace(const std::filesystem::path& file, bool snapToRows = false);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -41,6 +43,7 @@ private:
     void* library_ = nullptr;  // FT_Library
     void* face_ = nullptr;     // FT_Face
     int size_ = 0;
+    bool snapToRows_ = false;
 };
 
 }  // namespace engine

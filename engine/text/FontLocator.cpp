@@ -8,10 +8,13 @@ namespace engine {
 
 namespace {
 constexpr FcChar32 HANGUL_GA = 0xAC00;
+constexpr FcChar32 BOX_UP_AND_RIGHT = 0x2514;
 
 struct Match {
     std::filesystem::path file;
+    std::string family;
     bool hasHangul = false;
+    bool hasBoxDrawing = false;
 };
 
 Match MatchPattern(const std::string& pattern, bool bold) {
@@ -28,9 +31,13 @@ Match MatchPattern(const std::string& pattern, bool bold) {
         FcChar8* file = nullptr;
         if (FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch)
             result.file = reinterpret_cast<char*>(file);
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(found, FC_FAMILY, 0, &family) == FcResultMatch)
+            result.family = reinterpret_cast<char*>(family);
         FcCharSet* chars = nullptr;
         if (FcPatternGetCharSet(found, FC_CHARSET, 0, &chars) == FcResultMatch) {
             result.hasHangul = FcCharSetHasChar(chars, HANGUL_GA) != 0;
+            result.hasBoxDrawing = FcCharSetHasChar(chars, BOX_UP_AND_RIGHT) != 0;
         }
         FcPatternDestroy(found);
     }
@@ -54,6 +61,18 @@ std::filesystem::path FontLocator::Find(const std::string& family, bool bold) {
     }
     Log("Text: no font with Korean glyphs found; Korean text will show boxes (install fonts-nanum)");
     return m.file;
+}
+
+std::filesystem::path FontLocator::FindLines() {
+    if (!FcInit())
+        return {};
+    // fontconfig answers every request with some font: only the family itself will do.
+    Match m = MatchPattern(LINES_FAMILY, false);
+    if (m.family == LINES_FAMILY && m.hasBoxDrawing)
+        return m.file;
+    Log(std::string("Text: no ") + LINES_FAMILY +
+        " font; box-drawing lines come out thin (install fonts-dejavu-core)");
+    return {};
 }
 
 }  // namespace engine

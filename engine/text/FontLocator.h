@@ -10,10 +10,15 @@ namespace engine {
 class FontLocator {
 public:
     static constexpr const char* DEFAULT_FAMILY = "NanumGothic";
+    // Draws the box-drawing characters (a score line's corner) with strokes as heavy as letters,
+    // where the Korean families draw them as hairlines that vanish at small sizes.
+    static constexpr const char* LINES_FAMILY = "DejaVu Sans";
 
     // The file for `family` (DEFAULT_FAMILY when empty) in the regular or bold weight; empty when
     // fontconfig knows no font at all.
     static std::filesystem::path Find(const std::string& family, bool bold);
+    // The LINES_FAMILY file when it is there with its box-drawing characters; empty otherwise.
+    static std::filesystem::path FindLines();
 };
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// Where a build without fontconfig (the browser) packs its fonts: FAMILY.ttf and FAMILYBold.ttf.
+// Where a build without fontconfig (the browser) packs its fonts: FAMILY.ttf and FAMILYBold.ttf,
+// and DejaVuSans.ttf for the box-drawing lines.
 std::filesystem::path FontLocator::Find(const std::string& family, bool bold) {
     const std::filesystem::path folder = "/fonts";
     std::string wanted = family.empty() ? DEFAULT_FAMILY : family;
@@ -21,6 +22,12 @@ std::filesystem::path FontLocator::Find(const std::string& family, bool bold) {
         return fallback;
     }
     return {};
+}
+
+std::filesystem::path FontLocator::FindLines() {
+    std::error_code ec;
+    auto file = std::filesystem::path("/fonts") / "DejaVuSans.ttf";
+    return std::filesystem::exists(file, ec) ? file : std::filesystem::path();
 }
 
 }  // namespace engine

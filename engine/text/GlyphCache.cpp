@@ -19,10 +19,10 @@ const GlyphInfo& GlyphCache::Get(char32_t codepoint, int pixelSize, FontStyle st
     if (it != glyphs_.end())
         return it->second;
 
-    FontSet& set = fonts();
-    FontFace& face = bold && set.bold ? *set.bold : *set.regular;
+    bool thicken = false;
+    FontFace& face = fonts().FaceFor(codepoint, bold, thicken);
     char32_t shown = face.HasGlyph(codepoint) || codepoint < 0x20 ? codepoint : U'\uFFFD';
-    GlyphBitmap bm = face.Rasterize(shown, pixelSize, bold && !set.bold, italic);
+    GlyphBitmap bm = face.Rasterize(shown, pixelSize, thicken, italic);
     GlyphInfo info{{}, bm.width, bm.height, bm.left, bm.top, bm.advance};
     if (bm.width > 0 && bm.height > 0) {
         auto placed = atlas_.Add(bm.width, bm.height, bm.coverage.data());

@@ -8,9 +8,7 @@
 namespace game {
 
 void CloseOverlayPanel::Start() {
-    if (!mm)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
-            mm = go->GetComponent<MainMenuManager>();
+    menu::FindIfUnset(mm, MainMenuManager::OBJECT_NAME);
 }
 
 void CloseOverlayPanel::OnPointerClick(engine::PointerEventData&) {

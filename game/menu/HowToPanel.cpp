@@ -3,19 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "game/menu/GuidePanel.h"
 #include "game/menu/MainMenuManager.h"
-#include "game/menu/MainPanel.h"
 #include "game/menu/MenuSteps.h"
 #include "game/menu/SectionButton.h"
 
 namespace game {
 
 void HowToPanel::Awake() {
-    if (!mainMenuManager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
-            mainMenuManager = go->GetComponent<MainMenuManager>();
-    if (!mainPanel)
-        if (auto* go = engine::GameObject::Find("Main Panel"))
-            mainPanel = go->GetComponent<MainPanel>();
+    FindMenuObjects();
     for (size_t i = 0; i < buttonList.size(); ++i) {
         if (!buttonList[i])
             continue;
@@ -96,19 +90,7 @@ void HowToPanel::ShowSectionSelection() {
 engine::Coroutine HowToPanel::OpenMainPanelCoroutine() {
     menu::RequestSmooth();
     SetButtonsInteractive(false);
-    for (SectionButton* button : buttonList) {
-        co_await engine::WaitForSeconds(buttonAnimationGap);
-        if (button)
-            menu::Fire(button->buttonAnim, "Close");
-    }
-    co_await engine::WaitForSeconds(openMainDelay * 0.5f);
-    menu::RequestOptimized();
-    for (SectionButton* button : buttonList)
-        if (button)
-            menu::SetShown(button->gameObject(), false);
-    if (mainMenuManager)
-        mainMenuManager->ResumeRandomGlitch();
-    ShowMainPanelInstead();
+    co_await CloseRowAndReturn(RowOf(buttonList), buttonAnimationGap, openMainDelay * 0.5f);
 }
 
 void HowToPanel::Reflect(engine::FieldVisitor& v) {

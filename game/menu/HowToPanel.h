@@ -9,14 +9,12 @@
 namespace game {
 
 class GuidePanel;
-class MainMenuManager;
 class SectionButton;
 
 // "HowTo Panel": the guide sections, each a paged guide sharing the previous, next, done and back
 // buttons.
 class HowToPanel : public MainMenuPanel {
 public:
-    engine::Ref<MainMenuManager> mainMenuManager;
     engine::Ref<engine::Animator> anim;
     std::vector<engine::Ref<SectionButton>> buttonList;
     std::vector<engine::Ref<GuidePanel>> contentList;

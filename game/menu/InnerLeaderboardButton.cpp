@@ -18,9 +18,7 @@ using engine::Prefs;
 }
 
 void InnerLeaderboardButton::Start() {
-    if (!mainMenuManager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
-            mainMenuManager = go->GetComponent<MainMenuManager>();
+    menu::FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
 }
 
 void InnerLeaderboardButton::OnEnable() {

@@ -7,9 +7,7 @@
 namespace game {
 
 void LanguageSelectionButton::Start() {
-    if (!mainMenuManager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
-            mainMenuManager = go->GetComponent<MainMenuManager>();
+    menu::FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
     if (!button)
         button = GetComponent<engine::Button>();
     if (button)

@@ -6,7 +6,6 @@
 #include "game/menu/InnerLeaderboardButton.h"
 #include "game/menu/InnerLeaderboardPanel.h"
 #include "game/menu/MainMenuManager.h"
-#include "game/menu/MainPanel.h"
 #include "game/menu/MenuSteps.h"
 #include "game/menu/ScoreTexts.h"
 #include "game/menu/ScoreboardButton.h"
@@ -29,12 +28,7 @@ void FireOn(engine::GameObject* go, const char* trigger) {
 }  // namespace
 
 void LeaderboardPanel::Awake() {
-    if (!mainMenuManager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
-            mainMenuManager = go->GetComponent<MainMenuManager>();
-    if (!mainPanel)
-        if (auto* go = engine::GameObject::Find("Main Panel"))
-            mainPanel = go->GetComponent<MainPanel>();
+    FindMenuObjects();
     InitializeScoreButtons();
 }
 
@@ -153,10 +147,7 @@ engine::Coroutine LeaderboardPanel::OpenMainPanelCoroutine() {
         FireOn(totalScoreText->gameObject(), "Close");
     FireOn(scoreMayNotEqualText, "Close");
     co_await WaitForSeconds(openMainDelay * 0.5f);
-    menu::RequestOptimized();
-    if (mainMenuManager)
-        mainMenuManager->ResumeRandomGlitch();
-    ShowMainPanelInstead();
+    ReturnToMainPanel(true);
 }
 
 void LeaderboardPanel::Update() {

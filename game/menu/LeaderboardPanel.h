@@ -10,7 +10,6 @@ namespace game {
 
 class InnerLeaderboardButton;
 class InnerLeaderboardPanel;
-class MainMenuManager;
 class ScoreboardButton;
 class StageScoreButton;
 class StageScoreButtonHolder;
@@ -30,7 +29,6 @@ public:
     engine::Ref<InnerLeaderboardButton> innerLboardButton;
     engine::Ref<ScoreboardButton> sboardButton;
     engine::Ref<engine::Text> totalScoreText;
-    engine::Ref<MainMenuManager> mainMenuManager;
     engine::Ref<StageScoreButton> curScoreButton;
     bool isScoreboardOpened = true;
     bool shouldUpdate = false;

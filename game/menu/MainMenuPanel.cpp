@@ -1,12 +1,31 @@
 #include "game/menu/MainMenuPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "game/menu/MainMenuManager.h"
 #include "game/menu/MainPanel.h"
 #include "game/menu/MenuSteps.h"
 
 namespace game {
 
-void MainMenuPanel::ShowMainPanelInstead() {
+void MainMenuPanel::FindMenuObjects() {
+    menu::FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
+    menu::FindIfUnset(mainPanel, "Main Panel");
+}
+
+engine::Coroutine MainMenuPanel::CloseRowAndReturn(std::vector<RowButton> row, float gap, float hold) {
+    for (const RowButton& button : row) {
+        co_await engine::WaitForSeconds(gap);
+        menu::Fire(button.anim, "Close");
+    }
+    co_await engine::WaitForSeconds(hold);
+    for (const RowButton& button : row) menu::SetShown(button.object, false);
+    ReturnToMainPanel(true);
+}
+
+void MainMenuPanel::ReturnToMainPanel(bool resumeRandomGlitch) {
+    menu::RequestOptimized();
+    if (resumeRandomGlitch && mainMenuManager)
+        mainMenuManager->ResumeRandomGlitch();
     if (mainPanel)
         menu::SetShown(mainPanel->gameObject(), true);
     menu::SetShown(gameObject(), false);
@@ -14,6 +33,7 @@ void MainMenuPanel::ShowMainPanelInstead() {
 
 void MainMenuPanel::Reflect(engine::FieldVisitor& v) {
     Behaviour::Reflect(v);
+    v("mainMenuManager", mainMenuManager);
     v("mainPanel", mainPanel);
     v("openMainDelay", openMainDelay);
 }

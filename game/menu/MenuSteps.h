@@ -2,17 +2,27 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "game/ui/CloudNotificationType.h"
 
 namespace engine {
 class Animator;
-class GameObject;
 class Selectable;
 }  // namespace engine
 
 // The small steps every menu sequence is made of; each tolerates a missing object, which the scene
 // may leave out (an optional marker, an animation not authored).
 namespace game::menu {
+
+// Fills `ref` with the component of the object named `name` when the scene left it unset.
+template <class T>
+void FindIfUnset(engine::Ref<T>& ref, const std::string& name) {
+    if (ref)
+        return;
+    if (auto* go = engine::GameObject::Find(name))
+        ref = go->GetComponent<T>();
+}
 
 void SetShown(engine::GameObject* go, bool shown);
 bool IsShown(const engine::GameObject* go);

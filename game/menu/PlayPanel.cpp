@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "game/menu/ContentSelectionButton.h"
 #include "game/menu/MainMenuManager.h"
-#include "game/menu/MainPanel.h"
 #include "game/menu/MainPanelButton.h"
 #include "game/menu/MenuSteps.h"
 #include "game/menu/StageSelectionList.h"
@@ -16,12 +15,7 @@ constexpr float LIST_CLOSING_TIME = 1.2f;
 }  // namespace
 
 void PlayPanel::Awake() {
-    if (!mainMenuManager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
-            mainMenuManager = go->GetComponent<MainMenuManager>();
-    if (!mainPanel)
-        if (auto* go = engine::GameObject::Find("Main Panel"))
-            mainPanel = go->GetComponent<MainPanel>();
+    FindMenuObjects();
     for (size_t i = 0; i < contentSelButtonList.size(); ++i) {
         if (!contentSelButtonList[i])
             continue;
@@ -129,24 +123,11 @@ engine::Coroutine PlayPanel::OpenStageSelectionListCoroutine(int index) {
 engine::Coroutine PlayPanel::OpenMainPanelCoroutine() {
     menu::RequestSmooth();
     SetContentButtonsInteractive(false);
-    for (ContentSelectionButton* button : contentSelButtonList) {
-        co_await engine::WaitForSeconds(buttonAnimationGap);
-        if (button)
-            menu::Fire(button->buttonAnim, "Close");
-    }
-    co_await engine::WaitForSeconds(openMainDelay);
-    menu::RequestOptimized();
-    for (ContentSelectionButton* button : contentSelButtonList)
-        if (button)
-            SetShown(button->gameObject(), false);
-    if (mainMenuManager)
-        mainMenuManager->ResumeRandomGlitch();
-    ShowMainPanelInstead();
+    co_await CloseRowAndReturn(RowOf(contentSelButtonList), buttonAnimationGap, openMainDelay);
 }
 
 void PlayPanel::Reflect(engine::FieldVisitor& v) {
     MainMenuPanel::Reflect(v);
-    v("mainMenuManager", mainMenuManager);
     v("anim", anim);
     v("contentSelButtonList", contentSelButtonList);
     v("stageSelListList", stageSelListList);

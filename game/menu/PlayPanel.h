@@ -8,14 +8,12 @@
 namespace game {
 
 class ContentSelectionButton;
-class MainMenuManager;
 class MainPanelButton;
 class StageSelectionList;
 
 // "Play Panel": first the two contents (story, extra), then the chosen content's stage list.
 class PlayPanel : public MainMenuPanel {
 public:
-    engine::Ref<MainMenuManager> mainMenuManager;
     engine::Ref<engine::Animator> anim;
     std::vector<engine::Ref<ContentSelectionButton>> contentSelButtonList;
     std::vector<engine::Ref<StageSelectionList>> stageSelListList;

@@ -3,16 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "game/menu/LeaderboardPanel.h"
 #include "game/menu/MainMenuManager.h"
+#include "game/menu/MenuSteps.h"
 
 namespace game {
 
 void ScoreboardButton::Start() {
-    if (!mainMenuManager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
-            mainMenuManager = go->GetComponent<MainMenuManager>();
-    if (!leaderboardPanel)
-        if (auto* go = engine::GameObject::Find("Leaderboard Panel"))
-            leaderboardPanel = go->GetComponent<LeaderboardPanel>();
+    menu::FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
+    menu::FindIfUnset(leaderboardPanel, "Leaderboard Panel");
 }
 
 void ScoreboardButton::Paint(engine::Color c) {

@@ -8,12 +8,8 @@
 namespace game {
 
 void SectionButton::Awake() {
-    if (!mainMenuManager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
-            mainMenuManager = go->GetComponent<MainMenuManager>();
-    if (!howToPanel)
-        if (auto* go = engine::GameObject::Find("HowTo Panel"))
-            howToPanel = go->GetComponent<HowToPanel>();
+    menu::FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
+    menu::FindIfUnset(howToPanel, "HowTo Panel");
 }
 
 void SectionButton::Fire(const char* trigger) {

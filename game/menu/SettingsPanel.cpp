@@ -4,19 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "game/menu/MainMenuManager.h"
-#include "game/menu/MainPanel.h"
 #include "game/menu/MenuSteps.h"
 
 namespace game {
 
 void SettingsPanel::Awake() {
-    if (!mainMenuManager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
-            mainMenuManager = go->GetComponent<MainMenuManager>();
-    if (!mainPanel)
-        if (auto* go = engine::GameObject::Find("Main Panel"))
-            mainPanel = go->GetComponent<MainPanel>();
+    FindMenuObjects();
     UIListArray = {&UIList1, &UIList2, &UIList3, &UIList4, &UIList5, &UIList6, &UIList7};
     HideRows();
 }
@@ -60,9 +53,8 @@ engine::Coroutine SettingsPanel::OpenMainPanelCoroutine() {
         co_await engine::WaitForSeconds(UIClosingGap);
     }
     co_await engine::WaitForSeconds(UIClosingGap * 1.5f);
-    menu::RequestOptimized();
     HideRows();
-    ShowMainPanelInstead();
+    ReturnToMainPanel(false);
 }
 
 void SettingsPanel::Reflect(engine::FieldVisitor& v) {

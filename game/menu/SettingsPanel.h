@@ -6,15 +6,12 @@
 
 namespace game {
 
-class MainMenuManager;
-
 // The settings panel: seven rows of options (sign-in, screen effects, performance mode, volumes),
 // shown row by row and closed from the last row to the first.
 class SettingsPanel : public MainMenuPanel {
 public:
     static constexpr int ROWS = 7;
 
-    engine::Ref<MainMenuManager> mainMenuManager;
     float UIOpeningGap = 0.1f;
     float UIClosingGap = 0.1f;
     std::vector<engine::Ref<engine::GameObject>> UIList1, UIList2, UIList3, UIList4, UIList5, UIList6,

@@ -8,12 +8,8 @@
 namespace game {
 
 void StageScoreButton::Start() {
-    if (!mainMenuManager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
-            mainMenuManager = go->GetComponent<MainMenuManager>();
-    if (!leaderboardPanel)
-        if (auto* go = engine::GameObject::Find("Leaderboard Panel"))
-            leaderboardPanel = go->GetComponent<LeaderboardPanel>();
+    menu::FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
+    menu::FindIfUnset(leaderboardPanel, "Leaderboard Panel");
 }
 
 void StageScoreButton::Paint(const std::shared_ptr<engine::Sprite>& sprite, engine::Color imageColor,

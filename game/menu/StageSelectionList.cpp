@@ -23,14 +23,10 @@ using engine::Prefs;
 }  // namespace
 
 void StageSelectionList::Awake() {
-    if (!mainMenuManager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
-            mainMenuManager = go->GetComponent<MainMenuManager>();
+    menu::FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
     if (!playPanel && transform()->parent() && transform()->parent()->parent())
         playPanel = transform()->parent()->parent()->gameObject()->GetComponent<PlayPanel>();
-    if (!UISelectionASRC)
-        if (auto* go = engine::GameObject::Find("UI Selection ASRC"))
-            UISelectionASRC = go->GetComponent<engine::AudioSource>();
+    menu::FindIfUnset(UISelectionASRC, "UI Selection ASRC");
     if (!swipeDetection)
         if (auto* area = transform()->Find("Swipe Detecting Area"))
             swipeDetection = area->gameObject()->GetComponent<SwipeDetection>();

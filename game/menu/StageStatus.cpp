@@ -13,16 +13,12 @@
 namespace game {
 
 void StageStatus::Awake() {
-    if (!manager)
-        if (auto* go = engine::GameObject::Find(MainMenuManager::OBJECT_NAME))
-            manager = go->GetComponent<MainMenuManager>();
+    menu::FindIfUnset(manager, MainMenuManager::OBJECT_NAME);
     if (!stageSelList && transform()->parent() && transform()->parent()->parent())
         stageSelList = transform()->parent()->parent()->gameObject()->GetComponent<StageSelectionList>();
     if (!swipeDetection && stageSelList)
         swipeDetection = stageSelList->swipeDetection;
-    if (!UIDoneASRC)
-        if (auto* go = engine::GameObject::Find("UI Done ASRC"))
-            UIDoneASRC = go->GetComponent<engine::AudioSource>();
+    menu::FindIfUnset(UIDoneASRC, "UI Done ASRC");
 }
 
 void StageStatus::OnEnable() {

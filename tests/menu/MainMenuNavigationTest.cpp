@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "game/menu/ContentSelectionButton.h"
 #include "game/menu/GuidePanel.h"
 #include "game/menu/InnerLeaderboardPanel.h"
 #include "game/menu/LoginButton.h"
 #include "game/menu/MainMenuManager.h"
+#include "game/menu/MainPanelButton.h"
 #include "game/menu/OPTButton.h"
+#include "game/menu/PlayPanel.h"
 #include "game/menu/SFXButton.h"
 #include "game/menu/StageScoreButton.h"
 #include "game/menu/StageSelectionList.h"
+#include "game/menu/StageSelectionPanel.h"
 #include "game/menu/StageStatus.h"
 #include "tests/menu/MenuFixture.h"
 
@@ -88,6 +93,30 @@ TEST_F(MenuNavigation, TheBackKeyGoesBackOneLevelAndAsksBeforeQuitting) {
     EXPECT_TRUE(engine::Application::quitRequested);
 }
 
+// The logo brings its cube in through its animation and takes it along when a main button closes
+// the main panel; after the ending the cube wears the all-clear colour.
+TEST_F(MenuNavigation, TheLogoCubeComesAndGoesWithTheMainPanel) {
+    Prefs::SetInt(SaveAndLoad::ENDING_PLAYED, 1);
+    Open();
+    engine::GameObject* cube = Shown("Logo Cube");
+    ASSERT_NE(cube, nullptr) << "the cube shows once the logo has appeared";
+    EXPECT_FLOAT_EQ(cube->transform()->localScale().x, 100.0f) << "grown to its full size";
+    const engine::Color colour = cube->GetComponent<engine::SpriteRenderer>()->color();
+    EXPECT_FLOAT_EQ(colour.r, 0.55f);
+    EXPECT_FLOAT_EQ(colour.b, 1.0f);
+
+    Tap("Settings Button");
+    Watch(10);
+    EXPECT_EQ(cube->GetComponent<engine::Animator>()->currentStateName(), "Close");
+    Watch(PANEL_FRAMES);
+    EXPECT_EQ(Shown("Logo Cube"), nullptr);
+
+    Back();
+    Watch(PANEL_FRAMES);
+    ASSERT_NE(Shown("Logo Cube"), nullptr) << "back on the main panel the cube comes again";
+    EXPECT_FLOAT_EQ(cube->transform()->localScale().x, 100.0f);
+}
+
 TEST_F(MenuNavigation, TheRateInvitationComesOnceAfterTheStoryAndOpensNothing) {
     Prefs::SetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 1);
     std::vector<std::string> opened;
@@ -159,6 +188,23 @@ TEST_F(MenuNavigation, SwipesTurnPagesAndTapsOpenStages) {
     finger().Tap(ScreenPointOfRectCentre(*first->transform()));
     Watch(120);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name, "Stage101");
+}
+
+// The longest pages (the last day, the extra pages: seven stages) end above the lists' back button,
+// which is shown with every page.
+TEST_F(MenuNavigation, EveryStagePageEndsAboveTheListBackButton) {
+    Open();
+    OpenStoryList();
+    auto& play = *h.Require("Play Panel").GetComponent<PlayPanel>();
+    const float buttonTop = play.backButton->gameObject()->rectTransform()->GetWorldCorners()[1].y;
+    for (StageSelectionList* list : play.stageSelListList) {
+        for (int page = 0; page < list->PageCount(); ++page) {
+            for (StageStatus* entry : list->stageSelectionPanelList[static_cast<size_t>(page)]->stageList) {
+                EXPECT_GT(entry->gameObject()->rectTransform()->GetWorldCorners()[0].y, buttonTop)
+                    << list->gameObject()->name << ", page " << page + 1 << ": " << entry->gameObject()->name;
+            }
+        }
+    }
 }
 
 TEST_F(MenuNavigation, TheExtraContentWaitsForTheStory) {

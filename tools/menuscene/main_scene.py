@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes content/Scenes/Main Scene.json and the menu's animator controllers.
+"""Writes content/Scenes/Main Scene.json, the menu's animator controllers and its logo cube picture.
 
 The main menu has a few hundred objects that follow a handful of patterns (a labelled button, a
 stage entry, a score button); this script is where its layout is authored. Run it from the
@@ -8,8 +8,12 @@ repository root after changing the layout:  python3 tools/menuscene/main_scene.p
 import json
 import os
 
+import logo_cube
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CANVAS = "Menu Canvas"
+# The dialogs draw over the camera's picture, so that the blur behind an open dialog leaves it sharp.
+DIALOGS = "Dialog Canvas"
 
 STORY_DAYS = [6, 5, 5, 5, 5, 6, 5, 7]  # entries per story day
 EXTRA_PAGES = [7, 7]
@@ -18,8 +22,12 @@ INK = [0.93, 0.94, 0.96, 1]
 DIM = [0.42, 0.44, 0.5, 1]
 ACCENT = [0.98, 0.82, 0.27, 1]
 PANEL = [0.11, 0.12, 0.16, 0.96]
+DIALOG = PANEL[:3] + [1]  # opaque: the blurred menu must not show through a dialog
 BUTTON = [0.17, 0.19, 0.25, 1]
 DARK = [0.05, 0.05, 0.07, 1]
+# A sprite measures 100 texture pixels a unit, a canvas unit is one scene unit: this scale draws the
+# logo cube's picture one texture pixel to a canvas unit.
+CUBE_SCALE = 100
 
 texts = []  # every menu text filled from the tables, in scene order
 
@@ -72,10 +80,10 @@ def text_button(parent, name, key, r, comps, color=BUTTON, size=46, active=True,
                  children=[label(path, key, full(), size, text_color)], active=active)
 
 
-def plain_button(parent, name, key, r, target, method, color=BUTTON, active=True, size=44, extra=()):
+def plain_button(parent, name, key, r, target, method, color=BUTTON, active=True, size=44, extra=(), text_color=INK):
     path = parent + "/" + name
     comps = [{"type": "Button", "onClick": [{"target": target, "method": method}] if method else []}] + list(extra)
-    return image(name, r, color, extra=comps, children=[label(path, key, full(), size)], active=active)
+    return image(name, r, color, extra=comps, children=[label(path, key, full(), size, text_color)], active=active)
 
 
 MM = "Main Menu Manager"
@@ -94,12 +102,19 @@ def main_panel():
                                         raycast=False, active=False))
     buttons[1]["children"].append(image("Play News", rect((1, 1), size=(34, 34), pos=(-24, -24)), ACCENT,
                                         raycast=False, active=False))
-    logo = node("Logo", rect((0.5, 1), size=(900, 420), pos=(0, -420)),
-                [menu_anim(), {"type": "Logo", "logoCube": p + "/Logo/Logo Cube"}],
-                [image("Logo Cube", rect((0.5, 1), size=(120, 120), pos=(0, -60)), ACCENT, raycast=False),
-                 label(p + "/Logo", "MAIN_TITLE", rect((0.5, 0.5), size=(900, 160), pos=(0, 0)), 120, INK,
+    # The cube is a sprite (its all-clear colour is a sprite colour), drawn under the canvas, which
+    # therefore has no background picture of its own: the UI camera's clear colour is the background.
+    cube = node("Logo Cube", rect((0.5, 1), size=(256, 256), pos=(0, -140)),
+                [{"type": "SpriteRenderer", "sprite": "Textures/Logo Cube", "color": ACCENT},
+                 {"type": "Animator", "runtimeAnimatorController": "Animations/Logo Cube"}])
+    cube["rectTransform"]["scale"] = [CUBE_SCALE, CUBE_SCALE, 1]
+    logo = node("Logo", rect((0.5, 1), size=(900, 560), pos=(0, -470)),
+                [{"type": "Animator", "runtimeAnimatorController": "Animations/Logo"},
+                 {"type": "Logo", "logoCube": p + "/Logo/Logo Cube"}],
+                [cube,
+                 label(p + "/Logo", "MAIN_TITLE", rect((0.5, 0.5), size=(900, 160), pos=(0, -60)), 120, INK,
                        style="BOLD"),
-                 label(p + "/Logo", "MAIN_SUBTITLE", rect((0.5, 0.5), size=(900, 70), pos=(0, -110)), 40, DIM)])
+                 label(p + "/Logo", "MAIN_SUBTITLE", rect((0.5, 0.5), size=(900, 70), pos=(0, -170)), 40, DIM)])
     achv = plain_button(p, "Achievement Button", "MAIN_ACHV_BTN", rect((0.5, 0), size=(420, 100), pos=(-230, 220)),
                         MM, "OnAchvButtonClicked", extra=[menu_anim()])
     lang = plain_button(p, "Language Button", "MAIN_LANG_BTN", rect((0.5, 0), size=(420, 100), pos=(230, 220)),
@@ -141,7 +156,9 @@ def stage_list(p, name, pages, day_key):
     day_buttons = []
     for d in range(len(pages)):
         b = content + "/Day Button %d" % (d + 1)
-        day_buttons.append(node("Day Button %d" % (d + 1), rect((0, 0.5), size=(220, 100), pos=(130 + d * 240, 0)),
+        # The strip scrolls the chosen day to where the first day starts: the middle, between its
+        # neighbours.
+        day_buttons.append(node("Day Button %d" % (d + 1), rect((0, 0.5), size=(220, 100), pos=(540 + d * 240, 0)),
                                 [{"type": "Image", "color": [0, 0, 0, 0]},
                                  {"type": "Button", "onClick": []},
                                  {"type": "DaySelectionButton", "bg": b + "/Selected", "text": b + "/" + day_key(d),
@@ -154,7 +171,7 @@ def stage_list(p, name, pages, day_key):
                             [{"type": "Image", "color": [0, 0, 0, 0.25]},
                              {"type": "DayScrollView", "content": content}],
                             [node("Viewport", full(), [],
-                                  [node("Content", rect((0, 0.5), size=(240 * len(pages) + 40, 100), pos=(0, 0),
+                                  [node("Content", rect((0, 0.5), size=(240 * len(pages) + 860, 100), pos=(0, 0),
                                                         pivot=(0, 0.5)), [], day_buttons)])])])
     page_nodes = []
     for pi, count in enumerate(pages):
@@ -179,7 +196,8 @@ def stage_list(p, name, pages, day_key):
                                            node("Score", rect((0, 0), size=(800, 56), pos=(470, 36)),
                                                 [{"type": "Text", "fontSize": 34, "alignment": "MIDDLE_LEFT",
                                                   "color": ACCENT, "raycastTarget": False}], active=False)]))
-        page_nodes.append(node("Page %d" % (pi + 1), rect((0, 0), (1, 1), (0, -380), (0, -190)),
+        # Just below the day strip, so that a page of seven ends above the list's back button.
+        page_nodes.append(node("Page %d" % (pi + 1), rect((0, 0), (1, 1), (0, -180), (0, -90)),
                                [{"type": "StageSelectionPanel", "stageList": [pp + "/Entry %d" % (e + 1)
                                                                               for e in range(count)]}],
                                entries, active=False))
@@ -279,7 +297,8 @@ def leaderboard_panel():
     boards = []
     for b, key in (("FP", "LBOARD_FP_BTN"), ("BP", "LBOARD_BP_BTN")):
         bp = lf + "/" + b + " Panel"
-        boards.append(node(b + " Panel", rect((0, 0), (1, 1), (-80, -640), (0, -40)), [],
+        # Between the tabs and the scoreboard button, the player's own row clear of the button.
+        boards.append(node(b + " Panel", rect((0, 0), (1, 1), (-80, -640), (0, 60)), [],
                            [image("Rows", rect((0, 0), (1, 1), (0, -260), (0, 130)), [0, 0, 0, 0.2], raycast=False,
                                   children=[node("Content", rect((0.5, 1), size=(900, 0), pivot=(0.5, 1)), [])]),
                             node("My Panel", rect((0, 0), (1, 0), (0, 200), (0, 100)),
@@ -309,11 +328,16 @@ def leaderboard_panel():
                       b + "MyUsedItem": bp + "/My Panel/My Used Items",
                       b + "MyClearTime": bp + "/My Panel/My Clear Time", b + "MyInnerPanel": bp + "/My Panel",
                       b + "WarningText": bp + "/LBOARD_NO_SCORE"})
-    lface = node("Leaderboard Face", full(), [inner],
-                 [plain_button(lf, "FP Button", "LBOARD_FP_BTN", rect((0.5, 1), size=(420, 100), pos=(-220, -150)),
-                               lf, "OnModeButtonClicked(0)", ACCENT),
-                  plain_button(lf, "BP Button", "LBOARD_BP_BTN", rect((0.5, 1), size=(420, 100), pos=(220, -150)),
-                               lf, "OnModeButtonClicked(1)", [0, 0, 0, 0])] + boards +
+    tabs = [plain_button(lf, "FP Button", "LBOARD_FP_BTN", rect((0.5, 1), size=(420, 100), pos=(-220, -150)),
+                         lf, "OnModeButtonClicked(0)", ACCENT, text_color=DARK),
+            plain_button(lf, "BP Button", "LBOARD_BP_BTN", rect((0.5, 1), size=(420, 100), pos=(220, -150)),
+                         lf, "OnModeButtonClicked(1)", [0, 0, 0, 0])]
+    # The board shown is the tab that cannot be pressed: it keeps its selected colours untinted, and
+    # the first-play board starts shown.
+    for tab in tabs:
+        tab["components"][1]["colors"] = {"disabledColor": [1, 1, 1, 1]}
+    tabs[0]["components"][1]["interactable"] = False
+    lface = node("Leaderboard Face", full(), [inner], tabs + boards +
                  [image("Scoreboard Button", rect((0.5, 0), size=(420, 110), pos=(0, 290)), BUTTON,
                         extra=[{"type": "ScoreboardButton", "image": lf + "/Scoreboard Button/Underline",
                                 "text": lf + "/Scoreboard Button/SBOARD_BTN", "idleColor": INK,
@@ -361,7 +385,7 @@ def howto_panel():
         plain_button(gp, "Prev Button", "HOWTO_PREV_BTN", rect((0.5, 0), size=(300, 110), pos=(-330, 330)), None, None),
         plain_button(gp, "Next Button", "HOWTO_NEXT_BTN", rect((0.5, 0), size=(300, 110), pos=(330, 330)), None, None),
         plain_button(gp, "Done Button", "HOWTO_DONE_BTN", rect((0.5, 0), size=(300, 110), pos=(330, 330)), None, None,
-                     ACCENT),
+                     ACCENT, text_color=DARK),
         plain_button(gp, "Guide Back Button", "HOWTO_GUIDE_BACK_BTN", rect((0.5, 0), size=(300, 110), pos=(0, 330)),
                      None, None)]
     back = text_button(p, "Main Button", "HOWTO_BACK_BTN", rect((0.5, 0), size=(420, 110), pos=(0, 130)),
@@ -445,19 +469,19 @@ def settings_panel():
 
 # --- dialogs --------------------------------------------------------------------------------------
 def dialog(name, title_key, body_key, ok, cancel, y=0):
-    p = CANVAS + "/" + name
+    p = DIALOGS + "/" + name
     kids = [label(p, title_key, rect((0.5, 1), size=(820, 110), pos=(0, -90)), 54, INK, style="BOLD")]
     if body_key:
-        kids.append(label(p, body_key, rect((0.5, 0.5), size=(820, 160), pos=(0, 10)), 40, INK))
-    kids.append(plain_button(p, ok[0], ok[1], rect((0.5, 0), size=(360, 110), pos=(-200, 90)), MM, ok[2], ACCENT))
+        kids.append(label(p, body_key, rect((0.5, 0.5), size=(820, 160), pos=(0, 10)), 38, INK))
+    kids.append(plain_button(p, ok[0], ok[1], rect((0.5, 0), size=(360, 110), pos=(-200, 90)), MM, ok[2], ACCENT,
+                             text_color=DARK))
     kids.append(plain_button(p, cancel[0], cancel[1], rect((0.5, 0), size=(360, 110), pos=(200, 90)), MM, cancel[2]))
-    for b in kids[-2:]:
-        b["children"][0]["components"][0]["color"] = DARK if b is kids[-2] else INK
-    return image(name, rect((0.5, 0.5), size=(900, 520), pos=(0, y)), PANEL, children=kids, active=False)
+    height = 520 if body_key else 400
+    return image(name, rect((0.5, 0.5), size=(900, height), pos=(0, y)), DIALOG, children=kids, active=False)
 
 
 def language_panel():
-    p = CANVAS + "/Language Panel"
+    p = DIALOGS + "/Language Panel"
     buttons = []
     for i, (code, shown) in enumerate((("ENG", "English"), ("KOR", "한국어"))):
         b = p + "/" + code + " Button"
@@ -470,28 +494,36 @@ def language_panel():
                              node("Name", full(), [{"type": "Text", "text": shown, "fontSize": 48,
                                                     "alignment": "MIDDLE_CENTER", "color": INK,
                                                     "raycastTarget": False}])]))
-    return image("Language Panel", rect((0.5, 0.5), size=(900, 560)), PANEL,
+    return image("Language Panel", rect((0.5, 0.5), size=(900, 560)), DIALOG,
                  extra=[{"type": "LanguagePanel", "languageButtonList": [p + "/ENG Button", p + "/KOR Button"]}],
                  children=[label(p, "LANGUAGE_TITLE", rect((0.5, 1), size=(820, 110), pos=(0, -80)), 54, INK,
                                  style="BOLD")] + buttons, active=False)
 
 
+SCALER = {"type": "CanvasScaler", "uiScaleMode": "SCALE_WITH_SCREEN_SIZE", "referenceResolution": [1080, 1920],
+          "matchWidthOrHeight": 0}
+
+
 def canvas():
+    kids = [image("Accent Line", rect((0, 1), (1, 1), (0, 8), (0, -40)), ACCENT, raycast=False),
+            main_panel(), play_panel(), leaderboard_panel(), howto_panel(), settings_panel()]
+    return {"name": CANVAS, "layer": "UI", "rectTransform": {},
+            "components": [{"type": "Canvas", "renderMode": "SCREEN_SPACE_CAMERA", "worldCamera": "UI Camera",
+                            "planeDistance": 10, "sortingOrder": 0}, SCALER],
+            "children": kids}
+
+
+def dialog_canvas():
     overlay = image("Close Overlay Panel", full(), [0, 0, 0, 0.55], extra=[{"type": "CloseOverlayPanel", "mm": MM}],
                     active=False)
-    kids = [image("Background", full(), [0.04, 0.045, 0.06, 1], raycast=False),
-            image("Accent Line", rect((0, 1), (1, 1), (0, 8), (0, -40)), ACCENT, raycast=False),
-            main_panel(), play_panel(), leaderboard_panel(), howto_panel(), settings_panel(), overlay,
+    kids = [overlay,
             dialog("Close Panel", "QUIT_TITLE", None, ("Quit Button", "QUIT_OK_BTN", "OnCloseButtonClicked"),
                    ("Stay Button", "QUIT_CANCEL_BTN", "CloseQuitDialog")),
             dialog("Rate Panel", "RATE_TITLE", "RATE_BODY", ("Rate Button", "RATE_OK_BTN", "OnRateOkButtonClicked"),
                    ("Later Button", "RATE_LATER_BTN", "CloseRateDialog")),
             language_panel()]
-    return {"name": CANVAS, "layer": "UI", "rectTransform": {},
-            "components": [{"type": "Canvas", "renderMode": "SCREEN_SPACE_CAMERA", "worldCamera": "UI Camera",
-                            "planeDistance": 10, "sortingOrder": 0},
-                           {"type": "CanvasScaler", "uiScaleMode": "SCALE_WITH_SCREEN_SIZE",
-                            "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0}],
+    return {"name": DIALOGS, "layer": "UI", "rectTransform": {},
+            "components": [{"type": "Canvas", "renderMode": "SCREEN_SPACE_OVERLAY", "sortingOrder": 30}, SCALER],
             "children": kids}
 
 
@@ -525,17 +557,18 @@ def scene():
         sound("UI Selection ASRC", "Sounds/Retro UI Sounds/Accept/ui_accept_2"),
         sound("UI Done ASRC", "Sounds/Retro UI Sounds/Done/ui_done"),
         c,
+        dialog_canvas(),
         {"name": "UI Text Manager",
          "components": [{"type": "UITextManager", "storeUITextTarget": "SUB", "basicUITextList": [],
                          "subUITextList": [{"target": t} for t in texts],
                          "subUITextFileName": "Main_Scene_UI_Text"}]},
         {"name": MM,
          "components": [{"type": "MainMenuManager", "glitchIntensity": 0.45, "glitchActiveTime": 0.15,
-                         "glitchWaitTime": 9, "languagePanel": CANVAS + "/Language Panel",
+                         "glitchWaitTime": 9, "languagePanel": DIALOGS + "/Language Panel",
                          "UITM": "UI Text Manager", "UIPositiveASRC": "UI Positive ASRC",
                          "UINegativeASRC": "UI Negative ASRC", "UISelectionASRC": "UI Selection ASRC",
-                         "closePanel": CANVAS + "/Close Panel", "closeOverlayPanel": CANVAS + "/Close Overlay Panel",
-                         "ratePanel": CANVAS + "/Rate Panel",
+                         "closePanel": DIALOGS + "/Close Panel", "closeOverlayPanel": DIALOGS + "/Close Overlay Panel",
+                         "ratePanel": DIALOGS + "/Rate Panel",
                          "lboardMainButton": CANVAS + "/Leaderboard Panel/Back Button",
                          "playMainButton": CANVAS + "/Play Panel/Main Button",
                          "howToMainButton": CANVAS + "/HowTo Panel/Main Button",
@@ -573,6 +606,27 @@ def menu_item_controller():
             "anyState": [{"to": t, "conditions": [t]} for t in triggers]}
 
 
+def logo_controller():
+    """The logo appears as a menu item does and brings its cube in; closing takes the cube along."""
+    clip = scale_clip(0.12, [[0, 0.85], [0.12, 1]])
+    clip["events"] = [{"time": 0.12, "function": "ActiateLogoCube"}]
+    close = scale_clip(0.2, [[0, 1], [0.2, 0]])
+    close["events"] = [{"time": 0, "function": "CloseLogoCube"}]
+    return {"kind": "animator", "parameters": [{"name": "Close", "type": "trigger"}], "defaultState": "Idle",
+            "states": [{"name": "Idle", "clip": clip}, {"name": "Close", "clip": close}],
+            "anyState": [{"to": "Close", "conditions": ["Close"]}]}
+
+
+def logo_cube_controller():
+    """The cube grows in with a quarter turn, and shrinks away on "Close"."""
+    s = CUBE_SCALE
+    grow = scale_clip(0.45, [[0, 0], [0.3, s * 1.08], [0.45, s]])
+    grow["curves"].append({"path": "", "property": "localEulerAngles.z", "keys": [[0, -90], [0.3, 0]]})
+    return {"kind": "animator", "parameters": [{"name": "Close", "type": "trigger"}], "defaultState": "Open",
+            "states": [{"name": "Open", "clip": grow}, {"name": "Close", "clip": scale_clip(0.2, [[0, s], [0.2, 0]])}],
+            "anyState": [{"to": "Close", "conditions": ["Close"]}]}
+
+
 def faces_controller(faces):
     states = []
     for trigger, shown in faces:
@@ -598,8 +652,8 @@ def rank_row_prefab():
                  {"type": "PlayerRankPanel", "rank": p + "/Rank", "userName": p + "/User Name",
                   "clearTime": p + "/Clear Time", "usedItemNum": p + "/Used Items",
                   "unusualDataText": p + "/UNUSUAL_DATA", "darkTextColor": DIM}],
-                [cell("Rank", 60, 100, "MIDDLE_CENTER", ACCENT), cell("User Name", 290, 340, "MIDDLE_LEFT"),
-                 cell("Used Items", 580, 220, "MIDDLE_CENTER"), cell("Clear Time", 790, 200, "MIDDLE_RIGHT"), unusual])
+                [cell("Rank", 55, 90, "MIDDLE_CENTER", ACCENT), cell("User Name", 265, 310, "MIDDLE_LEFT"),
+                 cell("Used Items", 525, 190, "MIDDLE_CENTER"), cell("Clear Time", 760, 260, "MIDDLE_RIGHT"), unusual])
     return {"kind": "prefab", "root": root}
 
 
@@ -612,6 +666,9 @@ def write(path, data):
 if __name__ == "__main__":
     write("content/Scenes/Main Scene.json", scene())
     write("content/Animations/Menu Item.json", menu_item_controller())
+    write("content/Animations/Logo.json", logo_controller())
+    write("content/Animations/Logo Cube.json", logo_cube_controller())
+    logo_cube.write_png(os.path.join(ROOT, "content", "Textures", "Logo Cube.png"))
     write("content/Animations/Leaderboard Faces.json",
           faces_controller([("Scoreboard", "Scoreboard Face"), ("Leaderboard", "Leaderboard Face")]))
     write("content/Animations/HowTo Faces.json",
