@@ -1,0 +1,114 @@
+#include "engine/draw/PassSnapshot.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+constexpr uint32_t OPAQUE = 1, FOGGED = 2;
+
+bool SameState(const DrawPass& a, const DrawPass& b) {
+    return a.viewport == b.viewport && a.viewProjection.m == b.viewProjection.m && a.view.m == b.view.m &&
+           a.clear == b.clear && a.background == b.background && a.effects == b.effects;
+}
+
+using Triangles = std::vector<PassSnapshot::Triangle>;
+
+// Marks the triangles of a[a0, a1) and b[b0, b1) outside a longest common subsequence (Myers'
+// O(ND) difference), or returns false when that takes more than `maxEdits` of them.
+bool Difference(const Triangles& a, size_t a0, size_t a1, const Triangles& b, size_t b0, size_t b1,
+                int maxEdits, std::vector<bool>& goneA, std::vector<bool>& newB) {
+    const int n = static_cast<int>(a1 - a0), m = static_cast<int>(b1 - b0);
+    const int most = std::min(maxEdits, n + m);
+    const int offset = most + 1;
+    std::vector<int> v(static_cast<size_t>(2 * most + 3), 0);
+    std::vector<std::vector<int>> trace;  // v before each round, to walk the path back
+    auto at = [&](std::vector<int>& row, int k) -> int& { return row[static_cast<size_t>(k + offset)]; };
+    auto same = [&](int x, int y) {
+        return a[a0 + static_cast<size_t>(x)] == b[b0 + static_cast<size_t>(y)];
+    };
+    for (int d = 0; d <= most; ++d) {
+        trace.push_back(v);
+        for (int k = -d; k <= d; k += 2) {
+            int x = (k == -d || (k != d && at(v, k - 1) < at(v, k + 1))) ? at(v, k + 1) : at(v, k - 1) + 1;
+            int y = x - k;
+            while (x < n && y < m && same(x, y)) ++x, ++y;
+            at(v, k) = x;
+            if (x < n || y < m)
+                continue;
+            for (int e = d; e > 0; --e) {  // back along the path: one edit a round
+                std::vector<int>& row = trace[static_cast<size_t>(e)];
+                int kk = x - y;
+                bool down = kk == -e || (kk != e && at(row, kk - 1) < at(row, kk + 1));
+                int px = at(row, down ? kk + 1 : kk - 1), py = px - (down ? kk + 1 : kk - 1);
+                if (down)
+                    newB[b0 + static_cast<size_t>(py)] = true;
+                else
+                    goneA[a0 + static_cast<size_t>(px)] = true;
+                x = px;
+                y = py;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+bool PassSnapshot::Triangle::operator==(const Triangle& o) const {
+    return texture == o.texture && flags == o.flags && std::memcmp(corners, o.corners, sizeof corners) == 0;
+}
+
+PassSnapshot PassSnapshot::Take(const DrawList& list, size_t i) {
+    PassSnapshot snap;
+    snap.pass = list.passes[i];
+    const DrawPass& pass = list.passes[i];
+    for (size_t k = pass.firstBatch; k < pass.firstBatch + pass.batchCount; ++k) {
+        const DrawBatch& b = list.batches[k];
+        const bool onlyClips = list.DepthOnlyClips(i, b);
+        Triangle t;
+        t.texture = b.texture.get();
+        t.flags = (b.opaque ? OPAQUE : 0u) | (b.fog ? FOGGED : 0u);
+        if (b.fog)
+            snap.fog = list.fog;
+        for (uint32_t v = b.first; v + 2 < b.first + b.count; v += 3) {
+            for (uint32_t c = 0; c < 3; ++c) t.corners[c] = list.ShownVertex(i, onlyClips, v + c);
+            snap.triangles.push_back(t);
+        }
+    }
+    return snap;
+}
+
+bool PassSnapshot::AddChanges(const PassSnapshot& before, PixelRect viewport, DirtyRegion& out) const {
+    if (!SameState(pass, before.pass) || !(fog == before.fog))
+        return false;
+    const Triangles& a = before.triangles;
+    const Triangles& b = triangles;
+    // What both begin and end with is kept as it was; the middle is compared.
+    size_t head = 0;
+    while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
+    size_t tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head &&
+           a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        ++tail;
+    std::vector<bool> gone(a.size(), false), added(b.size(), false);
+    if (!Difference(a, head, a.size() - tail, b, head, b.size() - tail, MAX_EDITS, gone, added)) {
+        if (a.size() != b.size())
+            return false;
+        // As many as before, and much changed (a text fading or moving): each against its old self.
+        for (size_t t = head; t < b.size() - tail; ++t) gone[t] = added[t] = !(a[t] == b[t]);
+    }
+    auto area = [&](const Triangle& t) { return ProjectedArea(pass.viewProjection, t.corners, 3, viewport); };
+    for (size_t t = head; t < a.size() - tail; ++t) {
+        if (gone[t])
+            out.Add(area(a[t]));
+    }
+    for (size_t t = head; t < b.size() - tail; ++t) {
+        if (added[t])
+            out.Add(area(b[t]));
+    }
+    return true;
+}
+
+}  // namespace engine
