@@ -11,10 +11,17 @@ uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-// FNV-1a over raw bytes: the frame's data is a few kilobytes, hashed once a frame.
+// Eight bytes a step, each mixed in by a multiply and a shift: the frame's vertices, tens of
+// kilobytes, are hashed every frame.
 void HashBytes(uint64_t& h, const void* data, size_t size) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    for (; size >= 8; p += 8, size -= 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, p, 8);
+        h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+    }
+    for (; size > 0; ++p, --size) h = (h ^ *p) * 1099511628211ull;
 }
 }  // namespace
 
