@@ -54,6 +54,53 @@ bool Difference(const Triangles& a, size_t a0, size_t a1, const Triangles& b, si
     }
     return false;
 }
+
+struct Span {
+    size_t begin, end;
+};
+
+// Runs of triangles drawn with one state: the batches, which never join their neighbours.
+std::vector<Span> Batches(const Triangles& t) {
+    std::vector<Span> runs;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (i == 0 || t[i].texture != t[i - 1].texture || t[i].flags != t[i - 1].flags)
+            runs.push_back({i, i});
+        runs.back().end = i + 1;
+    }
+    return runs;
+}
+
+bool SameBatches(const Triangles& a, const std::vector<Span>& aRuns, const Triangles& b,
+                 const std::vector<Span>& bRuns) {
+    if (aRuns.size() != bRuns.size())
+        return false;
+    for (size_t k = 0; k < aRuns.size(); ++k) {
+        const auto& x = a[aRuns[k].begin];
+        const auto& y = b[bRuns[k].begin];
+        if (x.texture != y.texture || x.flags != y.flags)
+            return false;
+    }
+    return true;
+}
+
+// Marks what changed between a's span and b's: what both begin and end with is kept, the middle
+// is compared. False when that cannot be told cheaply.
+bool MarkChanges(const Triangles& a, Span as, const Triangles& b, Span bs, std::vector<bool>& gone,
+                 std::vector<bool>& added) {
+    while (as.begin < as.end && bs.begin < bs.end && a[as.begin] == b[bs.begin]) ++as.begin, ++bs.begin;
+    while (as.begin < as.end && bs.begin < bs.end && a[as.end - 1] == b[bs.end - 1]) --as.end, --bs.end;
+    if (Difference(a, as.begin, as.end, b, bs.begin, bs.end, PassSnapshot::MAX_EDITS, gone, added))
+        return true;
+    if (as.end - as.begin != bs.end - bs.begin)
+        return false;
+    // As many as before, and much changed (a text fading or moving): each against its old self.
+    for (size_t t = 0; t < as.end - as.begin; ++t) {
+        bool changed = !(a[as.begin + t] == b[bs.begin + t]);
+        gone[as.begin + t] = changed;
+        added[bs.begin + t] = changed;
+    }
+    return true;
+}
 }  // namespace
 
 bool PassSnapshot::Triangle::operator==(const Triangle& o) const {
@@ -85,26 +132,24 @@ bool PassSnapshot::AddChanges(const PassSnapshot& before, PixelRect viewport, Di
         return false;
     const Triangles& a = before.triangles;
     const Triangles& b = triangles;
-    // What both begin and end with is kept as it was; the middle is compared.
-    size_t head = 0;
-    while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
-    size_t tail = 0;
-    while (tail < a.size() - head && tail < b.size() - head &&
-           a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
-        ++tail;
     std::vector<bool> gone(a.size(), false), added(b.size(), false);
-    if (!Difference(a, head, a.size() - tail, b, head, b.size() - tail, MAX_EDITS, gone, added)) {
-        if (a.size() != b.size())
+    // Batch by batch where the batches line up: a particle born while a panel moves is two small
+    // changes, not one large one.
+    std::vector<Span> aRuns = Batches(a), bRuns = Batches(b);
+    if (!SameBatches(a, aRuns, b, bRuns)) {
+        aRuns = {{0, a.size()}};
+        bRuns = {{0, b.size()}};
+    }
+    for (size_t k = 0; k < aRuns.size(); ++k) {
+        if (!MarkChanges(a, aRuns[k], b, bRuns[k], gone, added))
             return false;
-        // As many as before, and much changed (a text fading or moving): each against its old self.
-        for (size_t t = head; t < b.size() - tail; ++t) gone[t] = added[t] = !(a[t] == b[t]);
     }
     auto area = [&](const Triangle& t) { return ProjectedArea(pass.viewProjection, t.corners, 3, viewport); };
-    for (size_t t = head; t < a.size() - tail; ++t) {
+    for (size_t t = 0; t < a.size(); ++t) {
         if (gone[t])
             out.Add(area(a[t]));
     }
-    for (size_t t = head; t < b.size() - tail; ++t) {
+    for (size_t t = 0; t < b.size(); ++t) {
         if (added[t])
             out.Add(area(b[t]));
     }

@@ -8,18 +8,19 @@
 namespace engine {
 namespace {
 
-// A 100 x 100 screen showing world units 0..10 each way; squares one unit wide (10 pixels) whose
-// spots are numbered along rows of ten, so a spot's pixels are easy to name.
-const PixelRect kScreen{0, 0, 100, 100};
+// A 1000 x 1000 screen showing world units 0..10 each way; squares one unit wide (100 pixels)
+// whose spots are numbered along rows of ten, so a spot's pixels are easy to name.
+const PixelRect kScreen{0, 0, 1000, 1000};
 
 struct Square {
     int spot;
     float z = 0;
     Color color = {1, 1, 1, 0.5f};
+    bool fogged = false;  // drawn in a batch of its own, as particles are
 };
 
 PixelRect SpotPixels(int spot) {
-    return {(spot % 10) * 10, (spot / 10) * 10, 10, 10};
+    return {(spot % 10) * 100, (spot / 10) * 100, 100, 100};
 }
 
 // A dirty rectangle redraws what it is for and, for rounding, at most two pixels more each way.
@@ -31,13 +32,13 @@ bool Fits(const PixelRect& dirty, const PixelRect& drawn) {
 PassSnapshot Snap(const std::vector<Square>& squares, const Matrix4x4& viewProjection) {
     DrawList list;
     DrawPass pass;
-    pass.viewport = {0, 0, 100, 100};
+    pass.viewport = {0, 0, 1000, 1000};
     pass.viewProjection = viewProjection;
     list.BeginPass(pass);
     for (const Square& s : squares) {
         float x = static_cast<float>(s.spot % 10), y = static_cast<float>(s.spot / 10);
         Vector3 corners[4] = {{x, y, s.z}, {x, y + 1, s.z}, {x + 1, y + 1, s.z}, {x + 1, y, s.z}};
-        list.AddQuad({}, corners, {0, 0, 1, 1}, s.color);
+        list.AddQuad(DrawBatch{nullptr, false, s.fogged, 0, 0}, corners, {0, 0, 1, 1}, s.color);
     }
     return PassSnapshot::Take(list, 0);
 }
@@ -65,6 +66,12 @@ std::vector<ChangeCase> Cases() {
     for (Square& s : drifted) s.z = 4;
     std::vector<Square> born = Spots(1, 4);
     born.push_back({99});
+    // Mist over a panel: one particle gone and two born while the panel's squares fade.
+    std::vector<Square> mist{{.spot = 80, .fogged = true}, {.spot = 81, .fogged = true}};
+    std::vector<Square> mistLater{
+        {.spot = 81, .fogged = true}, {.spot = 95, .fogged = true}, {.spot = 97, .fogged = true}};
+    mist.insert(mist.end(), fifty.begin() + 10, fifty.begin() + 40);
+    mistLater.insert(mistLater.end(), faded.begin() + 10, faded.begin() + 40);
     return {
         {"the oldest gone, one born far away", Spots(0, 5), born, true, {SpotPixels(0), SpotPixels(99)}},
         {"nothing but depth that only clips", Spots(0, 3), drifted, true, {}},
@@ -73,7 +80,12 @@ std::vector<ChangeCase> Cases() {
          {{0, 0, {1, 0, 0, 1}}, {0}},
          true,
          {SpotPixels(0)}},
-        {"many recoloured, as many as before", fifty, faded, true, {{0, 10, 100, 30}}},
+        {"many recoloured, as many as before", fifty, faded, true, {{0, 100, 1000, 300}}},
+        {"particles come and go while a panel fades",
+         mist,
+         mistLater,
+         true,
+         {SpotPixels(80), SpotPixels(95), SpotPixels(97), {0, 100, 1000, 300}}},
         {"more come than can be followed", Spots(0, 10), Spots(30, 70), false, {}},
         {"the camera moved", Spots(0, 3), Spots(0, 3), false, {}, Matrix4x4::Ortho(1, 11, 0, 10, -10, 10)},
     };
