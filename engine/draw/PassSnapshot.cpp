@@ -83,23 +83,29 @@ bool SameBatches(const Triangles& a, const std::vector<Span>& aRuns, const Trian
     return true;
 }
 
-// Marks what changed between a's span and b's: what both begin and end with is kept, the middle
-// is compared. False when that cannot be told cheaply.
-bool MarkChanges(const Triangles& a, Span as, const Triangles& b, Span bs, std::vector<bool>& gone,
+// Marks what changed between a's span and b's: what both begin and end with is kept, and of the
+// middle what a bounded difference finds, each against its old self when as many are there, or
+// else all of it.
+void MarkChanges(const Triangles& a, Span as, const Triangles& b, Span bs, std::vector<bool>& gone,
                  std::vector<bool>& added) {
     while (as.begin < as.end && bs.begin < bs.end && a[as.begin] == b[bs.begin]) ++as.begin, ++bs.begin;
     while (as.begin < as.end && bs.begin < bs.end && a[as.end - 1] == b[bs.end - 1]) --as.end, --bs.end;
     if (Difference(a, as.begin, as.end, b, bs.begin, bs.end, PassSnapshot::MAX_EDITS, gone, added))
-        return true;
-    if (as.end - as.begin != bs.end - bs.begin)
-        return false;
-    // As many as before, and much changed (a text fading or moving): each against its old self.
-    for (size_t t = 0; t < as.end - as.begin; ++t) {
-        bool changed = !(a[as.begin + t] == b[bs.begin + t]);
-        gone[as.begin + t] = changed;
-        added[bs.begin + t] = changed;
+        return;
+    if (as.end - as.begin == bs.end - bs.begin) {
+        // As many as before (a text fading or moving): each against its old self.
+        for (size_t t = 0; t < as.end - as.begin; ++t) {
+            bool changed = !(a[as.begin + t] == b[bs.begin + t]);
+            gone[as.begin + t] = changed;
+            added[bs.begin + t] = changed;
+        }
+        return;
     }
-    return true;
+    // A centred line grown by a letter moves all its others: all of it, where it was and is.
+    std::fill(gone.begin() + static_cast<std::ptrdiff_t>(as.begin),
+              gone.begin() + static_cast<std::ptrdiff_t>(as.end), true);
+    std::fill(added.begin() + static_cast<std::ptrdiff_t>(bs.begin),
+              added.begin() + static_cast<std::ptrdiff_t>(bs.end), true);
 }
 }  // namespace
 
@@ -140,10 +146,7 @@ bool PassSnapshot::AddChanges(const PassSnapshot& before, PixelRect viewport, Di
         aRuns = {{0, a.size()}};
         bRuns = {{0, b.size()}};
     }
-    for (size_t k = 0; k < aRuns.size(); ++k) {
-        if (!MarkChanges(a, aRuns[k], b, bRuns[k], gone, added))
-            return false;
-    }
+    for (size_t k = 0; k < aRuns.size(); ++k) MarkChanges(a, aRuns[k], b, bRuns[k], gone, added);
     auto area = [&](const Triangle& t) { return ProjectedArea(pass.viewProjection, t.corners, 3, viewport); };
     for (size_t t = 0; t < a.size(); ++t) {
         if (gone[t])

@@ -17,8 +17,8 @@ struct PassSnapshot {
         uint32_t flags = 0;  // opaque, fogged
         bool operator==(const Triangle& o) const;
     };
-    // More triangles come and gone than this, and the whole pass counts as changed: finding them
-    // costs more than drawing it.
+    // More triangles come and gone than this, and all between the first and the last change count
+    // as changed: finding them costs more than drawing them.
     static constexpr int MAX_EDITS = 48;
 
     DrawPass pass;  // its own state; the batch range means nothing here
@@ -28,8 +28,8 @@ struct PassSnapshot {
     static PassSnapshot Take(const DrawList& list, size_t i);
     // Adds to `out` where this pass, drawn into `viewport`, differs from `before`: the triangles
     // that came and went, where they were and where they are. Triangles kept draw in the same
-    // order, so every other pixel shows as it did. False, with nothing added, when that cannot
-    // tell: the pass's own state changed (its camera, its clear, its effects), or too much did.
+    // order, so every other pixel shows as it did. False, with nothing added, when the pass's own
+    // state changed (its camera, its clear, its effects): then all of it changed.
     bool AddChanges(const PassSnapshot& before, PixelRect viewport, DirtyRegion& out) const;
 };
 

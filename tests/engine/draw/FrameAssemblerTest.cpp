@@ -89,6 +89,11 @@ TEST_F(FrameAssemblerTest, MarksOnlyWhatChangedInTheOverlay) {
     PixelRect dirty = frame.dirty().bounds();
     EXPECT_FALSE(dirty.empty());
     EXPECT_LT(dirty.width * dirty.height, screen.width * screen.height / 20) << "the title's glyphs only";
+    Text& right = *GameObject::Find("Italic")->GetComponent<Text>();
+    right.SetText(right.text() + "_");  // set to the right: every glyph of the line moves
+    ASSERT_TRUE(frame.Prepare(false));
+    dirty = frame.dirty().bounds();
+    EXPECT_LT(dirty.width * dirty.height, screen.width * screen.height / 20) << "that line only";
 }
 
 }  // namespace

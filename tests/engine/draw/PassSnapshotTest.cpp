@@ -86,7 +86,11 @@ std::vector<ChangeCase> Cases() {
          mistLater,
          true,
          {SpotPixels(80), SpotPixels(95), SpotPixels(97), {0, 100, 1000, 300}}},
-        {"more come than can be followed", Spots(0, 10), Spots(30, 70), false, {}},
+        {"more come than can be followed: all, where they were and are",
+         Spots(0, 10),
+         Spots(30, 70),
+         true,
+         {{0, 0, 1000, 100}, {0, 300, 1000, 700}}},
         {"the camera moved", Spots(0, 3), Spots(0, 3), false, {}, Matrix4x4::Ortho(1, 11, 0, 10, -10, 10)},
     };
 }
