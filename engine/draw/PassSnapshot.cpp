@@ -117,6 +117,10 @@ PassSnapshot PassSnapshot::Take(const DrawList& list, size_t i) {
     PassSnapshot snap;
     snap.pass = list.passes[i];
     const DrawPass& pass = list.passes[i];
+    size_t vertices = 0;
+    for (size_t k = pass.firstBatch; k < pass.firstBatch + pass.batchCount; ++k)
+        vertices += list.batches[k].count;
+    snap.triangles.reserve(vertices / 3);
     for (size_t k = pass.firstBatch; k < pass.firstBatch + pass.batchCount; ++k) {
         const DrawBatch& b = list.batches[k];
         const bool onlyClips = list.DepthOnlyClips(i, b);
