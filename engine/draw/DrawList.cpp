@@ -11,10 +11,17 @@ uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-// FNV-1a over raw bytes: the frame's data is a few kilobytes, hashed once a frame.
+// Eight bytes a step, each mixed in by a multiply and a shift: the frame's vertices, tens of
+// kilobytes, are hashed every frame.
 void HashBytes(uint64_t& h, const void* data, size_t size) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    for (; size >= 8; p += 8, size -= 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, p, 8);
+        h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+    }
+    for (; size > 0; ++p, --size) h = (h ^ *p) * 1099511628211ull;
 }
 }  // namespace
 
@@ -70,24 +77,15 @@ uint64_t DrawList::PassHash(size_t i) const {
     HashBytes(h, &p.background, sizeof p.background);
     HashBytes(h, &p.batchCount, sizeof p.batchCount);
     for (const ImageEffect* e : p.effects) HashBytes(h, &e, sizeof e);
-    // Seen straight on, with no depth test and no fog, a vertex's depth shows only in whether the
-    // near or far plane clips it: particles drifting along the view change nothing on the screen.
-    const Matrix4x4& vp = p.viewProjection;
-    const float w = vp.at(3, 3);
-    const bool flat =
-        vp.at(3, 0) == 0.0f && vp.at(3, 1) == 0.0f && vp.at(3, 2) == 0.0f && w > 0.0f && !PassUsesDepth(i);
     for (size_t k = p.firstBatch; k < p.firstBatch + p.batchCount; ++k) {
         const DrawBatch& b = batches[k];
         const Texture2D* tex = b.texture.get();
         HashBytes(h, &tex, sizeof tex);
         uint32_t flags = (b.opaque ? 1u : 0u) | (b.fog ? 2u : 0u);
         HashBytes(h, &flags, sizeof flags);
-        if (flat && !(b.fog && fog.enabled)) {
+        if (bool onlyClips = DepthOnlyClips(i, b)) {
             for (uint32_t vi = b.first; vi < b.first + b.count; ++vi) {
-                Vertex v = vertices[vi];
-                float depth = vp.at(2, 0) * v.x + vp.at(2, 1) * v.y + vp.at(2, 2) * v.z + vp.at(2, 3);
-                if (depth >= -w && depth <= w)
-                    v.z = 0.0f;
+                Vertex v = ShownVertex(i, onlyClips, vi);
                 HashBytes(h, &v, sizeof v);
             }
         } else {
@@ -104,17 +102,38 @@ uint64_t DrawList::PassHash(size_t i) const {
     return h;
 }
 
-PixelRect DrawList::BatchArea(size_t i, size_t batch, PixelRect viewport) const {
+bool DrawList::DepthOnlyClips(size_t i, const DrawBatch& b) const {
     const Matrix4x4& vp = passes[i].viewProjection;
+    const bool straightOn =
+        vp.at(3, 0) == 0.0f && vp.at(3, 1) == 0.0f && vp.at(3, 2) == 0.0f && vp.at(3, 3) > 0.0f;
+    return straightOn && !(b.fog && fog.enabled) && !PassUsesDepth(i);
+}
+
+Vertex DrawList::ShownVertex(size_t i, bool depthOnlyClips, uint32_t vi) const {
+    Vertex v = vertices[vi];
+    if (depthOnlyClips) {
+        const Matrix4x4& vp = passes[i].viewProjection;
+        const float w = vp.at(3, 3);
+        float depth = vp.at(2, 0) * v.x + vp.at(2, 1) * v.y + vp.at(2, 2) * v.z + vp.at(2, 3);
+        if (depth >= -w && depth <= w)
+            v.z = 0.0f;
+    }
+    return v;
+}
+
+PixelRect DrawList::BatchArea(size_t i, size_t batch, PixelRect viewport) const {
     const DrawBatch& b = batches[batch];
+    return ProjectedArea(passes[i].viewProjection, vertices.data() + b.first, b.count, viewport);
+}
+
+PixelRect ProjectedArea(const Matrix4x4& vp, const Vertex* v, size_t count, PixelRect viewport) {
     float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
-    for (uint32_t k = b.first; k < b.first + b.count; ++k) {
-        const Vertex& v = vertices[k];
-        float w = vp.at(3, 0) * v.x + vp.at(3, 1) * v.y + vp.at(3, 2) * v.z + vp.at(3, 3);
+    for (const Vertex* end = v + count; v != end; ++v) {
+        float w = vp.at(3, 0) * v->x + vp.at(3, 1) * v->y + vp.at(3, 2) * v->z + vp.at(3, 3);
         if (!(w > 0.0f))
             return viewport;
-        float x = (vp.at(0, 0) * v.x + vp.at(0, 1) * v.y + vp.at(0, 2) * v.z + vp.at(0, 3)) / w;
-        float y = (vp.at(1, 0) * v.x + vp.at(1, 1) * v.y + vp.at(1, 2) * v.z + vp.at(1, 3)) / w;
+        float x = (vp.at(0, 0) * v->x + vp.at(0, 1) * v->y + vp.at(0, 2) * v->z + vp.at(0, 3)) / w;
+        float y = (vp.at(1, 0) * v->x + vp.at(1, 1) * v->y + vp.at(1, 2) * v->z + vp.at(1, 3)) / w;
         x0 = std::min(x0, x);
         y0 = std::min(y0, y);
         x1 = std::max(x1, x);
@@ -126,8 +145,8 @@ PixelRect DrawList::BatchArea(size_t i, size_t batch, PixelRect viewport) const 
     auto px = [](float ndc, int origin, int size) {
         return static_cast<float>(origin) + (ndc + 1.0f) * 0.5f * static_cast<float>(size);
     };
-    auto lo = [](float v) { return static_cast<int>(std::max(std::floor(v), -1e9f)) - 1; };
-    auto hi = [](float v) { return static_cast<int>(std::min(std::ceil(v), 1e9f)) + 1; };
+    auto lo = [](float f) { return static_cast<int>(std::max(std::floor(f), -1e9f)) - 1; };
+    auto hi = [](float f) { return static_cast<int>(std::min(std::ceil(f), 1e9f)) + 1; };
     int left = lo(px(x0, viewport.x, viewport.width));
     int bottom = lo(px(y0, viewport.y, viewport.height));
     PixelRect area{left, bottom, hi(px(x1, viewport.x, viewport.width)) - left,

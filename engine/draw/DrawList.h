@@ -69,8 +69,17 @@ public:
     PixelRect BatchArea(size_t i, size_t batch, PixelRect viewport) const;
     // Whether pass `i` draws meshes, the only batches that need the depth buffer.
     bool PassUsesDepth(size_t i) const;
+    // Whether a vertex's depth shows in batch `b` of pass `i` only in whether the near or far plane
+    // clips it: seen straight on, with no depth test and no fog.
+    bool DepthOnlyClips(size_t i, const DrawBatch& b) const;
+    // Vertex `vi` of pass `i` as the screen shows it: where depth only clips, inside the clip range
+    // it reads 0, so particles drifting along the view compare equal.
+    Vertex ShownVertex(size_t i, bool depthOnlyClips, uint32_t vi) const;
 };
 
 Vertex MakeVertex(Vector3 p, Vector2 uv, Color c);
+// The pixels of `viewport` that `count` vertices can touch through `viewProjection`: the whole
+// viewport when one lies behind the eye, a pixel more past each edge for rounding.
+PixelRect ProjectedArea(const Matrix4x4& viewProjection, const Vertex* v, size_t count, PixelRect viewport);
 
 }  // namespace engine

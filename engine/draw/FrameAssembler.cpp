@@ -40,7 +40,7 @@ bool FrameAssembler::Prepare(bool force) {
         generation = glyphs_.generation();
         builder_.Build(list_);
     } while (generation != glyphs_.generation());
-    dirty_ = ChangedArea({0, 0, Screen::width, Screen::height}, force || resized);
+    FindChanges({0, 0, Screen::width, Screen::height}, force || resized);
     return !dirty_.empty();
 }
 
@@ -49,39 +49,47 @@ void FrameAssembler::Forget() {
     passHashes_.clear();
 }
 
-PixelRect FrameAssembler::ChangedArea(PixelRect screen, bool whole) {
-    // Passes whose picture changed, where they are now and where they were, need drawing again.
-    std::vector<uint64_t> hashes(list_.passes.size());
-    std::vector<PixelRect> areas(list_.passes.size());
-    OverlaySnapshot overlay = OverlaySnapshot::Take(list_);
-    whole = whole || hashes.size() != passHashes_.size();
-    PixelRect dirty;
-    for (size_t i = 0; i < list_.passes.size(); ++i) {
+void FrameAssembler::FindChanges(PixelRect screen, bool whole) {
+    const size_t count = list_.passes.size();
+    std::vector<uint64_t> hashes(count);
+    std::vector<PixelRect> areas(count);
+    std::vector<PassSnapshot> snapshots(count);
+    whole = whole || count != passHashes_.size();
+    dirty_.Clear();
+    for (size_t i = 0; i < count; ++i) {
         const DrawPass& pass = list_.passes[i];
         FieldHasher effects;
         for (ImageEffect* e : pass.effects) e->Reflect(effects);
         hashes[i] = list_.PassHash(i) ^ effects.hash * 31u;
         areas[i] = PixelRect::Around(pass.viewport).Intersect(screen);
+        const bool same = !whole && hashes[i] == passHashes_[i] && areas[i] == passAreas_[i];
+        snapshots[i] = same ? std::move(snapshots_[i]) : PassSnapshot::Take(list_, i);
         bool moving = std::any_of(pass.effects.begin(), pass.effects.end(),
                                   [](const ImageEffect* e) { return e->animated(); });
-        if (whole || !(moving || hashes[i] != passHashes_[i] || areas[i] != passAreas_[i]))
+        if (whole || (same && !moving))
             continue;
-        if (!pass.camera) {
-            // The overlay spans the screen: only what moved in it, where it was and where it is now.
-            dirty = dirty.Union(overlay.ChangedArea(overlay_, screen));
-        } else {
-            dirty = dirty.Union(areas[i]).Union(passAreas_[i]);
+        // A pass with an effect, one that moved, or one whose own state changed is drawn again
+        // whole, where it was and where it is.
+        if (!pass.effects.empty() || areas[i] != passAreas_[i] ||
+            !snapshots[i].AddChanges(snapshots_[i], areas[i], dirty_)) {
+            dirty_.Add(areas[i]);
+            dirty_.Add(passAreas_[i]);
         }
     }
     // An effect filters its camera's whole picture: redraw all of it, and what lies under it first.
-    for (size_t i = 0; i < list_.passes.size() && !whole; ++i) {
-        if (!list_.passes[i].effects.empty() && !dirty.Intersect(areas[i]).empty())
-            dirty = dirty.Union(areas[i]);
+    for (size_t i = 0; i < count && !whole; ++i) {
+        if (!list_.passes[i].effects.empty() && dirty_.Intersects(areas[i]))
+            dirty_.Add(areas[i]);
     }
     passHashes_ = std::move(hashes);
     passAreas_ = std::move(areas);
-    overlay_ = std::move(overlay);
-    return whole ? screen : dirty.Intersect(screen);
+    snapshots_ = std::move(snapshots);
+    if (whole) {
+        dirty_.Clear();
+        dirty_.Add(screen);
+    } else {
+        dirty_.Clip(screen);
+    }
 }
 
 }  // namespace engine

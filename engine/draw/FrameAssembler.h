@@ -4,9 +4,10 @@
 #include <future>
 #include <vector>
 
+#include "engine/draw/DirtyRegion.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/FrameBuilder.h"
-#include "engine/draw/OverlaySnapshot.h"
+#include "engine/draw/PassSnapshot.h"
 #include "engine/draw/PixelRect.h"
 #include "engine/text/FontSet.h"
 #include "engine/text/GlyphCache.h"
@@ -14,7 +15,7 @@
 namespace engine {
 
 // Builds each frame's draw list and finds what it changed against the frame drawn before, with no
-// GL: the backend draws the list, and only the dirty rectangle when its target kept the picture.
+// GL: the backend draws the list, and only the dirty rectangles when its target kept the picture.
 // A frame where nothing changed (no tracked change, no effect setting, no animated effect, the same
 // screen size) is not assembled at all.
 class FrameAssembler {
@@ -22,7 +23,7 @@ public:
     // `fonts` may still be loading (FontSet::Load on another thread).
     explicit FrameAssembler(std::future<FontSet> fonts);
 
-    // Builds the frame's draw list and its dirty rectangle. False when it would show the same
+    // Builds the frame's draw list and its dirty rectangles. False when it would show the same
     // picture as the last frame (see above) and `force` is off. `force` marks the whole screen.
     bool Prepare(bool force);
     // The target no longer shows the last frame: the next Prepare rebuilds and marks everything.
@@ -30,16 +31,16 @@ public:
 
     const DrawList& list() const { return list_; }
     GlyphCache& glyphs() { return glyphs_; }
-    // The part of the screen the last Prepare found changed.
-    PixelRect dirty() const { return dirty_; }
+    // The parts of the screen the last Prepare found changed.
+    const DirtyRegion& dirty() const { return dirty_; }
     // Where each pass of the list lies on the screen.
     const std::vector<PixelRect>& passAreas() const { return passAreas_; }
 
 private:
     // A hash of every active effect's settings; also tells whether any of them animates.
     uint64_t EffectStateHash(bool& animated) const;
-    // The rectangle of the new list that differs from the last one; all of `screen` when `whole`.
-    PixelRect ChangedArea(PixelRect screen, bool whole);
+    // Finds where the new list differs from the last one; all of `screen` when `whole`.
+    void FindChanges(PixelRect screen, bool whole);
 
     GlyphCache glyphs_;
     FrameBuilder builder_;
@@ -49,8 +50,8 @@ private:
     int lastHeight_ = -1;
     std::vector<uint64_t> passHashes_;
     std::vector<PixelRect> passAreas_;
-    OverlaySnapshot overlay_;
-    PixelRect dirty_;
+    std::vector<PassSnapshot> snapshots_;
+    DirtyRegion dirty_;
 };
 
 }  // namespace engine

@@ -233,7 +233,10 @@ void GlRenderer::Draw(int width, int height, double time) {
     PixelRect screen{0, 0, width, height};
     bool kept = false;
     unsigned target = Target(width, height, kept);
-    PixelRect area = kept ? assembly_.dirty().Intersect(screen) : screen;
+    DirtyRegion whole;
+    whole.Add(screen);
+    // The parts never overlap: each is drawn from its clear up, the way the whole frame would be.
+    const DirtyRegion& region = kept ? assembly_.dirty() : whole;
     BindFramebuffer(GL_FRAMEBUFFER, target);
     // Black where no camera clears; a clear of the whole target is the cheap one.
     std::vector<PixelRect> cleared;
@@ -241,28 +244,30 @@ void GlRenderer::Draw(int width, int height, double time) {
         if (list.passes[i].clear == CameraClearFlags::SOLID_COLOR)
             cleared.push_back(passAreas[i]);
     }
-    if (!Covers(cleared, area)) {
-        if (area == screen) {
-            Disable(GL_SCISSOR_TEST);
-        } else {
-            Enable(GL_SCISSOR_TEST);
-            ScissorTo(area);
+    for (PixelRect area : region.rects()) {
+        area = area.Intersect(screen);
+        if (!Covers(cleared, area)) {
+            if (area == screen) {
+                Disable(GL_SCISSOR_TEST);
+            } else {
+                Enable(GL_SCISSOR_TEST);
+                ScissorTo(area);
+            }
+            ClearColor(0, 0, 0, 1);
+            Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
-        ClearColor(0, 0, 0, 1);
-        Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
-    Enable(GL_SCISSOR_TEST);
-    for (size_t i = 0; i < list.passes.size(); ++i) {
-        PixelRect part = passAreas[i].Intersect(area);
-        if (!part.empty())
-            RedrawPass(i, part, time);
+        Enable(GL_SCISSOR_TEST);
+        for (size_t i = 0; i < list.passes.size(); ++i) {
+            PixelRect part = passAreas[i].Intersect(area);
+            if (!part.empty())
+                RedrawPass(i, part, time);
+        }
     }
     Disable(GL_SCISSOR_TEST);
     if (target != 0) {
         // A window that keeps its picture between swaps takes only what changed: a whole
         // multisample resolve each frame costs a software rasteriser more than the drawing.
-        PixelRect shown = kept && windowKeepsPicture_ ? area : screen;
-        Present(target, width, height, shown);
+        Present(target, width, height, kept && windowKeepsPicture_ ? region : whole);
     }
 }
 
@@ -278,9 +283,9 @@ bool GlRenderer::Boxed(int width, int height) const {
            (width != outputWidth_ || height != outputHeight_ || outputX_ != 0 || outputY_ != 0);
 }
 
-void GlRenderer::Present(unsigned target, int width, int height, PixelRect shown) {
+void GlRenderer::Present(unsigned target, int width, int height, const DirtyRegion& shown) {
     if (!Boxed(width, height)) {
-        Blit(target, 0, shown.x, shown.y, shown.width, shown.height);
+        for (const PixelRect& r : shown.rects()) Blit(target, 0, r.x, r.y, r.width, r.height);
         return;
     }
     unsigned from = target;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw/DirtyRegion.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/FrameAssembler.h"
 #include "engine/draw/PixelRect.h"
@@ -33,8 +34,8 @@ struct GlRendererDesc {
 // A frame where nothing changed draws nothing (FrameAssembler decides). When the target keeps its
 // picture from one frame to the next (the offscreen target always; the window when its swaps copy
 // rather than flip, which the platform finds out with ProbeWindowKeepsPicture), a frame redraws only
-// the rectangles of the cameras whose picture changed: a full-screen fill costs milliseconds on a
-// software rasteriser.
+// the rectangles where its picture changed: a full-screen fill costs milliseconds on a software
+// rasteriser.
 // Everything here runs on the thread that owns the GL context.
 //
 // Usage, once a frame:
@@ -65,8 +66,8 @@ public:
 
     const DrawList& drawList() const { return assembly_.list(); }
     int drawCalls() const { return drawCalls_; }
-    // The part of the frame the last Prepare found changed.
-    PixelRect dirty() const { return assembly_.dirty(); }
+    // The parts of the frame the last Prepare found changed.
+    const DirtyRegion& dirty() const { return assembly_.dirty(); }
 
 private:
     void UploadAtlas();
@@ -77,7 +78,7 @@ private:
     unsigned Target(int width, int height, bool& kept);
     bool Boxed(int width, int height) const;
     // Copies the offscreen frame into its place in the window, black around it.
-    void Present(unsigned target, int width, int height, PixelRect shown);
+    void Present(unsigned target, int width, int height, const DirtyRegion& shown);
 
     GlRendererDesc desc_;
     std::string header_;

@@ -58,19 +58,26 @@ TEST_F(FrameAssemblerTest, PreparesOnlyFramesWhosePictureChanged) {
     EXPECT_TRUE(frame.Prepare(false)) << "a resized screen";
 }
 
-TEST_F(FrameAssemblerTest, MarksTheRectangleOfTheCameraWhosePictureChanged) {
+TEST_F(FrameAssemblerTest, MarksWhatChangedInsideTheCameraThatShowsIt) {
     BuildFourCameraSplit();
     Canvas::UpdateAll();
     ASSERT_TRUE(frame.Prepare(false));
-    EXPECT_EQ(frame.dirty(), screen) << "the first frame is drawn whole";
+    EXPECT_EQ(frame.dirty().bounds(), screen) << "the first frame is drawn whole";
+    const PixelRect quarter{0, 240, 135, 240};
     GameObject::Find("W1 ring")->transform()->SetPosition({0.2f, 0.3f, 0});
     Canvas::UpdateAll();
     ASSERT_TRUE(frame.Prepare(false));
-    EXPECT_EQ(frame.dirty(), (PixelRect{0, 240, 135, 240})) << "camera 1's quarter only";
+    PixelRect ring = frame.dirty().bounds();
+    EXPECT_EQ(ring.Intersect(quarter), ring) << "camera 1's quarter only";
+    EXPECT_LT(ring.width * ring.height, quarter.width * quarter.height / 2) << "where the ring was and is";
+
+    GameObject::Find("Camera 1")->transform()->SetPosition({0.1f, 0, -10});
+    ASSERT_TRUE(frame.Prepare(false));
+    EXPECT_EQ(frame.dirty().bounds(), quarter) << "all that camera 1 shows moved";
 
     frame.Forget();
     ASSERT_TRUE(frame.Prepare(false)) << "the target lost the picture: drawn again";
-    EXPECT_EQ(frame.dirty(), screen);
+    EXPECT_EQ(frame.dirty().bounds(), screen);
 }
 
 TEST_F(FrameAssemblerTest, MarksOnlyWhatChangedInTheOverlay) {
@@ -79,9 +86,14 @@ TEST_F(FrameAssemblerTest, MarksOnlyWhatChangedInTheOverlay) {
     frame.Prepare(false);
     GameObject::Find("Title")->GetComponent<Text>()->SetColor({1, 0.5f, 0.5f, 1});
     ASSERT_TRUE(frame.Prepare(false));
-    PixelRect dirty = frame.dirty();
+    PixelRect dirty = frame.dirty().bounds();
     EXPECT_FALSE(dirty.empty());
     EXPECT_LT(dirty.width * dirty.height, screen.width * screen.height / 20) << "the title's glyphs only";
+    Text& right = *GameObject::Find("Italic")->GetComponent<Text>();
+    right.SetText(right.text() + "_");  // set to the right: every glyph of the line moves
+    ASSERT_TRUE(frame.Prepare(false));
+    dirty = frame.dirty().bounds();
+    EXPECT_LT(dirty.width * dirty.height, screen.width * screen.height / 20) << "that line only";
 }
 
 }  // namespace

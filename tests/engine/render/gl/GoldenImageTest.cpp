@@ -15,6 +15,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlitchEffect.h"
 #include "engine/render/NoiseEffect.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/VignetteEffect.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -46,6 +48,14 @@ protected:
     Picture Draw() {
         Picture p;
         p.rgba = platform_->Capture(p.width, p.height);
+        return p;
+    }
+    // What the last frame left in the target, without drawing again (read it before Draw).
+    Picture Shown() {
+        Picture p;
+        p.width = Screen::width;
+        p.height = Screen::height;
+        p.rgba = platform_->renderer().ReadPixels(p.width, p.height);
         return p;
     }
     void ExpectGolden(const std::string& name) {
@@ -143,12 +153,44 @@ TEST_F(GoldenImageTest, PartialRedrawMatchesAWholeRedraw) {
     Canvas::UpdateAll();
     platform_->Render();
     gl::GlRenderer& r = platform_->renderer();
-    EXPECT_EQ(r.dirty(), (PixelRect{0, 240, 135, 240})) << "camera 1's quarter only";
-    Picture partial;
-    partial.width = Screen::width;
-    partial.height = Screen::height;
-    partial.rgba = r.ReadPixels(partial.width, partial.height);
+    const PixelRect quarter{0, 240, 135, 240};
+    EXPECT_EQ(r.dirty().bounds().Intersect(quarter), r.dirty().bounds()) << "camera 1's quarter only";
+    Picture partial = Shown();
     EXPECT_EQ(DifferingFraction(partial, Draw(), 0), 0.0);
+}
+
+// Mist as the midnight scenes have it: soft particles drifting along the view, under a sprite,
+// born and dying a few a frame. Each frame redraws only where one came or went, in a few small
+// rectangles far apart, and the picture is the one a whole redraw makes.
+TEST_F(GoldenImageTest, ParticlesBornAndGoneRedrawOnlyTheirPlaces) {
+    MakeOrthoCamera("Camera", 2.4f);
+    GameObject* mist = GameObject::Create("Mist");
+    auto* ps = mist->AddComponent<ParticleSystem>();
+    ps->main.startLifetime = 1.0f;
+    ps->main.startSpeed = 0.5f;
+    ps->main.startSize = 0.3f;
+    ps->main.startColor = {0.6f, 0.6f, 0.8f, 0.3f};
+    ps->main.maxParticles = 24;
+    ps->emission.rateOverTime = 30.0f;
+    ps->shape.shapeType = ParticleSystem::ShapeType::BOX;
+    ps->shape.scale = {2.6f, 4.6f, 2.0f};
+    ps->Play();
+    for (int i = 0; i < 20; ++i) ps->Simulate(0.05f);
+    GameObject* ring = GameObject::Create("Ring");
+    auto* sprite = ring->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(RingSprite());
+    sprite->SetSortingOrder(1);
+    platform_->Render();
+    const long long screen = static_cast<long long>(Screen::width) * Screen::height;
+    for (int frame = 0; frame < 12; ++frame) {
+        ps->Simulate(0.04f);
+        platform_->Render();
+        long long redrawn = 0;
+        for (const PixelRect& d : platform_->renderer().dirty().rects()) redrawn += d.width * d.height;
+        EXPECT_LT(redrawn, screen / 4) << "frame " << frame;
+        Picture partial = Shown();
+        ASSERT_EQ(DifferingFraction(partial, Draw(), 0), 0.0) << "frame " << frame;
+    }
 }
 
 // A change in the overlay redraws the pixels of what changed, not the whole screen.
@@ -158,13 +200,10 @@ TEST_F(GoldenImageTest, OverlayChangeRedrawsOnlyWhatChanged) {
     platform_->Render();
     GameObject::Find("Title")->GetComponent<Text>()->SetColor({1, 0.5f, 0.5f, 1});
     platform_->Render();
-    PixelRect dirty = platform_->renderer().dirty();
+    PixelRect dirty = platform_->renderer().dirty().bounds();
     EXPECT_FALSE(dirty.empty());
     EXPECT_LT(dirty.width * dirty.height, Screen::width * Screen::height / 20) << "the title's glyphs only";
-    Picture partial;
-    partial.width = Screen::width;
-    partial.height = Screen::height;
-    partial.rgba = platform_->renderer().ReadPixels(partial.width, partial.height);
+    Picture partial = Shown();
     EXPECT_EQ(DifferingFraction(partial, Draw(), 0), 0.0);
 }
 
