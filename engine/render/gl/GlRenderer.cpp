@@ -53,6 +53,17 @@ bool GlRenderer::Prepare(bool force) {
     return assembly_.Prepare(force);
 }
 
+void GlRenderer::PrepareFirstUse() {
+    MakeGeometryProgram();
+    UploadAtlas();
+}
+
+void GlRenderer::MakeGeometryProgram() {
+    if (!geometry_)
+        geometry_ =
+            std::make_unique<GlProgram>("geometry", header_, shaders::GEOMETRY_VS, shaders::GEOMETRY_FS);
+}
+
 void GlRenderer::UploadAtlas() {
     GlyphAtlas& atlas = assembly_.glyphs().atlas();
     if (!atlasTexture_)
@@ -105,9 +116,7 @@ bool GlRenderer::ProbeWindowKeepsPicture(const std::function<void()>& swap) {
 
 void GlRenderer::DrawPassGeometry(size_t index, bool depth, PixelRect viewport, PixelRect area) {
     const DrawPass& pass = assembly_.list().passes[index];
-    if (!geometry_)
-        geometry_ =
-            std::make_unique<GlProgram>("geometry", header_, shaders::GEOMETRY_VS, shaders::GEOMETRY_FS);
+    MakeGeometryProgram();
     const Fog& fog = assembly_.list().fog;
     BindVertexArray(vao_);
     ActiveTexture(GL_TEXTURE0);
