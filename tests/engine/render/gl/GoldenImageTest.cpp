@@ -191,6 +191,24 @@ TEST_F(GoldenImageTest, ShadersAlsoBuildAsGlslEs300) {
     }
 }
 
+// With anti-aliasing the frame is drawn into a multisample target, which gets a depth buffer only
+// once a pass draws meshes: meshes after a frame of sprites still hide what lies behind them.
+TEST_F(GoldenImageTest, MultisampleFrameGainsDepthWhenMeshesAppear) {
+    Application::antiAliasing = 4;
+    BuildFourCameraSplit();
+    Picture fresh = Draw();
+    ClearScene();
+    Application::antiAliasing = 2;  // a new target, made for sprites alone
+    BuildSpriteGrid();
+    Draw();
+    ClearScene();
+    Random::InitState(11);  // the same particles
+    BuildFourCameraSplit();
+    Picture after = Draw();
+    Application::antiAliasing = 0;
+    EXPECT_LE(DifferingFraction(after, fresh, GOLDEN_TOLERANCE), GOLDEN_MAX_FRACTION);
+}
+
 // Trilinear textures carry a mipmap chain made on the CPU; it must hold what the driver's
 // glGenerateMipmap would, level by level, for sides that halve evenly and sides that do not. The
 // driver weighs its taps in 8-bit steps, so a level may differ by a little more than rounding.
