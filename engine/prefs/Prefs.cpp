@@ -141,18 +141,23 @@ Verdict TryOpen(const std::filesystem::path& file, bool readOnly, std::string& w
             verdict = Verdict::FOREIGN;
             why = tables > 0 ? "its tables hold no preferences" : "it holds no preferences";
         } else if (verdict == Verdict::OK) {
-            verdict = Query(
-                "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
-                "NULL, value);",
-                why);
+            // A new file's tables in one commit: each commit waits for the disk several times.
+            // Deferred, so a file that has them takes no write lock.
+            if (!readOnly)
+                verdict = Query("BEGIN;", why);
+            if (verdict == Verdict::OK)
+                verdict = Query(
+                    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
+                    "NULL, value);",
+                    why);
             // The table must have our columns, or this is someone else's database.
             if (verdict == Verdict::OK &&
                 Query("SELECT key, kind, value FROM prefs LIMIT 0;", why) != Verdict::OK)
                 verdict = Verdict::FOREIGN;
         }
         if (verdict == Verdict::OK && !readOnly)
-            verdict =
-                Query("CREATE TABLE IF NOT EXISTS told_kept_aside (path TEXT PRIMARY KEY NOT NULL);", why);
+            verdict = Query(
+                "CREATE TABLE IF NOT EXISTS told_kept_aside (path TEXT PRIMARY KEY NOT NULL); COMMIT;", why);
     }
     if (verdict != Verdict::OK) {
         sqlite3_close(store.db);

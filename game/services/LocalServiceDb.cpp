@@ -139,7 +139,11 @@ LocalServiceDb::LocalServiceDb(const std::filesystem::path& file) : path_(file) 
     sqlite3_busy_timeout(db_, 2000);
     try {
         Exec("PRAGMA synchronous = FULL");
+        // One commit for all the tables of a new file: each commit waits for the disk several times.
+        // Deferred, so a file that has them takes no write lock.
+        Exec("BEGIN");
         Exec(SCHEMA);
+        Exec("COMMIT");
         // Reads every page: a damaged file shows here, not in the middle of a game.
         Statement check(db_, "PRAGMA quick_check");
         if (!check.Step() || check.Text(0) != "ok")

@@ -76,7 +76,9 @@ SdlPlatform* OpenPictureWindow(int width, int height, const char* title, std::st
         SdlPlatformDesc desc;
         desc.window = {width, height, title, true};
         desc.audio = false;
-        return new SdlPlatform(desc);
+        auto* platform = new SdlPlatform(desc);
+        platform->renderer();  // the suites call GL themselves: the context is theirs from here
+        return platform;
     } catch (const SdlUnavailable& e) {
         whyNot = e.what();
         return nullptr;

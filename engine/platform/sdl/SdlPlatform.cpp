@@ -74,17 +74,45 @@ SdlPlatform::SdlPlatform(const SdlPlatformDesc& desc) : desc_(desc) {
     window_ = std::make_unique<SdlWindow>(desc_.window);
     renderer_ = std::make_unique<gl::GlRenderer>(gl::GlRendererDesc{GlLookup, IN_BROWSER, window_->samples()},
                                                  std::move(fonts));
-    if (!IN_BROWSER)
-        renderer_->ProbeWindowKeepsPicture([this] { window_->Swap(); });
     Application::systemLanguage = PreferredLanguage();
     Application::openUrlHandler = OpenWebLink;
     Input::touchSupported = SDL_GetNumTouchDevices() > 0;
     Input::mousePresent = true;
     FollowDrawableSize();
     FollowDisplayMode();
+    if (IN_BROWSER)
+        return;
+    // The probe's two swaps and the first program's compile take tens of milliseconds: another
+    // thread does them with the GL context while this one goes on to load the first scene. Every
+    // use of GL or of the window waits for it (AwaitGl).
+    window_->ReleaseContext();
+    glReady_ = std::async(std::launch::async, [this] {
+        window_->MakeCurrent();
+        renderer_->ProbeWindowKeepsPicture([this] { window_->Swap(); });
+        renderer_->PrepareFirstUse();
+        window_->ReleaseContext();
+    });
+}
+
+gl::GlRenderer& SdlPlatform::renderer() {
+    AwaitGl();
+    return *renderer_;
+}
+
+void SdlPlatform::AwaitGl() {
+    if (!glReady_.valid())
+        return;
+    std::future<void> ready = std::move(glReady_);
+    ready.wait();
+    window_->MakeCurrent();
+    ready.get();  // what failed there fails here
 }
 
 SdlPlatform::~SdlPlatform() {
+    if (glReady_.valid()) {
+        glReady_.wait();
+        window_->MakeCurrent();
+    }
     if (!desc_.frameTimesFile.empty()) {
         std::ofstream out(desc_.frameTimesFile);
         out.precision(17);
@@ -116,6 +144,7 @@ void SdlPlatform::FollowDrawableSize() {
 }
 
 void SdlPlatform::PollEvents() {
+    AwaitGl();
     SDL_Event e;
     bool closeAsked = false;  // the close box, given to the scene as the back key
     while (SDL_PollEvent(&e)) {
@@ -151,6 +180,7 @@ void SdlPlatform::Draw() {
 }
 
 void SdlPlatform::Render() {
+    AwaitGl();
     // A hidden or minimised window draws nothing, except a picture asked for.
     bool visible = pacer_.CanPresent();
     if (!visible && screenshot_.empty())
@@ -182,6 +212,7 @@ void SdlPlatform::Render() {
 }
 
 std::vector<uint8_t> SdlPlatform::Capture(int& width, int& height) {
+    AwaitGl();
     FollowDrawableSize();
     Canvas::UpdateAll();  // outside the frame loop: lay out for the current size first
     renderer_->Prepare(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,11 +60,14 @@ public:
     int framesPresented() const { return framesPresented_; }
     // Now() when the last frame was handed to the display (launch and pacing measurements).
     double lastPresentTime() const { return lastPresent_; }
-    gl::GlRenderer& renderer() { return *renderer_; }
+    // The GL backend, its context current on the calling thread.
+    gl::GlRenderer& renderer();
 
     FramePacer::SwapMode swapMode() const { return pacer_.swapMode(); }
 
 private:
+    // Takes the GL context back from the thread that prepares it at start.
+    void AwaitGl();
     void FollowDrawableSize();
     void Draw();
 
@@ -80,6 +84,7 @@ private:
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<gl::GlRenderer> renderer_;
     std::unique_ptr<SdlAudioDevice> audio_;
+    std::future<void> glReady_;
     SdlInput input_;
     FramePacer pacer_{*this};
     double refreshRate_ = 0.0;

@@ -83,6 +83,14 @@ void SdlWindow::SetVsync(bool on) {
         SDL_GL_SetSwapInterval(0);
 }
 
+void SdlWindow::MakeCurrent() {
+    SDL_GL_MakeCurrent(window_, context_);
+}
+
+void SdlWindow::ReleaseContext() {
+    SDL_GL_MakeCurrent(window_, nullptr);
+}
+
 void SdlWindow::FinishDrawing() {
     if (finish_)
         finish_();

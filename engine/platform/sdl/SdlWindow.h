@@ -29,6 +29,10 @@ public:
     void WindowSize(int& width, int& height) const;
     void ToggleFullscreen();
     void SetVsync(bool on);
+    // Makes the window's GL context current on the calling thread, or current on none, so another
+    // thread may take it.
+    void MakeCurrent();
+    void ReleaseContext();
     // Waits until the GL has finished the frame drawn so far.
     void FinishDrawing();
     void Swap();

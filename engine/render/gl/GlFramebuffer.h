@@ -16,6 +16,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     int samples() const { return samples_; }
+    bool hasDepth() const { return depthBuffer_ != 0; }
     bool Matches(int width, int height, int samples) const {
         return width == width_ && height == height_ && samples == samples_;
     }

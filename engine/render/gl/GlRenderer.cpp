@@ -53,6 +53,17 @@ bool GlRenderer::Prepare(bool force) {
     return assembly_.Prepare(force);
 }
 
+void GlRenderer::PrepareFirstUse() {
+    MakeGeometryProgram();
+    UploadAtlas();
+}
+
+void GlRenderer::MakeGeometryProgram() {
+    if (!geometry_)
+        geometry_ =
+            std::make_unique<GlProgram>("geometry", header_, shaders::GEOMETRY_VS, shaders::GEOMETRY_FS);
+}
+
 void GlRenderer::UploadAtlas() {
     GlyphAtlas& atlas = assembly_.glyphs().atlas();
     if (!atlasTexture_)
@@ -74,15 +85,19 @@ unsigned GlRenderer::Target(int width, int height, bool& kept) {
     // A multisample window takes no blit from another sample count: it keeps its own. A frame that
     // does not fill the window is drawn offscreen and copied into its box.
     bool offscreen = (want != have && have == 1) || Boxed(width, height);
-    kept = offscreen == lastDrawnOffscreen_ &&
-           (offscreen ? frame_ && frame_->Matches(width, height, want) : windowKeepsPicture_);
+    // A depth buffer only once a pass draws meshes: at four samples it holds megabytes.
+    bool depth = false;
+    for (size_t i = 0; i < assembly_.list().passes.size(); ++i)
+        depth = depth || assembly_.list().PassUsesDepth(i);
+    bool fits = frame_ && frame_->Matches(width, height, want) && (frame_->hasDepth() || !depth);
+    kept = offscreen == lastDrawnOffscreen_ && (offscreen ? fits : windowKeepsPicture_);
     lastDrawnOffscreen_ = offscreen;
     if (!offscreen) {
         frame_.reset();
         return 0;
     }
-    if (!frame_ || !frame_->Matches(width, height, want))
-        frame_ = std::make_unique<GlFramebuffer>(width, height, want, true);
+    if (!fits)
+        frame_ = std::make_unique<GlFramebuffer>(width, height, want, depth);
     return frame_->id();
 }
 
@@ -105,9 +120,7 @@ bool GlRenderer::ProbeWindowKeepsPicture(const std::function<void()>& swap) {
 
 void GlRenderer::DrawPassGeometry(size_t index, bool depth, PixelRect viewport, PixelRect area) {
     const DrawPass& pass = assembly_.list().passes[index];
-    if (!geometry_)
-        geometry_ =
-            std::make_unique<GlProgram>("geometry", header_, shaders::GEOMETRY_VS, shaders::GEOMETRY_FS);
+    MakeGeometryProgram();
     const Fog& fog = assembly_.list().fog;
     BindVertexArray(vao_);
     ActiveTexture(GL_TEXTURE0);

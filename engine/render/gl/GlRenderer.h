@@ -60,6 +60,9 @@ public:
     // Draws two frames of near-black and tells whether the window's back buffer still holds the
     // second after `swap`: then it holds each frame for the next, and frames may redraw in part.
     bool ProbeWindowKeepsPicture(const std::function<void()>& swap);
+    // Compiles the program nearly every frame draws with and makes the glyph atlas's texture, ahead
+    // of the first Draw (which otherwise does both).
+    void PrepareFirstUse();
     // The picture drawn last, RGBA rows from the bottom, read through a single-sample copy
     // (reading a multisample framebuffer directly loses the antialiasing).
     std::vector<uint8_t> ReadPixels(int width, int height);
@@ -70,6 +73,7 @@ public:
     const DirtyRegion& dirty() const { return assembly_.dirty(); }
 
 private:
+    void MakeGeometryProgram();
     void UploadAtlas();
     // Draws pass `index` into `viewport`, skipping the batches that miss `area`.
     void DrawPassGeometry(size_t index, bool depth, PixelRect viewport, PixelRect area);

@@ -1,5 +1,6 @@
 #include "engine/render/gl/TextureCache.h"
 
+#include "engine/render/MipLevel.h"
 #include "engine/render/gl/GlFunctions.h"
 
 namespace engine::gl {
@@ -10,12 +11,21 @@ unsigned UploadTexture(int width, int height, const void* rgba, FilterMode filte
     BindTexture(GL_TEXTURE_2D, id);
     PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    // The chain is made here rather than by glGenerateMipmap: a software rasteriser compiles its
+    // blit shaders for every new texture shape, the largest part of a first frame with sprites.
+    if (filter == FilterMode::TRILINEAR && rgba) {
+        MipLevel level{width, height, {}};
+        for (GLint i = 1; level.width > 1 || level.height > 1; ++i) {
+            level = HalveForMipmap(i == 1 ? static_cast<const uint8_t*>(rgba) : level.rgba.data(),
+                                   level.width, level.height);
+            TexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                       level.rgba.data());
+        }
+    }
     GLint mag = filter == FilterMode::POINT ? GL_NEAREST : GL_LINEAR;
     GLint min = filter == FilterMode::POINT       ? GL_NEAREST
                 : filter == FilterMode::TRILINEAR ? GL_LINEAR_MIPMAP_LINEAR
                                                   : GL_LINEAR;
-    if (filter == FilterMode::TRILINEAR)
-        GenerateMipmap(GL_TEXTURE_2D);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -1,8 +1,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +24,7 @@
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/Shaders.h"
+#include "engine/render/gl/TextureCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/render/gl/GoldenScenes.h"
@@ -224,6 +228,67 @@ TEST_F(GoldenImageTest, ShadersAlsoBuildAsGlslEs300) {
           Pair{"vignette", s::FULLSCREEN_VS, s::VIGNETTE_FS}}) {
         EXPECT_NO_THROW(gl::GlProgram(p.name, "#version 300 es\n", p.vertex, p.fragment)) << p.name;
     }
+}
+
+// With anti-aliasing the frame is drawn into a multisample target, which gets a depth buffer only
+// once a pass draws meshes: meshes after a frame of sprites still hide what lies behind them.
+TEST_F(GoldenImageTest, MultisampleFrameGainsDepthWhenMeshesAppear) {
+    Application::antiAliasing = 4;
+    BuildFourCameraSplit();
+    Picture fresh = Draw();
+    ClearScene();
+    Application::antiAliasing = 2;  // a new target, made for sprites alone
+    BuildSpriteGrid();
+    Draw();
+    ClearScene();
+    Random::InitState(11);  // the same particles
+    BuildFourCameraSplit();
+    Picture after = Draw();
+    Application::antiAliasing = 0;
+    EXPECT_LE(DifferingFraction(after, fresh, GOLDEN_TOLERANCE), GOLDEN_MAX_FRACTION);
+}
+
+// Trilinear textures carry a mipmap chain made on the CPU; it must hold what the driver's
+// glGenerateMipmap would, level by level, for sides that halve evenly and sides that do not. The
+// driver weighs its taps in 8-bit steps, so a level may differ by a little more than rounding.
+TEST_F(GoldenImageTest, TrilinearMipmapsMatchTheDriversOwn) {
+    const int width = 37, height = 22;
+    std::vector<uint8_t> noise(static_cast<size_t>(width * height * 4));
+    uint32_t state = 7;
+    for (uint8_t& v : noise) {
+        state = state * 1664525u + 1013904223u;
+        v = static_cast<uint8_t>(state >> 24);
+    }
+    unsigned ours = gl::UploadTexture(width, height, noise.data(), FilterMode::TRILINEAR);
+    unsigned drivers = 0;
+    gl::GenTextures(1, &drivers);
+    gl::BindTexture(GL_TEXTURE_2D, drivers);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, noise.data());
+    gl::GenerateMipmap(GL_TEXTURE_2D);
+    unsigned fbo = 0;
+    gl::GenFramebuffers(1, &fbo);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, fbo);
+    auto read = [&](unsigned texture, int level, int w, int h) {
+        gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+        std::vector<uint8_t> px(static_cast<size_t>(w * h * 4));
+        gl::ReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        return px;
+    };
+    int levels = 0;
+    for (int level = 1, w = width, h = height; w > 1 || h > 1; ++level) {
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+        std::vector<uint8_t> a = read(ours, level, w, h), b = read(drivers, level, w, h);
+        int worst = 0;
+        for (size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::abs(int{a[i]} - int{b[i]}));
+        EXPECT_LE(worst, 2) << "level " << level << " (" << w << " x " << h << ")";
+        ++levels;
+    }
+    EXPECT_EQ(levels, 5);  // 18 x 11, 9 x 5, 4 x 2, 2 x 1, 1 x 1
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::DeleteFramebuffers(1, &fbo);
+    gl::DeleteTextures(1, &ours);
+    gl::DeleteTextures(1, &drivers);
 }
 
 }  // namespace
