@@ -105,10 +105,14 @@ uint64_t DrawList::PassHash(size_t i) const {
 }
 
 PixelRect DrawList::BatchArea(size_t i, size_t batch, PixelRect viewport) const {
-    const Matrix4x4& vp = passes[i].viewProjection;
     const DrawBatch& b = batches[batch];
+    return VertexArea(passes[i].viewProjection, b.first, b.count, viewport);
+}
+
+PixelRect DrawList::VertexArea(const Matrix4x4& vp, uint32_t first, uint32_t count,
+                               PixelRect viewport) const {
     float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
-    for (uint32_t k = b.first; k < b.first + b.count; ++k) {
+    for (uint32_t k = first; k < first + count; ++k) {
         const Vertex& v = vertices[k];
         float w = vp.at(3, 0) * v.x + vp.at(3, 1) * v.y + vp.at(3, 2) * v.z + vp.at(3, 3);
         if (!(w > 0.0f))

@@ -67,6 +67,8 @@ public:
     // The pixels of `viewport` that batch `batch` can touch when pass `i` draws into it: the whole
     // viewport when a corner lies behind the eye. A partial redraw skips the batches it misses.
     PixelRect BatchArea(size_t i, size_t batch, PixelRect viewport) const;
+    // The same for `count` vertices from `first`, seen through `vp`.
+    PixelRect VertexArea(const Matrix4x4& vp, uint32_t first, uint32_t count, PixelRect viewport) const;
     // Whether pass `i` draws meshes, the only batches that need the depth buffer.
     bool PassUsesDepth(size_t i) const;
 };

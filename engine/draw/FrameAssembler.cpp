@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/ChangeTracker.h"
 #include "engine/draw/FieldHasher.h"
+#include "engine/draw/PassChanges.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffect.h"
 
@@ -35,6 +36,7 @@ bool FrameAssembler::Prepare(bool force) {
     lastVersion_ = version;
     lastWidth_ = Screen::width;
     lastHeight_ = Screen::height;
+    std::swap(list_, last_);  // the frame on screen, to compare with; its buffers are reused
     uint64_t generation = 0;
     do {  // a full atlas starts over mid-build: build again with the glyphs in their new places
         generation = glyphs_.generation();
@@ -53,7 +55,6 @@ PixelRect FrameAssembler::ChangedArea(PixelRect screen, bool whole) {
     // Passes whose picture changed, where they are now and where they were, need drawing again.
     std::vector<uint64_t> hashes(list_.passes.size());
     std::vector<PixelRect> areas(list_.passes.size());
-    OverlaySnapshot overlay = OverlaySnapshot::Take(list_);
     whole = whole || hashes.size() != passHashes_.size();
     PixelRect dirty;
     for (size_t i = 0; i < list_.passes.size(); ++i) {
@@ -66,9 +67,8 @@ PixelRect FrameAssembler::ChangedArea(PixelRect screen, bool whole) {
                                   [](const ImageEffect* e) { return e->animated(); });
         if (whole || !(moving || hashes[i] != passHashes_[i] || areas[i] != passAreas_[i]))
             continue;
-        if (!pass.camera) {
-            // The overlay spans the screen: only what moved in it, where it was and where it is now.
-            dirty = dirty.Union(overlay.ChangedArea(overlay_, screen));
+        if (areas[i] == passAreas_[i] && pass.effects.empty()) {
+            dirty = dirty.Union(PassChanges(list_, last_, i, areas[i]));
         } else {
             dirty = dirty.Union(areas[i]).Union(passAreas_[i]);
         }
@@ -80,7 +80,6 @@ PixelRect FrameAssembler::ChangedArea(PixelRect screen, bool whole) {
     }
     passHashes_ = std::move(hashes);
     passAreas_ = std::move(areas);
-    overlay_ = std::move(overlay);
     return whole ? screen : dirty.Intersect(screen);
 }
 

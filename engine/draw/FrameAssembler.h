@@ -6,7 +6,6 @@
 
 #include "engine/draw/DrawList.h"
 #include "engine/draw/FrameBuilder.h"
-#include "engine/draw/OverlaySnapshot.h"
 #include "engine/draw/PixelRect.h"
 #include "engine/text/FontSet.h"
 #include "engine/text/GlyphCache.h"
@@ -44,12 +43,12 @@ private:
     GlyphCache glyphs_;
     FrameBuilder builder_;
     DrawList list_;
+    DrawList last_;  // the list of the frame before
     uint64_t lastVersion_ = ~0ull;
     int lastWidth_ = -1;
     int lastHeight_ = -1;
     std::vector<uint64_t> passHashes_;
     std::vector<PixelRect> passAreas_;
-    OverlaySnapshot overlay_;
     PixelRect dirty_;
 };
 

@@ -58,7 +58,7 @@ TEST_F(FrameAssemblerTest, PreparesOnlyFramesWhosePictureChanged) {
     EXPECT_TRUE(frame.Prepare(false)) << "a resized screen";
 }
 
-TEST_F(FrameAssemblerTest, MarksTheRectangleOfTheCameraWhosePictureChanged) {
+TEST_F(FrameAssemblerTest, MarksWhatChangedInTheCameraWhosePictureChanged) {
     BuildFourCameraSplit();
     Canvas::UpdateAll();
     ASSERT_TRUE(frame.Prepare(false));
@@ -66,22 +66,36 @@ TEST_F(FrameAssemblerTest, MarksTheRectangleOfTheCameraWhosePictureChanged) {
     GameObject::Find("W1 ring")->transform()->SetPosition({0.2f, 0.3f, 0});
     Canvas::UpdateAll();
     ASSERT_TRUE(frame.Prepare(false));
-    EXPECT_EQ(frame.dirty(), (PixelRect{0, 240, 135, 240})) << "camera 1's quarter only";
+    const PixelRect quarter{0, 240, 135, 240};
+    EXPECT_EQ(frame.dirty().Intersect(quarter), frame.dirty()) << "inside camera 1's quarter";
+    EXPECT_LT(frame.dirty().width * frame.dirty().height, quarter.width * quarter.height / 2)
+        << "where the ring was and is, not the quarter";
 
     frame.Forget();
     ASSERT_TRUE(frame.Prepare(false)) << "the target lost the picture: drawn again";
     EXPECT_EQ(frame.dirty(), screen);
 }
 
-TEST_F(FrameAssemblerTest, MarksOnlyWhatChangedInTheOverlay) {
-    BuildUiText();
-    Canvas::UpdateAll();
-    frame.Prepare(false);
-    GameObject::Find("Title")->GetComponent<Text>()->SetColor({1, 0.5f, 0.5f, 1});
-    ASSERT_TRUE(frame.Prepare(false));
-    PixelRect dirty = frame.dirty();
-    EXPECT_FALSE(dirty.empty());
-    EXPECT_LT(dirty.width * dirty.height, screen.width * screen.height / 20) << "the title's glyphs only";
+// Over everything or through its camera, a canvas where a text changes marks that text's glyphs.
+TEST_F(FrameAssemblerTest, MarksOnlyWhatChangedInACanvas) {
+    for (bool throughCamera : {false, true}) {
+        for (const UiTextChange& change : UiTextChanges()) {
+            SCOPED_TRACE(std::string(change.what) + (throughCamera ? ", through a camera" : ", overlay"));
+            BuildUiText();
+            if (throughCamera)
+                ShowUiTextThroughCamera();
+            Canvas::UpdateAll();
+            frame.Prepare(true);
+            change.apply();
+            Canvas::UpdateAll();
+            ASSERT_TRUE(frame.Prepare(false));
+            PixelRect dirty = frame.dirty();
+            EXPECT_FALSE(dirty.empty());
+            EXPECT_LT(dirty.width * dirty.height, screen.width * screen.height / 20)
+                << "that text's glyphs only";
+            ClearScene();
+        }
+    }
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(GoldenImageTest, ScreenFollowsTheResizedWindow) {
     EXPECT_EQ(Screen::height, 480);
 }
 
-// A frame where one camera's picture changed redraws that camera's rectangle only, through a swap,
+// A frame where one camera's picture changed redraws only what changed in it, through a swap,
 // and shows what a whole redraw shows.
 TEST_F(GoldenImageTest, PartialRedrawMatchesAWholeRedraw) {
     BuildFourCameraSplit();
@@ -143,7 +143,9 @@ TEST_F(GoldenImageTest, PartialRedrawMatchesAWholeRedraw) {
     Canvas::UpdateAll();
     platform_->Render();
     gl::GlRenderer& r = platform_->renderer();
-    EXPECT_EQ(r.dirty(), (PixelRect{0, 240, 135, 240})) << "camera 1's quarter only";
+    const PixelRect quarter{0, 240, 135, 240};
+    EXPECT_EQ(r.dirty().Intersect(quarter), r.dirty()) << "inside camera 1's quarter";
+    EXPECT_NE(r.dirty(), quarter) << "only where the ring was and is";
     Picture partial;
     partial.width = Screen::width;
     partial.height = Screen::height;
@@ -151,21 +153,31 @@ TEST_F(GoldenImageTest, PartialRedrawMatchesAWholeRedraw) {
     EXPECT_EQ(DifferingFraction(partial, Draw(), 0), 0.0);
 }
 
-// A change in the overlay redraws the pixels of what changed, not the whole screen.
-TEST_F(GoldenImageTest, OverlayChangeRedrawsOnlyWhatChanged) {
-    BuildUiText();
-    Canvas::UpdateAll();
-    platform_->Render();
-    GameObject::Find("Title")->GetComponent<Text>()->SetColor({1, 0.5f, 0.5f, 1});
-    platform_->Render();
-    PixelRect dirty = platform_->renderer().dirty();
-    EXPECT_FALSE(dirty.empty());
-    EXPECT_LT(dirty.width * dirty.height, Screen::width * Screen::height / 20) << "the title's glyphs only";
-    Picture partial;
-    partial.width = Screen::width;
-    partial.height = Screen::height;
-    partial.rgba = platform_->renderer().ReadPixels(partial.width, partial.height);
-    EXPECT_EQ(DifferingFraction(partial, Draw(), 0), 0.0);
+// A text changed in a canvas, over everything or through its camera, redraws the pixels of what
+// changed, not the whole screen, and shows what a whole redraw shows.
+TEST_F(GoldenImageTest, CanvasChangeRedrawsOnlyWhatChanged) {
+    for (bool throughCamera : {false, true}) {
+        for (const UiTextChange& change : UiTextChanges()) {
+            SCOPED_TRACE(std::string(change.what) + (throughCamera ? ", through a camera" : ", overlay"));
+            BuildUiText();
+            if (throughCamera)
+                ShowUiTextThroughCamera();
+            Canvas::UpdateAll();
+            platform_->Render();
+            change.apply();
+            Canvas::UpdateAll();
+            platform_->Render();
+            PixelRect dirty = platform_->renderer().dirty();
+            EXPECT_FALSE(dirty.empty());
+            EXPECT_LT(dirty.width * dirty.height, Screen::width * Screen::height / 20) << "that text only";
+            Picture partial;
+            partial.width = Screen::width;
+            partial.height = Screen::height;
+            partial.rgba = platform_->renderer().ReadPixels(partial.width, partial.height);
+            EXPECT_EQ(DifferingFraction(partial, Draw(), 0), 0.0);
+            ClearScene();
+        }
+    }
 }
 
 // Phones and WebGL 2 take the same shaders with the version line changed (Mesa's desktop context
