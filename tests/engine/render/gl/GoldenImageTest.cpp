@@ -107,6 +107,18 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const ::testing::TestParamInfo<EffectCase>& c) { return std::string(c.param.name); });
 
+// A filtering camera keeps its unfiltered picture for the frames where only its effects move: one
+// whose scene moved draws it again.
+TEST_F(GoldenImageTest, AFilteredCameraShowsWhereItsSceneIsNow) {
+    BuildEffectStage().gameObject()->AddComponent<BloomEffect>()->intensity = 1.5f;
+    Transform* sun = GameObject::Find("Sun")->transform();
+    const Vector3 at = sun->position();
+    sun->SetPosition(at + Vector3{0.8f, 0, 0});
+    Draw();
+    sun->SetPosition(at);
+    ExpectGolden("effect_bloom");
+}
+
 TEST_F(GoldenImageTest, EffectStageWithoutEffects) {
     BuildEffectStage();
     ExpectGolden("effect_none");
