@@ -61,7 +61,7 @@ void EffectRenderer::Pass(GlProgram& program, const GlFramebuffer& from, Output 
 }
 
 void EffectRenderer::Apply(const std::vector<ImageEffect*>& effects, const GlFramebuffer& source,
-                           unsigned target, Rect viewport, double time) {
+                           unsigned target, bool multisampled, Rect viewport, double time) {
     Disable(GL_BLEND);
     Disable(GL_DEPTH_TEST);
     Disable(GL_SCISSOR_TEST);
@@ -71,9 +71,13 @@ void EffectRenderer::Apply(const std::vector<ImageEffect*>& effects, const GlFra
     Scratch(FULL_B, w, h);
     const Output result{target, static_cast<int>(viewport.x), static_cast<int>(viewport.y), w, h};
     const GlFramebuffer* current = &source;
+    // Only a single-sample target shades each pixel once at its centre, as a scratch target does:
+    // into a multisample one an effect that floors its coordinates (grain cells, glitch bands)
+    // would mix two cells along their edges.
+    const bool straight = !multisampled;
     bool drawn = false;
     for (size_t k = 0; k < effects.size(); ++k) {
-        if (k + 1 == effects.size()) {
+        if (straight && k + 1 == effects.size()) {
             drawn = Run(*effects[k], *current, result, time);
             break;
         }

@@ -14,9 +14,10 @@ class ImageEffect;
 
 namespace gl {
 
-// Runs a camera's image effects as full-screen shader passes over its picture; the last one draws
-// straight into the camera's pixel rectangle of the target (a copy there costs a full-screen pass).
-// Reduced-resolution and ping-pong targets are kept between frames.
+// Runs a camera's image effects as full-screen shader passes over its picture, and puts the result
+// into the camera's pixel rectangle of the target; into a single-sample target the last effect
+// draws straight there (a copy costs a full-screen pass). Reduced-resolution and ping-pong targets
+// are kept between frames.
 class EffectRenderer {
 public:
     explicit EffectRenderer(std::string_view versionHeader);
@@ -24,7 +25,7 @@ public:
     // `source` holds the camera's picture (single-sample). `time` drives the animated effects;
     // the same time gives the same picture.
     void Apply(const std::vector<ImageEffect*>& effects, const GlFramebuffer& source, unsigned target,
-               Rect viewport, double time);
+               bool multisampled, Rect viewport, double time);
 
 private:
     // Where a pass draws: a framebuffer and the pixels of it that the picture fills.

@@ -219,7 +219,7 @@ void GlRenderer::RedrawPass(size_t index, PixelRect area, double time) {
     }
     if (!effects_)
         effects_ = std::make_unique<EffectRenderer>(header_);
-    effects_->Apply(pass.effects, *picture, target,
+    effects_->Apply(pass.effects, *picture, target, samples > 1,
                     {static_cast<float>(vp.x), static_cast<float>(vp.y), static_cast<float>(vp.width),
                      static_cast<float>(vp.height)},
                     time);
