@@ -109,7 +109,7 @@ void EffectRenderer::Glitch(const ImageEffect& e, const GlFramebuffer& from, Out
     const auto& g = static_cast<const GlitchEffect&>(e);
     glitch_.Use();
     glitch_.Set("uIntensity", g.intensity);
-    glitch_.Set("uSeed", StepNoise(time * 20.0, 1.0f) * 100.0f);
+    glitch_.Set("uSeed", StepNoise(time * GlitchEffect::STEPS_PER_SECOND, 1.0f) * 100.0f);
     Pass(glitch_, from, to);
 }
 
@@ -159,7 +159,7 @@ void EffectRenderer::Blur(const ImageEffect& e, const GlFramebuffer& from, Outpu
 
 void EffectRenderer::Noise(const ImageEffect& e, const GlFramebuffer& from, Output to, double time) {
     const auto& n = static_cast<const NoiseEffect&>(e);
-    double frame = time * 30.0;
+    double frame = time * NoiseEffect::GRAIN_STEPS_PER_SECOND;
     double scratchStep = time * static_cast<double>(std::max(n.scratchFps, 0.0f));
     float grain = n.grainIntensityMin + (n.grainIntensityMax - n.grainIntensityMin) * StepNoise(frame, 2.0f);
     float scratch = n.scratchIntensityMin +

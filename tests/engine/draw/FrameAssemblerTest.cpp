@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/draw/FrameAssembler.h"
 #include "engine/render/BloomEffect.h"
@@ -53,7 +54,9 @@ TEST_F(FrameAssemblerTest, PreparesOnlyFramesWhosePictureChanged) {
     EXPECT_TRUE(frame.Prepare(false)) << "an effect's setting changed";
     cam.gameObject()->AddComponent<NoiseEffect>();
     frame.Prepare(false);
-    EXPECT_TRUE(frame.Prepare(false)) << "grain moves every frame";
+    EXPECT_FALSE(frame.Prepare(false)) << "the same step of the grain";
+    Time::realtimeSinceStartup += 1.0 / NoiseEffect::GRAIN_STEPS_PER_SECOND;
+    EXPECT_TRUE(frame.Prepare(false)) << "the grain's next step";
     Screen::width = 300;
     EXPECT_TRUE(frame.Prepare(false)) << "a resized screen";
 }
