@@ -10,7 +10,8 @@
 // The game runs twice over: `quadview --scene Stage101 --window 540x960 --prefs FILE` and plain
 // `quadview` (with a private home, so a player's own progress is never touched). Each waits
 // (nothing happens), and animates (a player's drag in world 1 orbits the overview the whole time,
-// which raises the game to 60 frames a second). Targets, medians of the per-round ratios:
+// which raises the game to 60 frames a second; in Stage101 once its opening script is read). Targets, medians
+// of the per-round ratios:
 //   waiting   <= 0.15 x the clear-and-swap loop at 30 fps (Stage101; the menu: below)
 //   animating <= 1.2 x the batched-quads loop (Stage101's quads in one draw) at 60 fps
 //   launch to first frame and resident memory <= 1.3 x the batched-quads loop's
@@ -57,6 +58,12 @@ namespace fs = std::filesystem;
 // World 1 (the overview, top left of the four-world square) in a 540 x 960 window: a horizontal
 // drag there orbits its camera.
 constexpr int kDragY = 330, kDragLeft = 70, kDragRight = 230;
+// Stage101 opens with its script over the stage, and the script's overlay takes every touch: a
+// player reads it first, a tap on the script panel a line (or the rest of one), then closes the
+// guide that follows it ("Got it").
+constexpr std::pair<int, int> kScriptPanel{270, 150}, kGuideButton{270, 615};
+constexpr int kScriptTaps = 12;
+constexpr double kGuideShows = 2.0;  // seconds after the last line for the guide to open
 
 struct Program {
     std::string name;
@@ -182,6 +189,10 @@ Sample Measure(const Program& p, const std::string& self, const std::map<std::st
     Sample s;
     s.launchMs = process.WaitForLine(ready) * 1e3;
     std::optional<bench::PointerDrag> drag;
+    if (p.drag && p.stageArg) {
+        bench::PointerTaps("Quadview", std::vector<std::pair<int, int>>(kScriptTaps, kScriptPanel), 0.3);
+        bench::PointerTaps("Quadview", {kGuideButton}, kGuideShows);
+    }
     if (p.drag)
         drag.emplace("Quadview", kDragLeft, kDragY, kDragRight, kDragY);
     if (p.restSeconds > 0) {
