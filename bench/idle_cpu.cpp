@@ -9,10 +9,11 @@
 //
 // The game runs twice over: `quadview --scene Stage101 --window 540x960 --prefs FILE` and plain
 // `quadview` (with a private home, so a player's own progress is never touched). Each waits
-// (nothing happens), and animates (a player's drag in world 1 orbits the overview the whole time,
-// which raises the game to 60 frames a second; in Stage101 once its opening script is read). Targets, medians
-// of the per-round ratios:
-//   waiting   <= 0.15 x the clear-and-swap loop at 30 fps (Stage101; the menu: below)
+// (nothing happens: Stage101 types its first script line, then waits for a tap on it, its cursor
+// blinking), and animates (a player's drag in world 1 orbits the overview the whole time, which
+// raises the game to 60 frames a second; in Stage101 once its opening script is read). Targets,
+// medians of the per-round ratios:
+//   waiting   <= 0.15 x the clear-and-swap loop at 30 fps (Stage101; the menu below)
 //   animating <= 1.2 x the batched-quads loop (Stage101's quads in one draw) at 60 fps
 //   launch to first frame and resident memory <= 1.3 x the batched-quads loop's
 // And the wipeable midnight scene (`quadview --scene StageM06 ...`: its panels out, the mist's
