@@ -147,20 +147,41 @@ Window FindWindow(Display* display, Window parent, const std::string& title) {
         XFree(children);
     return found;
 }
-}  // namespace
 
-PointerDrag::PointerDrag(const std::string& title, int x0, int y0, int x1, int y1) {
+// The display, and where the window titled `title` lies on its screen.
+Display* OpenAtWindow(const std::string& title, int& left, int& top) {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
-        throw std::runtime_error("PointerDrag: no X display");
+        throw std::runtime_error("pointer: no X display");
     Window window = FindWindow(display, DefaultRootWindow(display), title);
     if (!window) {
         XCloseDisplay(display);
-        throw std::runtime_error("PointerDrag: no window \"" + title + "\"");
+        throw std::runtime_error("pointer: no window \"" + title + "\"");
     }
-    int left = 0, top = 0;
     Window child = 0;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &left, &top, &child);
+    return display;
+}
+}  // namespace
+
+void PointerTaps(const std::string& title, const std::vector<std::pair<int, int>>& points, double gap) {
+    int left = 0, top = 0;
+    Display* display = OpenAtWindow(title, left, top);
+    for (auto [x, y] : points) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(gap));
+        XTestFakeMotionEvent(display, -1, left + x, top + y, 0);
+        XTestFakeButtonEvent(display, 1, True, 0);
+        XFlush(display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        XTestFakeButtonEvent(display, 1, False, 0);
+        XFlush(display);
+    }
+    XCloseDisplay(display);
+}
+
+PointerDrag::PointerDrag(const std::string& title, int x0, int y0, int x1, int y1) {
+    int left = 0, top = 0;
+    Display* display = OpenAtWindow(title, left, top);
     thread_ = std::thread([=, this] {
         XTestFakeMotionEvent(display, -1, left + x0, top + y0, 0);
         XTestFakeButtonEvent(display, 1, True, 0);

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -42,6 +43,10 @@ private:
     std::string output_;
     std::atomic<bool> ended_{false};
 };
+
+// Presses and releases the left button at each window point of the X window titled `title` in
+// turn, each `gap` seconds after the one before (the first `gap` seconds from now): a player's taps.
+void PointerTaps(const std::string& title, const std::vector<std::pair<int, int>>& points, double gap);
 
 // Holds the left button down in the X window titled `title` and moves the pointer to and fro
 // between two window points, about every 16 ms, until destroyed: a player's continuous drag.

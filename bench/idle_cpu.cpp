@@ -5,18 +5,31 @@
 // follows the first frame; launch is the time from starting the process to its first frame.
 //
 //   xvfb-run -a -s "-screen 0 1080x1920x24" build/release/bench/idle_cpu [--rounds 5] [--seconds 10]
-//       [--only "plain wait,quads 30"]   (some programs, and the checks between them)
+//       [--only "menu rest,clear 30"]   (some programs, and the checks between them)
 //
 // The game runs twice over: `quadview --scene Stage101 --window 540x960 --prefs FILE` and plain
 // `quadview` (with a private home, so a player's own progress is never touched). Each waits
-// (nothing happens), and animates (a player's drag in world 1 orbits the overview the whole time,
-// which raises the game to 60 frames a second). Targets, medians of the per-round ratios:
-//   waiting   <= 0.15 x the clear-and-swap loop at 30 fps
+// (nothing happens: Stage101 types its first script line, then waits for a tap on it, its cursor
+// blinking), and animates (a player's drag in world 1 orbits the overview the whole time, which
+// raises the game to 60 frames a second; in Stage101 once its opening script is read). Targets,
+// medians of the per-round ratios:
+//   waiting   <= 0.15 x the clear-and-swap loop at 30 fps (Stage101; the menu below)
 //   animating <= 1.2 x the batched-quads loop (Stage101's quads in one draw) at 60 fps
 //   launch to first frame and resident memory <= 1.3 x the batched-quads loop's
 // And the wipeable midnight scene (`quadview --scene StageM06 ...`: its panels out, the mist's
 // particles drifting, 45 frames a second): <= 1.2 x the batched-quads loop drawing as many quads.
+//
+// The main menu at rest ("menu rest"): plain `quadview` of a returning player (the private home
+// was signed in once before, by `quadview --headless --account ...`, so no sign-in dialog covers
+// the menu), over 20 s once its opening is over, its timed glitches included: <= 0.25 x the
+// clear-and-swap loop. The opening (panels and logo coming in, the sign-in notices) is over when
+// the game says so: every animation raises the frame rate and lowers it when it ends, and the
+// frame-rate manager logs "Optimization Manager - At rest" when the last running one has ended
+// ("... - Animating" when one starts). The window starts after a second at rest with no new
+// animation; one started inside the window (none should) is counted in the report.
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdio>
@@ -37,6 +50,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ComponentRegistry.h"
+#include "game/presentation/OptimizationManager.h"
 
 namespace {
 
@@ -45,6 +59,12 @@ namespace fs = std::filesystem;
 // World 1 (the overview, top left of the four-world square) in a 540 x 960 window: a horizontal
 // drag there orbits its camera.
 constexpr int kDragY = 330, kDragLeft = 70, kDragRight = 230;
+// Stage101 opens with its script over the stage, and the script's overlay takes every touch: a
+// player reads it first, a tap on the script panel a line (or the rest of one), then closes the
+// guide that follows it ("Got it").
+constexpr std::pair<int, int> kScriptPanel{270, 150}, kGuideButton{270, 615};
+constexpr int kScriptTaps = 12;
+constexpr double kGuideShows = 2.0;  // seconds after the last line for the guide to open
 
 struct Program {
     std::string name;
@@ -54,6 +74,10 @@ struct Program {
     std::string bare;  // bare loop: "clear", "quads", "floor"
     int fps = 30;
     std::string scene = "Stage101";  // with stageArg; a bare loop draws this scene's quads
+    // Plain quadview only: a player who signed in on an earlier run; measured from the game's
+    // report that it is at rest, over `restSeconds`, instead of a second after the first frame.
+    bool returning = false;
+    double restSeconds = 0;
 };
 
 const std::string kMidnightScene = "StageM06";
@@ -69,11 +93,53 @@ const std::vector<Program> kPrograms{
     {"floor 30", false, false, false, "floor", 30},
     {"midnight mist", true, true, false, "", 0, kMidnightScene},
     {"mist quads 45", false, false, false, "quads", 45, kMidnightScene},
+    {"menu rest", true, false, false, "", 0, "Stage101", true, 20},
 };
 
 struct Sample {
     double cpuPercent = 0, launchMs = 0, rssMb = 0;
+    int animations = 0;  // started while measuring at rest
 };
+
+// Waits until the game has been at rest (see the header) for `quiet` seconds.
+void WaitForRest(bench::Process& process, double quiet, double timeout = 30.0) {
+    const double start = bench::SteadySeconds();
+    size_t restAt = std::string::npos;
+    double restSince = 0;
+    for (;;) {
+        const std::string out = process.output();
+        const size_t animating = out.rfind(game::OptimizationManager::ANIMATING_LOG);
+        const size_t rest = out.rfind(game::OptimizationManager::AT_REST_LOG);
+        const double now = bench::SteadySeconds();
+        if (rest == std::string::npos || (animating != std::string::npos && animating > rest)) {
+            restAt = std::string::npos;
+        } else if (rest != restAt) {
+            restAt = rest;
+            restSince = now;
+        } else if (now - restSince >= quiet) {
+            return;
+        }
+        if (now - start > timeout)
+            throw std::runtime_error("the game did not come to rest; it printed:\n" + out);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+size_t Occurrences(const std::string& text, const std::string& part, size_t from) {
+    size_t n = 0;
+    for (size_t at = text.find(part, from); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// A private home where a player has signed in to the local game services once.
+void SignInOnce(const std::vector<std::string>& home) {
+    bench::Process first({QV_QUADVIEW_EXE, "--headless", "--account", "Player"}, home);
+    first.WaitForLine("OnSavedGameWritten");
+    // Without a window nothing asks the headless game to close: it ends by the signal itself.
+    if (int status = first.Stop(); status != 0 && status != 128 + SIGTERM)
+        throw std::runtime_error("signing in once ended with status " + std::to_string(status) + ":\n" +
+                                 first.output());
+}
 
 // A scene's quads a frame after `frames` frames, for the batched loop to draw as many.
 int CountSceneQuads(const std::string& scene, int frames) {
@@ -113,6 +179,8 @@ Sample Measure(const Program& p, const std::string& self, const std::map<std::st
                                      (dir / "prefs.sqlite").string()});
         } else {
             env = {"HOME=" + dir.string(), "XDG_DATA_HOME=" + (dir / "share").string()};
+            if (p.returning)
+                SignInOnce(env);
         }
         ready = "Window: first frame on screen";
     } else {
@@ -122,12 +190,25 @@ Sample Measure(const Program& p, const std::string& self, const std::map<std::st
     Sample s;
     s.launchMs = process.WaitForLine(ready) * 1e3;
     std::optional<bench::PointerDrag> drag;
+    if (p.drag && p.stageArg) {
+        bench::PointerTaps("Quadview", std::vector<std::pair<int, int>>(kScriptTaps, kScriptPanel), 0.3);
+        bench::PointerTaps("Quadview", {kGuideButton}, kGuideShows);
+    }
     if (p.drag)
         drag.emplace("Quadview", kDragLeft, kDragY, kDragRight, kDragY);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    if (p.restSeconds > 0) {
+        WaitForRest(process, 1.0);
+        seconds = p.restSeconds;
+    } else {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    const size_t logged = process.output().size();
     double cpu0 = process.CpuSeconds(), t0 = bench::SteadySeconds();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     double cpu = process.CpuSeconds() - cpu0, wall = bench::SteadySeconds() - t0;
+    if (p.restSeconds > 0)
+        s.animations =
+            static_cast<int>(Occurrences(process.output(), game::OptimizationManager::ANIMATING_LOG, logged));
     s.rssMb = process.ResidentMb();
     drag.reset();
     s.cpuPercent = 100.0 * cpu / wall;
@@ -172,10 +253,13 @@ int RunParent(const std::string& self, const std::vector<Program>& programs, int
                 quads, kMidnightScene.c_str(), quadsOf.at(kMidnightScene), rounds, seconds);
     fs::path dir = fs::temp_directory_path() / ("idle_cpu_" + std::to_string(getpid()));
     std::vector<Check> checks;
+    checks.push_back(
+        {"stage waiting / clear-and-swap CPU", "stage wait", "clear 30", &Sample::cpuPercent, 0.15});
+    // The plain program's first seconds are the menu's opening: the menu is measured at rest.
+    checks.push_back(
+        {"menu at rest / clear-and-swap CPU", "menu rest", "clear 30", &Sample::cpuPercent, 0.25});
     for (const char* g : {"stage", "plain"}) {
         std::string game = g;
-        checks.push_back(
-            {game + " waiting / clear-and-swap CPU", game + " wait", "clear 30", &Sample::cpuPercent, 0.15});
         checks.push_back({game + " animating / batched quads CPU", game + " animate", "quads 60",
                           &Sample::cpuPercent, 1.2});
         checks.push_back(
@@ -202,8 +286,11 @@ int RunParent(const std::string& self, const std::vector<Program>& programs, int
         std::printf("round %d:\n", r + 1);
         for (const Program& p : programs) {
             const Sample& s = round[p.name];
-            std::printf("  %-14s %6.2f %%  %5.0f ms  %5.1f MB\n", p.name.c_str(), s.cpuPercent, s.launchMs,
+            std::printf("  %-14s %6.2f %%  %5.0f ms  %5.1f MB", p.name.c_str(), s.cpuPercent, s.launchMs,
                         s.rssMb);
+            if (s.animations > 0)
+                std::printf("  (%d animations started while at rest)", s.animations);
+            std::printf("\n");
         }
         for (size_t c = 0; c < checks.size(); ++c)
             ratios[c].push_back(round[checks[c].program].*checks[c].field /

@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/ChangeTracker.h"
+#include "engine/core/Time.h"
 #include "engine/draw/FieldHasher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffect.h"
@@ -12,25 +13,31 @@ namespace engine {
 
 FrameAssembler::FrameAssembler(std::future<FontSet> fonts) : glyphs_(std::move(fonts)), builder_(glyphs_) {}
 
-uint64_t FrameAssembler::EffectStateHash(bool& animated) const {
+namespace {
+// An effect's settings and the step of its own animation now.
+void HashEffect(FieldHasher& h, ImageEffect& e) {
+    e.Reflect(h);
+    uint64_t step = e.AnimationStep(Time::realtimeSinceStartup);
+    h.Mix(&step, sizeof step);
+}
+}  // namespace
+
+uint64_t FrameAssembler::EffectStateHash() const {
     FieldHasher h;
-    animated = false;
     for (Camera* cam : Camera::allCameras()) {
         for (ImageEffect* e : cam->imageEffects()) {
             uint64_t id = e->instanceId();
             h.Mix(&id, sizeof id);
-            e->Reflect(h);
-            animated = animated || e->animated();
+            HashEffect(h, *e);
         }
     }
     return h.hash;
 }
 
 bool FrameAssembler::Prepare(bool force) {
-    bool animated = false;
-    uint64_t version = ChangeTracker::version() ^ EffectStateHash(animated) * 31u;
+    uint64_t version = ChangeTracker::version() ^ EffectStateHash() * 31u;
     bool resized = Screen::width != lastWidth_ || Screen::height != lastHeight_;
-    if (!force && !animated && !resized && version == lastVersion_)
+    if (!force && !resized && version == lastVersion_)
         return false;
     lastVersion_ = version;
     lastWidth_ = Screen::width;
@@ -59,14 +66,12 @@ void FrameAssembler::FindChanges(PixelRect screen, bool whole) {
     for (size_t i = 0; i < count; ++i) {
         const DrawPass& pass = list_.passes[i];
         FieldHasher effects;
-        for (ImageEffect* e : pass.effects) e->Reflect(effects);
+        for (ImageEffect* e : pass.effects) HashEffect(effects, *e);
         hashes[i] = list_.PassHash(i) ^ effects.hash * 31u;
         areas[i] = PixelRect::Around(pass.viewport).Intersect(screen);
         const bool same = !whole && hashes[i] == passHashes_[i] && areas[i] == passAreas_[i];
         snapshots[i] = same ? std::move(snapshots_[i]) : PassSnapshot::Take(list_, i);
-        bool moving = std::any_of(pass.effects.begin(), pass.effects.end(),
-                                  [](const ImageEffect* e) { return e->animated(); });
-        if (whole || (same && !moving))
+        if (whole || same)
             continue;
         // A pass with an effect, one that moved, or one whose own state changed is drawn again
         // whole, where it was and where it is.

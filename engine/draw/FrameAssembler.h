@@ -16,8 +16,8 @@ namespace engine {
 
 // Builds each frame's draw list and finds what it changed against the frame drawn before, with no
 // GL: the backend draws the list, and only the dirty rectangles when its target kept the picture.
-// A frame where nothing changed (no tracked change, no effect setting, no animated effect, the same
-// screen size) is not assembled at all.
+// A frame where nothing changed (no tracked change, no effect setting, no new step of an animated
+// effect, the same screen size) is not assembled at all.
 class FrameAssembler {
 public:
     // `fonts` may still be loading (FontSet::Load on another thread).
@@ -37,8 +37,8 @@ public:
     const std::vector<PixelRect>& passAreas() const { return passAreas_; }
 
 private:
-    // A hash of every active effect's settings; also tells whether any of them animates.
-    uint64_t EffectStateHash(bool& animated) const;
+    // A hash of every active effect's settings and animation step.
+    uint64_t EffectStateHash() const;
     // Finds where the new list differs from the last one; all of `screen` when `whole`.
     void FindChanges(PixelRect screen, bool whole);
 

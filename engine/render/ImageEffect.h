@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -12,6 +14,9 @@ public:
     // The filter changes the picture from frame to frame by itself (grain, flicker), so a camera
     // showing it cannot skip redrawing.
     virtual bool animated() const { return false; }
+    // Which picture of its own animation an animated filter shows at `time` (the frame clock,
+    // Time::realtimeSinceStartup): frames of the same step show the same picture.
+    virtual uint64_t AnimationStep(double /*time*/) const { return 0; }
 
 protected:
     ImageEffect() = default;

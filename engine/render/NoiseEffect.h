@@ -16,7 +16,10 @@ public:
     float scratchFps = 10.0f;
     bool monochrome = true;
 
+    static constexpr double GRAIN_STEPS_PER_SECOND = 30.0;
+
     bool animated() const override { return true; }
+    uint64_t AnimationStep(double time) const override;
     void Reflect(FieldVisitor& v) override;
 };
 

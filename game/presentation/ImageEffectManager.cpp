@@ -22,6 +22,12 @@ void SetCurrentChoice(const char* buttonName, bool current) {
 }  // namespace
 
 void ImageEffectManager::Start() {
+    CollectManagers();
+    StartRandomGlitchOnAllUICM();
+}
+
+void ImageEffectManager::CollectManagers() {
+    collected_ = true;
     UICM.resize(SLOTS);
     UICM[0] = ManagerOf(engine::GameObject::Find("UI Camera"));
     for (int world = 1; world < SLOTS; ++world) {
@@ -29,7 +35,6 @@ void ImageEffectManager::Start() {
         engine::Transform* camera = w ? w->transform()->Find("Camera") : nullptr;
         UICM[static_cast<size_t>(world)] = camera ? ManagerOf(camera->gameObject()) : nullptr;
     }
-    StartRandomGlitchOnAllUICM();
 }
 
 void ImageEffectManager::StartRandomGlitchOnAllUICM() {
@@ -58,6 +63,8 @@ void ImageEffectManager::ChooseSFX(bool sfx) {
 }
 
 void ImageEffectManager::ChangeSFXSettingOnUITM(bool sfx) {
+    if (!collected_)
+        CollectManagers();
     for (UICameraManager* manager : UICM) {
         if (!manager)
             continue;

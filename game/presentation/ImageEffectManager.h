@@ -23,6 +23,8 @@ public:
     void StartRandomGlitchOnAllUICM();
     void OnSFXOnButtonClicked();
     void OnSFXOffButtonClicked();
+    // Also before the first frame (the main menu applies the first start's setting when it is
+    // created): the managers are collected then.
     void ChangeSFXSettingOnUITM(bool sfx);
 
     void Reflect(engine::FieldVisitor& v) override;
@@ -31,8 +33,11 @@ protected:
     void Start() override;
 
 private:
+    void CollectManagers();
     // Stores the setting, applies it and shows the chosen button as the current one.
     void ChooseSFX(bool sfx);
+
+    bool collected_ = false;
 };
 
 }  // namespace game

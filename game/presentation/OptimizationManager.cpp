@@ -26,7 +26,7 @@ OptimizationManager* OptimizationManager::GetInstance(bool init) {
 
 void OptimizationManager::InitFramerate() {
     ++resets_;
-    AnimCount = 0;
+    CountAnimation(-AnimCount);
     Application::targetFrameRate = OPT_FPS_ANDROID;
 }
 
@@ -39,19 +39,19 @@ void OptimizationManager::ChangeFramerate(FramerateMode mode, float delayTime, b
     switch (mode) {
         case FramerateMode::OPTIMIZED:
             if (updateAnimCount && AnimCount > 0) {
-                --AnimCount;
+                CountAnimation(-1);
                 if (AnimCount == 0)
                     Application::targetFrameRate = OPT_FPS_ANDROID;
             }
             break;
         case FramerateMode::BALANCED:
             if (updateAnimCount)
-                ++AnimCount;
+                CountAnimation(1);
             Application::targetFrameRate = BALANCED_FPS_ANDROID;
             break;
         case FramerateMode::SMOOTH:
             if (updateAnimCount)
-                ++AnimCount;
+                CountAnimation(1);
             Application::targetFrameRate = SMOOTH_FPS_ANDROID;
             break;
         case FramerateMode::DEFAULT:
@@ -60,6 +60,15 @@ void OptimizationManager::ChangeFramerate(FramerateMode mode, float delayTime, b
     }
     if (curOptMode == 0)
         Application::targetFrameRate = OPT_FPS_ANDROID;
+}
+
+void OptimizationManager::CountAnimation(int change) {
+    const int before = AnimCount;
+    AnimCount += change;
+    if (before == 0 && AnimCount > 0)
+        engine::Log(ANIMATING_LOG);
+    if (before > 0 && AnimCount == 0)
+        engine::Log(AT_REST_LOG);
 }
 
 engine::Coroutine OptimizationManager::DelayedChangeFramerate(FramerateMode mode, float delayTime) {

@@ -21,6 +21,10 @@ public:
     static constexpr int DEFAULT_FPS = -1;
     static constexpr int OPT_AA = 0;
     static constexpr int PERF_AA = 2;
+    // Logged when the first animation starts and when the last one has ended (or a scene start
+    // ended those still counted): whoever reads the log knows when the game is at rest.
+    static constexpr const char* ANIMATING_LOG = "Optimization Manager - Animating";
+    static constexpr const char* AT_REST_LOG = "Optimization Manager - At rest";
 
     static inline engine::Ref<OptimizationManager> Instance;
 
@@ -44,6 +48,8 @@ public:
     void ChangeAntiAliasing(int antiAliasing, bool forOldIOS);
 
 private:
+    void CountAnimation(int change);
+
     int resets_ = 0;  // InitFramerate calls so far; a delayed request lands only within its own
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/ChangeTracker.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/GlitchEffect.h"
 #include "game/presentation/OptimizationManager.h"
 #include "tests/menu/MenuFixture.h"
 
@@ -126,22 +127,26 @@ TEST_F(MainMenuScene, BothPendingPostsGoOutOnceWhenSignedIn) {
     EXPECT_EQ(Prefs::GetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, -1), 0);
 }
 
-// Once its panel has opened the menu waits: nothing on screen changes and the frame rate is back
-// at its lowest, so the window redraws nothing while the player reads.
-TEST_F(MainMenuScene, TheMenuAtRestChangesNothingOnScreen) {
+// Once its panel has opened the menu waits: nothing on screen changes but its timed glitches, and
+// the frame rate is back at its lowest, so the window redraws nothing else while the player reads.
+TEST_F(MainMenuScene, TheMenuAtRestChangesNothingOnScreenButItsGlitches) {
     services->signedIn = true;
     Prefs::SetInt(SaveAndLoad::LOGGED_IN, 1);
     Open(600);
     EXPECT_EQ(OptimizationManager::Instance->AnimCount, 0);
     EXPECT_EQ(engine::Application::targetFrameRate, OptimizationManager::OPT_FPS_ANDROID);
-    int changed = 0;
-    for (int i = 0; i < 300; ++i) {
+    const engine::GlitchEffect& glitch = *h.Require("UI Camera").GetComponent<engine::GlitchEffect>();
+    int changed = 0, glitches = 0;
+    for (int i = 0; i < 600; ++i) {
         const uint64_t before = engine::ChangeTracker::version();
+        const bool glitching = glitch.enabled();
         h.Step(1);
-        if (engine::ChangeTracker::version() != before)
+        glitches += !glitching && glitch.enabled();
+        if (engine::ChangeTracker::version() != before && !glitching && !glitch.enabled())
             ++changed;
     }
     EXPECT_EQ(changed, 0);
+    EXPECT_GT(glitches, 0) << "the screen effects are on from the very first start";
 }
 
 }  // namespace

@@ -229,6 +229,16 @@ TEST_F(EffectSetting, TheButtonsStoreTheSettingAndSwitchEveryCollectedCamera) {
     EXPECT_TRUE(off->GetComponent<engine::Button>()->interactable());
 }
 
+// The main menu switches the effects on at a very first start while its scene is being created.
+TEST_F(EffectSetting, ASettingAppliedBeforeTheFirstFrameReachesTheCameras) {
+    UICameraManager& m = MakeCamera(nullptr);  // nothing stored yet
+    ASSERT_FALSE(m.enableSFX);
+    auto* effects = GameObject::Create("Image Effect Manager")->AddComponent<ImageEffectManager>();
+    effects->ChangeSFXSettingOnUITM(true);
+    EXPECT_TRUE(m.enableSFX);
+    EXPECT_TRUE(m.bloom->enabled());
+}
+
 TEST_F(EffectSetting, RandomGlitchesRunOnlyOnTheFlaggedSlotsWithTheirOwnTimings) {
     UICameraManager& ui = MakeCamera("true");
     GameObject* world = GameObject::Create("World3");

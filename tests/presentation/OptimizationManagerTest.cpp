@@ -22,6 +22,13 @@ protected:
         engine::Prefs::SetInt("OPT_MODE", optMode);
         return *OptimizationManager::GetInstance(true);
     }
+    // The log tells when the count leaves 0 and when it comes back, and nothing else about it.
+    void ExpectRestLinesFor(int countBefore, int countAfter, const char* what) {
+        bool started = countBefore == 0 && countAfter > 0, ended = countBefore > 0 && countAfter == 0;
+        EXPECT_EQ(h.log.Count(OptimizationManager::ANIMATING_LOG), started ? 1u : 0u) << what;
+        EXPECT_EQ(h.log.Count(OptimizationManager::AT_REST_LOG), ended ? 1u : 0u) << what;
+        h.log.Clear();
+    }
     EngineHarness h{FixturesDir() / "content"};
 };
 
@@ -42,10 +49,13 @@ class Requests : public FramerateTest, public ::testing::WithParamInterface<Sequ
 TEST_P(Requests, RateAndCountFollowEachImmediateRequest) {
     OptimizationManager& m = Manager(GetParam().optMode);
     EXPECT_EQ(Application::targetFrameRate, 30);
+    h.log.Clear();
     for (const Request& r : GetParam().requests) {
+        const int before = m.AnimCount;
         m.ChangeFramerate(r.mode, -1.0f, true);
         EXPECT_EQ(Application::targetFrameRate, r.rate);
         EXPECT_EQ(m.AnimCount, r.count);
+        ExpectRestLinesFor(before, r.count, "request");
     }
 }
 
@@ -123,10 +133,13 @@ class Sequences : public FramerateTest, public ::testing::WithParamInterface<Boo
 
 TEST_P(Sequences, RateAndCountAfterEachStep) {
     OptimizationManager& m = Manager(GetParam().optMode);
+    h.log.Clear();
     for (const Step& step : GetParam().steps) {
+        const int before = m.AnimCount;
         step.act(m, h);
         EXPECT_EQ(Application::targetFrameRate, step.rate) << step.what;
         EXPECT_EQ(m.AnimCount, step.count) << step.what;
+        ExpectRestLinesFor(before, step.count, step.what);
     }
 }
 

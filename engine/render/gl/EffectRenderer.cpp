@@ -50,9 +50,9 @@ GlFramebuffer& EffectRenderer::Scratch(size_t slot, int width, int height) {
     return *f;
 }
 
-void EffectRenderer::Pass(GlProgram& program, const GlFramebuffer& from, const GlFramebuffer& to) {
-    BindFramebuffer(GL_FRAMEBUFFER, to.id());
-    Viewport(0, 0, to.width(), to.height());
+void EffectRenderer::Pass(GlProgram& program, const GlFramebuffer& from, Output to) {
+    BindFramebuffer(GL_FRAMEBUFFER, to.framebuffer);
+    Viewport(to.x, to.y, to.width, to.height);
     program.Use();
     program.Set("uSource", 0);
     ActiveTexture(GL_TEXTURE0);
@@ -61,7 +61,7 @@ void EffectRenderer::Pass(GlProgram& program, const GlFramebuffer& from, const G
 }
 
 void EffectRenderer::Apply(const std::vector<ImageEffect*>& effects, const GlFramebuffer& source,
-                           unsigned target, Rect viewport, double time) {
+                           unsigned target, bool multisampled, Rect viewport, double time) {
     Disable(GL_BLEND);
     Disable(GL_DEPTH_TEST);
     Disable(GL_SCISSOR_TEST);
@@ -69,41 +69,51 @@ void EffectRenderer::Apply(const std::vector<ImageEffect*>& effects, const GlFra
     int h = source.height();
     Scratch(FULL_A, w, h);
     Scratch(FULL_B, w, h);
+    const Output result{target, static_cast<int>(viewport.x), static_cast<int>(viewport.y), w, h};
     const GlFramebuffer* current = &source;
-    for (const ImageEffect* e : effects) {
+    // Only a single-sample target shades each pixel once at its centre, as a scratch target does:
+    // into a multisample one an effect that floors its coordinates (grain cells, glitch bands)
+    // would mix two cells along their edges.
+    const bool straight = !multisampled;
+    bool drawn = false;
+    for (size_t k = 0; k < effects.size(); ++k) {
+        if (straight && k + 1 == effects.size()) {
+            drawn = Run(*effects[k], *current, result, time);
+            break;
+        }
         GlFramebuffer& to = current == scratch_[FULL_A].get() ? *scratch_[FULL_B] : *scratch_[FULL_A];
-        if (dynamic_cast<const GlitchEffect*>(e))
-            current = &Glitch(*e, *current, to, time);
-        if (dynamic_cast<const BloomEffect*>(e))
-            current = &Bloom(*e, *current, to);
-        if (dynamic_cast<const BlurEffect*>(e))
-            current = &Blur(*e, *current, to);
-        if (dynamic_cast<const NoiseEffect*>(e))
-            current = &Noise(*e, *current, to, time);
-        if (dynamic_cast<const VignetteEffect*>(e))
-            current = &Vignette(*e, *current, to);
+        if (Run(*effects[k], *current, Whole(to), time))
+            current = &to;
     }
-    BindFramebuffer(GL_FRAMEBUFFER, target);
-    Viewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), w, h);
-    copy_.Use();
-    copy_.Set("uSource", 0);
-    ActiveTexture(GL_TEXTURE0);
-    BindTexture(GL_TEXTURE_2D, current->texture());
-    DrawArrays(GL_TRIANGLES, 0, 3);
+    if (!drawn)
+        Pass(copy_, *current, result);
 }
 
-const GlFramebuffer& EffectRenderer::Glitch(const ImageEffect& e, const GlFramebuffer& from,
-                                            GlFramebuffer& to, double time) {
+bool EffectRenderer::Run(const ImageEffect& e, const GlFramebuffer& from, Output to, double time) {
+    if (dynamic_cast<const GlitchEffect*>(&e))
+        Glitch(e, from, to, time);
+    else if (dynamic_cast<const BloomEffect*>(&e))
+        Bloom(e, from, to);
+    else if (dynamic_cast<const BlurEffect*>(&e))
+        Blur(e, from, to);
+    else if (dynamic_cast<const NoiseEffect*>(&e))
+        Noise(e, from, to, time);
+    else if (dynamic_cast<const VignetteEffect*>(&e))
+        Vignette(e, from, to);
+    else
+        return false;
+    return true;
+}
+
+void EffectRenderer::Glitch(const ImageEffect& e, const GlFramebuffer& from, Output to, double time) {
     const auto& g = static_cast<const GlitchEffect&>(e);
     glitch_.Use();
     glitch_.Set("uIntensity", g.intensity);
-    glitch_.Set("uSeed", StepNoise(time * 20.0, 1.0f) * 100.0f);
+    glitch_.Set("uSeed", StepNoise(time * GlitchEffect::STEPS_PER_SECOND, 1.0f) * 100.0f);
     Pass(glitch_, from, to);
-    return to;
 }
 
-const GlFramebuffer& EffectRenderer::Bloom(const ImageEffect& e, const GlFramebuffer& from,
-                                           GlFramebuffer& to) {
+void EffectRenderer::Bloom(const ImageEffect& e, const GlFramebuffer& from, Output to) {
     const auto& b = static_cast<const BloomEffect&>(e);
     int sw = std::max(1, from.width() / 4);
     int sh = std::max(1, from.height() / 4);
@@ -112,12 +122,12 @@ const GlFramebuffer& EffectRenderer::Bloom(const ImageEffect& e, const GlFramebu
     bright_.Use();
     bright_.Set("uTexel", TexelX(from), TexelY(from));
     bright_.Set("uThreshold", b.threshold);
-    Pass(bright_, from, *a);
+    Pass(bright_, from, Whole(*a));
     for (int i = 0; i < b.blurIterations; ++i) {
         fourTap_.Use();
         fourTap_.Set("uTexel", TexelX(*a), TexelY(*a));
         fourTap_.Set("uOffset", b.blurSize * static_cast<float>(i) + 1.0f);
-        Pass(fourTap_, *a, *c);
+        Pass(fourTap_, *a, Whole(*c));
         std::swap(a, c);
     }
     add_.Use();
@@ -126,11 +136,9 @@ const GlFramebuffer& EffectRenderer::Bloom(const ImageEffect& e, const GlFramebu
     ActiveTexture(GL_TEXTURE1);
     BindTexture(GL_TEXTURE_2D, a->texture());
     Pass(add_, from, to);
-    return to;
 }
 
-const GlFramebuffer& EffectRenderer::Blur(const ImageEffect& e, const GlFramebuffer& from,
-                                          GlFramebuffer& to) {
+void EffectRenderer::Blur(const ImageEffect& e, const GlFramebuffer& from, Output to) {
     const auto& b = static_cast<const BlurEffect&>(e);
     int ds = std::max(1, b.downsample);
     GlFramebuffer* a = &Scratch(SMALL_A, std::max(1, from.width() / ds), std::max(1, from.height() / ds));
@@ -138,22 +146,20 @@ const GlFramebuffer& EffectRenderer::Blur(const ImageEffect& e, const GlFramebuf
     fourTap_.Use();
     fourTap_.Set("uTexel", TexelX(from), TexelY(from));
     fourTap_.Set("uOffset", 1.0f);
-    Pass(fourTap_, from, *a);
+    Pass(fourTap_, from, Whole(*a));
     for (int pass = 0; pass < b.iterations; ++pass) {
         fourTap_.Use();
         fourTap_.Set("uTexel", TexelX(*a), TexelY(*a));
         fourTap_.Set("uOffset", b.TapOffset(pass));
-        Pass(fourTap_, *a, *c);
+        Pass(fourTap_, *a, Whole(*c));
         std::swap(a, c);
     }
     Pass(copy_, *a, to);
-    return to;
 }
 
-const GlFramebuffer& EffectRenderer::Noise(const ImageEffect& e, const GlFramebuffer& from, GlFramebuffer& to,
-                                           double time) {
+void EffectRenderer::Noise(const ImageEffect& e, const GlFramebuffer& from, Output to, double time) {
     const auto& n = static_cast<const NoiseEffect&>(e);
-    double frame = time * 30.0;
+    double frame = time * NoiseEffect::GRAIN_STEPS_PER_SECOND;
     double scratchStep = time * static_cast<double>(std::max(n.scratchFps, 0.0f));
     float grain = n.grainIntensityMin + (n.grainIntensityMax - n.grainIntensityMin) * StepNoise(frame, 2.0f);
     float scratch = n.scratchIntensityMin +
@@ -167,11 +173,9 @@ const GlFramebuffer& EffectRenderer::Noise(const ImageEffect& e, const GlFramebu
     noise_.Set("uScratchSeed", StepNoise(scratchStep, 5.0f) * 100.0f);
     noise_.Set("uMonochrome", n.monochrome ? 1 : 0);
     Pass(noise_, from, to);
-    return to;
 }
 
-const GlFramebuffer& EffectRenderer::Vignette(const ImageEffect& e, const GlFramebuffer& from,
-                                              GlFramebuffer& to) {
+void EffectRenderer::Vignette(const ImageEffect& e, const GlFramebuffer& from, Output to) {
     const auto& v = static_cast<const VignetteEffect&>(e);
     vignette_.Use();
     vignette_.Set("uTexel", TexelX(from), TexelY(from));
@@ -180,7 +184,6 @@ const GlFramebuffer& EffectRenderer::Vignette(const ImageEffect& e, const GlFram
     vignette_.Set("uBlurSpread", v.blurSpread);
     vignette_.Set("uAberration", v.chromaticAberration);
     Pass(vignette_, from, to);
-    return to;
 }
 
 }  // namespace engine::gl

@@ -201,30 +201,38 @@ void GlRenderer::RedrawPass(size_t index, PixelRect area, double time) {
     unsigned target = frame_ ? frame_->id() : 0;
     if (!cameraTarget_ || !cameraTarget_->Matches(vp.width, vp.height, samples)) {
         cameraTarget_ = std::make_unique<GlFramebuffer>(vp.width, vp.height, samples, true);
+        cameraPictureKept_ = false;
     }
     Disable(GL_SCISSOR_TEST);
-    if (pass.clear != CameraClearFlags::SOLID_COLOR) {  // the effect works on what is below too
-        BindFramebuffer(GL_READ_FRAMEBUFFER, target);
-        BindFramebuffer(GL_DRAW_FRAMEBUFFER, cameraTarget_->id());
-        BlitFramebuffer(vp.x, vp.y, vp.x + vp.width, vp.y + vp.height, 0, 0, vp.width, vp.height,
-                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (samples > 1 && (!cameraResolve_ || !cameraResolve_->Matches(vp.width, vp.height, 1))) {
+        cameraResolve_ = std::make_unique<GlFramebuffer>(vp.width, vp.height, 1, false);
+        cameraPictureKept_ = false;
     }
-    BindFramebuffer(GL_FRAMEBUFFER, cameraTarget_->id());
-    Viewport(0, 0, vp.width, vp.height);
-    clear();
-    PixelRect whole{0, 0, vp.width, vp.height};
-    DrawPassGeometry(index, depth, whole, whole);
-    const GlFramebuffer* picture = cameraTarget_.get();
-    if (samples > 1) {
-        if (!cameraResolve_ || !cameraResolve_->Matches(vp.width, vp.height, 1)) {
-            cameraResolve_ = std::make_unique<GlFramebuffer>(vp.width, vp.height, 1, false);
+    const GlFramebuffer* picture = samples > 1 ? cameraResolve_.get() : cameraTarget_.get();
+    // A camera that clears draws the same picture from the same list: while only its effects move
+    // (a glitch over a still menu) the picture of the frame before is filtered again.
+    const bool own = pass.clear == CameraClearFlags::SOLID_COLOR;
+    const uint64_t hash = assembly_.list().PassHash(index);
+    if (!own || !cameraPictureKept_ || hash != cameraPictureHash_) {
+        if (!own) {  // the effect works on what is below too
+            BindFramebuffer(GL_READ_FRAMEBUFFER, target);
+            BindFramebuffer(GL_DRAW_FRAMEBUFFER, cameraTarget_->id());
+            BlitFramebuffer(vp.x, vp.y, vp.x + vp.width, vp.y + vp.height, 0, 0, vp.width, vp.height,
+                            GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
-        Blit(cameraTarget_->id(), cameraResolve_->id(), 0, 0, vp.width, vp.height);
-        picture = cameraResolve_.get();
+        BindFramebuffer(GL_FRAMEBUFFER, cameraTarget_->id());
+        Viewport(0, 0, vp.width, vp.height);
+        clear();
+        PixelRect whole{0, 0, vp.width, vp.height};
+        DrawPassGeometry(index, depth, whole, whole);
+        if (samples > 1)
+            Blit(cameraTarget_->id(), cameraResolve_->id(), 0, 0, vp.width, vp.height);
+        cameraPictureKept_ = own;
+        cameraPictureHash_ = hash;
     }
     if (!effects_)
         effects_ = std::make_unique<EffectRenderer>(header_);
-    effects_->Apply(pass.effects, *picture, target,
+    effects_->Apply(pass.effects, *picture, target, samples > 1,
                     {static_cast<float>(vp.x), static_cast<float>(vp.y), static_cast<float>(vp.width),
                      static_cast<float>(vp.height)},
                     time);

@@ -98,6 +98,9 @@ private:
     std::unique_ptr<GlFramebuffer> frame_;
     std::unique_ptr<GlFramebuffer> cameraTarget_;
     std::unique_ptr<GlFramebuffer> cameraResolve_;
+    // The camera target (and its resolved copy) holds the picture of a pass with this hash.
+    bool cameraPictureKept_ = false;
+    uint64_t cameraPictureHash_ = 0;
     std::unique_ptr<GlFramebuffer> readBack_;
     std::unique_ptr<GlFramebuffer> resolve_;  // a multisample frame's copy before it is moved
     int outputWidth_ = 0;

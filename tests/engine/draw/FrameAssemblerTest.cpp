@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/draw/FrameAssembler.h"
 #include "engine/render/BloomEffect.h"
@@ -53,7 +54,9 @@ TEST_F(FrameAssemblerTest, PreparesOnlyFramesWhosePictureChanged) {
     EXPECT_TRUE(frame.Prepare(false)) << "an effect's setting changed";
     cam.gameObject()->AddComponent<NoiseEffect>();
     frame.Prepare(false);
-    EXPECT_TRUE(frame.Prepare(false)) << "grain moves every frame";
+    EXPECT_FALSE(frame.Prepare(false)) << "the same step of the grain";
+    Time::realtimeSinceStartup += 1.0 / NoiseEffect::GRAIN_STEPS_PER_SECOND;
+    EXPECT_TRUE(frame.Prepare(false)) << "the grain's next step";
     Screen::width = 300;
     EXPECT_TRUE(frame.Prepare(false)) << "a resized screen";
 }
@@ -94,6 +97,28 @@ TEST_F(FrameAssemblerTest, MarksOnlyWhatChangedInTheOverlay) {
     ASSERT_TRUE(frame.Prepare(false));
     dirty = frame.dirty().bounds();
     EXPECT_LT(dirty.width * dirty.height, screen.width * screen.height / 20) << "that line only";
+}
+
+// Over everything or through its camera, a canvas where a text changes marks that text's glyphs.
+TEST_F(FrameAssemblerTest, MarksOnlyWhatChangedInACanvas) {
+    for (bool throughCamera : {false, true}) {
+        for (const UiTextChange& change : UiTextChanges()) {
+            SCOPED_TRACE(std::string(change.what) + (throughCamera ? ", through a camera" : ", overlay"));
+            BuildUiText();
+            if (throughCamera)
+                ShowUiTextThroughCamera();
+            Canvas::UpdateAll();
+            frame.Prepare(true);
+            change.apply();
+            Canvas::UpdateAll();
+            ASSERT_TRUE(frame.Prepare(false));
+            PixelRect dirty = frame.dirty().bounds();
+            EXPECT_FALSE(dirty.empty());
+            EXPECT_LT(dirty.width * dirty.height, screen.width * screen.height / 20)
+                << "that text's glyphs only";
+            ClearScene();
+        }
+    }
 }
 
 }  // namespace

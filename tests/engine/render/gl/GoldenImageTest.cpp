@@ -121,6 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const ::testing::TestParamInfo<EffectCase>& c) { return std::string(c.param.name); });
 
+// A filtering camera keeps its unfiltered picture for the frames where only its effects move: one
+// whose scene moved draws it again.
+TEST_F(GoldenImageTest, AFilteredCameraShowsWhereItsSceneIsNow) {
+    BuildEffectStage().gameObject()->AddComponent<BloomEffect>()->intensity = 1.5f;
+    Transform* sun = GameObject::Find("Sun")->transform();
+    const Vector3 at = sun->position();
+    sun->SetPosition(at + Vector3{0.8f, 0, 0});
+    Draw();
+    sun->SetPosition(at);
+    ExpectGolden("effect_bloom");
+}
+
 TEST_F(GoldenImageTest, EffectStageWithoutEffects) {
     BuildEffectStage();
     ExpectGolden("effect_none");
@@ -147,7 +159,7 @@ TEST_F(GoldenImageTest, ScreenFollowsTheResizedWindow) {
     EXPECT_EQ(Screen::height, 480);
 }
 
-// A frame where one camera's picture changed redraws that camera's rectangle only, through a swap,
+// A frame where one camera's picture changed redraws only what changed in it, through a swap,
 // and shows what a whole redraw shows.
 TEST_F(GoldenImageTest, PartialRedrawMatchesAWholeRedraw) {
     BuildFourCameraSplit();
@@ -158,7 +170,8 @@ TEST_F(GoldenImageTest, PartialRedrawMatchesAWholeRedraw) {
     platform_->Render();
     gl::GlRenderer& r = platform_->renderer();
     const PixelRect quarter{0, 240, 135, 240};
-    EXPECT_EQ(r.dirty().bounds().Intersect(quarter), r.dirty().bounds()) << "camera 1's quarter only";
+    EXPECT_EQ(r.dirty().bounds().Intersect(quarter), r.dirty().bounds()) << "inside camera 1's quarter";
+    EXPECT_NE(r.dirty().bounds(), quarter) << "only where the ring was and is";
     Picture partial = Shown();
     EXPECT_EQ(DifferingFraction(partial, Draw(), 0), 0.0);
 }
@@ -197,18 +210,28 @@ TEST_F(GoldenImageTest, ParticlesBornAndGoneRedrawOnlyTheirPlaces) {
     }
 }
 
-// A change in the overlay redraws the pixels of what changed, not the whole screen.
-TEST_F(GoldenImageTest, OverlayChangeRedrawsOnlyWhatChanged) {
-    BuildUiText();
-    Canvas::UpdateAll();
-    platform_->Render();
-    GameObject::Find("Title")->GetComponent<Text>()->SetColor({1, 0.5f, 0.5f, 1});
-    platform_->Render();
-    PixelRect dirty = platform_->renderer().dirty().bounds();
-    EXPECT_FALSE(dirty.empty());
-    EXPECT_LT(dirty.width * dirty.height, Screen::width * Screen::height / 20) << "the title's glyphs only";
-    Picture partial = Shown();
-    EXPECT_EQ(DifferingFraction(partial, Draw(), 0), 0.0);
+// A text changed in a canvas, over everything or through its camera, redraws the pixels of what
+// changed, not the whole screen, and shows what a whole redraw shows.
+TEST_F(GoldenImageTest, CanvasChangeRedrawsOnlyWhatChanged) {
+    for (bool throughCamera : {false, true}) {
+        for (const UiTextChange& change : UiTextChanges()) {
+            SCOPED_TRACE(std::string(change.what) + (throughCamera ? ", through a camera" : ", overlay"));
+            BuildUiText();
+            if (throughCamera)
+                ShowUiTextThroughCamera();
+            Canvas::UpdateAll();
+            platform_->Render();
+            change.apply();
+            Canvas::UpdateAll();
+            platform_->Render();
+            PixelRect dirty = platform_->renderer().dirty().bounds();
+            EXPECT_FALSE(dirty.empty());
+            EXPECT_LT(dirty.width * dirty.height, Screen::width * Screen::height / 20) << "that text only";
+            Picture partial = Shown();
+            EXPECT_EQ(DifferingFraction(partial, Draw(), 0), 0.0);
+            ClearScene();
+        }
+    }
 }
 
 // Phones and WebGL 2 take the same shaders with the version line changed (Mesa's desktop context

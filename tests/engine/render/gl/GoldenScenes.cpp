@@ -281,6 +281,33 @@ void BuildUiText() {
     s->SetValue(0.6f);
 }
 
+void ShowUiTextThroughCamera() {
+    auto* canvas = GameObject::Find("Canvas")->GetComponent<Canvas>();
+    canvas->renderMode = RenderMode::SCREEN_SPACE_CAMERA;
+    canvas->worldCamera = GameObject::Find("Camera")->GetComponent<Camera>();
+    canvas->planeDistance = 1.0f;
+}
+
+namespace {
+Text& TextOf(const char* name) {
+    return *GameObject::Find(name)->GetComponent<Text>();
+}
+}  // namespace
+
+const std::vector<UiTextChange>& UiTextChanges() {
+    static const std::vector<UiTextChange> changes{
+        {"the title recoloured",
+         [] {
+             TextOf("Title").SetColor({1, 0.5f, 0.5f, 1});
+         }},
+        {"a cursor after a line", [] { TextOf("Italic").SetText(TextOf("Italic").text() + "_"); }},
+        {"a letter typed in a wrapping text",
+         [] { TextOf("English").SetText(TextOf("English").text() + "s"); }},
+        {"a line cleared", [] { TextOf("Italic").SetText(""); }},
+    };
+    return changes;
+}
+
 Camera& BuildEffectStage() {
     Camera& cam = MakeOrthoCamera("Camera", 2.4f);
     auto ring = RingSprite();

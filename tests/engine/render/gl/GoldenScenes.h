@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Sprite.h"
 
@@ -33,6 +34,14 @@ void BuildFourCameraSplit();
 // An overlay canvas scaled from 1080 x 1920: a panel, English and Korean texts in several sizes,
 // styles and alignments wrapping in their rects, a normal and a disabled button, a slider at 0.6.
 void BuildUiText();
+// BuildUiText's canvas drawn by its camera instead of over everything, as the game's UI is.
+void ShowUiTextThroughCamera();
+// Small changes to BuildUiText's scene, of the kind a waiting game makes.
+struct UiTextChange {
+    const char* what;
+    void (*apply)();
+};
+const std::vector<UiTextChange>& UiTextChanges();
 // Bright and dark shapes for the image effects to work on; returns the camera to put them on.
 Camera& BuildEffectStage();
 
