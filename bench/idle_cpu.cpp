@@ -8,7 +8,8 @@
 //       [--only "menu rest,clear 30"]   (some programs, and the checks between them)
 //
 // The game runs twice over: `quadview --scene Stage101 --window 540x960 --prefs FILE` and plain
-// `quadview` (with a private home, so a player's own progress is never touched). Each waits
+// `quadview` (with a private home, so a player's own progress is never touched; the user's cache,
+// with the driver's compiled shaders, stays shared as for every other program here). Each waits
 // (nothing happens: Stage101 types its first script line, then waits for a tap on it, its cursor
 // blinking), and animates (a player's drag in world 1 orbits the overview the whole time, which
 // raises the game to 60 frames a second; in Stage101 once its opening script is read). Targets,
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -164,6 +166,15 @@ int CountSceneQuads(const std::string& scene, int frames) {
     return static_cast<int>(quads);
 }
 
+// The cache every program of this user shares (the driver's compiled shaders live there), so the
+// private home keeps only the player's own data apart: the bare loops and the stage runs use it too.
+std::string MachineCacheHome() {
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache)
+        return cache;
+    const char* home = std::getenv("HOME");
+    return (fs::path(home ? home : "/tmp") / ".cache").string();
+}
+
 Sample Measure(const Program& p, const std::string& self, const std::map<std::string, int>& quadsOf,
                double seconds, const fs::path& dir) {
     const int quads = quadsOf.at(p.scene);
@@ -178,7 +189,8 @@ Sample Measure(const Program& p, const std::string& self, const std::map<std::st
             argv.insert(argv.end(), {"--scene", p.scene, "--window", "540x960", "--prefs",
                                      (dir / "prefs.sqlite").string()});
         } else {
-            env = {"HOME=" + dir.string(), "XDG_DATA_HOME=" + (dir / "share").string()};
+            env = {"HOME=" + dir.string(), "XDG_DATA_HOME=" + (dir / "share").string(),
+                   "XDG_CACHE_HOME=" + MachineCacheHome()};
             if (p.returning)
                 SignInOnce(env);
         }
