@@ -114,7 +114,8 @@ void MidnightManager::Start() {
     if (!isNextStageUnlocked_ && skipButton)
         skipButton->gameObject()->SetActive(false);
 
-    SaveAndLoad::SaveSerialized(SaveAndLoad::LATEST_PLAYED_STAGE, gameObject()->scene()->name);
+    // A plain string, as the stage controllers write it and the stage list reads it.
+    engine::Prefs::SetString(SaveAndLoad::LATEST_PLAYED_STAGE, gameObject()->scene()->name);
 
     if (!interactableTextFile.empty() && interactableTextGroupList_.empty())
         interactableTextGroupList_ = LoadInteractableText();

@@ -46,10 +46,13 @@ void PlayToNextScene(MidnightFixture& f, const std::string& title) {
 TEST(MidnightFlow, ZoomInSceneUnlocksTheNextStageAtTheDayPanel) {
     MidnightFixture f;
     SaveAndLoad::SaveSerialized(SaveAndLoad::LATEST_UPDATE_TIME, std::string("stamp"));
+    engine::Prefs::SetString(SaveAndLoad::LATEST_PLAYED_STAGE, "Stage306");  // as the stage before wrote it
     f.Load("StageM04");
     EXPECT_FALSE(f.Manager().isNextStageUnlocked());
     EXPECT_FALSE(f.Manager().skipButton->gameObject()->activeSelf());
-    EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::LATEST_PLAYED_STAGE), "StageM04");
+    EXPECT_EQ(engine::Prefs::GetString(SaveAndLoad::LATEST_PLAYED_STAGE), "StageM04");
+    for (const engine::Prefs::Entry& e : engine::Prefs::All())
+        EXPECT_EQ(e.key.find("unreadable"), std::string::npos) << e.key << " was set aside";
     EXPECT_EQ(f.Manager().zoomInTextCount(), 7);
 
     f.Seconds(12.9f);  // five phrases seen: calm

@@ -5,6 +5,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "game/presentation/AudioMixerManager.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/stage/HintButtonManager.h"
@@ -111,6 +113,30 @@ TEST_F(StagePanels, TheSettingsPanelRestartsTheStageByItsBuildIndex) {
     EXPECT_GT(stage().startTime, firstStart) << "the timer starts over";
     EXPECT_FALSE(touch().isTouchEnabled) << "the opening script plays again";
     EXPECT_EQ(h.Require("Game Manager").GetComponent<HintButtonManager>()->hintNum, 0);
+}
+
+// The volumes set in a stage are stored for every scene, and a stage applies the stored ones.
+TEST_F(StagePanels, TheSettingsPanelSetsTheVolumesEveryStageApplies) {
+    ReadScript();
+    TapObject("Setting Button");
+    TapObject("BGM Slider");  // the middle of its bar
+    const float music = SaveAndLoad::LoadDeserializedValue<float>(SaveAndLoad::BGM_VOLUME);
+    EXPECT_NEAR(music, 0.5f, 0.05f);
+    EXPECT_FALSE(engine::Prefs::HasKey(SaveAndLoad::SOUND_EFFECT_VOLUME))
+        << "the other slider was left alone";
+
+    TapObject("SETTING_PANEL_RESTART_MISSION_BTN");
+    for (int i = 0; i < 300 && h.log.Count("Scene loaded: Stage103") < 2; ++i) h.Step();
+    h.Step(2);
+    float dB = 0.0f;
+    ASSERT_TRUE(h.Require("Audio Mixer Manager")
+                    .GetComponent<AudioMixerManager>()
+                    ->audioMixer->GetFloat("BGMVolume", dB));
+    EXPECT_FLOAT_EQ(dB, AudioMixerManager::Gain(music));
+    ReadScript();
+    TapObject("Setting Button");
+    EXPECT_FLOAT_EQ(h.Require("BGM Slider").GetComponent<engine::Slider>()->value(), music);
+    EXPECT_FLOAT_EQ(h.Require("Sound Effect Slider").GetComponent<engine::Slider>()->value(), 1.0f);
 }
 
 TEST_F(StagePanels, TheGoalPanelShowsTheResultAndItsNextButtonLoadsTheNextStage) {

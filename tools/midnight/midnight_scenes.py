@@ -12,6 +12,9 @@ WHITE = [1, 1, 1, 1]
 INK = [0.93, 0.94, 1.0, 1]
 NIGHT = [0.03, 0.035, 0.07, 1]
 PLANE_WORDS, PLANE_WIPE = 20, 15
+# A phrase wraps inside this width, so at its largest (x 1.15) it stays on screen when the phrase
+# file moves it sideways by up to a tenth of the screen's width.
+ZOOM_IN_WIDTH = 720
 
 
 def write(rel, data):
@@ -64,7 +67,7 @@ def animations():
     a = 'Animations/Midnight/'
     write(a + 'Zoom In Text.json', controller('Zoom', [{'name': 'Zoom', 'clip': {
         'curves': [
-            {'path': 'Phrase', 'property': 'localScale', 'keys': [[0, [0.55, 0.55, 1]], [1.2, [1, 1, 1]], [4.6, [1.25, 1.25, 1]]]},
+            {'path': 'Phrase', 'property': 'localScale', 'keys': [[0, [0.55, 0.55, 1]], [1.2, [1, 1, 1]], [4.6, [1.15, 1.15, 1]]]},
             {'path': 'Phrase', 'component': 'Text', 'field': 'color.a', 'keys': [[0, 0], [1.0, 1], [3.4, 1], [4.6, 0]]}],
         'events': [{'time': 4.6, 'function': 'DestroyIt'}]}}], []))
     write(a + 'Wipeable Panel.json', controller('Idle', [
@@ -114,7 +117,7 @@ def scaled():
 
 def prefabs():
     p = 'prefabs/Midnight/'
-    write(p + 'Zoom In Text.json', {'kind': 'prefab', 'root': ui('Zoom In Text', rect((1000, 160)), [
+    write(p + 'Zoom In Text.json', {'kind': 'prefab', 'root': ui('Zoom In Text', rect((ZOOM_IN_WIDTH, 160)), [
         scaled(), {'type': 'ZoomInText'},
         {'type': 'Animator', 'runtimeAnimatorController': 'Animations/Midnight/Zoom In Text'}],
         [ui('Phrase', stretch(), [text('', 60)])], active=False)})
@@ -169,7 +172,7 @@ def scene(title, d):
                               tag='STATIC NAMED')], active=False)]
     event_components = []
     if 'panel' in ev:
-        canvas_children.insert(0, ui('Event Panel', rect((-60, 140), (0, 0), (0, 0.9), (1, 0.9)), [
+        canvas_children.insert(0, ui('Event Panel', rect((-60, 180), (0, 0), (0, 0.87), (1, 0.87)), [
             text('', 64, [1, 1, 1, 0.85]), {'type': 'RelativeSizedText', 'multiplier': 1},
             {'type': 'StaticNamedObject', 'key': ev['panel']},
             {'type': 'Animator', 'runtimeAnimatorController': 'Animations/Midnight/Event Panel'}], active=False, tag='STATIC NAMED'))
