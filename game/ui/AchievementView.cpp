@@ -59,7 +59,7 @@ void AchievementView::Fill(const std::map<std::string, int64_t>& unlocked) {
         auto* rect = row->rectTransform();
         rect->SetAnchorMin({0.0f, 1.0f - share * static_cast<float>(i + 1)});
         rect->SetAnchorMax({1.0f, 1.0f - share * static_cast<float>(i)});
-        rect->SetSizeDelta({0.0f, -8.0f});
+        rect->SetSizeDelta({0.0f, -6.0f});
         auto it = unlocked.find(config.AchievementId(achievement.configName));
         const bool isUnlocked = it != unlocked.end();
         count += isUnlocked ? 1 : 0;

@@ -7,13 +7,18 @@
 namespace game {
 
 // A button's way to change scene: its click calls LoadScene, which goes through the loading cover.
+// With `onBackKey` the back key loads the scene too: the way back of a scene with no other back handling.
 class SceneLoadButton : public engine::Behaviour {
 public:
     std::string sceneTitle;
+    bool onBackKey = false;
 
     void LoadScene();
 
     void Reflect(engine::FieldVisitor& v) override;
+
+protected:
+    void Update() override;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Prefab.h"
@@ -29,6 +30,8 @@ SignInDialog* SignInDialog::Ask(const std::vector<LocalServiceDb::Account>& acco
     auto* dialog = go->GetComponent<SignInDialog>();
     if (!dialog)
         throw std::runtime_error("prefabs/Sign In Dialog has no SignInDialog component");
+    if (!dialog->panel)
+        throw std::runtime_error("prefabs/Sign In Dialog names no panel for its SignInDialog");
     dialog->answer_ = std::move(answer);
     // The latest accounts first: the one played last is most likely the one wanted.
     std::vector<LocalServiceDb::Account> shown(accounts.rbegin(), accounts.rend());
@@ -40,6 +43,10 @@ SignInDialog* SignInDialog::Ask(const std::vector<LocalServiceDb::Account>& acco
         dialog->accountLabels[i]->SetText(shown[i].displayName);
         button->onClick.AddListener([dialog, name = shown[i].name] { dialog->Close(name); });
     }
+    const size_t rowsShown = std::min(shown.size(), dialog->accountButtons.size());
+    engine::RectTransform* box = dialog->panel->rectTransform();
+    box->SetSizeDelta({box->sizeDelta().x, dialog->heightWithoutAccounts +
+                                               dialog->accountRowPitch * static_cast<float>(rowsShown)});
     const std::string fresh = NewAccountName(accounts);
     dialog->newAccountButton->onClick.AddListener([dialog, fresh] { dialog->Close(fresh); });
     dialog->refuseButton->onClick.AddListener([dialog] { dialog->Close(std::nullopt); });
@@ -59,6 +66,9 @@ void SignInDialog::Reflect(engine::FieldVisitor& v) {
     v("accountLabels", accountLabels);
     v("newAccountButton", newAccountButton);
     v("refuseButton", refuseButton);
+    v("panel", panel);
+    v("heightWithoutAccounts", heightWithoutAccounts);
+    v("accountRowPitch", accountRowPitch);
 }
 
 }  // namespace game

@@ -23,6 +23,10 @@ public:
     std::vector<engine::Ref<engine::Text>> accountLabels;
     engine::Ref<engine::Button> newAccountButton;
     engine::Ref<engine::Button> refuseButton;
+    // The box grows by one pitch for each account it shows, so a first start has no empty rows.
+    engine::Ref<engine::GameObject> panel;
+    float heightWithoutAccounts = 0.0f;
+    float accountRowPitch = 0.0f;
 
     // Shows the dialog; `answer` gets the chosen account's name, a new "Player N", or none.
     static SignInDialog* Ask(const std::vector<LocalServiceDb::Account>& accounts, Answer answer);

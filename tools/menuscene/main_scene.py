@@ -436,6 +436,12 @@ def settings_panel():
     children.append(row_label(3, "SETTINGS_SFX_LABEL", -500))
     children += pair(3, ["SFX On Button", "SFX Off Button"], "SFXButton", "SFX Button Text",
                      ["SFX_ON_TEXT", "SFX_OFF_TEXT"], -500, None)
+    # Between the label and the switches: the showcase of every screen effect.
+    preview = p + "/Preview Button"
+    rows[3].append(preview)
+    children.append(plain_button(p, "Preview Button", "SETTINGS_PREVIEW_BTN",
+                                 rect((0, 1), size=(160, 70), pos=(550, -500)), preview, "LoadScene", size=30,
+                                 extra=[{"type": "SceneLoadButton", "sceneTitle": "Effects Showcase"}, menu_anim()]))
     children.append(row_label(4, "SETTINGS_OPT_LABEL", -640))
     opt = pair(4, ["OPT On Button", "OPT Off Button"], "OPTButton", "OPT Button Text",
                ["OPT_ON_TEXT", "OPT_OFF_TEXT"], -640, ["OnOPTButtonClicked(0)", "OnOPTButtonClicked(1)"])

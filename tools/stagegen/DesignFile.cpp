@@ -92,7 +92,7 @@ StageDesign ReadStageDesign(const nlohmann::json& json) {
         out.solids.push_back(ReadSolid(solid));
     for (const engine::JsonCursor& prefab : design.Elements("prefabs", "prefab")) {
         if (!prefab.json().is_string() || prefab.json().get<std::string>().empty())
-            prefab.Fail("expected the content path of a prefab, such as \"prefabs/Showcase Link\"");
+            prefab.Fail("expected the content path of a prefab, such as \"prefabs/Cloud Canvas\"");
         out.prefabs.push_back(prefab.json().get<std::string>());
     }
     if (design.Has("controller")) {

@@ -24,7 +24,7 @@ namespace tools {
 // The views: world 2 looks down (x right, z up the picture), world 3 looks from the left (the front
 // of the solid on the right), world 4 looks from the front (x right, y up).
 //
-// An optional "prefabs": ["prefabs/Showcase Link"] adds instances of those prefabs to the stage scene.
+// An optional "prefabs": ["prefabs/Cloud Canvas"] adds instances of those prefabs to the stage scene.
 // The stage's flow: "controller" is the stage controller component put on "Game Manager" in place of
 // the template's ({"type": "NormalStageManager", "scriptFileName": "Stage101", "nextStageName":
 // "Stage102"}), "hintFileName" names the tutorial hint lines, and "objects" adds scene objects as they
