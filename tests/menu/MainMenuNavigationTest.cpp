@@ -262,6 +262,28 @@ TEST_F(MenuNavigation, EachSettingsPairDisablesTheStateInForce) {
     EXPECT_EQ(on->buttonText->color(), on->normalColor) << "pending: both look normal";
 }
 
+// The showcases are opened from the settings, and both ways out of them lead back to the menu.
+TEST_F(MenuNavigation, ThePreviewOpensTheShowcaseAndTheShowcaseLeadsBackToTheMenu) {
+    auto arrivedIn = [&](const std::string& title) {
+        for (int i = 0; i < PANEL_FRAMES && engine::SceneManager::GetActiveScene()->name != title; ++i)
+            Watch(1);
+        Watch(30);
+        return engine::SceneManager::GetActiveScene()->name == title;
+    };
+    Open();
+    OpenPanel("Settings Button");
+    Tap("Preview Button");
+    ASSERT_TRUE(arrivedIn("Effects Showcase"));
+    Tap("Main Menu Button");
+    ASSERT_TRUE(arrivedIn("Main Scene"));
+    Watch(PANEL_FRAMES);
+    OpenPanel("Settings Button");
+    Tap("Preview Button");
+    ASSERT_TRUE(arrivedIn("Effects Showcase"));
+    Back();
+    EXPECT_TRUE(arrivedIn("Main Scene")) << "the back key";
+}
+
 TEST_F(MenuNavigation, AGuidePagesThroughItsPagesAndReturnsToItsSections) {
     Open();
     OpenPanel("HowTo Button");
