@@ -195,7 +195,7 @@ test('touches replaying the validator\'s solution solve Stage101', async () => {
   });
   // The win synchronises the record, so the local services ask to sign in: "Not now", as a player
   // might; the views are pictured before the goal panel comes over them 0.8 s after the win.
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 372, y: 667, id: 1 }] });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 372, y: 569, id: 1 }] });
   await frames(1);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await frames(2);
