@@ -58,7 +58,7 @@ void FrameAssembler::Forget() {
 
 void FrameAssembler::FindChanges(PixelRect screen, bool whole) {
     const size_t count = list_.passes.size();
-    std::vector<uint64_t> hashes(count);
+    std::vector<uint64_t> hashes(count), contents(count);
     std::vector<PixelRect> areas(count);
     std::vector<PassSnapshot> snapshots(count);
     whole = whole || count != passHashes_.size();
@@ -67,7 +67,8 @@ void FrameAssembler::FindChanges(PixelRect screen, bool whole) {
         const DrawPass& pass = list_.passes[i];
         FieldHasher effects;
         for (ImageEffect* e : pass.effects) HashEffect(effects, *e);
-        hashes[i] = list_.PassHash(i) ^ effects.hash * 31u;
+        contents[i] = list_.PassHash(i);
+        hashes[i] = contents[i] ^ effects.hash * 31u;
         areas[i] = PixelRect::Around(pass.viewport).Intersect(screen);
         const bool same = !whole && hashes[i] == passHashes_[i] && areas[i] == passAreas_[i];
         snapshots[i] = same ? std::move(snapshots_[i]) : PassSnapshot::Take(list_, i);
@@ -87,6 +88,7 @@ void FrameAssembler::FindChanges(PixelRect screen, bool whole) {
             dirty_.Add(areas[i]);
     }
     passHashes_ = std::move(hashes);
+    passContents_ = std::move(contents);
     passAreas_ = std::move(areas);
     snapshots_ = std::move(snapshots);
     if (whole) {

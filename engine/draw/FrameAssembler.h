@@ -35,6 +35,9 @@ public:
     const DirtyRegion& dirty() const { return dirty_; }
     // Where each pass of the list lies on the screen.
     const std::vector<PixelRect>& passAreas() const { return passAreas_; }
+    // A hash of what each pass draws (its state and triangles, not its effects): the same hash
+    // draws the same picture.
+    const std::vector<uint64_t>& passContentHashes() const { return passContents_; }
 
 private:
     // A hash of every active effect's settings and animation step.
@@ -48,7 +51,8 @@ private:
     uint64_t lastVersion_ = ~0ull;
     int lastWidth_ = -1;
     int lastHeight_ = -1;
-    std::vector<uint64_t> passHashes_;
+    std::vector<uint64_t> passHashes_;  // contents and effects
+    std::vector<uint64_t> passContents_;
     std::vector<PixelRect> passAreas_;
     std::vector<PassSnapshot> snapshots_;
     DirtyRegion dirty_;

@@ -212,7 +212,7 @@ void GlRenderer::RedrawPass(size_t index, PixelRect area, double time) {
     // A camera that clears draws the same picture from the same list: while only its effects move
     // (a glitch over a still menu) the picture of the frame before is filtered again.
     const bool own = pass.clear == CameraClearFlags::SOLID_COLOR;
-    const uint64_t hash = assembly_.list().PassHash(index);
+    const uint64_t hash = assembly_.passContentHashes()[index];
     if (!own || !cameraPictureKept_ || hash != cameraPictureHash_) {
         if (!own) {  // the effect works on what is below too
             BindFramebuffer(GL_READ_FRAMEBUFFER, target);
