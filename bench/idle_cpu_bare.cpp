@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/render/gl/GlFunctions.h"
+#include "engine/gl/GlFunctions.h"
 
 namespace bench {
 

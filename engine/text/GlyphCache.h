@@ -6,8 +6,8 @@
 
 #include "engine/core/math/Rect.h"
 #include "engine/text/FontSet.h"
+#include "engine/text/FontStyle.h"
 #include "engine/text/GlyphAtlas.h"
-#include "engine/ui/Text.h"
 
 namespace engine {
 

@@ -5,15 +5,10 @@
 #include <string_view>
 
 #include "engine/core/EnumNames.h"
+#include "engine/text/FontStyle.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
-
-enum class FontStyle { NORMAL, BOLD, ITALIC, BOLD_AND_ITALIC };
-template <>
-struct EnumNames<FontStyle> {
-    static constexpr std::array<std::string_view, 4> names{"NORMAL", "BOLD", "ITALIC", "BOLD_AND_ITALIC"};
-};
 
 // Where text sits in its rectangle.
 enum class TextAnchor {

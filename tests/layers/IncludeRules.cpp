@@ -28,7 +28,7 @@ std::vector<std::string> Cells(const std::string& row) {
     return cells;
 }
 
-// "engine/render/gl/GlRenderer.h" -> "engine/render/gl"; empty when no folder of the table holds it.
+// "engine/gl/GlRenderer.h" -> "engine/gl"; empty when no folder of the table holds it.
 std::string EngineFolderOf(const std::string& path, const std::vector<std::string>& folders) {
     std::string best;
     for (const std::string& f : folders) {

@@ -11,12 +11,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/gl/GlRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/PngFile.h"
 #include "engine/platform/sdl/ScreenBox.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SystemLanguage.h"
-#include "engine/render/gl/GlRenderer.h"
 #include "engine/text/FontSet.h"
 #include "engine/ui/Canvas.h"
 

@@ -14,7 +14,7 @@
 #include "engine/render/NoiseEffect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/render/gl/GoldenScenes.h"
+#include "tests/engine/gl/GoldenScenes.h"
 
 namespace engine::testing {
 namespace {

@@ -1,7 +1,7 @@
-#include "engine/render/gl/TextureCache.h"
+#include "engine/gl/TextureCache.h"
 
+#include "engine/gl/GlFunctions.h"
 #include "engine/render/MipLevel.h"
-#include "engine/render/gl/GlFunctions.h"
 
 namespace engine::gl {
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlFunctions.h"
+#include "engine/gl/GlFunctions.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlRenderer.h"
+#include "engine/gl/GlRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/gl/Shaders.h"
 #include "engine/render/ImageEffect.h"
-#include "engine/render/gl/Shaders.h"
 
 namespace engine::gl {
 

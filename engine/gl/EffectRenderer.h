@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/math/Rect.h"
-#include "engine/render/gl/GlFramebuffer.h"
-#include "engine/render/gl/GlProgram.h"
+#include "engine/gl/GlFramebuffer.h"
+#include "engine/gl/GlProgram.h"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
-#include "engine/render/gl/EffectRenderer.h"
+#include "engine/gl/EffectRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/gl/GlFunctions.h"
+#include "engine/gl/Shaders.h"
 #include "engine/render/BloomEffect.h"
 #include "engine/render/BlurEffect.h"
 #include "engine/render/GlitchEffect.h"
 #include "engine/render/NoiseEffect.h"
 #include "engine/render/VignetteEffect.h"
-#include "engine/render/gl/GlFunctions.h"
-#include "engine/render/gl/Shaders.h"
 
 namespace engine::gl {
 

@@ -11,11 +11,11 @@
 #include "engine/draw/DrawList.h"
 #include "engine/draw/FrameAssembler.h"
 #include "engine/draw/PixelRect.h"
-#include "engine/render/gl/EffectRenderer.h"
-#include "engine/render/gl/GlFramebuffer.h"
-#include "engine/render/gl/GlFunctions.h"
-#include "engine/render/gl/GlProgram.h"
-#include "engine/render/gl/TextureCache.h"
+#include "engine/gl/EffectRenderer.h"
+#include "engine/gl/GlFramebuffer.h"
+#include "engine/gl/GlFunctions.h"
+#include "engine/gl/GlProgram.h"
+#include "engine/gl/TextureCache.h"
 #include "engine/text/FontSet.h"
 
 namespace engine::gl {

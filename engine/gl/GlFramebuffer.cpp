@@ -1,9 +1,9 @@
-#include "engine/render/gl/GlFramebuffer.h"
+#include "engine/gl/GlFramebuffer.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "engine/render/gl/GlFunctions.h"
+#include "engine/gl/GlFunctions.h"
 
 namespace engine::gl {
 

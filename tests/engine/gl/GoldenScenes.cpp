@@ -1,4 +1,4 @@
-#include "tests/engine/render/gl/GoldenScenes.h"
+#include "tests/engine/gl/GoldenScenes.h"
 
 #include <cmath>
 #include <vector>

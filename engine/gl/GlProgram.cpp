@@ -1,9 +1,9 @@
-#include "engine/render/gl/GlProgram.h"
+#include "engine/gl/GlProgram.h"
 
 #include <stdexcept>
 #include <vector>
 
-#include "engine/render/gl/GlFunctions.h"
+#include "engine/gl/GlFunctions.h"
 
 namespace engine::gl {
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/core/EnumNames.h"
+
+namespace engine {
+
+// Which face of a font a text is set in.
+enum class FontStyle { NORMAL, BOLD, ITALIC, BOLD_AND_ITALIC };
+template <>
+struct EnumNames<FontStyle> {
+    static constexpr std::array<std::string_view, 4> names{"NORMAL", "BOLD", "ITALIC", "BOLD_AND_ITALIC"};
+};
+
+}  // namespace engine
