@@ -1,17 +1,34 @@
 #pragma once
 
+#include <filesystem>
+
+#include "bench/frame_trace.h"
+
 namespace bench {
 
-// The bare SDL2 + OpenGL 3.3 loops idle_cpu compares the game with, at `fps` frames a second in a
-// 540 x 960 window titled "bare", written directly against SDL and GL with nothing of the engine's
-// renderer. Each prints "first_frame" once its first frame is presented and runs until it is asked
-// to quit (SIGTERM):
+// The bare SDL2 + OpenGL 3.3 loops idle_cpu compares the game with, in a 540 x 960 window titled
+// "bare", written directly against SDL and GL with nothing of the engine's renderer. Each prints
+// "first_frame" once its first frame is presented and runs until it is asked to quit (SIGTERM).
 enum class BareLoop {
-    CLEAR,  // clear and swap every frame
-    QUADS,  // clear, then `quads` textured quads in one batched draw, every frame
-    FLOOR,  // draw once, then only poll events: the least a running window costs
+    CLEAR,  // clear and swap, `fps` frames a second
+    QUADS,  // clear, then `quads` textured quads in one batched draw, `fps` frames a second
+    // `quads` quads drawn into `box` of the window `fps` times a second, through a `samples`-sample
+    // target of the box's size resolved into the window (a perspective camera's anti-aliasing)
+    BOX,
+    // The frames of `replay`, repeated every period from the first frame: at each, a full-screen
+    // textured pass in each of its rectangles, then a swap. In between it polls `fps` times a second.
+    REPLAY,
 };
 
-int RunBareLoop(BareLoop loop, int quads, int fps);
+struct BareLoopDesc {
+    BareLoop loop = BareLoop::CLEAR;
+    int quads = 0;
+    int fps = 30;
+    int samples = 1;
+    TraceRect box;
+    std::filesystem::path replay;
+};
+
+int RunBareLoop(const BareLoopDesc& desc);
 
 }  // namespace bench

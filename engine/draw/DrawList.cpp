@@ -60,6 +60,10 @@ void DrawList::AddTriangle(const DrawBatch& state, const Vertex& a, const Vertex
 }
 
 void DrawList::AddQuad(const DrawBatch& state, const Vector3 (&corners)[4], Rect uv, Color color) {
+    // Blended with no alpha it changes no pixel, yet costs every pixel it covers: an invisible
+    // touch area over a camera is shaded each time the camera is drawn.
+    if (!state.opaque && ToByte(color.a) == 0)
+        return;
     Vertex ll = MakeVertex(corners[0], {uv.x, uv.y}, color);
     Vertex ul = MakeVertex(corners[1], {uv.x, uv.y + uv.height}, color);
     Vertex ur = MakeVertex(corners[2], {uv.x + uv.width, uv.y + uv.height}, color);
@@ -76,7 +80,6 @@ uint64_t DrawList::PassHash(size_t i) const {
     HashBytes(h, &p.clear, sizeof p.clear);
     HashBytes(h, &p.background, sizeof p.background);
     HashBytes(h, &p.batchCount, sizeof p.batchCount);
-    for (const ImageEffect* e : p.effects) HashBytes(h, &e, sizeof e);
     for (size_t k = p.firstBatch; k < p.firstBatch + p.batchCount; ++k) {
         const DrawBatch& b = batches[k];
         const Texture2D* tex = b.texture.get();
@@ -152,6 +155,11 @@ PixelRect ProjectedArea(const Matrix4x4& vp, const Vertex* v, size_t count, Pixe
     PixelRect area{left, bottom, hi(px(x1, viewport.x, viewport.width)) - left,
                    hi(px(y1, viewport.y, viewport.height)) - bottom};
     return area.Intersect(viewport);
+}
+
+bool DrawList::PassIsPerspective(size_t i) const {
+    const DrawPass& p = passes[i];
+    return p.batchCount > 0 && p.camera && !p.camera->orthographic();
 }
 
 bool DrawList::PassUsesDepth(size_t i) const {

@@ -60,15 +60,21 @@ public:
     DrawPass& BeginPass(const DrawPass& pass);
     // Appends a triangle to the current pass, joining the last batch when its state matches.
     void AddTriangle(const DrawBatch& state, const Vertex& a, const Vertex& b, const Vertex& c);
-    // Corners in order lower-left, upper-left, upper-right, lower-right; uv as a rectangle.
+    // Corners in order lower-left, upper-left, upper-right, lower-right; uv as a rectangle. A
+    // blended quad of no alpha shows nothing and is left out.
     void AddQuad(const DrawBatch& state, const Vector3 (&corners)[4], Rect uv, Color color);
-    // A hash of everything pass `i` draws: the same hash, the same picture in its rectangle.
+    // A hash of everything pass `i` draws, before its effects: the same hash, the same picture in its
+    // rectangle.
     uint64_t PassHash(size_t i) const;
     // The pixels of `viewport` that batch `batch` can touch when pass `i` draws into it: the whole
     // viewport when a corner lies behind the eye. A partial redraw skips the batches it misses.
     PixelRect BatchArea(size_t i, size_t batch, PixelRect viewport) const;
     // Whether pass `i` draws meshes, the only batches that need the depth buffer.
     bool PassUsesDepth(size_t i) const;
+    // Whether pass `i` draws something through a perspective camera: its edges run at every angle
+    // and thin things in it narrow below a pixel, where multisampling shows. The sprites and text of
+    // a flat camera lie along the pixels, with the soft edges of their textures.
+    bool PassIsPerspective(size_t i) const;
     // Whether a vertex's depth shows in batch `b` of pass `i` only in whether the near or far plane
     // clips it: seen straight on, with no depth test and no fog.
     bool DepthOnlyClips(size_t i, const DrawBatch& b) const;

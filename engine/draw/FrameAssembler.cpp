@@ -56,39 +56,58 @@ void FrameAssembler::Forget() {
     passHashes_.clear();
 }
 
+namespace {
+uint64_t Mixed(uint64_t a, uint64_t b) {
+    return a ^ (b + 0x9E3779B97F4A7C15ull + (a << 6) + (a >> 2));
+}
+}  // namespace
+
 void FrameAssembler::FindChanges(PixelRect screen, bool whole) {
     const size_t count = list_.passes.size();
-    std::vector<uint64_t> hashes(count), contents(count);
+    ++frameCount_;
+    std::vector<uint64_t> hashes(count), grounds(count);
+    std::vector<PassKeys> keys(count);
     std::vector<PixelRect> areas(count);
     std::vector<PassSnapshot> snapshots(count);
     whole = whole || count != passHashes_.size();
     dirty_.Clear();
     for (size_t i = 0; i < count; ++i) {
         const DrawPass& pass = list_.passes[i];
-        FieldHasher effects;
-        for (ImageEffect* e : pass.effects) HashEffect(effects, *e);
-        contents[i] = list_.PassHash(i);
-        hashes[i] = contents[i] ^ effects.hash * 31u;
+        FieldHasher still, moving;
+        for (ImageEffect* e : pass.effects) {
+            FieldHasher& h = e->animated() ? moving : still;
+            uint64_t id = e->instanceId();
+            h.Mix(&id, sizeof id);
+            HashEffect(h, *e);
+        }
+        const uint64_t content = list_.PassHash(i);
+        hashes[i] = Mixed(Mixed(content, still.hash), moving.hash);
         areas[i] = PixelRect::Around(pass.viewport).Intersect(screen);
         const bool same = !whole && hashes[i] == passHashes_[i] && areas[i] == passAreas_[i];
+        const bool ownGround = pass.clear == CameraClearFlags::SOLID_COLOR;
+        // What lies below shows through a pass that does not clear, and its effects filter that
+        // too: redrawn below such a pass, a pass with effects is redrawn whole.
+        const bool groundChanged = whole || (!ownGround && dirty_.Intersects(areas[i]));
+        grounds[i] = groundChanged ? frameCount_ : groundStamps_[i];
+        keys[i].picture = ownGround ? content : Mixed(content, grounds[i]);
+        keys[i].still = Mixed(keys[i].picture, still.hash);
         snapshots[i] = same ? std::move(snapshots_[i]) : PassSnapshot::Take(list_, i);
-        if (whole || same)
+        if (whole)
             continue;
-        // A pass with an effect, one that moved, or one whose own state changed is drawn again
-        // whole, where it was and where it is.
-        if (!pass.effects.empty() || areas[i] != passAreas_[i] ||
-            !snapshots[i].AddChanges(snapshots_[i], areas[i], dirty_)) {
+        if (groundChanged && !pass.effects.empty()) {
+            dirty_.Add(areas[i]);
+            dirty_.Add(passAreas_[i]);
+        } else if (!same && (!pass.effects.empty() || areas[i] != passAreas_[i] ||
+                             !snapshots[i].AddChanges(snapshots_[i], areas[i], dirty_))) {
+            // A pass with an effect, one that moved, or one whose own state changed is drawn again
+            // whole, where it was and where it is: an effect filters its camera's whole picture.
             dirty_.Add(areas[i]);
             dirty_.Add(passAreas_[i]);
         }
     }
-    // An effect filters its camera's whole picture: redraw all of it, and what lies under it first.
-    for (size_t i = 0; i < count && !whole; ++i) {
-        if (!list_.passes[i].effects.empty() && dirty_.Intersects(areas[i]))
-            dirty_.Add(areas[i]);
-    }
     passHashes_ = std::move(hashes);
-    passContents_ = std::move(contents);
+    groundStamps_ = std::move(grounds);
+    passKeys_ = std::move(keys);
     passAreas_ = std::move(areas);
     snapshots_ = std::move(snapshots);
     if (whole) {

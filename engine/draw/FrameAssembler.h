@@ -35,9 +35,17 @@ public:
     const DirtyRegion& dirty() const { return dirty_; }
     // Where each pass of the list lies on the screen.
     const std::vector<PixelRect>& passAreas() const { return passAreas_; }
-    // A hash of what each pass draws (its state and triangles, not its effects): the same hash
-    // draws the same picture.
-    const std::vector<uint64_t>& passContentHashes() const { return passContents_; }
+    // What each pass's picture depends on: the same key, the same picture. A key changes only in a
+    // frame that redraws all of the pass's area.
+    struct PassKeys {
+        // Its state and triangles (not its effects); for a pass that does not clear, also what lies
+        // below it.
+        uint64_t picture = 0;
+        // That picture after the pass's still effects (Bloom, blur, vignette: ImageEffect::animated
+        // false), which a backend may keep while only the moving ones change.
+        uint64_t still = 0;
+    };
+    const std::vector<PassKeys>& passKeys() const { return passKeys_; }
 
 private:
     // A hash of every active effect's settings and animation step.
@@ -49,10 +57,12 @@ private:
     FrameBuilder builder_;
     DrawList list_;
     uint64_t lastVersion_ = ~0ull;
+    uint64_t frameCount_ = 0;  // frames prepared, to stamp a pass whose ground changed
     int lastWidth_ = -1;
     int lastHeight_ = -1;
-    std::vector<uint64_t> passHashes_;  // contents and effects
-    std::vector<uint64_t> passContents_;
+    std::vector<uint64_t> passHashes_;    // contents and effects
+    std::vector<uint64_t> groundStamps_;  // the frame where what lies below the pass last changed
+    std::vector<PassKeys> passKeys_;
     std::vector<PixelRect> passAreas_;
     std::vector<PassSnapshot> snapshots_;
     DirtyRegion dirty_;

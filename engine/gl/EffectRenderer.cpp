@@ -32,14 +32,13 @@ float TexelY(const GlFramebuffer& f) {
 }
 }  // namespace
 
-EffectRenderer::EffectRenderer(std::string_view header)
-    : copy_("copy", header, shaders::FULLSCREEN_VS, shaders::COPY_FS),
-      fourTap_("four-tap blur", header, shaders::FULLSCREEN_VS, shaders::FOUR_TAP_FS),
-      bright_("bloom threshold", header, shaders::FULLSCREEN_VS, shaders::BRIGHT_FS),
-      add_("bloom add", header, shaders::FULLSCREEN_VS, shaders::ADD_FS),
-      glitch_("glitch", header, shaders::FULLSCREEN_VS, shaders::GLITCH_FS),
-      noise_("noise", header, shaders::FULLSCREEN_VS, shaders::NOISE_FS),
-      vignette_("vignette", header, shaders::FULLSCREEN_VS, shaders::VIGNETTE_FS) {}
+EffectRenderer::EffectRenderer(std::string_view header) : header_(header) {}
+
+GlProgram& EffectRenderer::Program(std::unique_ptr<GlProgram>& slot, const char* name, const char* fragment) {
+    if (!slot)
+        slot = std::make_unique<GlProgram>(name, header_, shaders::FULLSCREEN_VS, fragment);
+    return *slot;
+}
 
 GlFramebuffer& EffectRenderer::Scratch(size_t slot, int width, int height) {
     if (scratch_.size() <= slot)
@@ -52,7 +51,8 @@ GlFramebuffer& EffectRenderer::Scratch(size_t slot, int width, int height) {
 
 void EffectRenderer::Pass(GlProgram& program, const GlFramebuffer& from, Output to) {
     BindFramebuffer(GL_FRAMEBUFFER, to.framebuffer);
-    Viewport(to.x, to.y, to.width, to.height);
+    Viewport(to.place.x, to.place.y, to.place.width, to.place.height);
+    Scissor(to.clip.x, to.clip.y, to.clip.width, to.clip.height);
     program.Use();
     program.Set("uSource", 0);
     ActiveTexture(GL_TEXTURE0);
@@ -60,57 +60,72 @@ void EffectRenderer::Pass(GlProgram& program, const GlFramebuffer& from, Output 
     DrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void EffectRenderer::Apply(const std::vector<ImageEffect*>& effects, const GlFramebuffer& source,
-                           unsigned target, bool multisampled, Rect viewport, double time) {
-    Disable(GL_BLEND);
-    Disable(GL_DEPTH_TEST);
-    Disable(GL_SCISSOR_TEST);
-    int w = source.width();
-    int h = source.height();
-    Scratch(FULL_A, w, h);
-    Scratch(FULL_B, w, h);
-    const Output result{target, static_cast<int>(viewport.x), static_cast<int>(viewport.y), w, h};
-    const GlFramebuffer* current = &source;
-    // Only a single-sample target shades each pixel once at its centre, as a scratch target does:
-    // into a multisample one an effect that floors its coordinates (grain cells, glitch bands)
-    // would mix two cells along their edges.
-    const bool straight = !multisampled;
-    bool drawn = false;
-    for (size_t k = 0; k < effects.size(); ++k) {
-        if (straight && k + 1 == effects.size()) {
-            drawn = Run(*effects[k], *current, result, time);
-            break;
-        }
-        GlFramebuffer& to = current == scratch_[FULL_A].get() ? *scratch_[FULL_B] : *scratch_[FULL_A];
-        if (Run(*effects[k], *current, Whole(to), time))
-            current = &to;
-    }
-    if (!drawn)
-        Pass(copy_, *current, result);
+EffectRenderer::Kind EffectRenderer::KindOf(const ImageEffect& e) {
+    if (dynamic_cast<const GlitchEffect*>(&e))
+        return Kind::GLITCH;
+    if (dynamic_cast<const BloomEffect*>(&e))
+        return Kind::BLOOM;
+    if (dynamic_cast<const BlurEffect*>(&e))
+        return Kind::BLUR;
+    if (dynamic_cast<const NoiseEffect*>(&e))
+        return Kind::NOISE;
+    if (dynamic_cast<const VignetteEffect*>(&e))
+        return Kind::VIGNETTE;
+    return Kind::UNKNOWN;
 }
 
-bool EffectRenderer::Run(const ImageEffect& e, const GlFramebuffer& from, Output to, double time) {
-    if (dynamic_cast<const GlitchEffect*>(&e))
-        Glitch(e, from, to, time);
-    else if (dynamic_cast<const BloomEffect*>(&e))
-        Bloom(e, from, to);
-    else if (dynamic_cast<const BlurEffect*>(&e))
-        Blur(e, from, to);
-    else if (dynamic_cast<const NoiseEffect*>(&e))
-        Noise(e, from, to, time);
-    else if (dynamic_cast<const VignetteEffect*>(&e))
-        Vignette(e, from, to);
-    else
-        return false;
-    return true;
+void EffectRenderer::Apply(const std::vector<ImageEffect*>& effects, const GlFramebuffer& source, Output to,
+                           double time) {
+    Disable(GL_BLEND);
+    Disable(GL_DEPTH_TEST);
+    Enable(GL_SCISSOR_TEST);
+    std::vector<std::pair<Kind, const ImageEffect*>> known;
+    for (const ImageEffect* e : effects) {
+        if (Kind k = KindOf(*e); k != Kind::UNKNOWN)
+            known.emplace_back(k, e);
+    }
+    if (known.empty()) {
+        Pass(Program(copy_, "copy", shaders::COPY_FS), source, to);
+        return;
+    }
+    const GlFramebuffer* current = &source;
+    for (size_t k = 0; k + 1 < known.size(); ++k) {
+        GlFramebuffer& next = Scratch(k % 2 == 0 ? FULL_A : FULL_B, source.width(), source.height());
+        Run(known[k].first, *known[k].second, *current, Whole(next), time);
+        current = &next;
+    }
+    Run(known.back().first, *known.back().second, *current, to, time);
+}
+
+void EffectRenderer::Run(Kind kind, const ImageEffect& e, const GlFramebuffer& from, Output to, double time) {
+    switch (kind) {
+        case Kind::GLITCH:
+            Glitch(e, from, to, time);
+            break;
+        case Kind::BLOOM:
+            Bloom(e, from, to);
+            break;
+        case Kind::BLUR:
+            Blur(e, from, to);
+            break;
+        case Kind::NOISE:
+            Noise(e, from, to, time);
+            break;
+        case Kind::VIGNETTE:
+            Vignette(e, from, to);
+            break;
+        case Kind::UNKNOWN:
+            break;
+    }
 }
 
 void EffectRenderer::Glitch(const ImageEffect& e, const GlFramebuffer& from, Output to, double time) {
     const auto& g = static_cast<const GlitchEffect&>(e);
-    glitch_.Use();
-    glitch_.Set("uIntensity", g.intensity);
-    glitch_.Set("uSeed", StepNoise(time * GlitchEffect::STEPS_PER_SECOND, 1.0f) * 100.0f);
-    Pass(glitch_, from, to);
+    GlProgram& glitch = Program(glitch_, "glitch", shaders::GLITCH_FS);
+    glitch.Use();
+    glitch.Set("uIntensity", g.intensity);
+    glitch.Set("uSeed", StepNoise(time * GlitchEffect::STEPS_PER_SECOND, 1.0f) * 100.0f);
+    Pass(glitch, from, to);
 }
 
 void EffectRenderer::Bloom(const ImageEffect& e, const GlFramebuffer& from, Output to) {
@@ -119,23 +134,26 @@ void EffectRenderer::Bloom(const ImageEffect& e, const GlFramebuffer& from, Outp
     int sh = std::max(1, from.height() / 4);
     GlFramebuffer* a = &Scratch(SMALL_A, sw, sh);
     GlFramebuffer* c = &Scratch(SMALL_B, sw, sh);
-    bright_.Use();
-    bright_.Set("uTexel", TexelX(from), TexelY(from));
-    bright_.Set("uThreshold", b.threshold);
-    Pass(bright_, from, Whole(*a));
+    GlProgram& fourTap = Program(fourTap_, "four-tap blur", shaders::FOUR_TAP_FS);
+    GlProgram& bright = Program(bright_, "bloom threshold", shaders::BRIGHT_FS);
+    bright.Use();
+    bright.Set("uTexel", TexelX(from), TexelY(from));
+    bright.Set("uThreshold", b.threshold);
+    Pass(bright, from, Whole(*a));
     for (int i = 0; i < b.blurIterations; ++i) {
-        fourTap_.Use();
-        fourTap_.Set("uTexel", TexelX(*a), TexelY(*a));
-        fourTap_.Set("uOffset", b.blurSize * static_cast<float>(i) + 1.0f);
-        Pass(fourTap_, *a, Whole(*c));
+        fourTap.Use();
+        fourTap.Set("uTexel", TexelX(*a), TexelY(*a));
+        fourTap.Set("uOffset", b.blurSize * static_cast<float>(i) + 1.0f);
+        Pass(fourTap, *a, Whole(*c));
         std::swap(a, c);
     }
-    add_.Use();
-    add_.Set("uGlow", 1);
-    add_.Set("uIntensity", b.intensity);
+    GlProgram& add = Program(add_, "bloom add", shaders::ADD_FS);
+    add.Use();
+    add.Set("uGlow", 1);
+    add.Set("uIntensity", b.intensity);
     ActiveTexture(GL_TEXTURE1);
     BindTexture(GL_TEXTURE_2D, a->texture());
-    Pass(add_, from, to);
+    Pass(add, from, to);
 }
 
 void EffectRenderer::Blur(const ImageEffect& e, const GlFramebuffer& from, Output to) {
@@ -143,18 +161,19 @@ void EffectRenderer::Blur(const ImageEffect& e, const GlFramebuffer& from, Outpu
     int ds = std::max(1, b.downsample);
     GlFramebuffer* a = &Scratch(SMALL_A, std::max(1, from.width() / ds), std::max(1, from.height() / ds));
     GlFramebuffer* c = &Scratch(SMALL_B, a->width(), a->height());
-    fourTap_.Use();
-    fourTap_.Set("uTexel", TexelX(from), TexelY(from));
-    fourTap_.Set("uOffset", 1.0f);
-    Pass(fourTap_, from, Whole(*a));
+    GlProgram& fourTap = Program(fourTap_, "four-tap blur", shaders::FOUR_TAP_FS);
+    fourTap.Use();
+    fourTap.Set("uTexel", TexelX(from), TexelY(from));
+    fourTap.Set("uOffset", 1.0f);
+    Pass(fourTap, from, Whole(*a));
     for (int pass = 0; pass < b.iterations; ++pass) {
-        fourTap_.Use();
-        fourTap_.Set("uTexel", TexelX(*a), TexelY(*a));
-        fourTap_.Set("uOffset", b.TapOffset(pass));
-        Pass(fourTap_, *a, Whole(*c));
+        fourTap.Use();
+        fourTap.Set("uTexel", TexelX(*a), TexelY(*a));
+        fourTap.Set("uOffset", b.TapOffset(pass));
+        Pass(fourTap, *a, Whole(*c));
         std::swap(a, c);
     }
-    Pass(copy_, *a, to);
+    Pass(Program(copy_, "copy", shaders::COPY_FS), *a, to);
 }
 
 void EffectRenderer::Noise(const ImageEffect& e, const GlFramebuffer& from, Output to, double time) {
@@ -164,26 +183,28 @@ void EffectRenderer::Noise(const ImageEffect& e, const GlFramebuffer& from, Outp
     float grain = n.grainIntensityMin + (n.grainIntensityMax - n.grainIntensityMin) * StepNoise(frame, 2.0f);
     float scratch = n.scratchIntensityMin +
                     (n.scratchIntensityMax - n.scratchIntensityMin) * StepNoise(scratchStep, 3.0f);
-    noise_.Use();
-    noise_.Set("uSize", static_cast<float>(from.width()), static_cast<float>(from.height()));
-    noise_.Set("uGrainIntensity", grain);
-    noise_.Set("uGrainSize", n.grainSize);
-    noise_.Set("uScratchIntensity", scratch);
-    noise_.Set("uSeed", StepNoise(frame, 4.0f) * 100.0f);
-    noise_.Set("uScratchSeed", StepNoise(scratchStep, 5.0f) * 100.0f);
-    noise_.Set("uMonochrome", n.monochrome ? 1 : 0);
-    Pass(noise_, from, to);
+    GlProgram& noise = Program(noise_, "noise", shaders::NOISE_FS);
+    noise.Use();
+    noise.Set("uSize", static_cast<float>(from.width()), static_cast<float>(from.height()));
+    noise.Set("uGrainIntensity", grain);
+    noise.Set("uGrainSize", n.grainSize);
+    noise.Set("uScratchIntensity", scratch);
+    noise.Set("uSeed", StepNoise(frame, 4.0f) * 100.0f);
+    noise.Set("uScratchSeed", StepNoise(scratchStep, 5.0f) * 100.0f);
+    noise.Set("uMonochrome", n.monochrome ? 1 : 0);
+    Pass(noise, from, to);
 }
 
 void EffectRenderer::Vignette(const ImageEffect& e, const GlFramebuffer& from, Output to) {
     const auto& v = static_cast<const VignetteEffect&>(e);
-    vignette_.Use();
-    vignette_.Set("uTexel", TexelX(from), TexelY(from));
-    vignette_.Set("uIntensity", v.intensity);
-    vignette_.Set("uBlur", v.blur);
-    vignette_.Set("uBlurSpread", v.blurSpread);
-    vignette_.Set("uAberration", v.chromaticAberration);
-    Pass(vignette_, from, to);
+    GlProgram& vignette = Program(vignette_, "vignette", shaders::VIGNETTE_FS);
+    vignette.Use();
+    vignette.Set("uTexel", TexelX(from), TexelY(from));
+    vignette.Set("uIntensity", v.intensity);
+    vignette.Set("uBlur", v.blur);
+    vignette.Set("uBlurSpread", v.blurSpread);
+    vignette.Set("uAberration", v.chromaticAberration);
+    Pass(vignette, from, to);
 }
 
 }  // namespace engine::gl

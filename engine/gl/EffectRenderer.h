@@ -1,10 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/math/Rect.h"
+#include "engine/draw/PixelRect.h"
 #include "engine/gl/GlFramebuffer.h"
 #include "engine/gl/GlProgram.h"
 
@@ -14,45 +15,53 @@ class ImageEffect;
 
 namespace gl {
 
-// Runs a camera's image effects as full-screen shader passes over its picture, and puts the result
-// into the camera's pixel rectangle of the target; into a single-sample target the last effect
-// draws straight there (a copy costs a full-screen pass). Reduced-resolution and ping-pong targets
-// are kept between frames.
+// Runs a camera's image effects as full-screen shader passes over its picture. The last effect of
+// a run draws straight into its output; the ones before it go through scratch targets, which are
+// kept between frames. Each program is compiled at its first use, and each scratch target made
+// when a run first needs it: a software rasteriser spends tens of milliseconds on each program.
 class EffectRenderer {
 public:
     explicit EffectRenderer(std::string_view versionHeader);
 
-    // `source` holds the camera's picture (single-sample). `time` drives the animated effects;
-    // the same time gives the same picture.
-    void Apply(const std::vector<ImageEffect*>& effects, const GlFramebuffer& source, unsigned target,
-               bool multisampled, Rect viewport, double time);
-
-private:
-    // Where a pass draws: a framebuffer and the pixels of it that the picture fills.
+    // Where a pass draws: a framebuffer, the pixels of it that the picture fills, and the ones it
+    // may change.
     struct Output {
         unsigned framebuffer;
-        int x, y, width, height;
+        PixelRect place;
+        PixelRect clip;
     };
-    static Output Whole(const GlFramebuffer& f) { return {f.id(), 0, 0, f.width(), f.height()}; }
+    static Output Whole(const GlFramebuffer& f) {
+        return {f.id(), {0, 0, f.width(), f.height()}, {0, 0, f.width(), f.height()}};
+    }
+
+    // Runs `effects` in order over `source` (single-sample, the picture's size) into `to`; with no
+    // effect of a kind it knows, copies `source` there. `time` drives the moving effects: the same
+    // time gives the same picture.
+    void Apply(const std::vector<ImageEffect*>& effects, const GlFramebuffer& source, Output to, double time);
+
+private:
+    enum class Kind { GLITCH, BLOOM, BLUR, NOISE, VIGNETTE, UNKNOWN };
+    static Kind KindOf(const ImageEffect& e);
 
     GlFramebuffer& Scratch(size_t slot, int width, int height);
+    GlProgram& Program(std::unique_ptr<GlProgram>& slot, const char* name, const char* fragment);
     // Draws `program` over `to` reading `from`; the caller has set the uniforms.
     void Pass(GlProgram& program, const GlFramebuffer& from, Output to);
-    // One effect from `from` into `to`; false for a kind this renderer does not know (nothing drawn).
-    bool Run(const ImageEffect& e, const GlFramebuffer& from, Output to, double time);
+    void Run(Kind kind, const ImageEffect& e, const GlFramebuffer& from, Output to, double time);
     void Glitch(const ImageEffect& e, const GlFramebuffer& from, Output to, double time);
     void Bloom(const ImageEffect& e, const GlFramebuffer& from, Output to);
     void Blur(const ImageEffect& e, const GlFramebuffer& from, Output to);
     void Noise(const ImageEffect& e, const GlFramebuffer& from, Output to, double time);
     void Vignette(const ImageEffect& e, const GlFramebuffer& from, Output to);
 
-    GlProgram copy_;
-    GlProgram fourTap_;
-    GlProgram bright_;
-    GlProgram add_;
-    GlProgram glitch_;
-    GlProgram noise_;
-    GlProgram vignette_;
+    std::string header_;
+    std::unique_ptr<GlProgram> copy_;
+    std::unique_ptr<GlProgram> fourTap_;
+    std::unique_ptr<GlProgram> bright_;
+    std::unique_ptr<GlProgram> add_;
+    std::unique_ptr<GlProgram> glitch_;
+    std::unique_ptr<GlProgram> noise_;
+    std::unique_ptr<GlProgram> vignette_;
     std::vector<std::unique_ptr<GlFramebuffer>> scratch_;
 };
 

@@ -80,16 +80,13 @@ void GlRenderer::UploadAtlas() {
 }
 
 unsigned GlRenderer::Target(int width, int height, bool& kept) {
-    int want = Application::antiAliasing > 1 ? Application::antiAliasing : 1;
-    int have = desc_.windowSamples > 1 ? desc_.windowSamples : 1;
-    // A multisample window takes no blit from another sample count: it keeps its own. A frame that
-    // does not fill the window is drawn offscreen and copied into its box.
-    bool offscreen = (want != have && have == 1) || Boxed(width, height);
-    // A depth buffer only once a pass draws meshes: at four samples it holds megabytes.
+    // A frame that does not fill the window is drawn offscreen and copied into its box.
+    bool offscreen = Boxed(width, height);
+    // A depth buffer only once a pass draws meshes into the frame itself.
     bool depth = false;
     for (size_t i = 0; i < assembly_.list().passes.size(); ++i)
-        depth = depth || assembly_.list().PassUsesDepth(i);
-    bool fits = frame_ && frame_->Matches(width, height, want) && (frame_->hasDepth() || !depth);
+        depth = depth || (assembly_.list().PassUsesDepth(i) && PassSamples(i) == 1);
+    bool fits = frame_ && frame_->Matches(width, height, 1) && (frame_->hasDepth() || !depth);
     kept = offscreen == lastDrawnOffscreen_ && (offscreen ? fits : windowKeepsPicture_);
     lastDrawnOffscreen_ = offscreen;
     if (!offscreen) {
@@ -97,7 +94,7 @@ unsigned GlRenderer::Target(int width, int height, bool& kept) {
         return 0;
     }
     if (!fits)
-        frame_ = std::make_unique<GlFramebuffer>(width, height, want, depth);
+        frame_ = std::make_unique<GlFramebuffer>(width, height, 1, depth);
     return frame_->id();
 }
 
@@ -166,7 +163,7 @@ void GlRenderer::DrawPassGeometry(size_t index, bool depth, PixelRect viewport, 
             DepthMask(GL_FALSE);
         }
         DrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
-        ++drawCalls_;
+        ++stats_.drawCalls;
     }
     DepthMask(GL_TRUE);
 }
@@ -177,71 +174,132 @@ void ScissorTo(PixelRect r) {
 }
 }  // namespace
 
-void GlRenderer::RedrawPass(size_t index, PixelRect area, double time) {
+int GlRenderer::PassSamples(size_t index) const {
+    const DrawList& list = assembly_.list();
+    const bool own = list.passes[index].clear == CameraClearFlags::SOLID_COLOR;
+    return own && list.PassIsPerspective(index) && Application::antiAliasing > 1 ? Application::antiAliasing
+                                                                                 : 1;
+}
+
+GLbitfield GlRenderer::ClearBits(size_t index) const {
     const DrawPass& pass = assembly_.list().passes[index];
-    PixelRect vp = assembly_.passAreas()[index];
-    bool depth = assembly_.list().PassUsesDepth(index);
-    GLbitfield clearBits = (pass.clear == CameraClearFlags::SOLID_COLOR ? GL_COLOR_BUFFER_BIT : 0u) |
-                           (depth && pass.clear != CameraClearFlags::NOTHING ? GL_DEPTH_BUFFER_BIT : 0u);
-    auto clear = [&] {
-        if (clearBits == 0)
-            return;
-        ClearColor(pass.background.r, pass.background.g, pass.background.b, pass.background.a);
-        Clear(clearBits);
-    };
-    if (pass.effects.empty()) {
+    const bool depth = assembly_.list().PassUsesDepth(index);
+    return (pass.clear == CameraClearFlags::SOLID_COLOR ? GL_COLOR_BUFFER_BIT : 0u) |
+           (depth && pass.clear != CameraClearFlags::NOTHING ? GL_DEPTH_BUFFER_BIT : 0u);
+}
+
+void GlRenderer::ClearPass(size_t index, GLbitfield bits) {
+    if (bits == 0)
+        return;
+    const Color& c = assembly_.list().passes[index].background;
+    ClearColor(c.r, c.g, c.b, c.a);
+    Clear(bits);
+}
+
+PixelRect GlRenderer::Drawn(size_t index) const {
+    const DrawList& list = assembly_.list();
+    const DrawPass& pass = list.passes[index];
+    const PixelRect vp = assembly_.passAreas()[index];
+    PixelRect drawn;
+    if (!pass.effects.empty())  // they read every pixel of the picture
+        drawn = vp;
+    for (size_t b = pass.firstBatch; b < pass.firstBatch + pass.batchCount && drawn != vp; ++b)
+        drawn = drawn.Union(list.BatchArea(index, b, vp));
+    return {drawn.x - vp.x, drawn.y - vp.y, drawn.width, drawn.height};
+}
+
+PassPicture& GlRenderer::DrawPicture(size_t index, unsigned target) {
+    const DrawPass& pass = assembly_.list().passes[index];
+    const PixelRect vp = assembly_.passAreas()[index];
+    const bool depth = assembly_.list().PassUsesDepth(index);
+    if (!pictures_[index])
+        pictures_[index] = std::make_unique<PassPicture>();
+    PassPicture& picture = *pictures_[index];
+    // A blit may resolve and move at once on desktop GL only.
+    picture.Fit(vp.width, vp.height, PassSamples(index), depth, desc_.gles || !pass.effects.empty());
+    const uint64_t key = assembly_.passKeys()[index].picture;
+    if (picture.Holds(key))
+        return picture;
+    Disable(GL_SCISSOR_TEST);
+    if (pass.clear != CameraClearFlags::SOLID_COLOR) {
+        // What lies below shows through: the frame holds it, drawn whole in this rectangle (a
+        // changed key comes with a redraw of all of it).
+        BindFramebuffer(GL_READ_FRAMEBUFFER, target);
+        BindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.drawTarget().id());
+        BlitFramebuffer(vp.x, vp.y, vp.x + vp.width, vp.y + vp.height, 0, 0, vp.width, vp.height,
+                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    // Only where its triangles reach: a multisample clear and resolve cost a software rasteriser
+    // by the pixel, and around them lies the clear colour.
+    const PixelRect drawn = Drawn(index);
+    BindFramebuffer(GL_FRAMEBUFFER, picture.drawTarget().id());
+    Viewport(0, 0, vp.width, vp.height);
+    Enable(GL_SCISSOR_TEST);
+    ScissorTo(drawn);
+    if (!drawn.empty()) {
+        ClearPass(index, ClearBits(index));
+        DrawPassGeometry(index, depth, {0, 0, vp.width, vp.height}, drawn);
+    }
+    picture.Resolve(key, drawn);
+    ++stats_.picturesDrawn;
+    return picture;
+}
+
+void GlRenderer::RedrawPass(size_t index, PixelRect area, unsigned target, double time) {
+    const DrawPass& pass = assembly_.list().passes[index];
+    const PixelRect vp = assembly_.passAreas()[index];
+    if (pass.effects.empty() && PassSamples(index) == 1) {
         Viewport(vp.x, vp.y, vp.width, vp.height);
         ScissorTo(area);
-        clear();
-        DrawPassGeometry(index, depth, vp, area);
+        ClearPass(index, ClearBits(index));
+        DrawPassGeometry(index, assembly_.list().PassUsesDepth(index), vp, area);
         return;
     }
-    // Effects read the whole camera picture: draw it offscreen, then filter it into the frame.
-    int samples = frame_ ? frame_->samples() : std::max(desc_.windowSamples, 1);
-    unsigned target = frame_ ? frame_->id() : 0;
-    if (!cameraTarget_ || !cameraTarget_->Matches(vp.width, vp.height, samples)) {
-        cameraTarget_ = std::make_unique<GlFramebuffer>(vp.width, vp.height, samples, true);
-        cameraPictureKept_ = false;
-    }
-    Disable(GL_SCISSOR_TEST);
-    if (samples > 1 && (!cameraResolve_ || !cameraResolve_->Matches(vp.width, vp.height, 1))) {
-        cameraResolve_ = std::make_unique<GlFramebuffer>(vp.width, vp.height, 1, false);
-        cameraPictureKept_ = false;
-    }
-    const GlFramebuffer* picture = samples > 1 ? cameraResolve_.get() : cameraTarget_.get();
-    // A camera that clears draws the same picture from the same list: while only its effects move
-    // (a glitch over a still menu) the picture of the frame before is filtered again.
-    const bool own = pass.clear == CameraClearFlags::SOLID_COLOR;
-    const uint64_t hash = assembly_.passContentHashes()[index];
-    if (!own || !cameraPictureKept_ || hash != cameraPictureHash_) {
-        if (!own) {  // the effect works on what is below too
-            BindFramebuffer(GL_READ_FRAMEBUFFER, target);
-            BindFramebuffer(GL_DRAW_FRAMEBUFFER, cameraTarget_->id());
-            BlitFramebuffer(vp.x, vp.y, vp.x + vp.width, vp.y + vp.height, 0, 0, vp.width, vp.height,
-                            GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    PassPicture& picture = DrawPicture(index, target);
+    std::vector<ImageEffect*> still, moving;
+    for (ImageEffect* e : pass.effects) (e->animated() ? moving : still).push_back(e);
+    const GlFramebuffer* source = &picture.shown();
+    if (!still.empty()) {
+        if (!effects_)
+            effects_ = std::make_unique<EffectRenderer>(header_);
+        const uint64_t key = assembly_.passKeys()[index].still;
+        const GlFramebuffer& filtered = picture.still();
+        if (!picture.HoldsStill(key)) {
+            effects_->Apply(still, picture.picture(), EffectRenderer::Whole(filtered), time);
+            picture.Filtered(key);
+            ++stats_.stillEffectsRun;
         }
-        BindFramebuffer(GL_FRAMEBUFFER, cameraTarget_->id());
-        Viewport(0, 0, vp.width, vp.height);
-        clear();
-        PixelRect whole{0, 0, vp.width, vp.height};
-        DrawPassGeometry(index, depth, whole, whole);
-        if (samples > 1)
-            Blit(cameraTarget_->id(), cameraResolve_->id(), 0, 0, vp.width, vp.height);
-        cameraPictureKept_ = own;
-        cameraPictureHash_ = hash;
+        source = &filtered;
     }
-    if (!effects_)
-        effects_ = std::make_unique<EffectRenderer>(header_);
-    effects_->Apply(pass.effects, *picture, target, samples > 1,
-                    {static_cast<float>(vp.x), static_cast<float>(vp.y), static_cast<float>(vp.width),
-                     static_cast<float>(vp.height)},
-                    time);
+    if (moving.empty()) {
+        // Kept, so a part is a copy, over the clear colour where the pass drew nothing.
+        const PixelRect drawn = picture.drawn();
+        const PixelRect copied =
+            PixelRect{drawn.x + vp.x, drawn.y + vp.y, drawn.width, drawn.height}.Intersect(area);
+        BindFramebuffer(GL_FRAMEBUFFER, target);
+        if (copied != area) {
+            ScissorTo(area);
+            ClearPass(index, GL_COLOR_BUFFER_BIT);
+        }
+        if (!copied.empty()) {
+            BindFramebuffer(GL_READ_FRAMEBUFFER, source->id());
+            Disable(GL_SCISSOR_TEST);
+            BlitFramebuffer(copied.x - vp.x, copied.y - vp.y, copied.x - vp.x + copied.width,
+                            copied.y - vp.y + copied.height, copied.x, copied.y, copied.x + copied.width,
+                            copied.y + copied.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            BindFramebuffer(GL_FRAMEBUFFER, target);
+        }
+    } else {
+        if (!effects_)
+            effects_ = std::make_unique<EffectRenderer>(header_);
+        effects_->Apply(moving, *source, {target, vp, area}, time);
+        ++stats_.drawCalls;
+    }
     Enable(GL_SCISSOR_TEST);
-    ++drawCalls_;
 }
 
 void GlRenderer::Draw(int width, int height, double time) {
-    drawCalls_ = 0;
+    stats_ = {};
     const DrawList& list = assembly_.list();
     const std::vector<PixelRect>& passAreas = assembly_.passAreas();
     UploadAtlas();
@@ -250,6 +308,13 @@ void GlRenderer::Draw(int width, int height, double time) {
     // A fresh store each frame, so the driver never waits on last frame's draws.
     BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex)),
                list.vertices.data(), GL_STREAM_DRAW);
+    // Pictures only for the passes that are drawn offscreen now: each holds megabytes.
+    pictures_.resize(list.passes.size());
+    for (size_t i = 0; i < list.passes.size(); ++i) {
+        stats_.multisampledPasses += PassSamples(i) > 1 ? 1 : 0;
+        if (list.passes[i].effects.empty() && PassSamples(i) == 1)
+            pictures_[i].reset();
+    }
 
     PixelRect screen{0, 0, width, height};
     bool kept = false;
@@ -267,6 +332,7 @@ void GlRenderer::Draw(int width, int height, double time) {
     }
     for (PixelRect area : region.rects()) {
         area = area.Intersect(screen);
+        stats_.redrawn.push_back(area);
         if (!Covers(cleared, area)) {
             if (area == screen) {
                 Disable(GL_SCISSOR_TEST);
@@ -281,15 +347,12 @@ void GlRenderer::Draw(int width, int height, double time) {
         for (size_t i = 0; i < list.passes.size(); ++i) {
             PixelRect part = passAreas[i].Intersect(area);
             if (!part.empty())
-                RedrawPass(i, part, time);
+                RedrawPass(i, part, target, time);
         }
     }
     Disable(GL_SCISSOR_TEST);
-    if (target != 0) {
-        // A window that keeps its picture between swaps takes only what changed: a whole
-        // multisample resolve each frame costs a software rasteriser more than the drawing.
-        Present(target, width, height, kept && windowKeepsPicture_ ? region : whole);
-    }
+    if (target != 0)
+        Present(target, width, height);
 }
 
 void GlRenderer::SetOutput(int drawableWidth, int drawableHeight, int x, int y) {
@@ -304,35 +367,21 @@ bool GlRenderer::Boxed(int width, int height) const {
            (width != outputWidth_ || height != outputHeight_ || outputX_ != 0 || outputY_ != 0);
 }
 
-void GlRenderer::Present(unsigned target, int width, int height, const DirtyRegion& shown) {
-    if (!Boxed(width, height)) {
-        for (const PixelRect& r : shown.rects()) Blit(target, 0, r.x, r.y, r.width, r.height);
-        return;
-    }
-    unsigned from = target;
-    if (frame_ && frame_->samples() > 1) {  // a multisample copy may not move
-        if (!resolve_ || !resolve_->Matches(width, height, 1))
-            resolve_ = std::make_unique<GlFramebuffer>(width, height, 1, false);
-        Blit(target, resolve_->id(), 0, 0, width, height);
-        from = resolve_->id();
-    }
+void GlRenderer::Present(unsigned target, int width, int height) {
     BindFramebuffer(GL_FRAMEBUFFER, 0);
+    Disable(GL_SCISSOR_TEST);
     ClearColor(0, 0, 0, 1);
     Clear(GL_COLOR_BUFFER_BIT);
-    BindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    BindFramebuffer(GL_READ_FRAMEBUFFER, target);
     BlitFramebuffer(0, 0, width, height, outputX_, outputY_, outputX_ + width, outputY_ + height,
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
     BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 std::vector<uint8_t> GlRenderer::ReadPixels(int width, int height) {
-    if (!readBack_ || !readBack_->Matches(width, height, 1))
-        readBack_ = std::make_unique<GlFramebuffer>(width, height, 1, false);
     Disable(GL_SCISSOR_TEST);
-    Blit(frame_ ? frame_->id() : 0, readBack_->id(), 0, 0, width, height);
     std::vector<uint8_t> pixels(static_cast<size_t>(width * height * 4));
-    BindFramebuffer(GL_READ_FRAMEBUFFER, readBack_->id());
+    BindFramebuffer(GL_READ_FRAMEBUFFER, frame_ ? frame_->id() : 0);
     PixelStorei(GL_PACK_ALIGNMENT, 1);
     gl::ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     BindFramebuffer(GL_FRAMEBUFFER, 0);

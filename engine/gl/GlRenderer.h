@@ -15,6 +15,7 @@
 #include "engine/gl/GlFramebuffer.h"
 #include "engine/gl/GlFunctions.h"
 #include "engine/gl/GlProgram.h"
+#include "engine/gl/PassPicture.h"
 #include "engine/gl/TextureCache.h"
 #include "engine/text/FontSet.h"
 
@@ -22,20 +23,34 @@ namespace engine::gl {
 
 struct GlRendererDesc {
     ProcLookup lookup = nullptr;
-    bool gles = false;      // "#version 300 es" shaders (phones, WebGL 2) instead of "330 core"
-    int windowSamples = 0;  // of the window's own framebuffer, fixed when it was made
+    bool gles = false;  // "#version 300 es" shaders (phones, WebGL 2) instead of "330 core"
+};
+
+// What the last Draw did, for tests and benchmarks.
+struct FrameStats {
+    int drawCalls = 0;
+    int picturesDrawn = 0;    // cameras drawn offscreen (for their effects or multisampling)
+    int stillEffectsRun = 0;  // cameras whose still effects ran (not kept from a frame before)
+    int multisampledPasses = 0;
+    std::vector<PixelRect> redrawn;  // the parts of the frame drawn, in frame pixels
 };
 
 // The GL backend: draws the world's cameras, renderers, canvases and image effects into the window
-// (framebuffer 0). When Application::antiAliasing differs from the window's sample count (it was
-// changed after the window was made) it draws into a multisample target and resolves that into
-// the window instead.
+// (framebuffer 0), which is single-sample. Anti-aliasing (Application::antiAliasing above 1) goes
+// only where it shows (DrawList::PassIsPerspective): a perspective camera that clears its own
+// rectangle is drawn into a multisample target of its size and resolved into the frame; flat
+// cameras, canvases and text are drawn straight into the frame.
 //
 // A frame where nothing changed draws nothing (FrameAssembler decides). When the target keeps its
 // picture from one frame to the next (the offscreen target always; the window when its swaps copy
 // rather than flip, which the platform finds out with ProbeWindowKeepsPicture), a frame redraws only
 // the rectangles where its picture changed: a full-screen fill costs milliseconds on a software
 // rasteriser.
+//
+// A camera with image effects is drawn offscreen and filtered into the frame in two steps: its
+// still effects (bloom, blur, vignette) first, whose result is kept while the camera's picture is
+// unchanged, then its moving effects (glitch, grain) straight into the frame. A glitch over a still
+// menu filters the kept bloom; a dialog changing over it copies the kept picture where it changed.
 // Everything here runs on the thread that owns the GL context.
 //
 // Usage, once a frame:
@@ -63,12 +78,11 @@ public:
     // Compiles the program nearly every frame draws with and makes the glyph atlas's texture, ahead
     // of the first Draw (which otherwise does both).
     void PrepareFirstUse();
-    // The picture drawn last, RGBA rows from the bottom, read through a single-sample copy
-    // (reading a multisample framebuffer directly loses the antialiasing).
+    // The picture drawn last, RGBA rows from the bottom.
     std::vector<uint8_t> ReadPixels(int width, int height);
 
     const DrawList& drawList() const { return assembly_.list(); }
-    int drawCalls() const { return drawCalls_; }
+    const FrameStats& stats() const { return stats_; }
     // The parts of the frame the last Prepare found changed.
     const DirtyRegion& dirty() const { return assembly_.dirty(); }
 
@@ -77,12 +91,23 @@ private:
     void UploadAtlas();
     // Draws pass `index` into `viewport`, skipping the batches that miss `area`.
     void DrawPassGeometry(size_t index, bool depth, PixelRect viewport, PixelRect area);
-    void RedrawPass(size_t index, PixelRect area, double time);
+    // Redraws the part `area` of pass `index` in `target`.
+    void RedrawPass(size_t index, PixelRect area, unsigned target, double time);
+    // The samples pass `index` is drawn with; above 1 it is drawn offscreen.
+    int PassSamples(size_t index) const;
+    // Makes sure pass `index`'s picture holds what it draws now.
+    PassPicture& DrawPicture(size_t index, unsigned target);
+    // The part of pass `index`'s rectangle its picture needs, in the rectangle's pixels: all of it
+    // for effects, else where its batches reach.
+    PixelRect Drawn(size_t index) const;
+    // What the clear of pass `index` clears, and the clear itself in the bound framebuffer.
+    GLbitfield ClearBits(size_t index) const;
+    void ClearPass(size_t index, GLbitfield bits);
     // The framebuffer to draw into, and whether it still holds the last frame drawn.
     unsigned Target(int width, int height, bool& kept);
     bool Boxed(int width, int height) const;
     // Copies the offscreen frame into its place in the window, black around it.
-    void Present(unsigned target, int width, int height, const DirtyRegion& shown);
+    void Present(unsigned target, int width, int height);
 
     GlRendererDesc desc_;
     std::string header_;
@@ -95,21 +120,16 @@ private:
     unsigned atlasTexture_ = 0;
     unsigned vao_ = 0;
     unsigned vbo_ = 0;
-    std::unique_ptr<GlFramebuffer> frame_;
-    std::unique_ptr<GlFramebuffer> cameraTarget_;
-    std::unique_ptr<GlFramebuffer> cameraResolve_;
-    // The camera target (and its resolved copy) holds the picture of a pass with this hash.
-    bool cameraPictureKept_ = false;
-    uint64_t cameraPictureHash_ = 0;
-    std::unique_ptr<GlFramebuffer> readBack_;
-    std::unique_ptr<GlFramebuffer> resolve_;  // a multisample frame's copy before it is moved
+    std::unique_ptr<GlFramebuffer> frame_;  // when the frame does not fill the window
+    // By pass index, for the passes drawn offscreen; a pass that needs none lets its go.
+    std::vector<std::unique_ptr<PassPicture>> pictures_;
     int outputWidth_ = 0;
     int outputHeight_ = 0;
     int outputX_ = 0;
     int outputY_ = 0;
     bool windowKeepsPicture_ = false;
     bool lastDrawnOffscreen_ = false;
-    int drawCalls_ = 0;
+    FrameStats stats_;
 };
 
 }  // namespace engine::gl

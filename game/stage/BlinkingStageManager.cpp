@@ -1,5 +1,6 @@
 #include "game/stage/BlinkingStageManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
@@ -125,8 +126,10 @@ engine::Coroutine BlinkingStageManager::WaitAndShowPanelRoutine(engine::Ref<engi
     SetImagesTakeTouches(true);
     co_await engine::WaitForSeconds(delay);
     ChangeBlurState(true);
-    if (engine::GameObject* panel = targetPanel)
+    if (engine::GameObject* panel = targetPanel) {
         panel->SetActive(true);
+        engine::Log(PANEL_SHOWN_LOG + panel->name);
+    }
 }
 
 }  // namespace game

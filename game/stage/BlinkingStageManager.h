@@ -13,6 +13,10 @@ namespace game {
 // a second script after the goal and a guide panel after the opening script.
 class BlinkingStageManager : public StageManager {
 public:
+    // Logged, with the panel's name, when a panel shown after a script opens (benchmarks that read
+    // a stage's script wait for it).
+    static constexpr const char* PANEL_SHOWN_LOG = "Stage panel shown: ";
+
     std::string firstScriptFileName;
     std::string secondScriptFileName;
     engine::Ref<BlinkingManager> introBlinkingManager;

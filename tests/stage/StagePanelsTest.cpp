@@ -9,6 +9,7 @@
 #include "game/presentation/AudioMixerManager.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/SaveAndLoad.h"
+#include "game/stage/BlinkingStageManager.h"
 #include "game/stage/HintButtonManager.h"
 #include "game/stage/HomeManager.h"
 #include "game/stage/SettingManager.h"
@@ -177,6 +178,7 @@ TEST_F(StagePanels, AGuidePageClosedGivesTheStageBack) {
             h.Step();
     }
     ASSERT_TRUE(Active("Guide Panel")) << "the guide opens after the opening script";
+    EXPECT_EQ(h.log.Count(std::string(BlinkingStageManager::PANEL_SHOWN_LOG) + "Guide Panel"), 1u);
     EXPECT_TRUE(Blurred());
     EXPECT_FALSE(Interactable("Home Button"));
     TapObject("GUIDE_CLOSE_BTN");

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <future>
+#include <sstream>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -66,14 +67,14 @@ SdlPlatform::SdlPlatform(const SdlPlatformDesc& desc) : desc_(desc) {
         desc_.redrawOnlyOnChange = false;
     if (desc_.frameTimesFile.empty())
         desc_.frameTimesFile = EnvOr("QV_FRAME_TIMES", "");
+    if (desc_.frameTraceFile.empty())
+        desc_.frameTraceFile = EnvOr("QV_FRAME_TRACE", "");
     // Fonts load while the window opens: both take tens of milliseconds before the first frame.
     std::string family = desc_.fontFamily.empty() ? EnvOr("QV_FONT", "") : desc_.fontFamily;
     // The browser build has no threads: there the load runs when the renderer first needs it.
     auto fonts = std::async(IN_BROWSER ? std::launch::deferred : std::launch::async, FontSet::Load, family);
-    desc_.window.samples = Application::antiAliasing;
     window_ = std::make_unique<SdlWindow>(desc_.window);
-    renderer_ = std::make_unique<gl::GlRenderer>(gl::GlRendererDesc{GlLookup, IN_BROWSER, window_->samples()},
-                                                 std::move(fonts));
+    renderer_ = std::make_unique<gl::GlRenderer>(gl::GlRendererDesc{GlLookup, IN_BROWSER}, std::move(fonts));
     Application::systemLanguage = PreferredLanguage();
     Application::openUrlHandler = OpenWebLink;
     Input::touchSupported = SDL_GetNumTouchDevices() > 0;
@@ -117,6 +118,10 @@ SdlPlatform::~SdlPlatform() {
         std::ofstream out(desc_.frameTimesFile);
         out.precision(17);
         for (double t : frameTimes_) out << t << '\n';
+    }
+    if (!desc_.frameTraceFile.empty()) {
+        std::ofstream out(desc_.frameTraceFile);
+        for (const std::string& line : frameTrace_) out << line << '\n';
     }
     Application::openUrlHandler = nullptr;
     audio_.reset();
@@ -203,6 +208,8 @@ void SdlPlatform::Render() {
     else
         pacer_.Present(Application::targetFrameRate);
     lastPresent_ = Now();
+    if (!desc_.frameTraceFile.empty())
+        TraceFrame();
     if (++framesPresented_ == 1)
         Log("Window: first frame on screen");
     // Opening the sound card can take a tenth of a second (ALSA probing): the first picture does
@@ -220,6 +227,17 @@ std::vector<uint8_t> SdlPlatform::Capture(int& width, int& height) {
     width = Screen::width;
     height = Screen::height;
     return renderer_->ReadPixels(width, height);
+}
+
+void SdlPlatform::TraceFrame() {
+    const gl::FrameStats& s = renderer_->stats();
+    std::ostringstream line;
+    line.precision(17);
+    line << lastPresent_ << ' ' << s.drawCalls << ' ' << s.picturesDrawn << ' ' << s.stillEffectsRun << ' '
+         << s.multisampledPasses << ' ' << s.redrawn.size();
+    for (const PixelRect& r : s.redrawn)
+        line << ' ' << r.x << ' ' << r.y << ' ' << r.width << ' ' << r.height;
+    frameTrace_.push_back(line.str());
 }
 
 void SdlPlatform::WaitForNextFrame() {

@@ -28,6 +28,11 @@ struct SdlPlatformDesc {
     // Non-empty: every frame's start time (Now) is kept and written here, one a line, when the
     // platform closes (pacing benchmarks). QV_FRAME_TIMES=FILE in the environment sets it too.
     std::filesystem::path frameTimesFile;
+    // Non-empty: a line for every frame presented, written here when the platform closes (benchmarks
+    // that replay the game's drawing): its Now(), gl::FrameStats's draw calls, pictures drawn,
+    // still effects run and multisampled passes, then the count of rectangles redrawn and each as
+    // x y width height. QV_FRAME_TRACE=FILE in the environment sets it too.
+    std::filesystem::path frameTraceFile;
 };
 
 // The desktop platform: an SDL2 window with OpenGL drawn by the GL backend, SDL input, an SDL audio
@@ -70,6 +75,7 @@ private:
     void AwaitGl();
     void FollowDrawableSize();
     void Draw();
+    void TraceFrame();
 
     // FrameDisplay, for the pacer
     void SleepUntil(double time) override;
@@ -92,6 +98,7 @@ private:
     bool forceRedraw_ = true;
     bool quit_ = false;
     std::vector<double> frameTimes_;
+    std::vector<std::string> frameTrace_;
     int framesPresented_ = 0;
     double lastPresent_ = 0.0;
 };

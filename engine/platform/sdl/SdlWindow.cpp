@@ -13,34 +13,27 @@ SdlWindow::SdlWindow(const SdlWindowDesc& desc) {
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                    (desc.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    for (int samples : {desc.samples, 0}) {  // no multisample window: fall back to a plain one
 #ifdef __EMSCRIPTEN__
-        // WebGL 2 is OpenGL ES 3.0.
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        // RGBA like the renderer's multisample target, which WebGL resolves only into the same
-        // format; the page behind the canvas is black, so its alpha shows nothing.
-        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    // WebGL 2 is OpenGL ES 3.0.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    // RGBA like the renderer's multisample targets, which WebGL resolves only into the same
+    // format; the page behind the canvas is black, so its alpha shows nothing.
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
 #else
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
 #endif
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
-        window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   desc.width, desc.height, flags);
-        if (window_)
-            context_ = SDL_GL_CreateContext(window_);
-        if (context_ || samples == 0)
-            break;
-        if (window_)
-            SDL_DestroyWindow(window_);
-        window_ = nullptr;
-    }
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, desc.width,
+                               desc.height, flags);
+    if (window_)
+        context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         std::string why = SDL_GetError();
         if (window_)
@@ -48,7 +41,6 @@ SdlWindow::SdlWindow(const SdlWindowDesc& desc) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw SdlUnavailable("SDL: no OpenGL 3.3 core or WebGL 2 context (" + why + ")");
     }
-    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples_);
     SDL_GL_SetSwapInterval(0);
     finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }

@@ -11,10 +11,11 @@ struct SdlWindowDesc {
     int height = 960;
     std::string title = "Quadview";
     bool hidden = false;  // tests and benchmarks that only read pixels back
-    int samples = 0;      // multisample count of the window's framebuffer, fixed at creation
 };
 
-// A resizable, high-DPI aware window with an OpenGL 3.3 core context. Throws SdlUnavailable when
+// A resizable, high-DPI aware window with an OpenGL 3.3 core context and a single-sample
+// framebuffer: the renderer multisamples only the cameras where it shows, into targets of their
+// own. Throws SdlUnavailable when
 // there is no display or no such context, so callers (tests) can tell that from a fault.
 class SdlWindow {
 public:
@@ -24,7 +25,6 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     SDL_Window* handle() const { return window_; }
-    int samples() const { return samples_; }
     void DrawableSize(int& width, int& height) const;
     void WindowSize(int& width, int& height) const;
     void ToggleFullscreen();
@@ -40,7 +40,6 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    int samples_ = 0;
     bool vsync_ = false;
     void (*finish_)() = nullptr;
 };

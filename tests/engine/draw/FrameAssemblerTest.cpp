@@ -6,13 +6,16 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/draw/FrameAssembler.h"
 #include "engine/render/BloomEffect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlitchEffect.h"
 #include "engine/render/NoiseEffect.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/gl/GoldenScenes.h"
 
@@ -119,6 +122,71 @@ TEST_F(FrameAssemblerTest, MarksOnlyWhatChangedInACanvas) {
             ClearScene();
         }
     }
+}
+
+// A touch area over everything, with no colour of its own, is in no frame: it would cost every
+// pixel it covers each time what lies below it is drawn.
+TEST_F(FrameAssemblerTest, AnImageWithNoAlphaIsNotDrawn) {
+    BuildUiText();
+    Canvas::UpdateAll();
+    frame.Prepare(true);
+    const size_t vertices = frame.list().vertices.size();
+    GameObject* area = GameObject::Create("Touch Area", GameObject::TransformKind::RECT);
+    area->transform()->SetParent(GameObject::Find("Panel")->transform(), false);
+    area->rectTransform()->SetAnchorMin({0, 0});
+    area->rectTransform()->SetAnchorMax({1, 1});
+    Image* image = area->AddComponent<Image>();
+    image->SetColor({1, 1, 1, 0});
+    Canvas::UpdateAll();
+    EXPECT_FALSE(frame.Prepare(false)) << "the picture is the same";
+    EXPECT_EQ(frame.list().vertices.size(), vertices);
+    image->SetColor({1, 1, 1, 0.01f});
+    ASSERT_TRUE(frame.Prepare(false));
+    EXPECT_EQ(frame.list().vertices.size(), vertices + 6);
+}
+
+// What a filtered camera's picture depends on: the keys change, and its whole area is marked, only
+// when what it filters changes. An overlay changing over it, or a glitch coming and going, leaves
+// its picture and its still effects' result as they were.
+TEST_F(FrameAssemblerTest, AFilteredCameraIsMarkedWholeOnlyWhenWhatItFiltersChanges) {
+    BuildUiText();
+    Camera& cam = *GameObject::Find("Camera")->GetComponent<Camera>();
+    cam.gameObject()->AddComponent<BloomEffect>();
+    Canvas::UpdateAll();
+    frame.Prepare(true);
+    const FrameAssembler::PassKeys before = frame.passKeys()[0];
+    GameObject::Find("Title")->GetComponent<Text>()->SetColor({1, 0.5f, 0.5f, 1});
+    ASSERT_TRUE(frame.Prepare(false));
+    PixelRect dirty = frame.dirty().bounds();
+    EXPECT_LT(dirty.width * dirty.height, screen.width * screen.height / 20) << "the overlay's title only";
+    auto glitch = cam.gameObject()->AddComponent<GlitchEffect>();
+    for (bool on : {true, false}) {
+        glitch->SetEnabled(on);
+        ASSERT_TRUE(frame.Prepare(false));
+        EXPECT_EQ(frame.dirty().bounds(), screen) << "the glitch " << (on ? "came" : "went");
+        EXPECT_EQ(frame.passKeys()[0].picture, before.picture);
+        EXPECT_EQ(frame.passKeys()[0].still, before.still);
+    }
+    cam.gameObject()->GetComponent<BloomEffect>()->intensity = 2.0f;
+    ASSERT_TRUE(frame.Prepare(false));
+    EXPECT_EQ(frame.passKeys()[0].picture, before.picture);
+    EXPECT_NE(frame.passKeys()[0].still, before.still) << "a still effect's setting changed";
+}
+
+// A camera that does not clear filters what lies below it: changed there, it is marked whole
+// with a new picture key, even where the change was small.
+TEST_F(FrameAssemblerTest, ACameraThatFiltersWhatLiesBelowIsMarkedWholeWhenThatChanges) {
+    BuildEffectStage();
+    AddBlurCamera();
+    frame.Prepare(true);
+    ASSERT_EQ(frame.list().passes.size(), 3u);  // the stage, the blur, the overlay
+    const uint64_t blurred = frame.passKeys()[1].picture;
+    Transform* bar = GameObject::Find("Bar")->transform();
+    bar->SetPosition(bar->position() + Vector3{0.05f, 0, 0});
+    ASSERT_TRUE(frame.Prepare(false));
+    EXPECT_EQ(frame.dirty().bounds(), screen);
+    EXPECT_NE(frame.passKeys()[1].picture, blurred);
+    EXPECT_FALSE(frame.Prepare(false));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/gl/GlProgram.h"
 #include "engine/gl/GlRenderer.h"
@@ -35,6 +37,16 @@ namespace {
 
 // Pictures of small scenes drawn by the real window and GL backend (under Xvfb in CI: Mesa's
 // software rasteriser), compared with the committed references in tests/fixtures/golden.
+// The pixels of `r` (from the lower left) of a picture.
+Picture Crop(const Picture& p, PixelRect r) {
+    Picture out{r.width, r.height, {}};
+    for (int y = r.y; y < r.y + r.height; ++y) {
+        const auto row = p.rgba.begin() + (static_cast<ptrdiff_t>(y) * p.width + r.x) * 4;
+        out.rgba.insert(out.rgba.end(), row, row + static_cast<ptrdiff_t>(r.width) * 4);
+    }
+    return out;
+}
+
 class GoldenImageTest : public ::testing::Test {
 protected:
     // One window for every suite (see OpenPictureWindow).
@@ -75,7 +87,7 @@ TEST_F(GoldenImageTest, SpriteGridWithTintsSortingAndFlips) {
     BuildSpriteGrid();
     ExpectGolden("sprite_grid");
     // Every sprite shares the ring or square texture: the grid is a handful of draws, not one per sprite.
-    EXPECT_LE(platform_->renderer().drawCalls(), 4);
+    EXPECT_LE(platform_->renderer().stats().drawCalls, 4);
 }
 
 TEST_F(GoldenImageTest, FourCamerasSplitTheScreenByLayer) {
@@ -253,22 +265,125 @@ TEST_F(GoldenImageTest, ShadersAlsoBuildAsGlslEs300) {
     }
 }
 
-// With anti-aliasing the frame is drawn into a multisample target, which gets a depth buffer only
-// once a pass draws meshes: meshes after a frame of sprites still hide what lies behind them.
-TEST_F(GoldenImageTest, MultisampleFrameGainsDepthWhenMeshesAppear) {
-    Application::antiAliasing = 4;
-    BuildFourCameraSplit();
-    Picture fresh = Draw();
-    ClearScene();
-    Application::antiAliasing = 2;  // a new target, made for sprites alone
-    BuildSpriteGrid();
-    Draw();
-    ClearScene();
-    Random::InitState(11);  // the same particles
-    BuildFourCameraSplit();
-    Picture after = Draw();
+// With anti-aliasing only the perspective camera is multisampled, in a target of its own (with a
+// depth buffer for its meshes): its edges are smoothed, the flat cameras' pixels are as without.
+TEST_F(GoldenImageTest, OnlyThePerspectiveCameraIsMultisampled) {
+    auto draw = [&](int samples) {
+        Application::antiAliasing = samples;
+        ClearScene();
+        Random::InitState(11);  // the same particles
+        BuildFourCameraSplit();
+        Picture p = Draw();
+        EXPECT_EQ(platform_->renderer().stats().multisampledPasses, samples > 1 ? 1 : 0) << samples;
+        return p;
+    };
+    const Picture four = draw(4);
+    const Picture plain = draw(0);
+    draw(2);  // targets for another count
+    const Picture again = draw(4);
     Application::antiAliasing = 0;
-    EXPECT_LE(DifferingFraction(after, fresh, GOLDEN_TOLERANCE), GOLDEN_MAX_FRACTION);
+    EXPECT_EQ(DifferingFraction(again, four, 0), 0.0);
+    const PixelRect perspective{135, 240, 135, 240};  // the cubes, top right
+    for (const PixelRect& quarter :
+         {PixelRect{0, 240, 135, 240}, PixelRect{0, 0, 135, 240}, PixelRect{135, 0, 135, 240}, perspective}) {
+        const double differs = DifferingFraction(Crop(four, quarter), Crop(plain, quarter), GOLDEN_TOLERANCE);
+        if (quarter == perspective) {
+            EXPECT_GT(differs, 0.0) << "the cubes' edges are smoothed";
+            EXPECT_LT(differs, 0.05) << "and only their edges: the near cube hides the far one";
+        } else {
+            EXPECT_EQ(differs, 0.0) << "a flat camera at " << quarter.x << ", " << quarter.y;
+        }
+    }
+    ClearScene();
+    Application::antiAliasing = 2;
+    BuildUiText();
+    Draw();
+    Application::antiAliasing = 0;
+    EXPECT_EQ(platform_->renderer().stats().multisampledPasses, 0) << "a canvas over a flat camera";
+}
+
+// The still effects of a camera (bloom) are kept while its picture stays: a glitch run over it,
+// from its first picture to the one after it, filters the kept bloom. Then the picture is as it was.
+TEST_F(GoldenImageTest, AGlitchRunFiltersTheKeptBloom) {
+    Camera& cam = BuildEffectStage();
+    cam.gameObject()->AddComponent<BloomEffect>()->intensity = 1.5f;
+    auto* glitch = cam.gameObject()->AddComponent<GlitchEffect>();
+    glitch->intensity = 0.8f;
+    glitch->SetEnabled(false);
+    platform_->Render();
+    const Picture before = Shown();
+    int pictures = 0, stills = 0;
+    auto render = [&] {
+        platform_->Render();
+        pictures += platform_->renderer().stats().picturesDrawn;
+        stills += platform_->renderer().stats().stillEffectsRun;
+    };
+    glitch->SetEnabled(true);
+    render();
+    const Picture glitched = Shown();
+    for (int step = 0; step < 3; ++step) {
+        Time::realtimeSinceStartup += 1.0 / GlitchEffect::STEPS_PER_SECOND;
+        render();
+    }
+    glitch->SetEnabled(false);
+    render();
+    EXPECT_EQ(pictures, 0) << "the camera was not drawn again";
+    EXPECT_EQ(stills, 0) << "nor its bloom made again";
+    EXPECT_GT(DifferingFraction(glitched, before, GOLDEN_TOLERANCE), 0.01) << "the glitch showed";
+    EXPECT_EQ(DifferingFraction(Shown(), before, 0), 0.0) << "and it is gone";
+}
+
+// Moving effects (glitch, grain) filter the result of the still ones (bloom, blur, vignette),
+// whatever their order on the camera: the still result is what a camera keeps.
+TEST_F(GoldenImageTest, MovingEffectsRunAfterTheStillOnes) {
+    std::vector<Picture> pictures;
+    for (bool glitchFirst : {true, false}) {
+        GameObject* cam = BuildEffectStage().gameObject();
+        if (glitchFirst)
+            cam->AddComponent<GlitchEffect>()->intensity = 0.8f;
+        cam->AddComponent<BloomEffect>()->intensity = 1.5f;
+        if (!glitchFirst)
+            cam->AddComponent<GlitchEffect>()->intensity = 0.8f;
+        pictures.push_back(Draw());
+        ClearScene();
+    }
+    EXPECT_EQ(DifferingFraction(pictures[0], pictures[1], 0), 0.0);
+}
+
+// Texts changing in an overlay over a camera with a bloom redraw their own pixels from the kept
+// bloom, which is not made again, and show what a whole redraw shows.
+TEST_F(GoldenImageTest, AnOverlayChangingOverABloomCopiesTheKeptBloom) {
+    for (const UiTextChange& change : UiTextChanges()) {
+        SCOPED_TRACE(change.what);
+        BuildUiText();
+        GameObject::Find("Camera")->AddComponent<BloomEffect>()->intensity = 1.5f;
+        Canvas::UpdateAll();
+        platform_->Render();
+        change.apply();
+        Canvas::UpdateAll();
+        platform_->Render();
+        const gl::FrameStats& stats = platform_->renderer().stats();
+        PixelRect dirty = platform_->renderer().dirty().bounds();
+        EXPECT_LT(dirty.width * dirty.height, Screen::width * Screen::height / 20) << "that text only";
+        EXPECT_EQ(stats.picturesDrawn + stats.stillEffectsRun, 0);
+        Picture partial = Shown();
+        EXPECT_EQ(DifferingFraction(partial, Draw(), 0), 0.0);
+        ClearScene();
+    }
+}
+
+// A blur over the cameras below it is kept while nothing below changes; a change below, however
+// small, blurs the new picture, as a whole redraw does.
+TEST_F(GoldenImageTest, ABlurOverTheCamerasBelowFollowsWhatTheyShow) {
+    BuildEffectStage();
+    AddBlurCamera();
+    platform_->Render();
+    Transform* bar = GameObject::Find("Bar")->transform();
+    bar->SetPosition(bar->position() + Vector3{0.3f, 0, 0});
+    platform_->Render();
+    EXPECT_EQ(platform_->renderer().stats().stillEffectsRun, 1);
+    Picture partial = Shown();
+    EXPECT_EQ(DifferingFraction(partial, Draw(), 0), 0.0);
 }
 
 // Trilinear textures carry a mipmap chain made on the CPU; it must hold what the driver's

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/BlurEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
@@ -318,6 +319,15 @@ Camera& BuildEffectStage() {
     SpriteObject("Bar", square, {0, -1.8f}, 0.3f, {0.3f, 1, 0.4f, 1})
         .transform()
         ->SetLocalScale({2.4f, 0.2f, 1});
+    return cam;
+}
+
+Camera& AddBlurCamera() {
+    Camera& cam = MakeOrthoCamera("Blur Camera", 2.4f);
+    cam.SetClearFlags(CameraClearFlags::DEPTH);
+    cam.SetCullingMask(0);
+    cam.SetDepth(20);
+    cam.gameObject()->AddComponent<BlurEffect>();
     return cam;
 }
 

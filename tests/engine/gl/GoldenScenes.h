@@ -44,5 +44,8 @@ struct UiTextChange {
 const std::vector<UiTextChange>& UiTextChanges();
 // Bright and dark shapes for the image effects to work on; returns the camera to put them on.
 Camera& BuildEffectStage();
+// A camera over all the others that draws nothing and blurs what they drew, as a menu's blur
+// behind a dialog does.
+Camera& AddBlurCamera();
 
 }  // namespace engine::testing
