@@ -16,7 +16,9 @@ struct Options {
     std::filesystem::path content;
     std::filesystem::path prefs;       // empty: the player's preference file
     std::filesystem::path services;    // empty: "services.sqlite" beside the preference file
-    std::string account;               // non-empty: sign in to this local account at start
+    std::string account;               // non-empty: sign in to this account at start
+    std::string servicesUrl;           // non-empty: the shared game-services server to use
+    std::filesystem::path passwordFile;  // with servicesUrl and account: the account's password
     std::filesystem::path screenshot;  // non-empty: save the last frame (see frames) here and exit
     bool autoplay = false;             // play the scene to its end from its solution (headless)
     std::vector<std::string> presses;  // UI objects to press in turn once they show, before the frames
@@ -34,5 +36,9 @@ const char* UsageText();
 
 // The local game services' database: --services, else "services.sqlite" beside `prefsFile`.
 std::filesystem::path ServicesPath(const Options& options, const std::filesystem::path& prefsFile);
+
+// The first line of --password-file; throws std::invalid_argument naming the file when it does
+// not read or its first line is empty.
+std::string ReadPassword(const std::filesystem::path& file);
 
 }  // namespace app
