@@ -177,7 +177,14 @@ start() {
 bindir=$(pg_config --bindir 2>/dev/null || echo /usr/lib/postgresql/15/bin)
 case "$command" in
   start) start ;;
-  stop) stop ;;
+  stop)
+    stop
+    # A sanitizer build's report of the server's run (a leak at exit, say) fails the stop.
+    if [ -f "$dir/server.log" ] && grep -q "Sanitizer" "$dir/server.log"; then
+      cat "$dir/server.log" >&2
+      exit 1
+    fi
+    ;;
   run)
     start
     trap 'stop; exit 0' INT TERM
