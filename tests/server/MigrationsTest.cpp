@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "server/Migrations.h"
-#include "tests/server/TestDatabase.h"
+#include "tests/support/FreshDatabase.h"
 
 namespace server {
 namespace {

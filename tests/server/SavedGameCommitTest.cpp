@@ -6,7 +6,7 @@
 
 #include "server/Migrations.h"
 #include "server/ServiceStore.h"
-#include "tests/server/TestDatabase.h"
+#include "tests/support/FreshDatabase.h"
 
 namespace server {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "server/Credentials.h"
 #include "tests/server/Players.h"
-#include "tests/server/TestDatabase.h"
+#include "tests/support/FreshDatabase.h"
 
 namespace server::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/server/TestDatabase.h"
+#include "tests/support/FreshDatabase.h"
 
 #include <unistd.h>
 
