@@ -71,7 +71,7 @@ const char* ServerUsage() {
            "  --port N              port (default 8790)\n"
            "  --tls-cert FILE       serve HTTPS with this certificate chain (PEM)...\n"
            "  --tls-key FILE        ...and this private key (PEM)\n"
-           "  --threads N           connections served at once (default 128)\n"
+           "  --threads N           connections served at once (default 256)\n"
            "  --db-connections N    database connections (default 16)\n"
            "  --hashes-at-once N    password hashes computed at once, 64 MiB each (default 4)\n"
            "  --rate-limit N        requests a second per token, bursts of 3 N (default 10)\n"

@@ -16,7 +16,7 @@ struct ServerOptions {
     std::string database;  // a libpq connection string; empty: libpq's PG* environment
     std::filesystem::path tlsCert;
     std::filesystem::path tlsKey;
-    size_t threads = 128;       // connections served at once (one thread each while open)
+    size_t threads = 256;       // connections served at once (one thread each while open)
     size_t dbConnections = 16;  // enough for the load goal; more only queue inside PostgreSQL
     size_t hashesAtOnce = 4;    // Argon2id hashes in flight, 64 MiB each
     ApiLimits limits;
