@@ -35,6 +35,7 @@
 #include "game/menu/PlayPanel.h"
 #include "game/menu/PlayerRankPanel.h"
 #include "game/menu/SFXButton.h"
+#include "game/menu/ServicesButton.h"
 #include "game/menu/ScoreboardButton.h"
 #include "game/menu/SectionButton.h"
 #include "game/menu/SettingsPanel.h"
@@ -135,6 +136,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<PlayPanel>("PlayPanel");
     TypeRegistry::Register<PlayerRankPanel>("PlayerRankPanel");
     TypeRegistry::Register<SFXButton>("SFXButton");
+    TypeRegistry::Register<ServicesButton>("ServicesButton");
     TypeRegistry::Register<ScoreboardButton>("ScoreboardButton");
     TypeRegistry::Register<SectionButton>("SectionButton");
     TypeRegistry::Register<SettingsPanel>("SettingsPanel");

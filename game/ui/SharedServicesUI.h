@@ -6,12 +6,9 @@
 #include <string>
 
 #include "game/services/HttpGameServices.h"
+#include "game/services/ServicesChoice.h"
 
 namespace game {
-
-// The preference that chooses the shared game services for the next start: the server's URL, or
-// "" (absent) for the local services. The settings' sign-in row sets it; --services-url wins.
-inline const std::string SERVICES_URL = "SERVICES_URL";
 
 // Makes the shared services at `url` the run's services, asking through the game's sign-in dialog
 // and showing the game's achievement view; sign-ins are kept in `accountsFile`. Signs in to
