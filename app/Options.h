@@ -14,15 +14,15 @@ struct Options {
     std::string scene;     // empty: the first scene of the build
     int frames = -1;       // -1: until quit
     std::filesystem::path content;
-    std::filesystem::path prefs;       // empty: the player's preference file
-    std::filesystem::path services;    // empty: "services.sqlite" beside the preference file
-    std::string account;               // non-empty: sign in to this account at start
-    std::string servicesUrl;           // non-empty: the shared game-services server to use
+    std::filesystem::path prefs;         // empty: the player's preference file
+    std::filesystem::path services;      // empty: "services.sqlite" beside the preference file
+    std::string account;                 // non-empty: sign in to this account at start
+    std::string servicesUrl;             // non-empty: the shared game-services server to use
     std::filesystem::path passwordFile;  // with servicesUrl and account: the account's password
-    std::filesystem::path screenshot;  // non-empty: save the last frame (see frames) here and exit
-    bool autoplay = false;             // play the scene to its end from its solution (headless)
-    std::vector<std::string> presses;  // UI objects to press in turn once they show, before the frames
-    bool strict = false;               // exit 1 when the run logged any error
+    std::filesystem::path screenshot;    // non-empty: save the last frame (see frames) here and exit
+    bool autoplay = false;               // play the scene to its end from its solution (headless)
+    std::vector<std::string> presses;    // UI objects to press in turn once they show, before the frames
+    bool strict = false;                 // exit 1 when the run logged any error
     int windowWidth = 540;
     int windowHeight = 960;
     bool help = false;

@@ -3,8 +3,8 @@
 #include <exception>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/Options.h"
@@ -41,9 +41,8 @@ constexpr auto SERVICES_GRACE = std::chrono::seconds(10);
 // The shared server of --services-url, else the one the settings chose, else the local services.
 // Returns the shared services when they are the run's.
 std::shared_ptr<game::HttpGameServices> UseServices(const app::Options& options) {
-    const std::string url = options.servicesUrl.empty()
-                                ? engine::Prefs::GetString(game::SERVICES_URL, "")
-                                : options.servicesUrl;
+    const std::string url =
+        options.servicesUrl.empty() ? engine::Prefs::GetString(game::SERVICES_URL, "") : options.servicesUrl;
     if (url.empty()) {
         game::UseLocalGameServices(app::ServicesPath(options, engine::Prefs::Path()), options.account);
         return nullptr;
@@ -63,7 +62,8 @@ void FinishServiceRequests(engine::Engine& engine, const game::HttpGameServices*
         return;
     const auto until = std::chrono::steady_clock::now() + SERVICES_GRACE;
     auto busy = [shared] {
-        return shared->Waiting() > 0 || (game::GPGSManager::Instance && game::GPGSManager::Instance->SyncRunning());
+        return shared->Waiting() > 0 ||
+               (game::GPGSManager::Instance && game::GPGSManager::Instance->SyncRunning());
     };
     while (busy() && std::chrono::steady_clock::now() < until) {
         engine.Frame();

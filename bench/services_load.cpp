@@ -230,7 +230,8 @@ Round RunRound(const Settings& s, int round) {
 
     std::atomic<int> postsDone{0};
     const auto start = Clock::now() + std::chrono::milliseconds(200);
-    const auto tick = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / s.rate));
+    const auto tick =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / s.rate));
     const int ticks = static_cast<int>(s.seconds * s.rate);
     std::mutex joined;
     std::vector<std::thread> threads;
@@ -256,10 +257,11 @@ Round RunRound(const Settings& s, int round) {
                 if (k % 20 == 15) {
                     HttpReply opened = p.client->Get(save);
                     version = opened.body.value("version", version);
-                    HttpReply committed = p.client->Put(save, {{"baseVersion", version},
-                                                               {"bytes", Base64Text({"clear " + std::to_string(k)})},
-                                                               {"description", "Saved game"},
-                                                               {"playedSeconds", 1.0 * k}});
+                    HttpReply committed =
+                        p.client->Put(save, {{"baseVersion", version},
+                                             {"bytes", Base64Text({"clear " + std::to_string(k)})},
+                                             {"description", "Saved game"},
+                                             {"playedSeconds", 1.0 * k}});
                     mine.saves.Add(committed, due);
                     version = committed.body.value("version", version);
                 }
@@ -281,17 +283,20 @@ Round RunRound(const Settings& s, int round) {
             int64_t version = current.body.value("version", int64_t{0});
             std::set<std::string> items = Items(FromBase64Text(current.body.value("bytes", "")));
             for (int c = 0; c < clearsEach;) {
-                const auto due = start + std::chrono::milliseconds(250) * c + std::chrono::milliseconds(31) * d;
+                const auto due =
+                    start + std::chrono::milliseconds(250) * c + std::chrono::milliseconds(31) * d;
                 std::this_thread::sleep_until(due);
                 items.insert("device " + std::to_string(d) + " clear " + std::to_string(c));
-                HttpReply committed = device.client->Put(
-                    save, {{"baseVersion", version}, {"bytes", Base64Text(items)}, {"description", "d"},
-                           {"playedSeconds", 0.0}});
+                HttpReply committed = device.client->Put(save, {{"baseVersion", version},
+                                                                {"bytes", Base64Text(items)},
+                                                                {"description", "d"},
+                                                                {"playedSeconds", 0.0}});
                 if (committed.httpStatus == 409) {
                     // Merge with the current one and commit again.
                     ++refused;
                     version = committed.body["current"].value("version", version);
-                    for (const std::string& item : Items(FromBase64Text(committed.body["current"].value("bytes", ""))))
+                    for (const std::string& item :
+                         Items(FromBase64Text(committed.body["current"].value("bytes", ""))))
                         items.insert(item);
                     continue;
                 }
@@ -310,7 +315,8 @@ Round RunRound(const Settings& s, int round) {
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     r.postsPerSecond = postsDone / elapsed;
 
-    HttpReply final = devices[0].client->Get(HttpServicesClient::SavedGamePath(devices[0].playerId, "SHARED_SAVE"));
+    HttpReply final =
+        devices[0].client->Get(HttpServicesClient::SavedGamePath(devices[0].playerId, "SHARED_SAVE"));
     r.writerClears = s.writers * clearsEach;
     r.clearsKept = static_cast<int>(Items(FromBase64Text(final.body.value("bytes", ""))).size());
     r.finalVersion = final.body.value("version", int64_t{0});
@@ -344,10 +350,11 @@ int main(int argc, char** argv) {
             local = std::make_unique<LocalServices>();
             s.url = local->url();
         }
-        std::printf("services_load: %s, %u cores (nproc), %d players at %.1f posts/s each for %.0f s, %d writers, "
-                    "%d rounds\n",
-                    s.url.c_str(), std::thread::hardware_concurrency(), s.players, s.rate, s.seconds, s.writers,
-                    s.rounds);
+        std::printf(
+            "services_load: %s, %u cores (nproc), %d players at %.1f posts/s each for %.0f s, %d writers, "
+            "%d rounds\n",
+            s.url.c_str(), std::thread::hardware_concurrency(), s.players, s.rate, s.seconds, s.writers,
+            s.rounds);
         std::vector<double> rates, p99s, p50s;
         bool lost = false;
         for (int round = 1; round <= s.rounds; ++round) {
@@ -358,23 +365,25 @@ int main(int argc, char** argv) {
             PrintLatencies("saves", r.saves);
             PrintLatencies("sign-ins", r.signIns);
             PrintLatencies("commits", r.commits);
-            std::printf("  one account, %d devices: %d clears committed, %d kept, %d refused as stale and merged, "
-                        "version %lld\n",
-                        s.writers, r.writerClears, r.clearsKept, r.staleRefusals,
-                        static_cast<long long>(r.finalVersion));
+            std::printf(
+                "  one account, %d devices: %d clears committed, %d kept, %d refused as stale and merged, "
+                "version %lld\n",
+                s.writers, r.writerClears, r.clearsKept, r.staleRefusals,
+                static_cast<long long>(r.finalVersion));
             lost = lost || r.clearsKept != r.writerClears;
             rates.push_back(r.postsPerSecond);
             p99s.push_back(r.posts.Percentile(99));
             p50s.push_back(r.posts.Percentile(50));
         }
         const double rate = Median(rates), p99 = Median(p99s);
-        std::printf("median of %d rounds: %.0f score posts/s (%.0f to %.0f), p50 %.2f ms (%.2f to %.2f), "
-                    "p99 %.2f ms (%.2f to %.2f); %s; %u cores\n",
-                    s.rounds, rate, *std::min_element(rates.begin(), rates.end()),
-                    *std::max_element(rates.begin(), rates.end()), Median(p50s),
-                    *std::min_element(p50s.begin(), p50s.end()), *std::max_element(p50s.begin(), p50s.end()), p99,
-                    *std::min_element(p99s.begin(), p99s.end()), *std::max_element(p99s.begin(), p99s.end()),
-                    lost ? "CLEARS LOST" : "no clear lost", std::thread::hardware_concurrency());
+        std::printf(
+            "median of %d rounds: %.0f score posts/s (%.0f to %.0f), p50 %.2f ms (%.2f to %.2f), "
+            "p99 %.2f ms (%.2f to %.2f); %s; %u cores\n",
+            s.rounds, rate, *std::min_element(rates.begin(), rates.end()),
+            *std::max_element(rates.begin(), rates.end()), Median(p50s),
+            *std::min_element(p50s.begin(), p50s.end()), *std::max_element(p50s.begin(), p50s.end()), p99,
+            *std::min_element(p99s.begin(), p99s.end()), *std::max_element(p99s.begin(), p99s.end()),
+            lost ? "CLEARS LOST" : "no clear lost", std::thread::hardware_concurrency());
         const bool met = rate >= POSTS_GOAL * 0.98 && p99 < P99_GOAL_MS && !lost;
         std::printf("goal (%.0f posts/s, p99 under %.0f ms, nothing lost): %s\n", POSTS_GOAL, P99_GOAL_MS,
                     met ? "met" : "MISSED");

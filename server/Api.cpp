@@ -97,7 +97,8 @@ json SavedGameJson(const store::SavedGame& game) {
 }
 
 json SessionJson(const store::Account& account, const std::string& token, int64_t expiresAt) {
-    json body = {{"playerId", account.playerId}, {"displayName", account.displayName}, {"expiresAt", expiresAt}};
+    json body = {
+        {"playerId", account.playerId}, {"displayName", account.displayName}, {"expiresAt", expiresAt}};
     if (!token.empty())
         body["token"] = token;
     return body;
@@ -156,11 +157,13 @@ void Api::Answer(const Request& req, Response& res, Handler&& handler) {
     } catch (const ApiError& e) {
         Send(res, e.status, ErrorBody(e.code, e.what()));
     } catch (const PoolExhausted& e) {
-        std::fprintf(stderr, "quadview-services: %s %s: %s\n", req.method.c_str(), req.path.c_str(), e.what());
+        std::fprintf(stderr, "quadview-services: %s %s: %s\n", req.method.c_str(), req.path.c_str(),
+                     e.what());
         Send(res, 503, ErrorBody("busy", "The server is busy; try again shortly"));
     } catch (const std::exception& e) {
         // The detail (a database message, say) stays in the server's log.
-        std::fprintf(stderr, "quadview-services: %s %s: %s\n", req.method.c_str(), req.path.c_str(), e.what());
+        std::fprintf(stderr, "quadview-services: %s %s: %s\n", req.method.c_str(), req.path.c_str(),
+                     e.what());
         Send(res, 500, ErrorBody("internal", "The server could not finish the request"));
     }
 }
@@ -209,7 +212,8 @@ void Api::CreateAccount(const Request& req, Response& res) {
         }
     }
     const std::string token = NewToken();
-    const int64_t expires = store::CreateSession(*db, account->id, TokenHash(token), limits_.tokenLifetimeSeconds);
+    const int64_t expires =
+        store::CreateSession(*db, account->id, TokenHash(token), limits_.tokenLifetimeSeconds);
     Send(res, 201, SessionJson(*account, token, expires));
 }
 
@@ -226,13 +230,14 @@ void Api::SignIn(const Request& req, Response& res) {
         auto db = pool_.Acquire();
         account = store::FindAccount(*db, name);
     }
-    const bool good = account ? hasher_.Verify(account->passwordHash, password)
-                              : (hasher_.VerifyNothing(password), false);
+    const bool good =
+        account ? hasher_.Verify(account->passwordHash, password) : (hasher_.VerifyNothing(password), false);
     if (!good)
         throw ApiError(401, "bad_credentials", "Wrong display name or password");
     const std::string token = NewToken();
     auto db = pool_.Acquire();
-    const int64_t expires = store::CreateSession(*db, account->id, TokenHash(token), limits_.tokenLifetimeSeconds);
+    const int64_t expires =
+        store::CreateSession(*db, account->id, TokenHash(token), limits_.tokenLifetimeSeconds);
     Send(res, 200, SessionJson(*account, token, expires));
 }
 
@@ -291,7 +296,8 @@ void Api::PostScore(const Request& req, Response& res) {
     const int64_t score = IntegerField(ParseBody(req), "score");
     // The game's "not postable" score (-404) and every other negative value.
     if (score < 0)
-        throw ApiError(422, "not_postable", "A score is 0 or more; " + std::to_string(score) + " is not postable");
+        throw ApiError(422, "not_postable",
+                       "A score is 0 or more; " + std::to_string(score) + " is not postable");
     const int64_t best = store::PostScore(*caller.db, board, caller.session.account, score);
     Send(res, 200, {{"best", best}, {"improved", best == score}});
 }
@@ -324,7 +330,8 @@ void Api::LoadProfiles(const Request& req, Response& res) {
     Caller caller = Authorize(req);
     const std::vector<std::string> ids = SplitIds(req.get_param_value("ids"));
     if (ids.size() > limits_.maxProfileIds)
-        throw ApiError(400, "bad_request", "At most " + std::to_string(limits_.maxProfileIds) + " ids at once");
+        throw ApiError(400, "bad_request",
+                       "At most " + std::to_string(limits_.maxProfileIds) + " ids at once");
     for (const std::string& id : ids) CheckName(id, "player");
     json players = json::array();
     for (const auto& [id, name] : store::Profiles(*caller.db, ids))

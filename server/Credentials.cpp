@@ -47,7 +47,8 @@ std::string PasswordHasher::Hash(const std::string& password) {
 }
 
 bool PasswordHasher::Verify(const std::string& hash, const std::string& password) {
-    return Gated([&] { return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0; });
+    return Gated(
+        [&] { return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0; });
 }
 
 void PasswordHasher::VerifyNothing(const std::string& password) {

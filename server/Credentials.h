@@ -13,8 +13,8 @@ namespace server {
 // a burst of sign-ins queues instead of taking the machine's memory.
 class PasswordHasher {
 public:
-    static constexpr unsigned long long OPS = 2;                // libsodium's "interactive" cost
-    static constexpr size_t MEMORY = 64ull * 1024 * 1024;       // and its memory
+    static constexpr unsigned long long OPS = 2;           // libsodium's "interactive" cost
+    static constexpr size_t MEMORY = 64ull * 1024 * 1024;  // and its memory
     explicit PasswordHasher(size_t concurrent);
 
     std::string Hash(const std::string& password);

@@ -72,7 +72,8 @@ PgConnection::PgConnection(const std::string& conninfo) : conn_(PQconnectdb(conn
         throw DatabaseError("cannot connect to the database: " + what, "");
     }
     // Warnings of migrations ("already exists, skipping") are not the server's news.
-    PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        conn_, [](void*, const char*) {}, nullptr);
 }
 
 PgConnection::~PgConnection() {

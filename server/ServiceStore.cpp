@@ -58,9 +58,10 @@ std::optional<Account> CreateAccount(PgConnection& db, const std::string& displa
 }
 
 std::optional<Account> FindAccount(PgConnection& db, const std::string& displayName) {
-    PgResult r = db.Run("find_account",
-                        "SELECT id, player_id, display_name, password_hash FROM accounts WHERE display_name = $1",
-                        {displayName});
+    PgResult r =
+        db.Run("find_account",
+               "SELECT id, player_id, display_name, password_hash FROM accounts WHERE display_name = $1",
+               {displayName});
     if (r.Rows() == 0)
         return std::nullopt;
     return Account{r.Int(0, 0), r.Text(0, 1), r.Text(0, 2), r.Text(0, 3)};
@@ -126,14 +127,15 @@ std::variant<int64_t, Stale> CommitSavedGame(PgConnection& db, int64_t accountId
 }
 
 int64_t PostScore(PgConnection& db, const std::string& leaderboard, const Account& account, int64_t value) {
-    PgResult r = db.Run("post_score",
-                        "INSERT INTO scores (leaderboard, account_id, player_id, value) VALUES ($1, $2, $3, $4) "
-                        "ON CONFLICT (leaderboard, account_id) DO UPDATE SET "
-                        "value = least(scores.value, excluded.value), "
-                        "posted_at = CASE WHEN excluded.value < scores.value THEN now() "
-                        "ELSE scores.posted_at END "
-                        "RETURNING value",
-                        {leaderboard, Number(account.id), account.playerId, Number(value)});
+    PgResult r =
+        db.Run("post_score",
+               "INSERT INTO scores (leaderboard, account_id, player_id, value) VALUES ($1, $2, $3, $4) "
+               "ON CONFLICT (leaderboard, account_id) DO UPDATE SET "
+               "value = least(scores.value, excluded.value), "
+               "posted_at = CASE WHEN excluded.value < scores.value THEN now() "
+               "ELSE scores.posted_at END "
+               "RETURNING value",
+               {leaderboard, Number(account.id), account.playerId, Number(value)});
     return r.Int(0, 0);
 }
 

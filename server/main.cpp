@@ -56,7 +56,8 @@ int Serve(const server::ServerOptions& options) {
     if (!http->bind_to_port(options.host, options.port))
         throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port));
     std::printf("quadview-services: listening on %s://%s:%d (schema version %d)\n",
-                options.tlsCert.empty() ? "http" : "https", options.host.c_str(), options.port, schemaVersion);
+                options.tlsCert.empty() ? "http" : "https", options.host.c_str(), options.port,
+                schemaVersion);
     std::fflush(stdout);
 
     std::thread stopper([&] {

@@ -2,9 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
+#include "game/menu/MenuSteps.h"
 #include "game/services/ServicesChoice.h"
-#include "game/ui/CloudCanvas.h"
-#include "game/ui/CloudNotification.h"
 
 namespace game {
 
@@ -24,9 +23,7 @@ void ServicesButton::Awake() {
         for (const char* name : {DEVICE_BUTTON, SHARED_BUTTON})
             if (auto* pair = Named<ServicesButton>(name))
                 pair->ResetButtonStatus();
-        CloudCanvas::GetInstance()->DisplayNotification(
-            CloudNotificationType::POSITIVE, CloudNotification::GetInstance()->GetNotiString("SERVICES_NEXT_START"),
-            CloudNotificationLength::NORMAL);
+        menu::Notice(CloudNotificationType::POSITIVE, "SERVICES_NEXT_START");
     });
 }
 

@@ -26,7 +26,8 @@ std::string RandomText(size_t bytes) {
     std::vector<unsigned char> raw(bytes);
     randombytes_buf(raw.data(), raw.size());
     std::string text(sodium_base64_ENCODED_LEN(bytes, sodium_base64_VARIANT_URLSAFE_NO_PADDING), '\0');
-    sodium_bin2base64(text.data(), text.size(), raw.data(), raw.size(), sodium_base64_VARIANT_URLSAFE_NO_PADDING);
+    sodium_bin2base64(text.data(), text.size(), raw.data(), raw.size(),
+                      sodium_base64_VARIANT_URLSAFE_NO_PADDING);
     text.resize(text.size() - 1);
     return text;
 }
@@ -53,7 +54,8 @@ std::vector<uint8_t> FromBase64(const std::string& text) {
 std::string Why(const HttpReply& reply) {
     if (reply.httpStatus == 0)
         return std::string("the server did not answer (") + StatusName(reply.status) + ")";
-    return "the server answered " + std::to_string(reply.httpStatus) + (reply.code.empty() ? "" : " " + reply.code);
+    return "the server answered " + std::to_string(reply.httpStatus) +
+           (reply.code.empty() ? "" : " " + reply.code);
 }
 
 // The account of a sign-in's answer, or none when the answer is not one.
@@ -107,7 +109,8 @@ Outcome MakeOnDevice(HttpServicesClient& client, const std::string& name) {
     for (int attempt = 0; attempt < NAME_TRIES; ++attempt) {
         const std::string candidate =
             attempt == 0 ? name : name + " " + std::to_string(1000 + randombytes_uniform(9000));
-        reply = client.Post(HttpServicesClient::AccountsPath(), {{"displayName", candidate}, {"password", key}});
+        reply =
+            client.Post(HttpServicesClient::AccountsPath(), {{"displayName", candidate}, {"password", key}});
         if (reply.ok())
             return Reached(reply, key, client);
         if (reply.code != "name_taken")
@@ -183,7 +186,9 @@ void HttpGameServices::FinishSignIn(const SignInOutcome& outcome) {
 void HttpGameServices::SignInAs(const std::string& name, const std::optional<std::string>& password) {
     SignInWork work;
     if (password) {
-        work = [name, password = *password](HttpServicesClient& c) { return WithPassword(c, name, password, true, ""); };
+        work = [name, password = *password](HttpServicesClient& c) {
+            return WithPassword(c, name, password, true, "");
+        };
     } else if (auto known = accounts_.Find(name)) {
         work = [known = *known](HttpServicesClient& c) { return Resume(c, known); };
     } else {
@@ -203,7 +208,8 @@ void HttpGameServices::SignIn(std::function<void(SignInResult)> done) {
     if (!IsReachable() || !askPlayer)
         return Later([done] { done(SignInResult::FAILED); });
     std::vector<LocalServiceDb::Account> choices;
-    for (const Account& a : accounts_.Accounts()) choices.push_back({a.playerId, a.displayName, a.displayName});
+    for (const Account& a : accounts_.Accounts())
+        choices.push_back({a.playerId, a.displayName, a.displayName});
     signInWaiters_.push_back(std::move(done));
     askPlayer(choices, [this](std::optional<std::string> chosen) {
         auto waiters = std::move(signInWaiters_);
@@ -259,26 +265,28 @@ void HttpGameServices::Request(const std::string& label,
         failed.status = account_ ? ServiceStatus::NETWORK_ERROR : ServiceStatus::AUTHENTICATION_ERROR;
         return Later([finish, failed] { finish(failed); });
     }
-    worker_.Submit(engine::Time::frameCount, [this, label, request, finish, account = *account_](
-                                                 HttpServicesClient& client) -> ServicesWorker::Completion {
-        client.SetToken(account.token);
-        Session session;
-        HttpReply reply = request(client, account);
-        if (reply.httpStatus == 401 && !account.deviceKey.empty()) {
-            Outcome renewed = WithPassword(client, account.displayName, account.deviceKey, false, account.deviceKey);
-            if (renewed.account) {
-                session.renewed = renewed.account;
-                reply = request(client, *renewed.account);
-            }
-        }
-        session.ended = reply.httpStatus == 401;
-        return [this, label, session, reply, finish, playerId = account.playerId] {
-            Apply(session, playerId);
-            if (!reply.ok())
-                engine::Log("Shared game services: " + label + ": " + Why(reply));
-            finish(reply);
-        };
-    });
+    worker_.Submit(engine::Time::frameCount,
+                   [this, label, request, finish,
+                    account = *account_](HttpServicesClient& client) -> ServicesWorker::Completion {
+                       client.SetToken(account.token);
+                       Session session;
+                       HttpReply reply = request(client, account);
+                       if (reply.httpStatus == 401 && !account.deviceKey.empty()) {
+                           Outcome renewed = WithPassword(client, account.displayName, account.deviceKey,
+                                                          false, account.deviceKey);
+                           if (renewed.account) {
+                               session.renewed = renewed.account;
+                               reply = request(client, *renewed.account);
+                           }
+                       }
+                       session.ended = reply.httpStatus == 401;
+                       return [this, label, session, reply, finish, playerId = account.playerId] {
+                           Apply(session, playerId);
+                           if (!reply.ok())
+                               engine::Log("Shared game services: " + label + ": " + Why(reply));
+                           finish(reply);
+                       };
+                   });
 }
 
 void HttpGameServices::Apply(const Session& session, const std::string& playerId) {
@@ -385,7 +393,8 @@ void HttpGameServices::LoadScores(const std::string& leaderboardId, int rowCount
     Request(
         "LoadScores " + leaderboardId,
         [leaderboardId, rowCount](HttpServicesClient& c, const Account&) {
-            return c.Get(HttpServicesClient::ScoresPath(leaderboardId) + "?limit=" + std::to_string(rowCount));
+            return c.Get(HttpServicesClient::ScoresPath(leaderboardId) +
+                         "?limit=" + std::to_string(rowCount));
         },
         [leaderboardId, done](const HttpReply& reply) {
             ScorePage page;
@@ -455,7 +464,9 @@ void HttpGameServices::ShowAchievements() {
     }
     Request(
         "ShowAchievements",
-        [](HttpServicesClient& c, const Account& a) { return c.Get(HttpServicesClient::AchievementsPath(a.playerId)); },
+        [](HttpServicesClient& c, const Account& a) {
+            return c.Get(HttpServicesClient::AchievementsPath(a.playerId));
+        },
         [this](const HttpReply& reply) {
             if (!reply.ok())
                 return;  // logged; nothing to show

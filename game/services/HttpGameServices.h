@@ -90,7 +90,8 @@ private:
     // Runs `request` on the worker as the signed-in player (renewing an expired token with the
     // device key), then `finish` with its reply on the main loop. Without a player or a
     // connection, `finish` gets a failed reply at once, on the next frame.
-    void Request(const std::string& label, std::function<HttpReply(HttpServicesClient&, const Account&)> request,
+    void Request(const std::string& label,
+                 std::function<HttpReply(HttpServicesClient&, const Account&)> request,
                  std::function<void(const HttpReply&)> finish);
     void Apply(const Session& session, const std::string& playerId);
     void Later(std::function<void()> completion) { queue_.Add("HttpGameServices", 1, std::move(completion)); }

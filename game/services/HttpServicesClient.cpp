@@ -112,7 +112,8 @@ std::string HttpServicesClient::SavedGamePath(const std::string& playerId, const
 std::string HttpServicesClient::AchievementsPath(const std::string& playerId) {
     return "/v1/players/" + Encode(playerId) + "/achievements";
 }
-std::string HttpServicesClient::AchievementPath(const std::string& playerId, const std::string& achievementId) {
+std::string HttpServicesClient::AchievementPath(const std::string& playerId,
+                                                const std::string& achievementId) {
     return AchievementsPath(playerId) + "/" + Encode(achievementId);
 }
 std::string HttpServicesClient::ScoresPath(const std::string& leaderboardId) {

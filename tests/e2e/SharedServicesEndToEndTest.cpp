@@ -57,7 +57,8 @@ struct Device {
     std::vector<std::string> Cleared() {
         return Stored([] {
             std::vector<std::string> names;
-            for (const StageInfo& r : SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY))
+            for (const StageInfo& r :
+                 SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY))
                 if (r.GetIsCleared())
                     names.push_back(*r.GetStageName());
             std::sort(names.begin(), names.end());
@@ -71,7 +72,8 @@ struct Device {
     }
     QuadviewRun SignIn(const std::string& name) {
         std::ofstream(dir.path() / "password") << "the password of " << name << "\n";
-        return Play({"--account", name, "--password-file", (dir.path() / "password").string(), "--frames", "30"});
+        return Play(
+            {"--account", name, "--password-file", (dir.path() / "password").string(), "--frames", "30"});
     }
 };
 
@@ -126,11 +128,12 @@ TEST_F(SharedServicesEndToEnd, TwoPlayersPostAndEachSeesTheOtherRankedOnTheBoard
         EXPECT_TRUE(Says(*run, "OnScorePosted - First Play: Success")) << run->output;
         EXPECT_TRUE(Says(*run, "OnScorePosted - Bset Play: Success")) << run->output;
     }
-    EXPECT_EQ(fast.Stored([] { return engine::Prefs::GetInt(SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, -1); }), 0);
+    EXPECT_EQ(fast.Stored([] { return engine::Prefs::GetInt(SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, -1); }),
+              0);
 
     // Both open the online leaderboard at once.
-    const std::vector<std::string> open = {"--press", "Leaderboard Button", "--press", "Inner Leaderboard Button",
-                                           "--frames", "120"};
+    const std::vector<std::string> open = {
+        "--press", "Leaderboard Button", "--press", "Inner Leaderboard Button", "--frames", "120"};
     auto fastLooks = std::async(std::launch::async, [&] { return fast.Play(open); });
     QuadviewRun slowBoard = slow.Play(open);
     QuadviewRun fastBoard = fastLooks.get();
@@ -144,10 +147,11 @@ TEST_F(SharedServicesEndToEnd, TwoPlayersPostAndEachSeesTheOtherRankedOnTheBoard
     auto session = reader.Post(HttpServicesClient::SessionsPath(),
                                {{"displayName", fastName}, {"password", "the password of " + fastName}});
     reader.SetToken(session.body.value("token", ""));
-    const std::string board = ServiceConfig::Parse(engine::testing::ReadFile(engine::testing::SourceDir() /
-                                                                             "content/Services/Game Services.json"),
-                                                   "Game Services.json")
-                                  .firstPlayLeaderboard;
+    const std::string board =
+        ServiceConfig::Parse(
+            engine::testing::ReadFile(engine::testing::SourceDir() / "content/Services/Game Services.json"),
+            "Game Services.json")
+            .firstPlayLeaderboard;
     auto page = reader.Get(HttpServicesClient::ScoresPath(board));
     std::vector<std::string> ids;
     for (const auto& s : page.body["scores"]) ids.push_back(s["playerId"]);
@@ -166,8 +170,9 @@ TEST_F(SharedServicesEndToEnd, OneAccountOnTwoDevicesEndsWithTheUnionOfTheirClea
         ASSERT_TRUE(Says(first, "Shared game services: signed in as " + name)) << first.output;
     }
     // Each clears a different stage at the same time; one commit may find the other's first.
-    auto phonePlays = std::async(std::launch::async,
-                                 [&] { return phone.Play({"--scene", "Stage101", "--autoplay"}); });
+    auto phonePlays = std::async(std::launch::async, [&] {
+        return phone.Play({"--scene", "Stage101", "--autoplay"});
+    });
     QuadviewRun tabletPlay = tablet.Play({"--scene", "Stage102", "--autoplay"});
     QuadviewRun phonePlay = phonePlays.get();
     ASSERT_EQ(phonePlay.status, 0) << phonePlay.output;
@@ -191,7 +196,8 @@ TEST_F(SharedServicesEndToEnd, OneAccountOnTwoDevicesEndsWithTheUnionOfTheirClea
     auto session = cloud.Post(HttpServicesClient::SessionsPath(),
                               {{"displayName", name}, {"password", "the password of " + name}});
     cloud.SetToken(session.body.value("token", ""));
-    auto save = cloud.Get(HttpServicesClient::SavedGamePath(session.body.value("playerId", ""), "STAGE_INFO_PACKAGE_2"));
+    auto save = cloud.Get(
+        HttpServicesClient::SavedGamePath(session.body.value("playerId", ""), "STAGE_INFO_PACKAGE_2"));
     ASSERT_TRUE(save.ok());
     std::vector<std::string> inCloud;
     const std::string text = save.body["bytes"];

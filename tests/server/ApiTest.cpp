@@ -13,22 +13,26 @@ TEST(Accounts, SignInGivesANewTokenAndSignOutEndsIt) {
     EXPECT_EQ(c.Get(HttpServicesClient::CurrentSessionPath()).body.value("displayName", ""), p.name);
 
     auto other = NewClient();
-    HttpReply wrong = other->Post(HttpServicesClient::SessionsPath(), {{"displayName", p.name}, {"password", "not it at all"}});
+    HttpReply wrong = other->Post(HttpServicesClient::SessionsPath(),
+                                  {{"displayName", p.name}, {"password", "not it at all"}});
     EXPECT_EQ(wrong.httpStatus, 401);
     EXPECT_EQ(wrong.code, "bad_credentials");
-    HttpReply right = other->Post(HttpServicesClient::SessionsPath(), {{"displayName", p.name}, {"password", p.password}});
+    HttpReply right =
+        other->Post(HttpServicesClient::SessionsPath(), {{"displayName", p.name}, {"password", p.password}});
     ASSERT_EQ(right.httpStatus, 200);
     EXPECT_EQ(right.body["playerId"], p.playerId);
     EXPECT_NE(right.body["token"], c.token());
 
-    HttpReply taken = other->Post(HttpServicesClient::AccountsPath(), {{"displayName", p.name}, {"password", "another one"}});
+    HttpReply taken = other->Post(HttpServicesClient::AccountsPath(),
+                                  {{"displayName", p.name}, {"password", "another one"}});
     EXPECT_EQ(taken.httpStatus, 409);
     EXPECT_EQ(taken.code, "name_taken");
 
     EXPECT_TRUE(c.Delete(HttpServicesClient::CurrentSessionPath()).ok());
     EXPECT_EQ(c.Get(HttpServicesClient::CurrentSessionPath()).code, "unauthorized");
     other->SetToken(right.body["token"]);
-    EXPECT_TRUE(other->Get(HttpServicesClient::CurrentSessionPath()).ok()) << "only the token signed out ends";
+    EXPECT_TRUE(other->Get(HttpServicesClient::CurrentSessionPath()).ok())
+        << "only the token signed out ends";
 }
 
 TEST(Accounts, RefuseBadNamesAndPasswordsWithTheirCode) {
@@ -40,7 +44,8 @@ TEST(Accounts, RefuseBadNamesAndPasswordsWithTheirCode) {
         {UniqueName("Short"), "seven", "bad_password"},
     };
     for (const auto& [name, password, code] : cases) {
-        HttpReply r = c->Post(HttpServicesClient::AccountsPath(), {{"displayName", name}, {"password", password}});
+        HttpReply r =
+            c->Post(HttpServicesClient::AccountsPath(), {{"displayName", name}, {"password", password}});
         EXPECT_EQ(r.httpStatus, 400) << name;
         EXPECT_EQ(r.code, code) << name;
     }
@@ -67,7 +72,8 @@ TEST(Leaderboards, KeepEachPlayersSmallestScoreAndRankTiesTogether) {
     EXPECT_EQ(s[1]["rank"], 1);
     EXPECT_EQ(s[2]["rank"], 3);
     EXPECT_EQ(s[2]["playerId"], c.playerId);
-    EXPECT_LT(s[0]["playerId"].get<std::string>(), s[1]["playerId"].get<std::string>()) << "ties by player id";
+    EXPECT_LT(s[0]["playerId"].get<std::string>(), s[1]["playerId"].get<std::string>())
+        << "ties by player id";
     EXPECT_EQ(page.body["player"]["rank"], 3);
 
     // The player's own entry comes with a page that does not reach it.
@@ -81,7 +87,8 @@ TEST(Leaderboards, KeepEachPlayersSmallestScoreAndRankTiesTogether) {
 
 TEST(Players, ProfilesGiveDisplayNamesOfKnownIds) {
     Player a = NewPlayer("Named"), b = NewPlayer("Other");
-    HttpReply r = a->Get(HttpServicesClient::PlayersPath() + "?ids=" + a.playerId + "," + b.playerId + ",pnobody");
+    HttpReply r =
+        a->Get(HttpServicesClient::PlayersPath() + "?ids=" + a.playerId + "," + b.playerId + ",pnobody");
     ASSERT_TRUE(r.ok());
     std::map<std::string, std::string> names;
     for (const json& p : r.body["players"]) names[p["playerId"]] = p["displayName"];
@@ -95,7 +102,9 @@ TEST(SavedGames, CountVersionsAndRefuseAStaleCommitWithTheCurrentOne) {
     EXPECT_EQ(never.body["version"], 0);
     EXPECT_EQ(never.body["bytes"], "");
     auto commit = [&](int64_t base, const std::string& bytes) {
-        return p->Put(path, {{"baseVersion", base}, {"bytes", bytes}, {"description", "Saved game at noon"},
+        return p->Put(path, {{"baseVersion", base},
+                             {"bytes", bytes},
+                             {"description", "Saved game at noon"},
                              {"playedSeconds", 12.5}});
     };
     EXPECT_EQ(commit(0, "AQID").body["version"], 1);

@@ -22,12 +22,14 @@ TEST(Migrations, BringAnEmptyDatabaseToTheNewestVersionOnce) {
     EXPECT_EQ(ApplyMigrations(db, BuiltInMigrations()), newest);
     for (const char* table : {"accounts", "sessions", "saved_games", "scores", "achievements"})
         EXPECT_TRUE(HasTable(db, table)) << table;
-    EXPECT_EQ(Count(db, "SELECT count(*) FROM schema_version"), static_cast<int64_t>(BuiltInMigrations().size()));
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM schema_version"),
+              static_cast<int64_t>(BuiltInMigrations().size()));
     EXPECT_EQ(db.Exec("SELECT name FROM schema_version WHERE version = 1").Text(0, 0),
               BuiltInMigrations().front().fileName);
     // A second start finds nothing to do.
     EXPECT_EQ(ApplyMigrations(db, BuiltInMigrations()), newest);
-    EXPECT_EQ(Count(db, "SELECT count(*) FROM schema_version"), static_cast<int64_t>(BuiltInMigrations().size()));
+    EXPECT_EQ(Count(db, "SELECT count(*) FROM schema_version"),
+              static_cast<int64_t>(BuiltInMigrations().size()));
 }
 
 TEST(Migrations, AFailingStepLeavesTheDatabaseAsItWas) {
@@ -39,7 +41,8 @@ TEST(Migrations, AFailingStepLeavesTheDatabaseAsItWas) {
         ApplyMigrations(db, steps);
         FAIL() << "a broken step must not pass";
     } catch (const MigrationError& e) {
-        EXPECT_NE(std::string(e.what()).find("migration 002_broken.sql failed"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("migration 002_broken.sql failed"), std::string::npos)
+            << e.what();
     }
     EXPECT_FALSE(HasTable(db, "first"));
     EXPECT_FALSE(HasTable(db, "schema_version"));
@@ -57,8 +60,10 @@ TEST(Migrations, RefuseADatabaseNewerThanTheServerAndStepsOutOfOrder) {
 
     testing::FreshDatabase other;
     PgConnection db2(other.conninfo());
-    EXPECT_THROW(ApplyMigrations(db2, {{"002_b.sql", "SELECT 1;"}, {"001_a.sql", "SELECT 1;"}}), MigrationError);
-    EXPECT_THROW(ApplyMigrations(db2, {{"001_a.sql", "SELECT 1;"}, {"001_b.sql", "SELECT 1;"}}), MigrationError);
+    EXPECT_THROW(ApplyMigrations(db2, {{"002_b.sql", "SELECT 1;"}, {"001_a.sql", "SELECT 1;"}}),
+                 MigrationError);
+    EXPECT_THROW(ApplyMigrations(db2, {{"001_a.sql", "SELECT 1;"}, {"001_b.sql", "SELECT 1;"}}),
+                 MigrationError);
     EXPECT_FALSE(HasTable(db2, "schema_version"));
 }
 

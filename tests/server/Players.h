@@ -27,7 +27,8 @@ struct Player {
 };
 
 inline std::unique_ptr<HttpServicesClient> NewClient() {
-    return std::make_unique<HttpServicesClient>(engine::testing::FindRunningServices().url, std::chrono::seconds(10));
+    return std::make_unique<HttpServicesClient>(engine::testing::FindRunningServices().url,
+                                                std::chrono::seconds(10));
 }
 
 // Display names are unique on the server, which keeps its accounts for the whole test run.
@@ -39,7 +40,8 @@ inline std::string UniqueName(const std::string& stem) {
 
 inline Player NewPlayer(const std::string& stem = "Player") {
     Player p{UniqueName(stem), "password of " + stem, "", NewClient()};
-    HttpReply made = p->Post(HttpServicesClient::AccountsPath(), {{"displayName", p.name}, {"password", p.password}});
+    HttpReply made =
+        p->Post(HttpServicesClient::AccountsPath(), {{"displayName", p.name}, {"password", p.password}});
     EXPECT_EQ(made.httpStatus, 201) << made.body.dump();
     p.playerId = made.body.value("playerId", "");
     p->SetToken(made.body.value("token", ""));

@@ -45,7 +45,8 @@ TEST(SavedGameCommits, ConcurrentWritersToOneAccountLoseNothing) {
             for (int c = 0; c < CLEARS;) {
                 std::set<std::string> items = Items(game.bytes);
                 items.insert("writer " + std::to_string(w) + " clear " + std::to_string(c));
-                auto result = store::CommitSavedGame(db, account, "SAVE", game.version, Bytes(items), "", 0.0);
+                auto result =
+                    store::CommitSavedGame(db, account, "SAVE", game.version, Bytes(items), "", 0.0);
                 if (auto* stale = std::get_if<store::Stale>(&result)) {
                     game = stale->current;  // merge into the newer one and try again
                     ++refusals[w];

@@ -13,7 +13,8 @@ namespace {
 using nlohmann::json;
 
 // A raw request, for bodies that are not JSON at all.
-HttpReply Raw(const std::string& method, const std::string& path, const std::string& token, const std::string& body) {
+HttpReply Raw(const std::string& method, const std::string& path, const std::string& token,
+              const std::string& body) {
     httplib::Client http(engine::testing::FindRunningServices().url);
     httplib::Headers headers{{"Authorization", "Bearer " + token}};
     httplib::Result r = method == "PUT" ? http.Put(path, headers, body, "application/json")
@@ -38,8 +39,10 @@ std::string Holdings(const std::string& playerId) {
         for (int i = 0; i < r.Rows(); ++i) text += r.Text(i, 0) + ";";
         return text;
     };
-    return "saves " + list("SELECT name || ' v' || version || ' ' || encode(bytes, 'hex') FROM saved_games "
-                           "WHERE account_id = $1 ORDER BY name") +
+    return "saves " +
+           list(
+               "SELECT name || ' v' || version || ' ' || encode(bytes, 'hex') FROM saved_games "
+               "WHERE account_id = $1 ORDER BY name") +
            " scores " + list("SELECT leaderboard || '=' || value FROM scores WHERE account_id = $1") +
            " achievements " + list("SELECT achievement FROM achievements WHERE account_id = $1") +
            " accounts " + std::to_string(db->Exec("SELECT count(*) FROM accounts").Int(0, 0) > 0);
@@ -63,8 +66,9 @@ TEST(Security, RefusesEachAttackWithItsCodeAndChangesNothing) {
     };
     ASSERT_TRUE(victim->Put(save, commit(0, "AAAA")).ok());
     ASSERT_TRUE(victim->Put(save, commit(1, "AQID")).ok());
-    ServicesDatabase()->Exec("UPDATE sessions SET expires_at = now() - interval '1 second' WHERE token_hash = $1",
-                             {ByteaParam(TokenHash(expired->token()))});
+    ServicesDatabase()->Exec(
+        "UPDATE sessions SET expires_at = now() - interval '1 second' WHERE token_hash = $1",
+        {ByteaParam(TokenHash(expired->token()))});
     const std::string before = Holdings(victim.playerId);
     auto stranger = NewClient();
 
@@ -82,10 +86,16 @@ TEST(Security, RefusesEachAttackWithItsCodeAndChangesNothing) {
         {"writing another account's saved game", [&] { return attacker->Put(save, commit(2, "BBBB")); }, 403,
          "forbidden"},
         {"unlocking another account's achievement",
-         [&] { return attacker->Put(HttpServicesClient::AchievementPath(victim.playerId, "CgkIq0000000000A"), json::object()); },
+         [&] {
+             return attacker->Put(HttpServicesClient::AchievementPath(victim.playerId, "CgkIq0000000000A"),
+                                  json::object());
+         },
          403, "forbidden"},
         {"a SQL-looking saved game name",
-         [&] { return victim->Get(HttpServicesClient::SavedGamePath(victim.playerId, "x'; DROP TABLE saved_games;--")); },
+         [&] {
+             return victim->Get(
+                 HttpServicesClient::SavedGamePath(victim.playerId, "x'; DROP TABLE saved_games;--"));
+         },
          400, "bad_name"},
         {"a SQL-looking display name",
          [&] {
@@ -95,9 +105,12 @@ TEST(Security, RefusesEachAttackWithItsCodeAndChangesNothing) {
          401, "bad_credentials"},
         {"an oversized body", [&] { return victim->Put(save, commit(2, std::string(300 * 1024, 'A'))); }, 413,
          "body_too_large"},
-        {"malformed JSON", [&] { return Raw("PUT", save, victim->token(), "{\"baseVersion\": 2,"); }, 400, "bad_json"},
-        {"a body of the wrong shape", [&] { return Raw("PUT", save, victim->token(), "[2]"); }, 400, "bad_json"},
-        {"a replayed stale commit", [&] { return victim->Put(save, commit(1, "BBBB")); }, 409, "stale_version"},
+        {"malformed JSON", [&] { return Raw("PUT", save, victim->token(), "{\"baseVersion\": 2,"); }, 400,
+         "bad_json"},
+        {"a body of the wrong shape", [&] { return Raw("PUT", save, victim->token(), "[2]"); }, 400,
+         "bad_json"},
+        {"a replayed stale commit", [&] { return victim->Put(save, commit(1, "BBBB")); }, 409,
+         "stale_version"},
         {"a burst past the rate limit",
          [&] {
              HttpReply last;

@@ -33,11 +33,13 @@ TEST(DisplayNames, AcceptUtf8OfAtMost32CharactersWithoutControlsOrEdgeSpaces) {
     const std::vector<NameCase> cases = {
         {"plain", "Alice", ""},
         {"inner space and quote", "O'Brien the 2nd", ""},
-        {"32 Korean characters", [] {
+        {"32 Korean characters",
+         [] {
              std::string s;
              for (int i = 0; i < 32; ++i) s += "\xea\xb0\x80";  // 가
              return s;
-         }(), ""},
+         }(),
+         ""},
         {"33 characters", std::string(33, 'a'), "bad_name"},
         {"empty", "", "bad_name"},
         {"leading space", " Alice", "bad_name"},
@@ -49,7 +51,8 @@ TEST(DisplayNames, AcceptUtf8OfAtMost32CharactersWithoutControlsOrEdgeSpaces) {
         {"surrogate", "\xed\xa0\x80", "bad_name"},
         {"past U+10FFFF", "\xf4\x90\x80\x80", "bad_name"},
     };
-    for (const NameCase& c : cases) EXPECT_EQ(Refusal([&] { CheckDisplayName(c.name); }), c.refusal) << c.what;
+    for (const NameCase& c : cases)
+        EXPECT_EQ(Refusal([&] { CheckDisplayName(c.name); }), c.refusal) << c.what;
 }
 
 TEST(Names, SavedGamesBoardsAndAchievementsTakeOnlyPlainIdentifiers) {
@@ -64,7 +67,8 @@ TEST(Names, SavedGamesBoardsAndAchievementsTakeOnlyPlainIdentifiers) {
         {"SQL", "x'; DROP TABLE saved_games;--", "bad_name"},
         {"space", "a b", "bad_name"},
     };
-    for (const NameCase& c : cases) EXPECT_EQ(Refusal([&] { CheckName(c.name, "saved game"); }), c.refusal) << c.what;
+    for (const NameCase& c : cases)
+        EXPECT_EQ(Refusal([&] { CheckName(c.name, "saved game"); }), c.refusal) << c.what;
 }
 
 TEST(Passwords, HaveEightTo256BytesOfUtf8) {

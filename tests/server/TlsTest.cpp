@@ -13,17 +13,18 @@
 namespace server::testing {
 namespace {
 
-using game::HttpServicesClient;
 using engine::testing::TempDir;
+using game::HttpServicesClient;
 
 TEST(Tls, ServesHttpsWithTheGivenCertificateAndNothingInTheClear) {
     TempDir dir;
     const std::string cert = (dir.path() / "cert.pem").string(), key = (dir.path() / "key.pem").string();
-    auto made = engine::testing::RunProgram({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days",
-                                             "2", "-subj", "/CN=127.0.0.1", "-addext",
+    auto made = engine::testing::RunProgram({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes",
+                                             "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
                                              "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", cert});
     ASSERT_EQ(made.status, 0) << made.err;
-    ServicesServer tls(engine::testing::FindRunningServices().conninfo, {"--tls-cert", cert, "--tls-key", key}, false);
+    ServicesServer tls(engine::testing::FindRunningServices().conninfo,
+                       {"--tls-cert", cert, "--tls-key", key}, false);
     const int port = tls.port();
     // The client trusts that certificate alone (OpenSSL's default store follows SSL_CERT_FILE).
     setenv("SSL_CERT_FILE", cert.c_str(), 1);

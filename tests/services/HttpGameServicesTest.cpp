@@ -38,7 +38,8 @@ protected:
     void TearDown() override { engine::Application::internetReachable = true; }
 
     std::unique_ptr<HttpGameServices> Device(const std::string& url = FindRunningServices().url) {
-        return std::make_unique<HttpGameServices>(url, dir.path() / ("device" + std::to_string(devices++) + ".json"));
+        return std::make_unique<HttpGameServices>(
+            url, dir.path() / ("device" + std::to_string(devices++) + ".json"));
     }
     // Frames until `done`, the completions delivered as the game's loop would.
     template <typename Done>
@@ -108,8 +109,9 @@ TEST_F(SharedServices, SavedGamesCommitOnTheVersionOpenedAndRefuseAStaleOne) {
     };
     auto commit = [&](HttpGameServices& s, const SavedGameHandle& h, std::vector<uint8_t> bytes) {
         std::optional<std::pair<ServiceStatus, SavedGameHandle>> result;
-        s.CommitSavedGame(h, bytes, "Saved game", 3.5,
-                          [&](ServiceStatus st, SavedGameHandle written) { result = {st, written}; });
+        s.CommitSavedGame(h, bytes, "Saved game", 3.5, [&](ServiceStatus st, SavedGameHandle written) {
+            result = {st, written};
+        });
         Until({&s}, [&] { return result.has_value(); });
         return *result;
     };
@@ -157,7 +159,7 @@ TEST_F(SharedServices, LeaderboardsRankBothPlayersAndNameThem) {
     Until({b.get()}, [&] { return profiles.has_value(); });
     ASSERT_EQ(profiles->size(), 2u);
     EXPECT_EQ((*profiles)[0].displayName == a->PlayerName() ? (*profiles)[1].displayName
-                                                           : (*profiles)[0].displayName,
+                                                            : (*profiles)[0].displayName,
               b->PlayerName());
 }
 
@@ -264,7 +266,8 @@ TEST_F(SharedServices, AnExpiredTokenIsRenewedWithTheDeviceKeyOrEndsTheSignIn) {
     Until({keyed.get(), passworded.get()}, [&] { return keyedAnswer && passwordedAnswer; });
     EXPECT_TRUE(*keyedAnswer) << "renewed with the key the device keeps";
     EXPECT_TRUE(keyed->IsSignedIn());
-    EXPECT_NE(RemoteAccounts(keyedFile, FindRunningServices().url).SignedIn()->token, before.SignedIn()->token);
+    EXPECT_NE(RemoteAccounts(keyedFile, FindRunningServices().url).SignedIn()->token,
+              before.SignedIn()->token);
     EXPECT_FALSE(*passwordedAnswer) << "a password is never kept: the player signs in again";
     EXPECT_FALSE(passworded->IsSignedIn());
 }

@@ -20,9 +20,10 @@ RunningServices FindRunningServices() {
     const std::filesystem::path folder = dir ? dir : "";
     RunningServices found{FirstLine(folder / "url"), FirstLine(folder / "conninfo")};
     if (!dir || found.url.empty() || found.conninfo.empty())
-        throw std::runtime_error("the shared game services are not running: ctest starts them (fixture "
-                                 "shared_services), or run scripts/services.sh start --dir DIR --temporary "
-                                 "and set QV_SERVICES_DIR=DIR");
+        throw std::runtime_error(
+            "the shared game services are not running: ctest starts them (fixture "
+            "shared_services), or run scripts/services.sh start --dir DIR --temporary "
+            "and set QV_SERVICES_DIR=DIR");
     return found;
 }
 

@@ -42,7 +42,8 @@ int FreePort() {
     throw std::runtime_error("no free port in " + text);
 }
 
-ServicesServer::ServicesServer(const std::string& conninfo, std::vector<std::string> extraArgs, bool waitReady)
+ServicesServer::ServicesServer(const std::string& conninfo, std::vector<std::string> extraArgs,
+                               bool waitReady)
     : port_(FreePort()) {
     std::vector<std::string> args = {(engine::testing::BinaryDir() / "server" / "quadview-services").string(),
                                      "--database", conninfo, "--port", std::to_string(port_)};

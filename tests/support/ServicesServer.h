@@ -15,7 +15,8 @@ int FreePort();
 class ServicesServer {
 public:
     // `https` names the certificate and key in `extraArgs` too: readiness is then not waited for.
-    ServicesServer(const std::string& conninfo, std::vector<std::string> extraArgs = {}, bool waitReady = true);
+    ServicesServer(const std::string& conninfo, std::vector<std::string> extraArgs = {},
+                   bool waitReady = true);
     ~ServicesServer();
     ServicesServer(const ServicesServer&) = delete;
     ServicesServer& operator=(const ServicesServer&) = delete;
