@@ -134,7 +134,8 @@ TEST(Autoplay, PlaysEveryShippedMidnightSceneToTheNextScene) {
         ASSERT_FALSE(next.empty()) << "no next scene in the scene file";
         if (InBuild(next)) {
             EXPECT_EQ(r.status, 0) << r.output;
-            EXPECT_NE(r.output.find("Autoplay: next scene " + next + " started"), std::string::npos) << r.output;
+            EXPECT_NE(r.output.find("Autoplay: next scene " + next + " started"), std::string::npos)
+                << r.output;
         } else {
             EXPECT_EQ(r.status, 1);
             EXPECT_NE(r.output.find("the next scene \"" + next + "\" is not in the build"), std::string::npos)
