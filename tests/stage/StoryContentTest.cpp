@@ -137,12 +137,14 @@ TEST(StoryContent, BothLanguagesHoldTheSameFilesKeysAndMarkers) {
         EXPECT_EQ(FileNames(content / folder / "ENG"), FileNames(content / folder / "KOR"));
     }
     for (const std::string& table : FileNames(content / "UIText" / "ENG")) {
-        EXPECT_EQ(TableKeys(content / "UIText" / "ENG" / table), TableKeys(content / "UIText" / "KOR" / table))
+        EXPECT_EQ(TableKeys(content / "UIText" / "ENG" / table),
+                  TableKeys(content / "UIText" / "KOR" / table))
             << table;
     }
     // Lines the game reads as structure: event markers, question-file commands, subtitle styles.
     auto structural = [](const std::string& line) {
-        for (const char* head : {"[EVENT_START]", "[EVENT_END]", "SCRIPT", "GOTO", "END", "[normal]", "[italic]"})
+        for (const char* head :
+             {"[EVENT_START]", "[EVENT_END]", "SCRIPT", "GOTO", "END", "[normal]", "[italic]"})
             if (line.rfind(head, 0) == 0)
                 return true;
         return false;
