@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/services/ScoreRanking.h"
 #include "server/ApiError.h"
 #include "server/Names.h"
 #include "server/ServiceStore.h"
@@ -104,7 +103,7 @@ json SessionJson(const store::Account& account, const std::string& token, int64_
     return body;
 }
 
-json EntryJson(const game::ScoreEntry& entry) {
+json EntryJson(const store::RankedEntry& entry) {
     return {{"rank", entry.rank}, {"playerId", entry.playerId}, {"value", entry.value}};
 }
 
@@ -316,13 +315,12 @@ void Api::LoadScores(const Request& req, Response& res) {
                            "\"limit\" is a row count from 1 to " + std::to_string(limits_.maxPageRows));
         limit = static_cast<int>(value);
     }
-    // The top rows hold every better score of their own, so their ranks come out right.
-    const game::ScorePage page = game::RankScores(store::TopScores(*caller.db, board, limit), limit, "");
     json scores = json::array();
-    for (const game::ScoreEntry& entry : page.scores) scores.push_back(EntryJson(entry));
+    for (const store::RankedEntry& entry : store::TopScores(*caller.db, board, limit))
+        scores.push_back(EntryJson(entry));
     json body = {{"scores", scores}, {"player", nullptr}};
     if (auto own = store::PlayerEntry(*caller.db, board, caller.session.account.id))
-        body["player"] = EntryJson({own->rank, own->playerId, own->value});
+        body["player"] = EntryJson(*own);
     Send(res, 200, body);
 }
 

@@ -71,9 +71,9 @@ std::variant<int64_t, Stale> CommitSavedGame(PgConnection& db, int64_t accountId
 
 // Keeps the smaller of the player's best and `value`; returns the best.
 int64_t PostScore(PgConnection& db, const std::string& leaderboard, const Account& account, int64_t value);
-// The board's first `limit` entries in score order (ties by player id), unranked.
-std::vector<std::pair<std::string, int64_t>> TopScores(PgConnection& db, const std::string& leaderboard,
-                                                       int limit);
+// The board's first `limit` entries in score order, ties by player id, each ranked: 1 + the number
+// of better scores, so equal scores share a rank (1, 1, 3).
+std::vector<RankedEntry> TopScores(PgConnection& db, const std::string& leaderboard, int limit);
 // The account's entry with its rank (1 + the number of better scores), or none.
 std::optional<RankedEntry> PlayerEntry(PgConnection& db, const std::string& leaderboard, int64_t accountId);
 // Display names by player id, for the ids that exist.
