@@ -141,10 +141,11 @@ int64_t PostScore(PgConnection& db, const std::string& leaderboard, const Accoun
 
 std::vector<RankedEntry> TopScores(PgConnection& db, const std::string& leaderboard, int limit) {
     // rank() over the index's order streams: the first rows are ranked without reading the rest.
-    PgResult r = db.Run("top_scores",
-                        "SELECT player_id, value, rank() OVER (ORDER BY value) FROM scores WHERE leaderboard = $1 "
-                        "ORDER BY value, player_id LIMIT $2",
-                        {leaderboard, Number(limit)});
+    PgResult r =
+        db.Run("top_scores",
+               "SELECT player_id, value, rank() OVER (ORDER BY value) FROM scores WHERE leaderboard = $1 "
+               "ORDER BY value, player_id LIMIT $2",
+               {leaderboard, Number(limit)});
     std::vector<RankedEntry> rows;
     for (int i = 0; i < r.Rows(); ++i) rows.push_back({r.Int(i, 2), r.Text(i, 0), r.Int(i, 1)});
     return rows;
