@@ -38,11 +38,13 @@ std::unique_ptr<engine::Platform> MakePlatform(const app::Options& options) {
 // How long a run that ends with shared-services requests in flight waits for them.
 constexpr auto SERVICES_GRACE = std::chrono::seconds(10);
 
-// The shared server of --services-url, else the one the settings chose, else the local services.
-// Returns the shared services when they are the run's.
+// The shared server of --services-url (kept as the settings' choice, which the settings can undo),
+// else the one the settings chose, else the local services. Returns the shared services when they
+// are the run's.
 std::shared_ptr<game::HttpGameServices> UseServices(const app::Options& options) {
-    const std::string url =
-        options.servicesUrl.empty() ? engine::Prefs::GetString(game::SERVICES_URL, "") : options.servicesUrl;
+    if (!options.servicesUrl.empty())
+        engine::Prefs::SetString(game::SERVICES_URL, options.servicesUrl);
+    const std::string url = engine::Prefs::GetString(game::SERVICES_URL, "");
     if (url.empty()) {
         game::UseLocalGameServices(app::ServicesPath(options, engine::Prefs::Path()), options.account);
         return nullptr;

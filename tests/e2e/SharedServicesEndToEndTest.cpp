@@ -65,9 +65,12 @@ struct Device {
             return names;
         });
     }
-    // The game on this device, headless, against the test command's server.
-    QuadviewRun Play(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--headless", "--prefs", prefs.string(), "--services-url", url});
+    // The game on this device, headless, against the test's server: named on the command line, or
+    // (`named` false) as the device kept it from an earlier start.
+    QuadviewRun Play(std::vector<std::string> args, bool named = true) {
+        args.insert(args.begin(), {"--headless", "--prefs", prefs.string()});
+        if (named)
+            args.insert(args.end(), {"--services-url", url});
         return RunQuadview(args);
     }
     QuadviewRun SignIn(const std::string& name) {
@@ -183,9 +186,10 @@ TEST_F(SharedServicesEndToEnd, OneAccountOnTwoDevicesEndsWithTheUnionOfTheirClea
     EXPECT_TRUE(holds(phone.Cleared(), "Stage101"));
     EXPECT_TRUE(holds(tablet.Cleared(), "Stage102"));
 
-    // Each synchronises at its next start (the phone last as well, for what the tablet brought).
+    // Each synchronises at its next start (the phone last as well, for what the tablet brought), on
+    // the server the device keeps from its first start.
     for (Device* device : {&phone, &tablet, &phone}) {
-        QuadviewRun sync = device->Play({"--frames", "30"});
+        QuadviewRun sync = device->Play({"--frames", "30"}, false);
         EXPECT_TRUE(Says(sync, "OnSavedDataOpened: SUCCESS")) << sync.output;
     }
     const std::vector<std::string> both = {"Stage101", "Stage102"};
