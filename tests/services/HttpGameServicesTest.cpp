@@ -11,6 +11,7 @@
 #include "server/Credentials.h"
 #include "server/Postgres.h"
 #include "tests/support/RunningServices.h"
+#include "tests/support/SharedServicesBackend.h"
 #include "tests/support/TempDir.h"
 
 namespace game {
@@ -74,15 +75,19 @@ TEST_F(SharedServices, APasswordSignsInTheSameAccountOnEveryDeviceAndAWrongOneNo
     EXPECT_FALSE(third->IsSignedIn());
 }
 
+// Also the backend as the services' contract test takes it, on a server of its own.
 TEST_F(SharedServices, CompletionsComeFromPumpOnALaterFrameOnly) {
-    auto s = Device();
-    SignedIn(*s, UniqueName("Patient"), "patient password");
+    testing::SharedServicesBackend backend;
+    backend.SignInAs("Ann");
+    HttpGameServices& s = backend.services;
+    ASSERT_TRUE(s.IsSignedIn());
+    EXPECT_EQ(s.PlayerName(), "Ann");
     bool done = false;
-    s->OpenSavedGame("SAVE", [&](ServiceStatus, SavedGameHandle) { done = true; });
+    s.OpenSavedGame("SAVE", [&](ServiceStatus, SavedGameHandle) { done = true; });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    s->Pump();
+    s.Pump();
     EXPECT_FALSE(done) << "not in the frame that asked";
-    Until({s.get()}, [&] { return done; });
+    Until({&s}, [&] { return done; });
 }
 
 TEST_F(SharedServices, SavedGamesCommitOnTheVersionOpenedAndRefuseAStaleOne) {
