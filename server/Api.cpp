@@ -1,13 +1,13 @@
 #include "server/Api.h"
 
 #include <httplib.h>
-#include <sodium.h>
 
 #include <cmath>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
 
+#include "game/services/WireBase64.h"
 #include "server/ApiError.h"
 #include "server/Names.h"
 #include "server/ServiceStore.h"
@@ -67,32 +67,20 @@ double NumberField(const json& body, const char* key) {
     return value.get<double>();
 }
 
-std::string ToBase64(const std::vector<uint8_t>& bytes) {
-    std::string text(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-    sodium_bin2base64(text.data(), text.size(), bytes.data(), bytes.size(), sodium_base64_VARIANT_ORIGINAL);
-    text.resize(text.size() - 1);  // the terminating zero
-    return text;
-}
-
 std::vector<uint8_t> FromBase64(const std::string& text, const char* key) {
-    std::vector<uint8_t> bytes(text.size() / 4 * 3 + 3);
-    size_t length = 0;
-    const char* end = nullptr;
-    if (sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &length, &end,
-                          sodium_base64_VARIANT_ORIGINAL) != 0 ||
-        end != text.data() + text.size())
+    auto bytes = game::wire::FromBase64(text);
+    if (!bytes)
         throw ApiError(400, "bad_request", std::string("\"") + key + "\" is not Base64");
-    bytes.resize(length);
-    return bytes;
+    return *bytes;
 }
 
-json SavedGameJson(const store::SavedGame& game) {
-    return {{"name", game.name},
-            {"version", game.version},
-            {"bytes", ToBase64(game.bytes)},
-            {"description", game.description},
-            {"playedSeconds", game.playedSeconds},
-            {"updatedAt", game.updatedAt}};
+json SavedGameJson(const store::SavedGame& saved) {
+    return {{"name", saved.name},
+            {"version", saved.version},
+            {"bytes", game::wire::ToBase64(saved.bytes)},
+            {"description", saved.description},
+            {"playedSeconds", saved.playedSeconds},
+            {"updatedAt", saved.updatedAt}};
 }
 
 json SessionJson(const store::Account& account, const std::string& token, int64_t expiresAt) {

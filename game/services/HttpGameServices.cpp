@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/services/WireBase64.h"
 
 namespace game {
 
@@ -32,23 +33,11 @@ std::string RandomText(size_t bytes) {
     return text;
 }
 
-std::string Base64(const std::vector<uint8_t>& bytes) {
-    std::string text(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-    sodium_bin2base64(text.data(), text.size(), bytes.data(), bytes.size(), sodium_base64_VARIANT_ORIGINAL);
-    text.resize(text.size() - 1);
-    return text;
-}
-
 std::vector<uint8_t> FromBase64(const std::string& text) {
-    std::vector<uint8_t> bytes(text.size() / 4 * 3 + 3);
-    size_t length = 0;
-    const char* end = nullptr;
-    if (sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &length, &end,
-                          sodium_base64_VARIANT_ORIGINAL) != 0 ||
-        end != text.data() + text.size())
+    auto bytes = wire::FromBase64(text);
+    if (!bytes)
         throw std::invalid_argument("the saved game's bytes are not Base64");
-    bytes.resize(length);
-    return bytes;
+    return *bytes;
 }
 
 std::string Why(const HttpReply& reply) {
@@ -358,7 +347,7 @@ void HttpGameServices::CommitSavedGame(const SavedGameHandle& handle, std::vecto
                                        const std::string& description, double playedSeconds,
                                        std::function<void(ServiceStatus, SavedGameHandle)> done) {
     const json body = {{"baseVersion", handle.version},
-                       {"bytes", Base64(bytes)},
+                       {"bytes", wire::ToBase64(bytes)},
                        {"description", description},
                        {"playedSeconds", playedSeconds}};
     Request(
