@@ -5,7 +5,6 @@
 #include "engine/scene/SceneManager.h"
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/ui/CloudNotification.h"
 
 namespace game {
 
@@ -51,8 +50,7 @@ void ServicesCheck::OnLanguageButtonClicked() {
     const std::string next = UITextManager::CurrentLanguage() == SaveAndLoad::LOCALIZATION_KOR
                                  ? SaveAndLoad::LOCALIZATION_ENG
                                  : SaveAndLoad::LOCALIZATION_KOR;
-    SaveAndLoad::SaveSerialized(SaveAndLoad::LOCALIZATION, next);
-    CloudNotification::GetInstance()->ChangeLocalization(next);
+    UITextManager::ChangeLocalization(next);
     engine::SceneManager::LoadScene(gameObject()->scene()->name);
 }
 

@@ -12,7 +12,6 @@
 #include "engine/render/Camera.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/Viewport.h"
-#include "game/presentation/OptimizationManager.h"
 #include "game/puzzle/GoalManager.h"
 #include "game/puzzle/Item.h"
 
@@ -309,17 +308,12 @@ void ScreenTouch::MoveCamera1(float distDelta) {
 }
 
 void ScreenTouch::RequestSmooth() {
-    if (smoothRequested_)
-        return;
-    smoothRequested_ = true;
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, -1.0f, true);
+    if (!touchRate_.raised())
+        touchRate_.Raise(FramerateMode::SMOOTH);
 }
 
 void ScreenTouch::ReleaseSmooth() {
-    if (!smoothRequested_)
-        return;
-    smoothRequested_ = false;
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1.0f, true);
+    touchRate_.Lower();
 }
 
 void ScreenTouch::Reflect(engine::FieldVisitor& v) {

@@ -8,6 +8,7 @@
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/physics2d/Collider2D.h"
+#include "game/common/FrameRateRequests.h"
 #include "game/common/ReferenceScreen.h"
 #include "game/input/MouseEventStatus.h"
 #include "game/input/TouchSwitch.h"
@@ -97,7 +98,7 @@ private:
     // (a tap beside a handle, outside the square, or the unlock after a script) ask for nothing.
     void RequestSmooth();
     void ReleaseSmooth();
-    bool smoothRequested_ = false;
+    FrameRateRaise touchRate_;  // from the first touch to the last one's end
 };
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
 #include "game/input/Viewport.h"
-#include "game/presentation/OptimizationManager.h"
 
 namespace game {
 
@@ -71,7 +70,7 @@ void ViewportCenter::OnBeginDrag(engine::PointerEventData& eventData) {
                                 vp->vpCenter.y * static_cast<float>(engine::Screen::height)};
     grabOffset_ = split - eventData.pressPosition;
     MoveHandle(eventData.position);
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, -1.0f, true);
+    dragRate_.Raise(FramerateMode::SMOOTH);
     beingDragged = true;
 }
 
@@ -86,7 +85,7 @@ void ViewportCenter::OnEndDrag(engine::PointerEventData& eventData) {
         return;
     lock_.Release();
     beingDragged = false;
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1.0f, true);
+    dragRate_.Lower();
 }
 
 void ViewportCenter::MoveHandle(engine::Vector2 pointer) {

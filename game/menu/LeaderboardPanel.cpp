@@ -99,7 +99,7 @@ void LeaderboardPanel::OnEnable() {
 
 engine::Coroutine LeaderboardPanel::Open() {
     const float d = scoreButtonDelay;
-    menu::RequestSmooth();
+    FrameRateRaise opening(FramerateMode::SMOOTH);
     SetShown(sboardText, true);
     co_await WaitForSeconds(d);
     SetShown(headerDayText, true);
@@ -117,7 +117,7 @@ engine::Coroutine LeaderboardPanel::Open() {
         SetShown(totalScoreText->gameObject(), true);
     SetShown(scoreMayNotEqualText, true);
     co_await WaitForSeconds(d);
-    menu::RequestOptimized();
+    opening.Lower();
 }
 
 void LeaderboardPanel::OnDisable() {
@@ -129,7 +129,7 @@ void LeaderboardPanel::OnDisable() {
 
 engine::Coroutine LeaderboardPanel::OpenMainPanelCoroutine() {
     const float d = scoreButtonDelay;
-    menu::RequestSmooth();
+    BeginClosing();
     SetButtonsInteractive(false);
     FireOn(sboardText, "Fade-out");
     co_await WaitForSeconds(d);
@@ -182,8 +182,7 @@ void LeaderboardPanel::ShowScoreboard() {
         sboardButton->SetInteractive(false);
     menu::Fire(anim, "Scoreboard");
     isScoreboardOpened = true;
-    menu::RequestSmooth();
-    menu::RequestOptimized(2.0f);
+    FrameRateRaise::For(FramerateMode::SMOOTH, OPENED_REST_DELAY);
 }
 
 void LeaderboardPanel::ShowLeaderboard() {
@@ -192,8 +191,7 @@ void LeaderboardPanel::ShowLeaderboard() {
         sboardButton->SetInteractive(true);
     menu::Fire(anim, "Leaderboard");
     isScoreboardOpened = false;
-    menu::RequestSmooth();
-    menu::RequestOptimized(2.0f);
+    FrameRateRaise::For(FramerateMode::SMOOTH, OPENED_REST_DELAY);
 }
 
 void LeaderboardPanel::Reflect(engine::FieldVisitor& v) {

@@ -10,6 +10,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/Notices.h"
+#include "game/common/SceneChange.h"
 #include "game/menu/LanguagePanel.h"
 #include "game/menu/LanguageSelectionButton.h"
 #include "game/menu/LeaderboardPanel.h"
@@ -25,9 +27,6 @@
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/ui/CloudCanvas.h"
-#include "game/ui/CloudNotification.h"
-#include "game/ui/SceneLoadingCanvas.h"
 #include "game/ui/UITextManager.h"
 
 namespace game {
@@ -164,7 +163,7 @@ void MainMenuManager::PostPendingScores() {
 }
 
 void MainMenuManager::LoadSelectedScene(const std::string& sceneTitle) {
-    SceneLoadingCanvas::LoadScene(sceneTitle);
+    SceneChange::Get().LoadScene(sceneTitle);
 }
 
 void MainMenuManager::PlayUIPositiveSound() {
@@ -190,7 +189,7 @@ void MainMenuManager::ResumeRandomGlitch() {
 }
 
 void MainMenuManager::ChangeLocalization(const std::string& localization) {
-    SaveAndLoad::SaveSerialized(SaveAndLoad::LOCALIZATION, localization);
+    UITextManager::ChangeLocalization(localization);
     if (UITM) {
         UITextManager::ChangeUIText(UITM->basicUITextList, UITextManager::BASIC_UI_TEXT_FILE_NAME);
         if (!UITM->subUITextList.empty())
@@ -200,7 +199,6 @@ void MainMenuManager::ChangeLocalization(const std::string& localization) {
         panel->ResetLanguageButtons(localization);
     if (playPanel)
         playPanel->SetStageStatusOfAllLists();
-    CloudNotification::GetInstance()->ChangeLocalization(localization);
 }
 
 void MainMenuManager::UpdateMainSceneColor(bool endingPlayed) {
@@ -272,10 +270,10 @@ void MainMenuManager::UpdateStageInfo(bool result) {
         ResetLocalProgress();
         key = "LOG_IN_SUCCESS_FIRST";
     }
-    CloudCanvas::GetInstance()->DisplayNotification(
-        CloudNotificationType::POSITIVE,
-        GPGSManager::Services().PlayerName() + CloudNotification::GetInstance()->GetNotiString(key),
-        CloudNotificationLength::NORMAL);
+    Notices& notices = Notices::Get();
+    notices.DisplayNotification(CloudNotificationType::POSITIVE,
+                                GPGSManager::Services().PlayerName() + notices.GetNotiString(key),
+                                CloudNotificationLength::NORMAL);
     engine::Ref<MainMenuManager> self(this);
     gpgs->OpenSavedGame(SaveAndLoad::STAGE_INFO_PACKAGE, true, [self] {
         if (self)

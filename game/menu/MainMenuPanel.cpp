@@ -12,7 +12,21 @@ void MainMenuPanel::FindMenuObjects() {
     menu::FindIfUnset(mainPanel, "Main Panel");
 }
 
-engine::Coroutine MainMenuPanel::CloseRowAndReturn(std::vector<RowButton> row, float gap, float hold) {
+engine::Coroutine MainMenuPanel::OpenRow(std::vector<RowButton> row, float gap) {
+    FrameRateRaise opening(FramerateMode::SMOOTH);
+    for (const RowButton& button : row) {
+        co_await engine::WaitForSeconds(gap);
+        menu::SetShown(button.object, true);
+    }
+    opening.Lower(OPENED_REST_DELAY);
+}
+
+void MainMenuPanel::BeginClosing() {
+    closingRate_.Raise(FramerateMode::SMOOTH);
+}
+
+engine::Coroutine MainMenuPanel::CloseRow(std::vector<RowButton> row, float gap, float hold) {
+    BeginClosing();
     for (const RowButton& button : row) {
         co_await engine::WaitForSeconds(gap);
         menu::Fire(button.anim, "Close");
@@ -23,7 +37,7 @@ engine::Coroutine MainMenuPanel::CloseRowAndReturn(std::vector<RowButton> row, f
 }
 
 void MainMenuPanel::ReturnToMainPanel(bool resumeRandomGlitch) {
-    menu::RequestOptimized();
+    closingRate_.Lower();
     if (resumeRandomGlitch && mainMenuManager)
         mainMenuManager->ResumeRandomGlitch();
     if (mainPanel)

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Selectable.h"
+#include "game/common/FrameRateRequests.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/MainMenuPanel.h"
 #include "game/menu/MainPanelButton.h"
@@ -41,7 +42,7 @@ void MainPanel::OnEnable() {
 
 engine::Coroutine MainPanel::OpenButtons() {
     const float g = buttonOpeningGap;
-    menu::RequestSmooth();
+    FrameRateRaise opening(FramerateMode::SMOOTH);
     co_await engine::WaitForSeconds(g);
     SetShown(ObjectOf(logoAnim), true);
     co_await engine::WaitForSeconds(g * 0.5f);
@@ -55,7 +56,7 @@ engine::Coroutine MainPanel::OpenButtons() {
     co_await engine::WaitForSeconds(g * 0.5f);
     SetShown(ObjectOf(langButtonAnim), true);
     co_await engine::WaitForSeconds(g * 0.5f);
-    menu::RequestOptimized();
+    opening.Lower();
 }
 
 void MainPanel::SetSmallButtonsInteractable(bool interactable) {
@@ -77,7 +78,7 @@ void MainPanel::CloseButtons(int index) {
 
 engine::Coroutine MainPanel::CloseButtonsCoroutine(int index) {
     const float k = buttonClosingGap;
-    menu::RequestSmooth();
+    FrameRateRaise closing(FramerateMode::SMOOTH);
     menu::Fire(logoAnim, "Close");
     for (size_t i = 0; i < buttonList.size(); ++i) {
         if (static_cast<int>(i) == index)
@@ -91,7 +92,7 @@ engine::Coroutine MainPanel::CloseButtonsCoroutine(int index) {
     co_await engine::WaitForSeconds(k * 0.5f);
     menu::Fire(langButtonAnim, "Close");
     co_await engine::WaitForSeconds(k * 6.0f);
-    menu::RequestOptimized();
+    closing.Lower();
     MainMenuPanel* panels[] = {leaderboardPanel, playPanel, howToPanel, settingsPanel};
     if (index >= 0 && index < 4 && panels[index])
         SetShown(panels[index]->gameObject(), true);

@@ -28,9 +28,6 @@ void SetShown(engine::GameObject* go, bool shown);
 bool IsShown(const engine::GameObject* go);
 void Fire(engine::Animator* anim, const char* trigger);
 void SetInteractable(engine::Selectable* selectable, bool interactable);
-// Counted frame-rate requests: SMOOTH now, OPTIMIZED after `delay` seconds.
-void RequestSmooth();
-void RequestOptimized(float delay = 0.0f);
 // A banner notice of the notice table's text for `key`, in the current language.
 void Notice(CloudNotificationType type, const std::string& key);
 

@@ -1,6 +1,7 @@
 #include "game/menu/StageScoreButton.h"
 
 #include "engine/core/GameObject.h"
+#include "game/common/FrameRateRequests.h"
 #include "game/menu/LeaderboardPanel.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/MenuSteps.h"
@@ -47,9 +48,8 @@ void StageScoreButton::OnReleased(bool inside) {
     if (leaderboardPanel)
         leaderboardPanel->curScoreButton = this;
     Paint(onSprite, selectedColor, selectedTextColor);
-    menu::RequestSmooth();
     menu::SetShown(scorePanel, true);
-    menu::RequestOptimized(1.0f);
+    FrameRateRaise::For(FramerateMode::SMOOTH, 1.0f);
     if (mainMenuManager)
         mainMenuManager->PlayUISelectionSound();
 }

@@ -41,7 +41,7 @@ void StageSelectionList::Awake() {
 }
 
 void StageSelectionList::OnEnable() {
-    menu::RequestSmooth();
+    listRate_.Raise(FramerateMode::SMOOTH);
     if (mainMenuManager)
         mainMenuManager->PauseRandomGlitch();
     OnDayButtonClicked(lastPlayedDay);
@@ -133,7 +133,7 @@ engine::Coroutine StageSelectionList::CloseCoroutine() {
         stageSelectionPanelList[static_cast<size_t>(curDay)]->CloseStageStatus();
     co_await engine::WaitForSeconds(newOpenMainDelay * 1.5f);
     menu::SetShown(gameObject(), false);
-    menu::RequestOptimized();
+    listRate_.Lower();
 }
 
 void StageSelectionList::DisableAllButtons() {

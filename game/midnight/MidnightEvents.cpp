@@ -4,6 +4,7 @@
 #include "engine/render/GlitchEffect.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/story/HeartbeatSound.h"
+#include "game/ui/UITextManager.h"
 
 namespace game {
 
@@ -154,8 +155,8 @@ void Trailer06MidnightManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void Trailer06MidnightManager::SelectLanguage(int lang) {
-    SaveAndLoad::SaveSerialized(SaveAndLoad::LOCALIZATION,
-                                lang == 1 ? SaveAndLoad::LOCALIZATION_KOR : SaveAndLoad::LOCALIZATION_ENG);
+    UITextManager::ChangeLocalization(lang == 1 ? SaveAndLoad::LOCALIZATION_KOR
+                                                : SaveAndLoad::LOCALIZATION_ENG);
     uiParent->SetActive(false);
     midnightParent->SetActive(true);
 }

@@ -10,14 +10,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/common/FrameRateRequests.h"
+#include "game/common/SceneChange.h"
 #include "game/input/SceneLookup.h"
 #include "game/midnight/InteractablePanel.h"
 #include "game/midnight/InteractableTextShelf.h"
 #include "game/midnight/WipeablePanel.h"
-#include "game/presentation/OptimizationManager.h"
 #include "game/progress/Achievement.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/ui/SceneLoadingCanvas.h"
 
 namespace game {
 
@@ -84,7 +84,8 @@ void MidnightManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void MidnightManager::Start() {
-    OptimizationManager::GetInstance(true)->ChangeFramerate(FramerateMode::BALANCED, -1.0f, true);
+    FrameRateRequests::Get(true);
+    sceneRate_.Raise(FramerateMode::BALANCED);
 
     dayPanel_ = &RequireChild(*midnightCanvas->transform(), "Day Panel", *this);
     midnightCameraAnim_ = RequireObject("Midnight Camera", *this).GetComponent<engine::Animator>();
@@ -265,7 +266,7 @@ void MidnightManager::InteractableTextAllCorrect() {
 }
 
 void MidnightManager::ActivateDayPanel() {
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1.0f, true);
+    sceneRate_.Lower();
     homeEnabled_ = false;
     CloseHomePanel(false);
     if (midnightButtonCanvas)
@@ -312,12 +313,12 @@ void MidnightManager::OnHomeClicked(float) {
         buttonASRC->Play();
     LockButtons();
     engine::Prefs::SetInt(SaveAndLoad::FIRST_TIME_OPENING_MAIN_SCENE, 0);
-    SceneLoadingCanvas::LoadScene("Main Scene");
+    SceneChange::Get().LoadScene("Main Scene");
 }
 
 void MidnightManager::OnSkipClicked(float) {
     LockButtons();
-    SceneLoadingCanvas::LoadScene(nextScene);
+    SceneChange::Get().LoadScene(nextScene);
 }
 
 void MidnightManager::LoadNextScene() {

@@ -11,6 +11,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/common/FrameRateRequests.h"
 #include "game/midnight/MidnightEvent.h"
 #include "game/midnight/MidnightTexts.h"
 #include "game/progress/StageInfo.h"
@@ -118,6 +119,7 @@ private:
     int zoomInTextCount_ = 0;
     int interactableTextCount_ = 0;
     float oldPlaneDistance_ = 0.0f;
+    FrameRateRaise sceneRate_;  // from the scene start to the day panel
 };
 
 }  // namespace game

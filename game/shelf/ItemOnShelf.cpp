@@ -15,7 +15,6 @@
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
 #include "game/input/Viewport.h"
-#include "game/presentation/OptimizationManager.h"
 #include "game/puzzle/GoalManager.h"
 #include "game/puzzle/Item.h"
 #include "game/puzzle/ItemFile.h"
@@ -266,7 +265,7 @@ void ItemOnShelf::OnBeginDrag(engine::PointerEventData& eventData) {
     // The item is made first: a copy that fails leaves no lock, frame-rate request or count behind.
     MakeDraggedItem();
     lock_.Take(st, eventData.pointerId);
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, -1.0f, true);
+    dragRate_.Raise(FramerateMode::SMOOTH);
     realItem->SetActive(false);
     floatingItem->SetActive(false);
     ChangeItemCount(-1);
@@ -366,7 +365,7 @@ void ItemOnShelf::OnEndDrag(engine::PointerEventData& eventData) {
         ChangeItemCount(1);
     }
     realItem = floatingItem = nullptr;
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1.0f, true);
+    dragRate_.Lower();
     if (!placed)
         return;
     if (sm)

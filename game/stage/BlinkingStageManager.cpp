@@ -4,7 +4,6 @@
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
 #include "game/presentation/ImageEffectManager.h"
-#include "game/presentation/OptimizationManager.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/shelf/ItemShelf.h"
 #include "game/stage/ScriptManager.h"
@@ -37,7 +36,7 @@ void BlinkingStageManager::Start() {
     if (engine::Animator* anim = loadingAnim)
         anim->gameObject()->SetActive(true);
     if (BlinkingManager* intro = introBlinkingManager) {
-        OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, -1, true);
+        sequenceRate.Raise(FramerateMode::SMOOTH);
         LockStage();
         for (const BlinkingObject& b : intro->GetBlinkingObjectList())
             BlinkObjectAndTurnOn(b.eventIndex, b.target, b.delay, b.count, b.activeTime, b.inactiveTime,
@@ -50,21 +49,21 @@ void BlinkingStageManager::Start() {
 
 void BlinkingStageManager::AfterGameObjectBlinked(int eventIndex) {
     if (eventIndex == firstEventIndex && HasIntro() && !stageEnded) {
-        OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1, true);
+        sequenceRate.Lower();
         WaitAndDisplayScript(firstScriptFileName, 1, true, true);
         if (auto* effects = GetComponent<ImageEffectManager>())
             effects->StartRandomGlitchOnAllUICM();
         if (engine::Animator* anim = loadingAnim)
             anim->SetTrigger("close");
     } else if (eventIndex == secondEventIndex && HasOutro() && stageEnded) {
-        OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1, true);
+        sequenceRate.Lower();
         FinishStage();
     }
 }
 
 void BlinkingStageManager::CloseStage() {
     if (BlinkingManager* outro = outroBlinkingManager) {
-        OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, -1, true);
+        sequenceRate.Raise(FramerateMode::SMOOTH);
         for (const BlinkingObject& b : outro->GetBlinkingObjectList())
             BlinkObjectAndTurnOff(b.eventIndex, b.target, b.delay, b.count, b.activeTime, b.inactiveTime,
                                   b.sound, b.glitch);

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
-#include "game/presentation/OptimizationManager.h"
 #include "game/stage/ScriptFile.h"
 #include "game/stage/ScriptManager.h"
 
@@ -28,12 +27,13 @@ void HintManager::Start() {
 void HintManager::ShowNextHint() {
     if (curHintNum >= static_cast<int>(hints.size()))
         return;
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::BALANCED, -1, true);
     if (ScreenTouch* st = screenTouch)
         st->touchStatusInitialized = true;
-    if (ScriptManager* sm = scriptManager)
+    if (ScriptManager* sm = scriptManager) {
+        sm->HoldFrameRate(FramerateMode::BALANCED);
         sm->StartDisplayingScript(std::to_string(curHintNum), {hints[static_cast<size_t>(curHintNum)]}, true,
                                   false);
+    }
     ++curHintNum;
 }
 

@@ -1,13 +1,13 @@
 #include "game/stage/HomeManager.h"
 
 #include "engine/prefs/Prefs.h"
+#include "game/common/SceneChange.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/stage/OverlayPanelSwitch.h"
 #include "game/stage/StageManager.h"
-#include "game/ui/SceneLoadingCanvas.h"
 
 namespace game {
 
@@ -43,7 +43,7 @@ void HomeManager::OnHomeOverlayPanelClicked() {
 void HomeManager::OnHomeOkButtonClicked() {
     LockSceneChangeButtons();
     engine::Prefs::SetInt(SaveAndLoad::FIRST_TIME_OPENING_MAIN_SCENE, 0);
-    SceneLoadingCanvas::LoadScene(StageManager::MAIN_SCENE_NAME);
+    SceneChange::Get().LoadScene(StageManager::MAIN_SCENE_NAME);
 }
 
 void HomeOverlayPanel::Start() {

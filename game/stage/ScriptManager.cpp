@@ -4,7 +4,6 @@
 #include "engine/core/Utf8.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
-#include "game/presentation/OptimizationManager.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/stage/ScriptFile.h"
 #include "game/stage/StageManager.h"
@@ -67,8 +66,12 @@ void ScriptManager::Begin(bool hintOnLast, bool guideFollows) {
     isDisplayingLine = false;
 }
 
+void ScriptManager::HoldFrameRate(FramerateMode mode) {
+    scriptRate_.Raise(mode);
+}
+
 void ScriptManager::StartDisplayingScript(const std::string& fileName, bool hintOnLast, bool guideFollows) {
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::BALANCED, -1, true);
+    scriptRate_.Raise(FramerateMode::BALANCED);
     Begin(hintOnLast, guideFollows);
     scriptFileName = fileName;
     lineIndex = 0;
@@ -100,7 +103,7 @@ void ScriptManager::EndMissingScript() {
     StopDisplayingScript();
     if (StageManager* sm = stageManager)
         sm->AfterLastLineDisplayed(scriptFileName);
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1, true);
+    scriptRate_.Lower();
 }
 
 bool ScriptManager::ShowNextLine() {
@@ -186,7 +189,7 @@ void ScriptManager::CompleteLine() {
     if (typingLast_) {
         if (sm)
             sm->AfterLastLineDisplayed(scriptFileName);
-        OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1, true);
+        scriptRate_.Lower();
         if (glitchOnLastLineDisplayed)
             StrongGlitch();
         return;

@@ -2,13 +2,13 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "game/common/SceneChange.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/stage/BackKey.h"
 #include "game/stage/OverlayPanelSwitch.h"
 #include "game/stage/StageManager.h"
-#include "game/ui/SceneLoadingCanvas.h"
 
 namespace game {
 
@@ -58,7 +58,7 @@ void SettingManager::OnSettingOverlayPanelClicked() {
 }
 
 void SettingManager::OnRestartMissionButtonClicked() {
-    SceneLoadingCanvas::LoadScene(engine::SceneManager::GetActiveScene()->buildIndex);
+    SceneChange::Get().LoadScene(engine::SceneManager::GetActiveScene()->buildIndex);
 }
 
 void SettingOverlayPanel::Start() {

@@ -13,8 +13,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/common/SceneChange.h"
 #include "game/input/ScreenTouch.h"
-#include "game/presentation/OptimizationManager.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/Achievement.h"
 #include "game/progress/GPGSManager.h"
@@ -23,7 +23,6 @@
 #include "game/stage/BackKey.h"
 #include "game/stage/HomeManager.h"
 #include "game/stage/ScriptManager.h"
-#include "game/ui/SceneLoadingCanvas.h"
 
 namespace game {
 
@@ -77,7 +76,7 @@ void StageManager::SetOnEvent(bool value) {
 }
 
 void StageManager::Awake() {
-    OptimizationManager::GetInstance(true);
+    FrameRateRequests::Get(true);
     imageList.clear();
     if (auto* image = ComponentOf<engine::Image>("Viewport Center"))
         imageList.emplace_back(image);
@@ -235,7 +234,7 @@ void StageManager::ShowGoalPanel(bool isNewScore) {
 void StageManager::OnNextStageClicked(float) {
     LockSceneChangeButtons();
     // A stage with no successor goes back to the menu rather than leaving the cover over it.
-    SceneLoadingCanvas::LoadScene(nextStageName.empty() ? MAIN_SCENE_NAME : nextStageName);
+    SceneChange::Get().LoadScene(nextStageName.empty() ? MAIN_SCENE_NAME : nextStageName);
 }
 
 void StageManager::SetButtonInteractable(bool isInteractable) {
