@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "game/common/SceneObjects.h"
 #include "game/menu/InnerLeaderboardPanel.h"
 #include "game/menu/LeaderboardPanel.h"
 #include "game/menu/MainMenuManager.h"
@@ -18,7 +19,7 @@ using engine::Prefs;
 }
 
 void InnerLeaderboardButton::Start() {
-    menu::FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
+    FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
 }
 
 void InnerLeaderboardButton::OnEnable() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/Notices.h"
 #include "game/common/SceneChange.h"
+#include "game/common/SceneNames.h"
 #include "game/menu/LanguagePanel.h"
 #include "game/menu/LanguageSelectionButton.h"
 #include "game/menu/LeaderboardPanel.h"
@@ -73,7 +74,7 @@ bool Usable(MainPanelButton* button) {
 void MainMenuManager::Awake() {
     OptimizationManager::GetInstance(true);
     PrepareStoredProgress();
-    engine::GameObject* camera = engine::GameObject::Find("UI Camera");
+    engine::GameObject* camera = engine::GameObject::Find(UI_CAMERA);
     UICM = camera ? camera->GetComponent<UICameraManager>() : nullptr;
     if (UICM && glitchIntensity > 0 && glitchActiveTime > 0)
         UICM->RandomlyActivateGlitch(glitchIntensity, glitchActiveTime, glitchWaitTime);

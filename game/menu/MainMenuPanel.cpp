@@ -1,6 +1,8 @@
 #include "game/menu/MainMenuPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "game/common/SceneNames.h"
+#include "game/common/SceneObjects.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/MainPanel.h"
 #include "game/menu/MenuSteps.h"
@@ -8,8 +10,8 @@
 namespace game {
 
 void MainMenuPanel::FindMenuObjects() {
-    menu::FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
-    menu::FindIfUnset(mainPanel, "Main Panel");
+    FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
+    FindIfUnset(mainPanel, MAIN_PANEL);
 }
 
 engine::Coroutine MainMenuPanel::OpenRow(std::vector<RowButton> row, float gap) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/common/FrameRateRequests.h"
+#include "game/common/SceneObjects.h"
 #include "game/menu/LeaderboardPanel.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/MenuSteps.h"
@@ -9,8 +10,8 @@
 namespace game {
 
 void StageScoreButton::Start() {
-    menu::FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
-    menu::FindIfUnset(leaderboardPanel, "Leaderboard Panel");
+    FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
+    FindIfUnset(leaderboardPanel, "Leaderboard Panel");
 }
 
 void StageScoreButton::Paint(const std::shared_ptr<engine::Sprite>& sprite, engine::Color imageColor,

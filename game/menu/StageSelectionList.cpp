@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/Prefs.h"
+#include "game/common/SceneObjects.h"
 #include "game/menu/ContentSelectionButton.h"
 #include "game/menu/DaySelectionButton.h"
 #include "game/menu/MainMenuManager.h"
@@ -23,10 +24,10 @@ using engine::Prefs;
 }  // namespace
 
 void StageSelectionList::Awake() {
-    menu::FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
+    FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
     if (!playPanel && transform()->parent() && transform()->parent()->parent())
         playPanel = transform()->parent()->parent()->gameObject()->GetComponent<PlayPanel>();
-    menu::FindIfUnset(UISelectionASRC, "UI Selection ASRC");
+    FindIfUnset(UISelectionASRC, "UI Selection ASRC");
     if (!swipeDetection)
         if (auto* area = transform()->Find("Swipe Detecting Area"))
             swipeDetection = area->gameObject()->GetComponent<SwipeDetection>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/GlitchEffect.h"
+#include "game/common/SceneNames.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/story/HeartbeatSound.h"
 #include "game/ui/UITextManager.h"
@@ -49,7 +50,7 @@ void MidnightRage::Reflect(engine::FieldVisitor& v) {
 }
 
 void MidnightRage::Start() {
-    if (engine::GameObject* camera = engine::GameObject::Find("Midnight Camera"))
+    if (engine::GameObject* camera = engine::GameObject::Find(MIDNIGHT_CAMERA))
         midnightCameraAnim_ = camera->GetComponent<engine::Animator>();
 }
 

@@ -11,7 +11,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/common/FrameRateRequests.h"
+#include "game/common/ReferenceScreen.h"
 #include "game/common/SceneChange.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/midnight/InteractablePanel.h"
 #include "game/midnight/InteractableTextShelf.h"
@@ -23,20 +25,9 @@ namespace game {
 
 namespace {
 
-constexpr float BASE_AREA = 1080.0f * 1920.0f;
-
 bool HasRecord(const std::vector<StageInfo>& list, const std::string& name) {
     return std::any_of(list.begin(), list.end(),
                        [&](const StageInfo& info) { return info.GetStageName() == name; });
-}
-
-engine::GameObject& RequireChild(engine::Transform& parent, std::string_view path,
-                                 const engine::Component& who) {
-    engine::Transform* child = parent.Find(path);
-    if (!child)
-        throw std::runtime_error(who.DebugName() + " needs a child \"" + std::string(path) + "\" under " +
-                                 parent.gameObject()->path());
-    return *child->gameObject();
 }
 
 }  // namespace
@@ -88,7 +79,7 @@ void MidnightManager::Start() {
     sceneRate_.Raise(FramerateMode::BALANCED);
 
     dayPanel_ = &RequireChild(*midnightCanvas->transform(), "Day Panel", *this);
-    midnightCameraAnim_ = RequireObject("Midnight Camera", *this).GetComponent<engine::Animator>();
+    midnightCameraAnim_ = RequireObject(MIDNIGHT_CAMERA, *this).GetComponent<engine::Animator>();
     engine::Transform* homeCanvas = RequireObject("Midnight Home Canvas", *this).transform();
     homePanel_ = &RequireChild(*homeCanvas, "Midnight Home Panel", *this);
     homeOverlayPanel_ = &RequireChild(*homeCanvas, "Midnight Home Overlay Panel", *this);
@@ -101,8 +92,7 @@ void MidnightManager::Start() {
     homeOkButton_->onClick.AddListener([this] { OnHomeClicked(0.0f); });
     cancel->onClick.AddListener([this] { CloseHomePanel(true); });
 
-    const float ratio =
-        static_cast<float>(engine::Screen::width) * static_cast<float>(engine::Screen::height) / BASE_AREA;
+    const float ratio = ScreenRatios::CurrentAreaRatio();
     oldPlaneDistance_ = midnightCanvas->planeDistance;
     if (ratio < 1.0f && !isWipeable)
         midnightCanvas->planeDistance *= 1.0f + ratio;

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/common/FrameRateRequests.h"
+#include "game/common/SceneNames.h"
 #include "game/midnight/MidnightEvent.h"
 #include "game/midnight/MidnightTexts.h"
 #include "game/progress/StageInfo.h"
@@ -28,7 +29,7 @@ class Achievement;
 // shelf at a time, then the day panel, the unlock of the next stage and the next scene.
 class MidnightManager : public engine::Behaviour {
 public:
-    static constexpr const char* OBJECT_NAME = "Midnight Manager";
+    static constexpr const char* OBJECT_NAME = MIDNIGHT_MANAGER;
     static constexpr const char* TRIGGER = MIDNIGHT_TRIGGER;
 
     std::string zoomInTextFile;

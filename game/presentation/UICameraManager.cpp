@@ -8,6 +8,7 @@
 #include "engine/render/VignetteEffect.h"
 #include "engine/resources/Resources.h"
 #include "game/common/FrameRateRequests.h"
+#include "game/common/ReferenceScreen.h"
 #include "game/progress/SaveAndLoad.h"
 
 namespace game {
@@ -72,7 +73,7 @@ void UICameraManager::StartGlitchSound() {
 }
 
 float UICameraManager::EffectScale(int width, int height) {
-    float ratio = (static_cast<float>(width) * static_cast<float>(height)) / (1080.0f * 1920.0f);
+    float ratio = ScreenRatios::AreaRatio(width, height);
     return ratio > 1.0f ? (ratio + 4.0f) / 5.0f : ratio;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "game/common/Notices.h"
+#include "game/common/StageName.h"
 #include "game/progress/CloudMerge.h"
 #include "game/progress/SaveAndLoad.h"
 
@@ -51,7 +52,7 @@ std::string LocalDateTime() {
 
 bool IsExtraStage(const StageInfo& record) {
     const auto& name = record.GetStageName();
-    return name && name->size() > 5 && (*name)[5] == 'A';
+    return name && StageName(*name).IsExtra();
 }
 
 bool SameRecords(const std::vector<StageInfo>& a, const std::vector<StageInfo>& b) {

@@ -1,6 +1,7 @@
 #include "game/stage/BlinkingStageManager.h"
 
 #include "engine/core/Time.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
 #include "game/presentation/ImageEffectManager.h"
@@ -32,7 +33,7 @@ bool BlinkingStageManager::HasOutro() const {
 
 void BlinkingStageManager::Start() {
     startTime = static_cast<float>(engine::Time::time);
-    itemShelf = &RequireComponentOn<ItemShelf>("Item Shelf", *this);
+    itemShelf = &RequireOn<ItemShelf>(ITEM_SHELF, *this);
     if (engine::Animator* anim = loadingAnim)
         anim->gameObject()->SetActive(true);
     if (BlinkingManager* intro = introBlinkingManager) {
@@ -42,8 +43,7 @@ void BlinkingStageManager::Start() {
             BlinkObjectAndTurnOn(b.eventIndex, b.target, b.delay, b.count, b.activeTime, b.inactiveTime,
                                  b.sound, b.glitch);
     } else {
-        RequireComponentOn<ScriptManager>("Game Manager", *this)
-            .StartDisplayingScript(firstScriptFileName, true, false);
+        RequireOn<ScriptManager>(GAME_MANAGER, *this).StartDisplayingScript(firstScriptFileName, true, false);
     }
 }
 
@@ -109,8 +109,7 @@ engine::Coroutine BlinkingStageManager::WaitAndDisplayScriptRoutine(std::string 
         SetButtonInteractable(true);
         SetImagesTakeTouches(true);
     }
-    RequireComponentOn<ScriptManager>("Game Manager", *this)
-        .StartDisplayingScript(scriptFileName, isHintOnLast, false);
+    RequireOn<ScriptManager>(GAME_MANAGER, *this).StartDisplayingScript(scriptFileName, isHintOnLast, false);
 }
 
 void BlinkingStageManager::WaitAndShowPanel(engine::GameObject* targetPanel, float delay) {

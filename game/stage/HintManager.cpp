@@ -1,6 +1,7 @@
 #include "game/stage/HintManager.h"
 
 #include "engine/core/Log.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
 #include "game/stage/ScriptFile.h"
@@ -15,7 +16,7 @@ void HintManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void HintManager::Start() {
-    engine::GameObject& gm = RequireObject("Game Manager", *this);
+    engine::GameObject& gm = RequireObject(GAME_MANAGER, *this);
     scriptManager = gm.GetComponent<ScriptManager>();
     screenTouch = gm.GetComponent<ScreenTouch>();
     std::optional<std::vector<std::string>> lines = ReadScriptFile(hintFileName);

@@ -2,6 +2,7 @@
 
 #include "engine/prefs/Prefs.h"
 #include "game/common/SceneChange.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
 #include "game/presentation/UICameraManager.h"
@@ -21,10 +22,10 @@ void HomeManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void HomeManager::Start() {
-    engine::GameObject& gm = RequireObject("Game Manager", *this);
+    engine::GameObject& gm = RequireObject(GAME_MANAGER, *this);
     sm_ = gm.GetComponent<StageManager>();
     st_ = gm.GetComponent<ScreenTouch>();
-    if (engine::GameObject* cam = engine::GameObject::Find("UI Camera"))
+    if (engine::GameObject* cam = engine::GameObject::Find(UI_CAMERA))
         UICM_ = cam->GetComponent<UICameraManager>();
 }
 
@@ -47,7 +48,7 @@ void HomeManager::OnHomeOkButtonClicked() {
 }
 
 void HomeOverlayPanel::Start() {
-    hm_ = &RequireComponentOn<HomeManager>("Game Manager", *this);
+    hm_ = &RequireOn<HomeManager>(GAME_MANAGER, *this);
 }
 
 void HomeOverlayPanel::OnPointerClick(engine::PointerEventData&) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
 #include "game/presentation/UICameraManager.h"
@@ -233,7 +234,7 @@ void ScriptManager::ChangeFontColor(engine::Color color) {
 }
 
 void ScriptPanel::Start() {
-    sm_ = &RequireComponentOn<ScriptManager>("Game Manager", *this);
+    sm_ = &RequireOn<ScriptManager>(GAME_MANAGER, *this);
 }
 
 void ScriptPanel::OnPointerClick(engine::PointerEventData&) {

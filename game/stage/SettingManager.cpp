@@ -3,6 +3,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/common/SceneChange.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
 #include "game/presentation/UICameraManager.h"
@@ -22,10 +23,10 @@ void SettingManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void SettingManager::Start() {
-    engine::GameObject& gm = RequireObject("Game Manager", *this);
+    engine::GameObject& gm = RequireObject(GAME_MANAGER, *this);
     sm_ = gm.GetComponent<StageManager>();
     st_ = gm.GetComponent<ScreenTouch>();
-    if (engine::GameObject* cam = engine::GameObject::Find("UI Camera"))
+    if (engine::GameObject* cam = engine::GameObject::Find(UI_CAMERA))
         UICM_ = cam->GetComponent<UICameraManager>();
     if (engine::GameObject* open = engine::GameObject::Find("UI Open ASRC"))
         UIOpenASRC = open->GetComponent<engine::AudioSource>();
@@ -62,7 +63,7 @@ void SettingManager::OnRestartMissionButtonClicked() {
 }
 
 void SettingOverlayPanel::Start() {
-    sm_ = &RequireComponentOn<SettingManager>("Game Manager", *this);
+    sm_ = &RequireOn<SettingManager>(GAME_MANAGER, *this);
 }
 
 void SettingOverlayPanel::OnPointerClick(engine::PointerEventData&) {

@@ -14,6 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/common/SceneChange.h"
+#include "game/common/SceneNames.h"
+#include "game/common/SceneObjects.h"
 #include "game/input/ScreenTouch.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/Achievement.h"
@@ -28,14 +30,8 @@ namespace game {
 
 namespace {
 
-template <typename T>
-T* ComponentOf(const char* objectName) {
-    engine::GameObject* go = engine::GameObject::Find(objectName);
-    return go ? go->GetComponent<T>() : nullptr;
-}
-
 void SetButtonOn(const char* objectName, bool interactable) {
-    if (auto* button = ComponentOf<engine::Button>(objectName))
+    if (auto* button = FindOn<engine::Button>(objectName))
         button->SetInteractable(interactable);
 }
 
@@ -78,15 +74,15 @@ void StageManager::SetOnEvent(bool value) {
 void StageManager::Awake() {
     FrameRateRequests::Get(true);
     imageList.clear();
-    if (auto* image = ComponentOf<engine::Image>("Viewport Center"))
+    if (auto* image = FindOn<engine::Image>(VIEWPORT_CENTER))
         imageList.emplace_back(image);
-    if (engine::GameObject* shelf = engine::GameObject::Find("Item Shelf"))
+    if (engine::GameObject* shelf = engine::GameObject::Find(ITEM_SHELF))
         for (engine::Transform* child : shelf->transform()->children())
             if (auto* image = child->gameObject()->GetComponent<engine::Image>())
                 imageList.emplace_back(image);
-    if (auto* image = ComponentOf<engine::Image>("Hint Button"))
+    if (auto* image = FindOn<engine::Image>(HINT_BUTTON))
         imageList.emplace_back(image);
-    UICM = ComponentOf<UICameraManager>("UI Camera");
+    UICM = FindOn<UICameraManager>(UI_CAMERA);
     homeManager = GetComponent<HomeManager>();
     screenTouch = GetComponent<ScreenTouch>();
     if (!achievement)
@@ -132,7 +128,7 @@ bool StageManager::SaveResult() {
     }
 
     if (!itemShelf)
-        itemShelf = ComponentOf<ItemShelf>("Item Shelf");
+        itemShelf = FindOn<ItemShelf>(ITEM_SHELF);
     const int used = itemShelf ? itemShelf->GetUsedItemNum() : 0;
     record.SetTotalItemNum(itemShelf ? itemShelf->GetTotalItemNum() : 0);
     record.SetUsedItemNum(used);
@@ -210,11 +206,11 @@ void StageManager::ShowGoalPanel(bool isNewScore) {
     canOpenHomePanel = false;
     canvas->SetActive(true);
     const int seconds = static_cast<int>(clearTime);
-    if (auto* text = ComponentOf<engine::Text>("Clear Time Value Text"))
+    if (auto* text = FindOn<engine::Text>("Clear Time Value Text"))
         text->SetText(std::to_string(seconds / 60) + "m " + std::to_string(seconds % 60) + "s");
     if (!itemShelf)
-        itemShelf = ComponentOf<ItemShelf>("Item Shelf");
-    if (auto* text = ComponentOf<engine::Text>("Used Item Value Text"))
+        itemShelf = FindOn<ItemShelf>(ITEM_SHELF);
+    if (auto* text = FindOn<engine::Text>("Used Item Value Text"))
         if (ItemShelf* shelf = itemShelf)
             text->SetText(std::to_string(shelf->GetUsedItemNum()) + "/" +
                           std::to_string(shelf->GetTotalItemNum()));
@@ -223,11 +219,11 @@ void StageManager::ShowGoalPanel(bool isNewScore) {
             if (engine::Transform* mark = success->transform()->Find("NEW_RECORD_TEXT"))
                 mark->gameObject()->SetActive(true);
     ChangeBlurState(true);
-    if (auto* asrc = ComponentOf<engine::AudioSource>("Goal Manager ASRC 2")) {
+    if (auto* asrc = FindOn<engine::AudioSource>("Goal Manager ASRC 2")) {
         asrc->clip = engine::Resources::Load<engine::AudioClip>(GOAL_PANEL_SOUND_PATH);
         asrc->Play();
     }
-    if (auto* music = ComponentOf<engine::Animator>("Background Music ASRC"))
+    if (auto* music = FindOn<engine::Animator>("Background Music ASRC"))
         music->SetTrigger("Fade-out");
 }
 
@@ -240,7 +236,7 @@ void StageManager::OnNextStageClicked(float) {
 void StageManager::SetButtonInteractable(bool isInteractable) {
     SetButtonOn("Home Button", isInteractable);
     SetButtonOn("Setting Button", isInteractable);
-    SetButtonOn("Hint Button", isInteractable);
+    SetButtonOn(HINT_BUTTON, isInteractable);
     canOpenHomePanel = isInteractable;
     if (!isInteractable && isHomePanelActive)
         if (HomeManager* hm = homeManager)
@@ -297,12 +293,12 @@ void StageManager::SetVisualComponentEnabled(engine::GameObject* target, bool en
 
 void StageManager::PlayBlinkStart(const std::shared_ptr<engine::AudioClip>& sound, bool glitch) {
     if (sound)
-        if (auto* asrc = ComponentOf<engine::AudioSource>("Blinking ASRC")) {
+        if (auto* asrc = FindOn<engine::AudioSource>("Blinking ASRC")) {
             asrc->clip = sound;
             asrc->Play();
         }
     if (glitch)
-        if (UICameraManager* cm = ComponentOf<UICameraManager>("UI Camera"))
+        if (UICameraManager* cm = FindOn<UICameraManager>(UI_CAMERA))
             if (SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::ENABLE_SFX) == "true")
                 cm->ActivateGlitch(ScriptManager::GLITCH_INTENSITY_LOW, ScriptManager::GLITCH_TIME_SHORT,
                                    false);
@@ -348,7 +344,7 @@ void StageManager::WaitAndDisplayScript(std::string scriptFileName, float delay,
 engine::Coroutine StageManager::WaitAndDisplayScriptRoutine(std::string scriptFileName, float delay,
                                                             bool isHintOnLast) {
     co_await engine::WaitForSeconds(delay);
-    if (auto* sm = ComponentOf<ScriptManager>("Game Manager"))
+    if (auto* sm = FindOn<ScriptManager>(GAME_MANAGER))
         sm->StartDisplayingScript(scriptFileName, isHintOnLast, false);
 }
 

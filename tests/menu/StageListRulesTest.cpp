@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/StageName.h"
 #include "game/menu/StageListRules.h"
 
 namespace game {
@@ -82,7 +83,7 @@ TEST(StageListRules, CountsCompletionAndAllClearedFromTheRecords) {
     std::vector<StageInfo> all;
     for (int d = 1; d <= 8; ++d)
         for (int e = 1; e <= STORY[static_cast<size_t>(d - 1)]; ++e)
-            all.push_back(Rec(StageListRules::StoryStageName(d, e), true, 10, 1, 1));
+            all.push_back(Rec(StageName::Story(d, e), true, 10, 1, 1));
     v = StageListRules::Build(StageListRules::STORY_LIST, STORY, all, 0);
     EXPECT_TRUE(v.allCleared);
     EXPECT_EQ(v.completed, 44);
