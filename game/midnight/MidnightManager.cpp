@@ -6,11 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/common/FrameRateRequests.h"
+#include "game/common/Preferences.h"
 #include "game/common/ReferenceScreen.h"
 #include "game/common/SceneChange.h"
 #include "game/common/SceneNames.h"
@@ -106,7 +106,7 @@ void MidnightManager::Start() {
         skipButton->gameObject()->SetActive(false);
 
     // A plain string, as the stage controllers write it and the stage list reads it.
-    engine::Prefs::SetString(SaveAndLoad::LATEST_PLAYED_STAGE, gameObject()->scene()->name);
+    prefs::LATEST_PLAYED_STAGE.Set(gameObject()->scene()->name);
 
     if (!interactableTextFile.empty() && interactableTextGroupList_.empty())
         interactableTextGroupList_ = LoadInteractableText();
@@ -302,7 +302,7 @@ void MidnightManager::OnHomeClicked(float) {
     if (buttonASRC)
         buttonASRC->Play();
     LockButtons();
-    engine::Prefs::SetInt(SaveAndLoad::FIRST_TIME_OPENING_MAIN_SCENE, 0);
+    prefs::FIRST_TIME_OPENING_MAIN_SCENE.Set(0);
     SceneChange::Get().LoadScene("Main Scene");
 }
 

@@ -1,6 +1,6 @@
 #include "game/stage/HomeManager.h"
 
-#include "engine/prefs/Prefs.h"
+#include "game/common/Preferences.h"
 #include "game/common/SceneChange.h"
 #include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
@@ -43,7 +43,7 @@ void HomeManager::OnHomeOverlayPanelClicked() {
 
 void HomeManager::OnHomeOkButtonClicked() {
     LockSceneChangeButtons();
-    engine::Prefs::SetInt(SaveAndLoad::FIRST_TIME_OPENING_MAIN_SCENE, 0);
+    prefs::FIRST_TIME_OPENING_MAIN_SCENE.Set(0);
     SceneChange::Get().LoadScene(StageManager::MAIN_SCENE_NAME);
 }
 

@@ -7,12 +7,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/common/Preferences.h"
 #include "game/common/SceneChange.h"
 #include "game/common/SceneNames.h"
 #include "game/common/SceneObjects.h"
@@ -87,7 +87,7 @@ void StageManager::Awake() {
     screenTouch = GetComponent<ScreenTouch>();
     if (!achievement)
         achievement = GetComponent<Achievement>();
-    engine::Prefs::SetString(SaveAndLoad::LATEST_PLAYED_STAGE, engine::SceneManager::ActiveSceneName());
+    prefs::LATEST_PLAYED_STAGE.Set(engine::SceneManager::ActiveSceneName());
 }
 
 void StageManager::Update() {
@@ -113,17 +113,15 @@ bool StageManager::SaveResult() {
     const bool extra = StageName(stageName).IsExtra();
 
     bool firstPost = false;
-    if (stageName == LAST_PLAYABLE_KAV_STAGE_NAME &&
-        engine::Prefs::GetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 0) == 0) {
-        engine::Prefs::SetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 1);
-        engine::Prefs::SetInt(SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, 1);
-        engine::Prefs::SetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, 1);
+    if (stageName == LAST_PLAYABLE_KAV_STAGE_NAME && prefs::IS_KAV_ALL_CLEARED.Get() == 0) {
+        prefs::IS_KAV_ALL_CLEARED.Set(1);
+        prefs::FIRST_LBOARD_TO_BE_UPDATED.Set(1);
+        prefs::BEST_LBOARD_TO_BE_UPDATED.Set(1);
         firstPost = true;
         LogSetInt("First_LBOARD_TO_BE_UPDATED", 1);
         LogSetInt("BEST_LBOARD_TO_BE_UPDATED", 1);
-    } else if (stageName == LAST_RQ_STAGE_NAME &&
-               engine::Prefs::GetInt(SaveAndLoad::IS_RQ_ALL_CLEARED, 0) == 0) {
-        engine::Prefs::SetInt(SaveAndLoad::IS_RQ_ALL_CLEARED, 1);
+    } else if (stageName == LAST_RQ_STAGE_NAME && prefs::IS_RQ_ALL_CLEARED.Get() == 0) {
+        prefs::IS_RQ_ALL_CLEARED.Set(1);
         LogSetInt("IS_RQ_ALL_CLEARED", 1);
     }
 
@@ -161,8 +159,8 @@ bool StageManager::SaveResult() {
         list.push_back(record);
         isNewScore = true;
         if (!extra) {
-            const int allCleared = engine::Prefs::GetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 0);
-            engine::Prefs::SetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, allCleared);
+            const int allCleared = prefs::IS_KAV_ALL_CLEARED.Get();
+            prefs::BEST_LBOARD_TO_BE_UPDATED.Set(allCleared);
             LogSetInt("BEST_LBOARD_TO_BE_UPDATED", allCleared);
             bestPost = allCleared == 1;
         }
@@ -179,10 +177,11 @@ bool StageManager::SaveResult() {
 
     SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
     const std::string stamp = SaveAndLoad::GetCurrentTime();
-    engine::Prefs::SetString(SaveAndLoad::LATEST_UPDATE_TIME, stamp);
+    prefs::LATEST_UPDATE_TIME.Set(stamp);
     engine::Log("Local stage info updated: " + stamp);
 
-    const bool loggedIn = engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN, 1) == 1;
+    // Not signed out at the last check: an undecided sign-in counts as signed in.
+    const bool loggedIn = prefs::LOGGED_IN.Get() != 0;
     if (loggedIn && engine::Application::internetReachable) {
         GPGSManager* gpgs = GPGSManager::GetInstance();
         if (isNewScore)
