@@ -56,9 +56,9 @@ inline constexpr IntPreference FIRST_TIME_OPENING_MAIN_SCENE{"FIRST_TIME_OPENING
 inline constexpr IntPreference OPT_MODE_RECOMMENDED{"OPT_MODE_RECOMMENDED", 0};
 inline constexpr IntPreference PLAY_PANEL_UPDATE_CHECKED{"PLAY_PANEL_UPDATE_CHECKED", -1};
 
-inline constexpr SerialisedPreference STAGE_INFO_LIST{"STAGE_INFO_LIST_2"};   // the record list
-inline constexpr SerialisedPreference LOCALIZATION{"LOCALIZATION"};           // "ENG" or "KOR"
-inline constexpr SerialisedPreference ENABLE_SFX{"ENABLE_SFX"};               // "true" or "false"
+inline constexpr SerialisedPreference STAGE_INFO_LIST{"STAGE_INFO_LIST_2"};        // the record list
+inline constexpr SerialisedPreference LOCALIZATION{"LOCALIZATION"};                // "ENG" or "KOR"
+inline constexpr SerialisedPreference ENABLE_SFX{"ENABLE_SFX"};                    // "true" or "false"
 inline constexpr SerialisedPreference SOUND_EFFECT_VOLUME{"SOUND_EFFECT_VOLUME"};  // a float
 inline constexpr SerialisedPreference BGM_VOLUME{"BGM_VOLUME"};                    // a float
 

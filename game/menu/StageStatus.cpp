@@ -60,10 +60,6 @@ void StageStatus::SetStageStatus(StageCompletionStatus status, const std::string
     }
 }
 
-void StageStatus::Deactivate() {
-    menu::SetShown(gameObject(), false);
-}
-
 void StageStatus::OnPointerEnter(engine::PointerEventData&) {
     isHovering = true;
 }

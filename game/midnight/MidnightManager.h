@@ -102,7 +102,6 @@ private:
     void SetMood(engine::Color mistColor, const char* cameraTrigger, engine::AudioSource* sound,
                  float soundDelay);
     void ShowNodeAt(engine::GameObject& node, engine::Vector2 fraction) const;
-    void Hide(engine::Ref<engine::Button>& button);
     void LockButtons();
     void UnlockNextStage();
 

@@ -27,7 +27,7 @@ void WipeablePanel::Reflect(engine::FieldVisitor& v) {
 
 void WipeablePanel::Start() {
     mainCamera_ = &RequireOn<engine::Camera>(MIDNIGHT_CAMERA, *this);
-    midnightManger_ = MidnightManager::Find();
+    midnightManager_ = MidnightManager::Find();
     if (engine::GameObject* wiped = engine::GameObject::Find("Wiped ASRC"))
         wipedASRC_ = wiped->GetComponent<engine::AudioSource>();
     if (anim)
@@ -51,8 +51,8 @@ void WipeablePanel::OnBeginDrag(engine::PointerEventData& eventData) {
     isBeingDragged_ = true;
     if (isFirstTouch_)
         isFirstTouch_ = false;
-    else if (midnightManger_)
-        midnightManger_->wipingSuccess = false;  // a second grab spoils the clean wipe
+    else if (midnightManager_)
+        midnightManager_->wipingSuccess = false;  // a second grab spoils the clean wipe
     SetDraggedPosition(eventData);
 }
 
@@ -132,8 +132,8 @@ void WipeablePanel::OnOutOfBounds() {
         wipedASRC_->pitch = 1.0f + engine::Random::Range(-0.2f, 0.2f);
         wipedASRC_->Play();
     }
-    if (midnightManger_)
-        midnightManger_->OnZoomInTextDestroyed();
+    if (midnightManager_)
+        midnightManager_->OnZoomInTextDestroyed();
     outOfBounds_ = true;
     if (wipeableText)
         wipeableText->SetActive(false);

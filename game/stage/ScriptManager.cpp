@@ -211,18 +211,6 @@ engine::Coroutine ScriptManager::BlinkUnderbar(std::string curLine, int lastLine
     }
 }
 
-std::vector<std::string> ScriptManager::LoadFileAsScript() const {
-    return ReadScriptFile(scriptFileName).value_or(std::vector<std::string>{});
-}
-
-void ScriptManager::ResetScriptSetting(bool onStart, bool onNextLine, engine::Color color,
-                                       engine::Color lastColor) {
-    glitchOnStart = onStart;
-    glitchOnNextLine = onNextLine;
-    scriptColor = color;
-    lastLineColor = lastColor;
-}
-
 void ScriptManager::ChangeFontStyle(engine::FontStyle style) {
     if (engine::Text* t = scriptText)
         t->SetFontStyle(style);

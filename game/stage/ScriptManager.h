@@ -71,9 +71,6 @@ public:
     // The tap: finishes the line being typed, or shows the next; false when the script is exhausted.
     bool ShowNextLine();
     void StopDisplayingScript();
-    std::vector<std::string> LoadFileAsScript() const;
-    void ResetScriptSetting(bool onStart, bool onNextLine, engine::Color color, engine::Color lastColor);
-    int GetScriptLength() const { return static_cast<int>(script.size()); }
     void ChangeFontStyle(engine::FontStyle style);
     void ChangeFontColor(engine::Color color);
 
