@@ -9,6 +9,7 @@
 #include "game/progress/StoredValue.h"
 #include "tests/progress/StageInfoTestUtil.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
 namespace {
@@ -21,10 +22,29 @@ bool HasMono() {
 const float DOTNET_NAN = std::bit_cast<float>(0xffc00000u);
 
 std::vector<StageInfo> InteropRecords() {
-    return {MakeRecord("Stage101", true, 35.25f, 40.5f, 3, 5, 4), MakeRecord(std::nullopt),
-            MakeRecord("스테이지 일", true, 1, 2, 3, 4, 5), MakeRecord(std::string(200, 'n')),
-            MakeRecord("Stage102", true, DOTNET_NAN, -std::numeric_limits<float>::infinity(),
-                       std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -1)};
+    return {StageRecord{.name = "Stage101",
+                        .cleared = true,
+                        .clearTime = 35.25f,
+                        .firstClearTime = 40.5f,
+                        .used = 3,
+                        .total = 5,
+                        .firstUsed = 4},
+            StageRecord{.name = std::nullopt},
+            StageRecord{.name = "스테이지 일",
+                        .cleared = true,
+                        .clearTime = 1,
+                        .firstClearTime = 2,
+                        .used = 3,
+                        .total = 4,
+                        .firstUsed = 5},
+            StageRecord{.name = std::string(200, 'n')},
+            StageRecord{.name = "Stage102",
+                        .cleared = true,
+                        .clearTime = DOTNET_NAN,
+                        .firstClearTime = -std::numeric_limits<float>::infinity(),
+                        .used = std::numeric_limits<int>::min(),
+                        .total = std::numeric_limits<int>::max(),
+                        .firstUsed = -1}};
 }
 
 StageInfoPackage InteropPackage() {
@@ -82,7 +102,14 @@ TEST_F(MonoInterop, TheFormattersTextsLoadAndOursAreByteForByteTheSame) {
     EXPECT_EQ(DecodeStoredTextAs<std::string>(texts["string"]), "KOR");
     EXPECT_EQ(DecodeStoredTextAs<float>(texts["float"]), 0.75f);
     ExpectSameRecords(DecodeStoredTextAs<std::vector<StageInfo>>(texts["shared"]),
-                      {MakeRecord("Stage201", true, 1, 1, 1, 1, 1), MakeRecord("Stage201")});
+                      {StageRecord{.name = "Stage201",
+                                   .cleared = true,
+                                   .clearTime = 1,
+                                   .firstClearTime = 1,
+                                   .used = 1,
+                                   .total = 1,
+                                   .firstUsed = 1},
+                       StageRecord{.name = "Stage201"}});
     EXPECT_TRUE(DecodeStoredTextAs<std::vector<StageInfo>>(texts["cleared"]).empty());
 
     EXPECT_EQ(EncodeStoredText(InteropRecords()), texts["list"]);

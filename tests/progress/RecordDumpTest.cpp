@@ -7,6 +7,7 @@
 #include "game/progress/SaveAndLoad.h"
 #include "tests/progress/StageInfoTestUtil.h"
 #include "tests/progress/TempPrefs.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
 namespace {
@@ -25,10 +26,22 @@ TEST_F(RecordDump, ListsEveryRecordInListOrderWithTimesCutTowardsZero) {
     Prefs::SetInt(SaveAndLoad::ENDING_PLAYED, 1);
     SaveAndLoad::SaveSerialized(
         SaveAndLoad::STAGE_INFO_LIST_KEY,
-        std::vector<StageInfo>{
-            MakeRecord("Stage202", true, 59.99f, 61.5f, 3, 7, 4), MakeRecord("Stage203"),
-            MakeRecord(std::nullopt, true, -0.5f, std::numeric_limits<float>::quiet_NaN(), 1, 2, 3),
-            MakeRecord("Stage807", true, 3e9f, 0, 0, 0, 0)});
+        std::vector<StageInfo>{StageRecord{.name = "Stage202",
+                                           .cleared = true,
+                                           .clearTime = 59.99f,
+                                           .firstClearTime = 61.5f,
+                                           .used = 3,
+                                           .total = 7,
+                                           .firstUsed = 4},
+                               StageRecord{.name = "Stage203"},
+                               StageRecord{.name = std::nullopt,
+                                           .cleared = true,
+                                           .clearTime = -0.5f,
+                                           .firstClearTime = std::numeric_limits<float>::quiet_NaN(),
+                                           .used = 1,
+                                           .total = 2,
+                                           .firstUsed = 3},
+                               StageRecord{.name = "Stage807", .cleared = true, .clearTime = 3e9f}});
     EXPECT_EQ(BuildRecordDumpText(),
               "Latest played stage: Stage203\n"
               "Is All Cleared: 1\n"

@@ -4,6 +4,7 @@
 #include "game/progress/StoredValue.h"
 #include "tests/progress/StageInfoTestUtil.h"
 #include "tests/progress/StreamBytes.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
 namespace {
@@ -50,14 +51,8 @@ TEST(StoredValueBytes, BoxedFloatIsSystemSingleWithMValue) {
 }
 
 TEST(StoredValueBytes, OneRecordList) {
-    StageInfo info;
-    info.SetStageName("Stage101");
-    info.SetIsCleared(true);
-    info.SetClearTime(12.5f);
-    info.SetFirstClearTime(20.25f);
-    info.SetUsedItemNum(3);
-    info.SetTotalItemNum(5);
-    info.SetFirstUsedItemNum(4);
+    const StageInfo info = StageRecord{
+        .name = "Stage101", .cleared = true, .clearTime = 12.5f, .firstClearTime = 20.25f, .used = 3, .total = 5, .firstUsed = 4};
 
     StreamBytes expected;
     expected.Header(1)
@@ -97,7 +92,7 @@ TEST(StoredValueBytes, OneRecordList) {
 
 TEST(StoredValueBytes, LaterRecordsReuseTheLayoutAndNullsAreSingleOrRuns) {
     const auto buffer =
-        SerializeStoredValue(std::vector<StageInfo>{MakeRecord("A"), MakeRecord(std::nullopt), MakeRecord("C")});
+        SerializeStoredValue(std::vector<StageInfo>{StageRecord{.name = "A"}, StageRecord{.name = std::nullopt}, StageRecord{.name = "C"}});
     StreamBytes items;
     // Three records in a capacity of 4: references 4, 5, 6, then a single ObjectNull.
     items.Raw({0x09}).Int32(4).Raw({0x09}).Int32(5).Raw({0x09}).Int32(6).Raw({0x0a});

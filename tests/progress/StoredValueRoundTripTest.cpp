@@ -4,6 +4,7 @@
 
 #include "game/progress/StoredValue.h"
 #include "tests/progress/StageInfoTestUtil.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
 namespace {
@@ -29,8 +30,13 @@ TEST_P(RecordListRoundTrip, KeepsEveryFieldOfEveryRecord) {
 std::vector<StageInfo> Numbered(int count) {
     std::vector<StageInfo> list;
     for (int i = 0; i < count; ++i) {
-        list.push_back(MakeRecord("Stage" + std::to_string(100 + i), i % 2 == 0, 1.5f * float(i),
-                                  2.0f * float(i), i, 2 * i, i + 1));
+        list.push_back(StageRecord{.name = "Stage" + std::to_string(100 + i),
+                                   .cleared = i % 2 == 0,
+                                   .clearTime = 1.5f * float(i),
+                                   .firstClearTime = 2.0f * float(i),
+                                   .used = i,
+                                   .total = 2 * i,
+                                   .firstUsed = i + 1});
     }
     return list;
 }
@@ -41,17 +47,52 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"Empty", {}},
         // Three records in a capacity of four: the array ends in a null and the buffer in zeros.
         ListCase{"ThreeWithTrailingNull",
-                 {MakeRecord("Stage101", true, 35.25f, 40.5f, 3, 5, 4),
-                  MakeRecord("Stage102", true, 12, 12, 2, 2, 2), MakeRecord("Stage103")}},
-        ListCase{"UnlockedOnly", {MakeRecord("StageA01")}},
-        ListCase{"NullName", {MakeRecord(std::nullopt, true, 1, 2, 3, 4, 5), MakeRecord("Stage101")}},
-        ListCase{"Korean", {MakeRecord("스테이지 일", true, 1, 1, 1, 1, 1)}},
-        ListCase{"NameOf200Bytes", {MakeRecord(std::string(200, 'n'))}},
-        ListCase{"NameOf20000Bytes", {MakeRecord(std::string(20000, 'n'))}},  // a three-byte length
+                 {StageRecord{.name = "Stage101",
+                              .cleared = true,
+                              .clearTime = 35.25f,
+                              .firstClearTime = 40.5f,
+                              .used = 3,
+                              .total = 5,
+                              .firstUsed = 4},
+                  StageRecord{.name = "Stage102",
+                              .cleared = true,
+                              .clearTime = 12,
+                              .firstClearTime = 12,
+                              .used = 2,
+                              .total = 2,
+                              .firstUsed = 2},
+                  StageRecord{.name = "Stage103"}}},
+        ListCase{"UnlockedOnly", {StageRecord{.name = "StageA01"}}},
+        ListCase{"NullName",
+                 {StageRecord{.name = std::nullopt,
+                              .cleared = true,
+                              .clearTime = 1,
+                              .firstClearTime = 2,
+                              .used = 3,
+                              .total = 4,
+                              .firstUsed = 5},
+                  StageRecord{.name = "Stage101"}}},
+        ListCase{"Korean",
+                 {StageRecord{.name = "스테이지 일",
+                              .cleared = true,
+                              .clearTime = 1,
+                              .firstClearTime = 1,
+                              .used = 1,
+                              .total = 1,
+                              .firstUsed = 1}}},
+        ListCase{"NameOf200Bytes", {StageRecord{.name = std::string(200, 'n')}}},
+        ListCase{"NameOf20000Bytes", {StageRecord{.name = std::string(20000, 'n')}}},  // a three-byte length
         ListCase{"ExtremeNumbers",
-                 {MakeRecord("Stage807", true, NOT_A_NUMBER, -INF, std::numeric_limits<int>::min(),
-                             std::numeric_limits<int>::max(), -1),
-                  MakeRecord("Stage808", false, -0.0f, std::numeric_limits<float>::denorm_min())}},
+                 {StageRecord{.name = "Stage807",
+                              .cleared = true,
+                              .clearTime = NOT_A_NUMBER,
+                              .firstClearTime = -INF,
+                              .used = std::numeric_limits<int>::min(),
+                              .total = std::numeric_limits<int>::max(),
+                              .firstUsed = -1},
+                  StageRecord{.name = "Stage808",
+                              .clearTime = -0.0f,
+                              .firstClearTime = std::numeric_limits<float>::denorm_min()}}},
         ListCase{"FivePastACapacityOfFour", Numbered(5)}, ListCase{"SixtyRecords", Numbered(60)},
         ListCase{"ThreeHundredRecords", Numbered(300)}),  // more than 255 trailing nulls: ObjectNullMultiple
     [](const testing::TestParamInfo<ListCase>& param) { return std::string(param.param.name); });
@@ -70,7 +111,14 @@ TEST(StoredValueRoundTrip, StringsAndFloats) {
 
 TEST(StoredValueRoundTrip, Package) {
     StageInfoPackage package;
-    package.SetStageInfoList({MakeRecord("Stage101", true, 10, 11, 3, 4, 3), MakeRecord("Stage102")});
+    package.SetStageInfoList({StageRecord{.name = "Stage101",
+                                          .cleared = true,
+                                          .clearTime = 10,
+                                          .firstClearTime = 11,
+                                          .used = 3,
+                                          .total = 4,
+                                          .firstUsed = 3},
+                              StageRecord{.name = "Stage102"}});
     package.SetLatestUpdateTime("12/23/2026 06:15:02");
     const auto read = DecodeStoredTextAs<StageInfoPackage>(EncodeStoredText(package));
     EXPECT_EQ(read.GetLatestUpdateTime(), package.GetLatestUpdateTime());
@@ -86,7 +134,8 @@ TEST(StoredValueRoundTrip, ReadingWithoutAKindGivesWhatWasStored) {
 
 TEST(StoredValueRoundTrip, TextThatIsNotUtf8CannotBeStored) {
     EXPECT_THROW(EncodeStoredText(std::string("\xff")), std::runtime_error);
-    EXPECT_THROW(EncodeStoredText(std::vector<StageInfo>{MakeRecord("Stage\xc0\x80")}), std::runtime_error);
+    EXPECT_THROW(EncodeStoredText(std::vector<StageInfo>{StageRecord{.name = "Stage\xc0\x80"}}),
+                 std::runtime_error);
 }
 
 }  // namespace
