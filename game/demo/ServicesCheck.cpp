@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/common/GameServiceRequests.h"
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
 
@@ -39,11 +40,11 @@ void ServicesCheck::OnSignInButtonClicked() {
 }
 
 void ServicesCheck::OnSignOutButtonClicked() {
-    GPGSManager::GetInstance()->LogOut();
+    GameServiceRequests::Get().LogOut();
 }
 
 void ServicesCheck::OnAchievementsButtonClicked() {
-    GPGSManager::GetInstance()->ShowAchievement();
+    GameServiceRequests::Get().ShowAchievement();
 }
 
 void ServicesCheck::OnLanguageButtonClicked() {

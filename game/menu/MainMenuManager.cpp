@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/GameServiceRequests.h"
 #include "game/common/Notices.h"
 #include "game/common/Preferences.h"
 #include "game/common/SceneChange.h"
@@ -158,7 +159,7 @@ void MainMenuManager::SignInOnFirstOpening() {
 void MainMenuManager::PostPendingScores() {
     // Offline, the services cannot take a score: the flags wait for a start-up that can.
     if (engine::Application::internetReachable)
-        GPGSManager::GetInstance()->PostPendingScores();
+        GameServiceRequests::Get().PostPendingScores();
 }
 
 void MainMenuManager::LoadSelectedScene(const std::string& sceneTitle) {
@@ -226,13 +227,13 @@ void MainMenuManager::ChangeCloudAccountStatus(bool login, bool disableLoginButt
     }
     if (login) {
         engine::Ref<MainMenuManager> self(this);
-        GPGSManager::GetInstance()->GetAuthenticated(std::function<void(bool)>([self](bool result) {
+        GameServiceRequests::Get().GetAuthenticated(std::function<void(bool)>([self](bool result) {
             if (self)
                 self->UpdateStageInfo(result);
         }));
         return;
     }
-    GPGSManager::GetInstance()->LogOut();
+    GameServiceRequests::Get().LogOut();
     if (loginOnButton)
         loginOnButton->EnableLoginButton();
     if (loginOffButton)
@@ -408,7 +409,7 @@ void MainMenuManager::OnAchvCallbackReceived(bool success, bool prevAuthenticate
         Notice(CloudNotificationType::NEGATIVE, "AUTHENTICATION_FAILED");
         return;
     }
-    GPGSManager::GetInstance()->ShowAchievement();
+    GameServiceRequests::Get().ShowAchievement();
     if (!prevAuthenticated)
         UpdateStageInfo(true);
 }
