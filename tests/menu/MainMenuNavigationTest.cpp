@@ -319,29 +319,12 @@ TEST_F(MenuNavigation, AGuidePagesThroughItsPagesAndReturnsToItsSections) {
 }
 
 TEST_F(MenuNavigation, TheScoreboardShowsEveryStoryStage) {
-    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY,
-                                std::vector<StageInfo>{StageRecord{.name = "Stage101",
-                                                                   .cleared = true,
-                                                                   .clearTime = 125.7f,
-                                                                   .firstClearTime = 125.7f,
-                                                                   .used = 2,
-                                                                   .total = 3,
-                                                                   .firstUsed = 2},
-                                                       StageRecord{.name = "Stage102",
-                                                                   .cleared = true,
-                                                                   .clearTime = 3600,
-                                                                   .firstClearTime = 3600,
-                                                                   .used = 4,
-                                                                   .total = 5,
-                                                                   .firstUsed = 4},
-                                                       StageRecord{.name = "Stage103", .total = 1},
-                                                       StageRecord{.name = "Stage807",
-                                                                   .cleared = true,
-                                                                   .clearTime = 10,
-                                                                   .firstClearTime = 10,
-                                                                   .used = 1,
-                                                                   .total = 2,
-                                                                   .firstUsed = 1}});
+    SaveAndLoad::SaveSerialized(
+        SaveAndLoad::STAGE_INFO_LIST_KEY,
+        std::vector<StageInfo>{Record("Stage101").Cleared().Best(125.7f, 2).First(125.7f, 2).Total(3),
+                               Record("Stage102").Cleared().Best(3600, 4).First(3600, 4).Total(5),
+                               Record("Stage103").Total(1),
+                               Record("Stage807").Cleared().Best(10, 1).First(10, 1).Total(2)});
     Open();
     OpenPanel("Leaderboard Button");
     struct Case {
@@ -408,13 +391,11 @@ TEST_F(MenuNavigation, AnAllClearedStoryOpensOnTheLatestPlayedDay) {
     const int days[] = {6, 5, 5, 5, 5, 6, 5, 7};
     for (int d = 1; d <= 8; ++d)
         for (int e = 1; e <= days[d - 1]; ++e)
-            all.push_back(StageRecord{.name = "Stage" + std::to_string(d) + "0" + std::to_string(e),
-                                      .cleared = true,
-                                      .clearTime = 30,
-                                      .firstClearTime = 30,
-                                      .used = 2,
-                                      .total = 3,
-                                      .firstUsed = 2});
+            all.push_back(Record("Stage" + std::to_string(d) + "0" + std::to_string(e))
+                              .Cleared()
+                              .Best(30, 2)
+                              .First(30, 2)
+                              .Total(3));
     SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, all);
     Prefs::SetString(SaveAndLoad::LATEST_PLAYED_STAGE, "StageM05");
     Open();

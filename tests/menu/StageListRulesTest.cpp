@@ -36,8 +36,7 @@ TEST(StageListRules, NoRecordsLockTheStoryAndOpenOnlyTheFirstExtraStage) {
 }
 
 TEST(StageListRules, AMidnightRecordOpensItsDayThroughTheMidnightStage) {
-    const StageListView v =
-        StageListRules::Build(StageListRules::STORY_LIST, STORY, {StageRecord{.name = "StageM03"}}, 0);
+    const StageListView v = StageListRules::Build(StageListRules::STORY_LIST, STORY, {Record("StageM03")}, 0);
     EXPECT_EQ(Entry(v, 3, 1).status, S::UNLOCKED);
     EXPECT_EQ(Entry(v, 3, 1).stageName, "Stage301");
     EXPECT_EQ(Entry(v, 3, 1).targetStageName, "StageM03");
@@ -53,24 +52,18 @@ TEST(StageListRules, ScoreLinesTruncateTheClearTime) {
         std::string line;
     };
     const std::vector<Case> cases = {
-        {StageRecord{.name = "Stage101", .cleared = true, .clearTime = 125.7f, .used = 3, .total = 5},
-         "\xE2\x94\x94 2m 5s, 3/5"},
-        {StageRecord{.name = "Stage102", .cleared = true, .clearTime = 59.9f, .used = 4, .total = 6},
-         "\xE2\x94\x94 0m 59s, 4/6"},
-        {StageRecord{.name = "Stage103", .cleared = true, .clearTime = 60.0f, .used = 2, .total = 2},
-         "\xE2\x94\x94 1m 0s, 2/2"},
-        {StageRecord{.name = "Stage807", .cleared = true, .clearTime = 300.0f, .used = 9, .total = 9},
-         "\xE2\x94\x94 Ending"},
+        {Record("Stage101").Cleared().Best(125.7f, 3).Total(5), "\xE2\x94\x94 2m 5s, 3/5"},
+        {Record("Stage102").Cleared().Best(59.9f, 4).Total(6), "\xE2\x94\x94 0m 59s, 4/6"},
+        {Record("Stage103").Cleared().Best(60.0f, 2).Total(2), "\xE2\x94\x94 1m 0s, 2/2"},
+        {Record("Stage807").Cleared().Best(300.0f, 9).Total(9), "\xE2\x94\x94 Ending"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StageListRules::ScoreLine(c.record), c.line) << *c.record.GetStageName();
 }
 
 TEST(StageListRules, CountsCompletionAndAllClearedFromTheRecords) {
-    std::vector<StageInfo> some = {
-        StageRecord{.name = "Stage101", .cleared = true, .clearTime = 10, .used = 1, .total = 1},
-        StageRecord{.name = "Stage102", .cleared = true, .clearTime = 10, .used = 1, .total = 1},
-        StageRecord{.name = "Stage103"}};
+    std::vector<StageInfo> some = {Record("Stage101").Cleared().Best(10, 1).Total(1),
+                                   Record("Stage102").Cleared().Best(10, 1).Total(1), Record("Stage103")};
     StageListView v = StageListRules::Build(StageListRules::STORY_LIST, STORY, some, 0);
     EXPECT_EQ(v.completed, 2);
     EXPECT_EQ(Entry(v, 1, 1).status, S::COMPLETED);
@@ -81,8 +74,7 @@ TEST(StageListRules, CountsCompletionAndAllClearedFromTheRecords) {
     std::vector<StageInfo> all;
     for (int d = 1; d <= 8; ++d)
         for (int e = 1; e <= STORY[static_cast<size_t>(d - 1)]; ++e)
-            all.push_back(StageRecord{
-                .name = StageName::Story(d, e), .cleared = true, .clearTime = 10, .used = 1, .total = 1});
+            all.push_back(Record(StageName::Story(d, e)).Cleared().Best(10, 1).Total(1));
     v = StageListRules::Build(StageListRules::STORY_LIST, STORY, all, 0);
     EXPECT_TRUE(v.allCleared);
     EXPECT_EQ(v.completed, 44);

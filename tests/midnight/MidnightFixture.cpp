@@ -30,7 +30,7 @@ std::vector<StageInfo> MidnightFixture::Records() {
 
 void MidnightFixture::SeedRecords(const std::vector<std::string>& names) {
     std::vector<StageInfo> list;
-    for (const std::string& name : names) list.push_back(StageRecord{.name = name, .cleared = true});
+    for (const std::string& name : names) list.push_back(Record(name).Cleared());
     SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
 }
 

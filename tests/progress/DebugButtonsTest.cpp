@@ -29,8 +29,7 @@ protected:
 };
 
 TEST_F(DebugButtons, LogButtonTogglesThePanelWithTheRecordDump) {
-    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY,
-                                std::vector<StageInfo>{StageRecord{.name = "Stage101"}});
+    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, std::vector<StageInfo>{Record("Stage101")});
     engine::GameObject* panel = h.Require("Log").transform()->Find("Panel")->gameObject();
     Click("Log");
     ASSERT_TRUE(panel->activeSelf());

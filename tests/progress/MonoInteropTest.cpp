@@ -22,29 +22,13 @@ bool HasMono() {
 const float DOTNET_NAN = std::bit_cast<float>(0xffc00000u);
 
 std::vector<StageInfo> InteropRecords() {
-    return {StageRecord{.name = "Stage101",
-                        .cleared = true,
-                        .clearTime = 35.25f,
-                        .firstClearTime = 40.5f,
-                        .used = 3,
-                        .total = 5,
-                        .firstUsed = 4},
-            StageRecord{.name = std::nullopt},
-            StageRecord{.name = "스테이지 일",
-                        .cleared = true,
-                        .clearTime = 1,
-                        .firstClearTime = 2,
-                        .used = 3,
-                        .total = 4,
-                        .firstUsed = 5},
-            StageRecord{.name = std::string(200, 'n')},
-            StageRecord{.name = "Stage102",
-                        .cleared = true,
-                        .clearTime = DOTNET_NAN,
-                        .firstClearTime = -std::numeric_limits<float>::infinity(),
-                        .used = std::numeric_limits<int>::min(),
-                        .total = std::numeric_limits<int>::max(),
-                        .firstUsed = -1}};
+    return {Record("Stage101").Cleared().Best(35.25f, 3).First(40.5f, 4).Total(5), Record(std::nullopt),
+            Record("스테이지 일").Cleared().Best(1, 3).First(2, 5).Total(4), Record(std::string(200, 'n')),
+            Record("Stage102")
+                .Cleared()
+                .Best(DOTNET_NAN, std::numeric_limits<int>::min())
+                .First(-std::numeric_limits<float>::infinity(), -1)
+                .Total(std::numeric_limits<int>::max())};
 }
 
 StageInfoPackage InteropPackage() {
@@ -102,14 +86,7 @@ TEST_F(MonoInterop, TheFormattersTextsLoadAndOursAreByteForByteTheSame) {
     EXPECT_EQ(DecodeStoredTextAs<std::string>(texts["string"]), "KOR");
     EXPECT_EQ(DecodeStoredTextAs<float>(texts["float"]), 0.75f);
     ExpectSameRecords(DecodeStoredTextAs<std::vector<StageInfo>>(texts["shared"]),
-                      {StageRecord{.name = "Stage201",
-                                   .cleared = true,
-                                   .clearTime = 1,
-                                   .firstClearTime = 1,
-                                   .used = 1,
-                                   .total = 1,
-                                   .firstUsed = 1},
-                       StageRecord{.name = "Stage201"}});
+                      {Record("Stage201").Cleared().Best(1, 1).First(1, 1).Total(1), Record("Stage201")});
     EXPECT_TRUE(DecodeStoredTextAs<std::vector<StageInfo>>(texts["cleared"]).empty());
 
     EXPECT_EQ(EncodeStoredText(InteropRecords()), texts["list"]);

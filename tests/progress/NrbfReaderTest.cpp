@@ -83,7 +83,7 @@ std::vector<StageInfo> ReadList(const Bytes& bytes) {
 }
 
 TEST(NrbfReader, ReadsTheFormattersOwnOneRecordStream) {
-    ExpectSameRecords(ReadList(OneRecordStream()), {StageRecord{.name = "Stage101"}});
+    ExpectSameRecords(ReadList(OneRecordStream()), {Record("Stage101")});
 }
 
 // What another writer of the format may legitimately do, though ours never does: records in another
@@ -104,14 +104,9 @@ TEST(NrbfReader, ReadsRecordsInAnyOrderWithSharedStringsAndNullRuns) {
     ListRecord(s, 1, 3, 2).Raw({0x0b});
     s.Raw({0xde, 0xad});  // ignored: reading stops at MessageEnd
 
-    ExpectSameRecords(ReadList(s.bytes), {StageRecord{.name = "Stage101",
-                                                      .cleared = true,
-                                                      .clearTime = 30.5f,
-                                                      .firstClearTime = 31.5f,
-                                                      .used = 3,
-                                                      .total = 4,
-                                                      .firstUsed = 3},
-                                          StageRecord{.name = "Stage101"}});
+    ExpectSameRecords(
+        ReadList(s.bytes),
+        {Record("Stage101").Cleared().Best(30.5f, 3).First(31.5f, 3).Total(4), Record("Stage101")});
 }
 
 TEST(NrbfReader, ReadsObjectsWrittenInPlaceOfAReference) {
@@ -124,13 +119,7 @@ TEST(NrbfReader, ReadsObjectsWrittenInPlaceOfAReference) {
     StageInfoLayout(s, 4).Raw({0x0a});
     Numbers(s, true, 1, 2, 3, 4, 5);
     s.Int32(1).Int32(1).Raw({0x0b});
-    ExpectSameRecords(ReadList(s.bytes), {StageRecord{.name = std::nullopt,
-                                                      .cleared = true,
-                                                      .clearTime = 1,
-                                                      .firstClearTime = 2,
-                                                      .used = 3,
-                                                      .total = 4,
-                                                      .firstUsed = 5}});
+    ExpectSameRecords(ReadList(s.bytes), {Record(std::nullopt).Cleared().Best(1, 3).First(2, 5).Total(4)});
 }
 
 // A list that held many records and was cleared keeps its capacity: an array longer than the bytes
@@ -257,14 +246,8 @@ TEST(NrbfReader, RejectsMalformedStreamsNamingTheFault) {
 
 TEST(NrbfReader, RejectsAStreamTruncatedAtAnyByte) {
     StageInfoPackage package;
-    package.SetStageInfoList({StageRecord{.name = "Stage101",
-                                          .cleared = true,
-                                          .clearTime = 1,
-                                          .firstClearTime = 2,
-                                          .used = 3,
-                                          .total = 4,
-                                          .firstUsed = 5},
-                              StageRecord{.name = std::nullopt}, StageRecord{.name = "스테이지"}});
+    package.SetStageInfoList({Record("Stage101").Cleared().Best(1, 3).First(2, 5).Total(4),
+                              Record(std::nullopt), Record("스테이지")});
     package.SetLatestUpdateTime("12/23/2026 06:15:02");
     for (const StoredValue& value :
          {StoredValue(package), StoredValue(std::string("KOR")), StoredValue(0.5f)}) {

@@ -26,22 +26,14 @@ TEST_F(RecordDump, ListsEveryRecordInListOrderWithTimesCutTowardsZero) {
     Prefs::SetInt(SaveAndLoad::ENDING_PLAYED, 1);
     SaveAndLoad::SaveSerialized(
         SaveAndLoad::STAGE_INFO_LIST_KEY,
-        std::vector<StageInfo>{StageRecord{.name = "Stage202",
-                                           .cleared = true,
-                                           .clearTime = 59.99f,
-                                           .firstClearTime = 61.5f,
-                                           .used = 3,
-                                           .total = 7,
-                                           .firstUsed = 4},
-                               StageRecord{.name = "Stage203"},
-                               StageRecord{.name = std::nullopt,
-                                           .cleared = true,
-                                           .clearTime = -0.5f,
-                                           .firstClearTime = std::numeric_limits<float>::quiet_NaN(),
-                                           .used = 1,
-                                           .total = 2,
-                                           .firstUsed = 3},
-                               StageRecord{.name = "Stage807", .cleared = true, .clearTime = 3e9f}});
+        std::vector<StageInfo>{Record("Stage202").Cleared().Best(59.99f, 3).First(61.5f, 4).Total(7),
+                               Record("Stage203"),
+                               Record(std::nullopt)
+                                   .Cleared()
+                                   .Best(-0.5f, 1)
+                                   .First(std::numeric_limits<float>::quiet_NaN(), 3)
+                                   .Total(2),
+                               Record("Stage807").Cleared().Best(3e9f, 0)});
     EXPECT_EQ(BuildRecordDumpText(),
               "Latest played stage: Stage203\n"
               "Is All Cleared: 1\n"

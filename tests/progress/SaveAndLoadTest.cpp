@@ -35,21 +35,9 @@ TEST_F(SaveAndLoadTest, NothingStoredGivesTheDefaults) {
 }
 
 TEST_F(SaveAndLoadTest, ThreeRecordsReadBackWholeThoughTheArrayAndBufferEndInNothing) {
-    const std::vector<StageInfo> records = {StageRecord{.name = "Stage101",
-                                                        .cleared = true,
-                                                        .clearTime = 35.25f,
-                                                        .firstClearTime = 40.5f,
-                                                        .used = 3,
-                                                        .total = 5,
-                                                        .firstUsed = 4},
-                                            StageRecord{.name = "Stage102",
-                                                        .cleared = true,
-                                                        .clearTime = 12.75f,
-                                                        .firstClearTime = 13,
-                                                        .used = 2,
-                                                        .total = 2,
-                                                        .firstUsed = 2},
-                                            StageRecord{.name = "Stage103"}};
+    const std::vector<StageInfo> records = {
+        Record("Stage101").Cleared().Best(35.25f, 3).First(40.5f, 4).Total(5),
+        Record("Stage102").Cleared().Best(12.75f, 2).First(13, 2).Total(2), Record("Stage103")};
     SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, records);
 
     const std::vector<std::uint8_t> stored = Base64Decode(Prefs::GetString(SaveAndLoad::STAGE_INFO_LIST_KEY));
@@ -69,22 +57,17 @@ TEST_F(SaveAndLoadTest, SavedStringsAndFloatsReadBack) {
 }
 
 TEST_F(SaveAndLoadTest, RemovingAnotherObjectWithTheSameNameRemovesTheStoredRecord) {
-    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY,
-                                std::vector<StageInfo>{StageRecord{.name = "Stage101",
-                                                                   .cleared = true,
-                                                                   .clearTime = 9,
-                                                                   .firstClearTime = 9,
-                                                                   .used = 1,
-                                                                   .total = 1,
-                                                                   .firstUsed = 1},
-                                                       StageRecord{.name = "Stage102"}});
+    SaveAndLoad::SaveSerialized(
+        SaveAndLoad::STAGE_INFO_LIST_KEY,
+        std::vector<StageInfo>{Record("Stage101").Cleared().Best(9, 1).First(9, 1).Total(1),
+                               Record("Stage102")});
     std::vector<StageInfo> list =
         SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
-    EXPECT_TRUE(RemoveStageInfo(list, StageRecord{.name = "Stage101"}));
-    EXPECT_FALSE(RemoveStageInfo(list, StageRecord{.name = "stage102"}));  // ordinal, case-sensitive
+    EXPECT_TRUE(RemoveStageInfo(list, Record("Stage101")));
+    EXPECT_FALSE(RemoveStageInfo(list, Record("stage102")));  // ordinal, case-sensitive
     SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
     ExpectSameRecords(SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY),
-                      {StageRecord{.name = "Stage102"}});
+                      {Record("Stage102")});
 }
 
 // A stored text that cannot be read gives the reader's default and is kept, once, under a key of its
@@ -92,7 +75,7 @@ TEST_F(SaveAndLoadTest, RemovingAnotherObjectWithTheSameNameRemovesTheStoredReco
 TEST_F(SaveAndLoadTest, AnUnreadableValueIsSetAsideAndReadsAsTheDefault) {
     SetChangeStampClock(
         [] { return std::chrono::system_clock::time_point(std::chrono::seconds(1766642400)); });
-    const std::string list = EncodeStoredText(std::vector<StageInfo>{StageRecord{.name = "Stage101"}});
+    const std::string list = EncodeStoredText(std::vector<StageInfo>{Record("Stage101")});
     struct Case {
         const std::string& key;
         std::string text;

@@ -51,8 +51,7 @@ TEST(StoredValueBytes, BoxedFloatIsSystemSingleWithMValue) {
 }
 
 TEST(StoredValueBytes, OneRecordList) {
-    const StageInfo info = StageRecord{
-        .name = "Stage101", .cleared = true, .clearTime = 12.5f, .firstClearTime = 20.25f, .used = 3, .total = 5, .firstUsed = 4};
+    const StageInfo info = Record("Stage101").Cleared().Best(12.5f, 3).First(20.25f, 4).Total(5);
 
     StreamBytes expected;
     expected.Header(1)
@@ -92,7 +91,7 @@ TEST(StoredValueBytes, OneRecordList) {
 
 TEST(StoredValueBytes, LaterRecordsReuseTheLayoutAndNullsAreSingleOrRuns) {
     const auto buffer =
-        SerializeStoredValue(std::vector<StageInfo>{StageRecord{.name = "A"}, StageRecord{.name = std::nullopt}, StageRecord{.name = "C"}});
+        SerializeStoredValue(std::vector<StageInfo>{Record("A"), Record(std::nullopt), Record("C")});
     StreamBytes items;
     // Three records in a capacity of 4: references 4, 5, 6, then a single ObjectNull.
     items.Raw({0x09}).Int32(4).Raw({0x09}).Int32(5).Raw({0x09}).Int32(6).Raw({0x0a});

@@ -30,13 +30,11 @@ TEST_P(RecordListRoundTrip, KeepsEveryFieldOfEveryRecord) {
 std::vector<StageInfo> Numbered(int count) {
     std::vector<StageInfo> list;
     for (int i = 0; i < count; ++i) {
-        list.push_back(StageRecord{.name = "Stage" + std::to_string(100 + i),
-                                   .cleared = i % 2 == 0,
-                                   .clearTime = 1.5f * float(i),
-                                   .firstClearTime = 2.0f * float(i),
-                                   .used = i,
-                                   .total = 2 * i,
-                                   .firstUsed = i + 1});
+        list.push_back(Record("Stage" + std::to_string(100 + i))
+                           .Cleared(i % 2 == 0)
+                           .Best(1.5f * float(i), i)
+                           .First(2.0f * float(i), i + 1)
+                           .Total(2 * i));
     }
     return list;
 }
@@ -47,52 +45,21 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"Empty", {}},
         // Three records in a capacity of four: the array ends in a null and the buffer in zeros.
         ListCase{"ThreeWithTrailingNull",
-                 {StageRecord{.name = "Stage101",
-                              .cleared = true,
-                              .clearTime = 35.25f,
-                              .firstClearTime = 40.5f,
-                              .used = 3,
-                              .total = 5,
-                              .firstUsed = 4},
-                  StageRecord{.name = "Stage102",
-                              .cleared = true,
-                              .clearTime = 12,
-                              .firstClearTime = 12,
-                              .used = 2,
-                              .total = 2,
-                              .firstUsed = 2},
-                  StageRecord{.name = "Stage103"}}},
-        ListCase{"UnlockedOnly", {StageRecord{.name = "StageA01"}}},
+                 {Record("Stage101").Cleared().Best(35.25f, 3).First(40.5f, 4).Total(5),
+                  Record("Stage102").Cleared().Best(12, 2).First(12, 2).Total(2), Record("Stage103")}},
+        ListCase{"UnlockedOnly", {Record("StageA01")}},
         ListCase{"NullName",
-                 {StageRecord{.name = std::nullopt,
-                              .cleared = true,
-                              .clearTime = 1,
-                              .firstClearTime = 2,
-                              .used = 3,
-                              .total = 4,
-                              .firstUsed = 5},
-                  StageRecord{.name = "Stage101"}}},
-        ListCase{"Korean",
-                 {StageRecord{.name = "스테이지 일",
-                              .cleared = true,
-                              .clearTime = 1,
-                              .firstClearTime = 1,
-                              .used = 1,
-                              .total = 1,
-                              .firstUsed = 1}}},
-        ListCase{"NameOf200Bytes", {StageRecord{.name = std::string(200, 'n')}}},
-        ListCase{"NameOf20000Bytes", {StageRecord{.name = std::string(20000, 'n')}}},  // a three-byte length
+                 {Record(std::nullopt).Cleared().Best(1, 3).First(2, 5).Total(4), Record("Stage101")}},
+        ListCase{"Korean", {Record("스테이지 일").Cleared().Best(1, 1).First(1, 1).Total(1)}},
+        ListCase{"NameOf200Bytes", {Record(std::string(200, 'n'))}},
+        ListCase{"NameOf20000Bytes", {Record(std::string(20000, 'n'))}},  // a three-byte length
         ListCase{"ExtremeNumbers",
-                 {StageRecord{.name = "Stage807",
-                              .cleared = true,
-                              .clearTime = NOT_A_NUMBER,
-                              .firstClearTime = -INF,
-                              .used = std::numeric_limits<int>::min(),
-                              .total = std::numeric_limits<int>::max(),
-                              .firstUsed = -1},
-                  StageRecord{.name = "Stage808",
-                              .clearTime = -0.0f,
-                              .firstClearTime = std::numeric_limits<float>::denorm_min()}}},
+                 {Record("Stage807")
+                      .Cleared()
+                      .Best(NOT_A_NUMBER, std::numeric_limits<int>::min())
+                      .First(-INF, -1)
+                      .Total(std::numeric_limits<int>::max()),
+                  Record("Stage808").Best(-0.0f, 0).First(std::numeric_limits<float>::denorm_min(), 0)}},
         ListCase{"FivePastACapacityOfFour", Numbered(5)}, ListCase{"SixtyRecords", Numbered(60)},
         ListCase{"ThreeHundredRecords", Numbered(300)}),  // more than 255 trailing nulls: ObjectNullMultiple
     [](const testing::TestParamInfo<ListCase>& param) { return std::string(param.param.name); });
@@ -111,14 +78,8 @@ TEST(StoredValueRoundTrip, StringsAndFloats) {
 
 TEST(StoredValueRoundTrip, Package) {
     StageInfoPackage package;
-    package.SetStageInfoList({StageRecord{.name = "Stage101",
-                                          .cleared = true,
-                                          .clearTime = 10,
-                                          .firstClearTime = 11,
-                                          .used = 3,
-                                          .total = 4,
-                                          .firstUsed = 3},
-                              StageRecord{.name = "Stage102"}});
+    package.SetStageInfoList(
+        {Record("Stage101").Cleared().Best(10, 3).First(11, 3).Total(4), Record("Stage102")});
     package.SetLatestUpdateTime("12/23/2026 06:15:02");
     const auto read = DecodeStoredTextAs<StageInfoPackage>(EncodeStoredText(package));
     EXPECT_EQ(read.GetLatestUpdateTime(), package.GetLatestUpdateTime());
@@ -134,8 +95,7 @@ TEST(StoredValueRoundTrip, ReadingWithoutAKindGivesWhatWasStored) {
 
 TEST(StoredValueRoundTrip, TextThatIsNotUtf8CannotBeStored) {
     EXPECT_THROW(EncodeStoredText(std::string("\xff")), std::runtime_error);
-    EXPECT_THROW(EncodeStoredText(std::vector<StageInfo>{StageRecord{.name = "Stage\xc0\x80"}}),
-                 std::runtime_error);
+    EXPECT_THROW(EncodeStoredText(std::vector<StageInfo>{Record("Stage\xc0\x80")}), std::runtime_error);
 }
 
 }  // namespace
