@@ -21,7 +21,8 @@ public:
     virtual std::string GetSocialID() const = 0;
     // Merges the stored records with the saved game `fileName`; `callback` only when the merge
     // rewrote the local records.
-    virtual void OpenSavedGame(const std::string& fileName, bool showCloudNoti, std::function<void()> callback) = 0;
+    virtual void OpenSavedGame(const std::string& fileName, bool showCloudNoti,
+                               std::function<void()> callback) = 0;
     virtual void PostPendingScores() = 0;
     virtual void ShowAchievement() = 0;
 
