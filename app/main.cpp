@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/autoplay/StageAutoplay.h"
 #include "game/autoplay/UIPresses.h"
+#include "game/common/Preferences.h"
 #include "game/progress/GPGSManager.h"
 #include "game/registry/ComponentRegistry.h"
 #include "game/ui/KeptFileNotice.h"
@@ -43,8 +44,8 @@ constexpr auto SERVICES_GRACE = std::chrono::seconds(10);
 // are the run's.
 std::shared_ptr<game::HttpGameServices> UseServices(const app::Options& options) {
     if (!options.servicesUrl.empty())
-        engine::Prefs::SetString(game::SERVICES_URL, options.servicesUrl);
-    const std::string url = engine::Prefs::GetString(game::SERVICES_URL, "");
+        game::prefs::SERVICES_URL.Set(options.servicesUrl);
+    const std::string url = game::prefs::SERVICES_URL.Get();
     if (url.empty()) {
         game::UseLocalGameServices(app::ServicesPath(options, engine::Prefs::Path()), options.account);
         return nullptr;

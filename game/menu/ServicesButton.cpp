@@ -1,9 +1,9 @@
 #include "game/menu/ServicesButton.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/prefs/Prefs.h"
+#include "game/common/Preferences.h"
+#include "game/common/SceneObjects.h"
 #include "game/menu/MenuSteps.h"
-#include "game/services/ServicesChoice.h"
 
 namespace game {
 
@@ -19,16 +19,16 @@ void ServicesButton::Awake() {
         const bool shared = gameObject()->name == SHARED_BUTTON;
         if (shared && serverUrl.empty())
             return;
-        engine::Prefs::SetString(SERVICES_URL, shared ? serverUrl : "");
+        prefs::SERVICES_URL.Set(shared ? serverUrl : "");
         for (const char* name : {DEVICE_BUTTON, SHARED_BUTTON})
-            if (auto* pair = Named<ServicesButton>(name))
+            if (auto* pair = FindOn<ServicesButton>(name))
                 pair->ResetButtonStatus();
         menu::Notice(CloudNotificationType::POSITIVE, "SERVICES_NEXT_START");
     });
 }
 
 void ServicesButton::ResetButtonStatus() {
-    const bool shared = !engine::Prefs::GetString(SERVICES_URL, "").empty();
+    const bool shared = !prefs::SERVICES_URL.Get().empty();
     const bool isShared = gameObject()->name == SHARED_BUTTON;
     SetOption(isShared != shared);
 }

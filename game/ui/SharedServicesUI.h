@@ -6,7 +6,6 @@
 #include <string>
 
 #include "game/services/HttpGameServices.h"
-#include "game/services/ServicesChoice.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "game/common/Preferences.h"
 #include "game/menu/ContentSelectionButton.h"
 #include "game/menu/GuidePanel.h"
 #include "game/menu/InnerLeaderboardPanel.h"
@@ -17,7 +18,6 @@
 #include "game/menu/StageSelectionList.h"
 #include "game/menu/StageSelectionPanel.h"
 #include "game/menu/StageStatus.h"
-#include "game/services/ServicesChoice.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/StageRecords.h"
 
@@ -241,7 +241,7 @@ TEST_F(MenuNavigation, EachSettingsPairDisablesTheStateInForce) {
         Prefs::SetInt(SaveAndLoad::LOGGED_IN, c.loggedIn);
         Prefs::SetInt(SaveAndLoad::OPT_MODE, c.optMode);
         SaveAndLoad::SaveSerialized(SaveAndLoad::ENABLE_SFX, c.sfx);
-        Prefs::SetString(SERVICES_URL, c.servicesUrl);
+        prefs::SERVICES_URL.Set(c.servicesUrl);
         Open();
         OpenPanel("Settings Button");
         EXPECT_EQ(Interactable("Login On Button"), c.loginOn);
@@ -258,12 +258,13 @@ TEST_F(MenuNavigation, EachSettingsPairDisablesTheStateInForce) {
     }
     // A press switches where the accounts are kept, from the next start: to the device, then the server.
     Tap("Services Device Button");
-    EXPECT_EQ(Prefs::GetString(SERVICES_URL, "none"), "");
+    EXPECT_EQ(prefs::SERVICES_URL.Get(), "");
+    EXPECT_TRUE(prefs::SERVICES_URL.Has());
     EXPECT_FALSE(Interactable("Services Device Button"));
     Watch(5);
     EXPECT_TRUE(Noticed("The accounts move there at the next start."));
     Tap("Services Shared Button");
-    EXPECT_EQ(Prefs::GetString(SERVICES_URL, ""), "http://127.0.0.1:8790");
+    EXPECT_EQ(prefs::SERVICES_URL.Get(), "http://127.0.0.1:8790");
     EXPECT_TRUE(Interactable("Services Device Button"));
     EXPECT_FALSE(Interactable("Services Shared Button"));
     // Screen effects off, then a sign-in from the settings locks both buttons.
