@@ -97,9 +97,14 @@ stop() {
       "${as_owner[@]}" "$bindir/pg_ctl" -D "$data" -m fast -w stop >/dev/null
     fi
     if [ -f "$dir/temporary" ]; then
-      rm -rf "$data" "$(cat "$dir/socket-folder")"
+      rm -rf "$data"
       rm -f "$dir/temporary"
     fi
+  fi
+  # Each start makes its socket's folder afresh.
+  if [ -f "$dir/socket-folder" ]; then
+    rm -rf "$(cat "$dir/socket-folder")"
+    rm -f "$dir/socket-folder"
   fi
   rm -f "$dir/url"
 }
@@ -187,10 +192,13 @@ case "$command" in
     ;;
   run)
     start
-    trap 'stop; exit 0' INT TERM
     echo "Ctrl-C stops them."
-    tail -f "$dir/server.log" &
-    wait "$(cat "$dir/server.pid")" || true
+    tail -n +1 -f "$dir/server.log" &
+    follower=$!
+    trap 'kill "$follower"; stop; exit 0' INT TERM
+    # The server is a child of setpriv's exec (as root) or of this shell: wait for it by polling.
+    while kill -0 "$(cat "$dir/server.pid")" 2>/dev/null; do sleep 1; done
+    kill "$follower"
     stop
     ;;
   *) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
