@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Application.h"
@@ -18,6 +19,8 @@ using Account = RemoteAccounts::Account;
 
 // Player ids on a page's profile request: the server answers at most this many at once.
 constexpr size_t PROFILES_PER_REQUEST = 100;
+// The server's largest page.
+constexpr int MAX_PAGE_ROWS = 100;
 // Names tried when the one asked for is taken: the name, then the name and a number.
 constexpr int NAME_TRIES = 5;
 
@@ -146,8 +149,12 @@ void HttpGameServices::Pump() {
 
 void HttpGameServices::StartSignIn(SignInWork work, std::function<void(SignInResult)> done) {
     signInWaiters_.push_back(std::move(done));
-    if (signInWaiters_.size() > 1)
-        return;  // joins the sign-in that runs
+    if (signInWaiters_.size() == 1)
+        RunSignIn(std::move(work));
+    // Otherwise it joins the sign-in that runs.
+}
+
+void HttpGameServices::RunSignIn(SignInWork work) {
     worker_.Submit(engine::Time::frameCount, [this, work = std::move(work)](HttpServicesClient& client) {
         SignInOutcome outcome = work(client);
         return [this, outcome] { FinishSignIn(outcome); };
@@ -199,24 +206,14 @@ void HttpGameServices::SignIn(std::function<void(SignInResult)> done) {
     std::vector<LocalServiceDb::Account> choices;
     for (const Account& a : accounts_.Accounts())
         choices.push_back({a.playerId, a.displayName, a.displayName});
+    // The waiters stay while the dialog asks: a sign-in asked for meanwhile joins this one.
     signInWaiters_.push_back(std::move(done));
     askPlayer(choices, [this](std::optional<std::string> chosen) {
-        auto waiters = std::move(signInWaiters_);
-        signInWaiters_.clear();
-        if (!chosen) {
-            return Later([this, waiters] {
-                signInWaiters_.insert(signInWaiters_.end(), waiters.begin(), waiters.end());
-                FinishSignIn({SignInResult::REFUSED, std::nullopt, ""});
-            });
-        }
-        SignInWork work;
-        if (auto known = accounts_.Find(*chosen)) {
-            work = [known = *known](HttpServicesClient& c) { return Resume(c, known); };
-        } else {
-            work = [name = *chosen](HttpServicesClient& c) { return MakeOnDevice(c, name); };
-        }
-        for (size_t i = 0; i < waiters.size(); ++i)
-            i == 0 ? StartSignIn(work, waiters[i]) : signInWaiters_.push_back(waiters[i]);
+        if (!chosen)
+            return Later([this] { FinishSignIn({SignInResult::REFUSED, std::nullopt, ""}); });
+        if (auto known = accounts_.Find(*chosen))
+            return RunSignIn([known = *known](HttpServicesClient& c) { return Resume(c, known); });
+        RunSignIn([name = *chosen](HttpServicesClient& c) { return MakeOnDevice(c, name); });
     });
 }
 

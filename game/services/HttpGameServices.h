@@ -86,6 +86,8 @@ private:
 
     // Starts a sign-in on the worker unless one runs; `done` waits for it.
     void StartSignIn(SignInWork work, std::function<void(SignInResult)> done);
+    // Runs `work` on the worker for the waiters there are, and then tells them.
+    void RunSignIn(SignInWork work);
     void FinishSignIn(const SignInOutcome& outcome);
     // Runs `request` on the worker as the signed-in player (renewing an expired token with the
     // device key), then `finish` with its reply on the main loop. Without a player or a
