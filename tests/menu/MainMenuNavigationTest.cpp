@@ -18,6 +18,7 @@
 #include "game/menu/StageSelectionList.h"
 #include "game/menu/StageSelectionPanel.h"
 #include "game/menu/StageStatus.h"
+#include "game/presentation/OptimizationManager.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/StageRecords.h"
 
@@ -93,6 +94,27 @@ TEST_F(MenuNavigation, TheBackKeyGoesBackOneLevelAndAsksBeforeQuitting) {
     Back();
     Tap("Quit Button");
     EXPECT_TRUE(engine::Application::quitRequested);
+}
+
+// Every panel's sequences lower each raise they make: back on the main panel, with the delayed
+// lowerings landed, nothing is counted as animating and the rate rests at 30.
+TEST_F(MenuNavigation, EveryPanelLetsTheFrameRateRestBackOnTheMainPanel) {
+    Open();
+    OpenStoryList();
+    for (int i = 0; i < 2; ++i) {
+        Back();
+        Watch(PANEL_FRAMES);
+    }
+    for (const char* button : {"Leaderboard Button", "Settings Button", "HowTo Button"}) {
+        OpenPanel(button);
+        Back();
+        Watch(PANEL_FRAMES);
+        ASSERT_NE(Shown("Main Panel"), nullptr) << button;
+    }
+    Watch(300);  // the banner's and the panels' delayed lowerings
+    EXPECT_EQ(OptimizationManager::Instance->AnimCount, 0);
+    EXPECT_EQ(engine::Application::targetFrameRate, OptimizationManager::OPT_FPS_ANDROID);
+    EXPECT_TRUE(h.log.Contains(OptimizationManager::AT_REST_LOG));
 }
 
 // The logo brings its cube in through its animation and takes it along when a main button closes
