@@ -60,12 +60,14 @@ if [ "$(id -u)" -eq 0 ]; then
   exec_as_owner=(setpriv --reuid "$owner" --regid "$(id -gn "$owner")" --init-groups)
 fi
 
+# A free loopback port of QV_PORT_RANGE, other than the ones given.
 free_port() {
   local range=${QV_PORT_RANGE:-55000-55199}
-  python3 - "${range%-*}" "${range#*-}" <<'EOF'
+  python3 - "${range%-*}" "${range#*-}" "$@" <<'EOF'
 import random, socket, sys
 low, high = int(sys.argv[1]), int(sys.argv[2])
-ports = list(range(low, high + 1))
+taken = {int(p) for p in sys.argv[3:] if p.isdigit()}
+ports = [p for p in range(low, high + 1) if p not in taken]
 random.shuffle(ports)
 for p in ports:
     with socket.socket() as s:
@@ -114,8 +116,8 @@ start() {
   bindir=$(pg_config --bindir)
   mkdir -p "$dir"
   stop
-  [ "$port" = auto ] && port=$(free_port)
-  [ "$db_port" = auto ] && db_port=$(free_port)
+  [ "$port" = auto ] && port=$(free_port "$db_port")
+  [ "$db_port" = auto ] && db_port=$(free_port "$port")
   if [ -z "$server" ]; then
     server=$root/build/release/server/quadview-services
     if [ ! -x "$server" ]; then

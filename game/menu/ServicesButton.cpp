@@ -9,10 +9,6 @@ namespace game {
 
 void ServicesButton::Awake() {
     OptionButton::Awake();
-#ifdef __EMSCRIPTEN__
-    gameObject()->SetActive(false);
-    return;
-#endif
     if (!button)
         return;
     button->onClick.AddListener([this] {
@@ -28,6 +24,11 @@ void ServicesButton::Awake() {
 }
 
 void ServicesButton::ResetButtonStatus() {
+#ifdef __EMSCRIPTEN__
+    // The browser has only this device's services: the device in force, the server not to be had.
+    SetOption(false);
+    return;
+#endif
     const bool shared = !prefs::SERVICES_URL.Get().empty();
     const bool isShared = gameObject()->name == SHARED_BUTTON;
     SetOption(isShared != shared);

@@ -9,7 +9,7 @@ namespace game {
 // "Services Device Button" / "Services Shared Button" of the settings' sign-in row: whether the
 // game services are this device's own or the shared server at `serverUrl` (the preference
 // SERVICES_URL). The choice holds from the next start, which a notice says: the requests of the
-// services in use finish on them. The browser keeps its own services and hides the pair.
+// services in use finish on them. The browser keeps its own services: both stay disabled there.
 class ServicesButton : public OptionButton {
 public:
     static constexpr const char* DEVICE_BUTTON = "Services Device Button";
