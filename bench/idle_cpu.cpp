@@ -68,8 +68,8 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "game/ComponentRegistry.h"
 #include "game/presentation/OptimizationManager.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/stage/BlinkingStageManager.h"
 
 namespace {
