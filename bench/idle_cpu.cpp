@@ -436,11 +436,13 @@ int RunParent(Bench& b, const std::vector<Program>& programs, int rounds) {
         return std::any_of(programs.begin(), programs.end(),
                            [&](const Program& p) { return p.name == name; });
     };
-    // A reference replays what its game program did: each is traced once before the rounds.
-    for (const Program& p : programs) {
-        if (!p.replays.empty() && !b.replays.count(p.replays))
-            b.Measure(*std::find_if(kPrograms.begin(), kPrograms.end(),
-                                    [&](const Program& g) { return g.name == p.replays; }));
+    // Each game program runs once before the rounds: the driver's shader cache is warm for every
+    // launch but the cold one, and each reference has a trace of what its game program did.
+    for (const Program& p : kPrograms) {
+        const bool replayed = std::any_of(programs.begin(), programs.end(),
+                                          [&](const Program& r) { return r.replays == p.name; });
+        if (p.game && !p.coldShaders && (chosen(p.name) || replayed))
+            b.Measure(p);
     }
     std::vector<Check> checks = kChecks;
     std::erase_if(checks, [&](const Check& c) { return !chosen(c.program) || !chosen(c.reference); });

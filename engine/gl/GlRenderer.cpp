@@ -66,17 +66,25 @@ void GlRenderer::MakeGeometryProgram() {
 
 void GlRenderer::UploadAtlas() {
     GlyphAtlas& atlas = assembly_.glyphs().atlas();
-    if (!atlasTexture_)
-        atlasTexture_ = UploadTexture(GlyphAtlas::SIZE, GlyphAtlas::SIZE, nullptr, FilterMode::BILINEAR);
+    if (!atlasTexture_) {
+        GenTextures(1, &atlasTexture_);
+        BindTexture(GL_TEXTURE_2D, atlasTexture_);
+        TexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::SIZE, GlyphAtlas::SIZE, 0, GL_RED, GL_UNSIGNED_BYTE,
+                   nullptr);
+        TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
     GlyphAtlas::RowRange rows = atlas.TakeChangedRows();
     if (rows.end <= rows.begin)
         return;
-    // Only the rows that changed: the whole atlas is 4 MB, a new glyph a few kilobytes.
+    // Only the rows that changed: the whole atlas is a megabyte, a new glyph a few hundred bytes.
     BindTexture(GL_TEXTURE_2D, atlasTexture_);
     PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    TexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.begin, GlyphAtlas::SIZE, rows.end - rows.begin, GL_RGBA,
+    TexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.begin, GlyphAtlas::SIZE, rows.end - rows.begin, GL_RED,
                   GL_UNSIGNED_BYTE,
-                  atlas.pixels().data() + static_cast<size_t>(rows.begin) * GlyphAtlas::SIZE * 4);
+                  atlas.pixels().data() + static_cast<size_t>(rows.begin) * GlyphAtlas::SIZE);
 }
 
 unsigned GlRenderer::Target(int width, int height, bool& kept) {
@@ -129,6 +137,7 @@ void GlRenderer::DrawPassGeometry(size_t index, bool depth, PixelRect viewport, 
         Disable(GL_DEPTH_TEST);
     }
     GlProgram* current = nullptr;
+    int currentCoverage = -1;
     for (size_t i = 0; i < pass.batchCount; ++i) {
         const DrawBatch& b = assembly_.list().batches[pass.firstBatch + i];
         // Each call costs tens of microseconds on a software rasteriser, even when scissored away.
@@ -152,6 +161,13 @@ void GlRenderer::DrawPassGeometry(size_t index, bool depth, PixelRect viewport, 
                 program->Set("uFogColor", fog.color.r, fog.color.g, fog.color.b, 1.0f);
                 program->Set("uFogParams", fog.startDistance, fog.endDistance, fog.density, 0.0f);
             }
+            currentCoverage = -1;
+        }
+        // The atlas holds coverage only: drawn as white of that alpha.
+        const int coverage = b.texture ? 0 : 1;
+        if (coverage != currentCoverage) {
+            program->Set("uCoverage", coverage);
+            currentCoverage = coverage;
         }
         BindTexture(GL_TEXTURE_2D, b.texture ? textures_.Get(b.texture) : atlasTexture_);
         if (b.opaque) {

@@ -19,10 +19,14 @@ void main() {
 const char* const GEOMETRY_FS = R"(
 precision highp float;
 uniform sampler2D uTexture;
+uniform int uCoverage;  // 1: the texture holds coverage only, white of that alpha
 in vec2 vTexCoord;
 in vec4 vColor;
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vTexCoord) * vColor; }
+void main() {
+    vec4 t = texture(uTexture, vTexCoord);
+    fragColor = (uCoverage == 1 ? vec4(1.0, 1.0, 1.0, t.r) : t) * vColor;
+}
 )";
 
 const char* const FOG_VS = R"(
@@ -46,6 +50,7 @@ void main() {
 const char* const FOG_FS = R"(
 precision highp float;
 uniform sampler2D uTexture;
+uniform int uCoverage;    // as in the geometry program
 uniform int uFogMode;     // 1 linear, 2 exponential, 3 exponential squared
 uniform vec4 uFogColor;
 uniform vec4 uFogParams;  // start, end, density
@@ -54,7 +59,8 @@ in vec4 vColor;
 in float vDistance;
 out vec4 fragColor;
 void main() {
-    vec4 c = texture(uTexture, vTexCoord) * vColor;
+    vec4 t = texture(uTexture, vTexCoord);
+    vec4 c = (uCoverage == 1 ? vec4(1.0, 1.0, 1.0, t.r) : t) * vColor;
     float d = max(vDistance, 0.0);
     float f = uFogMode == 1 ? (uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-5)
             : uFogMode == 2 ? exp(-uFogParams.z * d)

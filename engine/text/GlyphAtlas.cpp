@@ -11,8 +11,7 @@ constexpr int DOT = 32;
 constexpr float INV = 1.0f / static_cast<float>(GlyphAtlas::SIZE);
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() : pixels_(static_cast<size_t>(SIZE * SIZE * 4), 0) {
-    for (size_t i = 0; i < pixels_.size(); i += 4) pixels_[i] = pixels_[i + 1] = pixels_[i + 2] = 255;
+GlyphAtlas::GlyphAtlas() : pixels_(static_cast<size_t>(SIZE * SIZE), 0) {
     AddFixedPictures();
 }
 
@@ -47,7 +46,7 @@ std::optional<Rect> GlyphAtlas::Add(int width, int height, const uint8_t* covera
     int y0 = shelfY_ + PADDING;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            pixels_[static_cast<size_t>(((y0 + y) * SIZE + x0 + x) * 4 + 3)] = coverage[y * width + x];
+            pixels_[static_cast<size_t>((y0 + y) * SIZE + x0 + x)] = coverage[y * width + x];
         }
     }
     shelfX_ += width + PADDING;
@@ -72,7 +71,7 @@ GlyphAtlas::RowRange GlyphAtlas::TakeChangedRows() {
 }
 
 void GlyphAtlas::Reset() {
-    for (size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 0;
+    std::fill(pixels_.begin(), pixels_.end(), uint8_t{0});
     MarkChanged(0, SIZE);
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     AddFixedPictures();

@@ -19,7 +19,7 @@ Strokes SolidStrokes(GlyphCache& cache, const GlyphInfo& g) {
     const int x0 = static_cast<int>(std::lround(g.uv.x * GlyphAtlas::SIZE));
     const int y0 = static_cast<int>(std::lround(g.uv.y * GlyphAtlas::SIZE));
     auto solid = [&](int x, int y) {
-        return px[static_cast<size_t>(((y0 + y) * GlyphAtlas::SIZE + x0 + x) * 4 + 3)] >= SOLID;
+        return px[static_cast<size_t>((y0 + y) * GlyphAtlas::SIZE + x0 + x)] >= SOLID;
     };
     Strokes s;
     for (int y = 0; y < g.height; ++y) {
