@@ -19,7 +19,8 @@ struct EngineDesc {
 //   4. Start of behaviours that have not started
 //   5. FixedUpdate, 0..n steps of Time::fixedDeltaTime
 //   6. Update
-//   7. coroutines resumed
+//   7. coroutines resumed; a sequence whose next timed wait is already due runs on in the same
+//      frame, so waits shorter than a frame keep their pace (engine/core/Coroutine.h, WaitForSeconds)
 //   8. timed calls (Invoke)
 //   9. animators and timelines
 //  10. LateUpdate
