@@ -92,6 +92,18 @@
 #include "game/stage/HintManager.h"
 #include "game/stage/HomeManager.h"
 #include "game/stage/NormalStageManager.h"
+#include "game/stage/Stage101Manager.h"
+#include "game/stage/Stage102Manager.h"
+#include "game/stage/Stage103Manager.h"
+#include "game/stage/Stage104Manager.h"
+#include "game/stage/Stage105Manager.h"
+#include "game/stage/Stage106Manager.h"
+#include "game/stage/Stage201Manager.h"
+#include "game/stage/Stage203Manager.h"
+#include "game/stage/Stage301Manager.h"
+#include "game/stage/Stage702Manager.h"
+#include "game/stage/Stage802Event.h"
+#include "game/stage/Stage802Manager.h"
 #include "game/stage/SandboxStageManager.h"
 #include "game/stage/ScriptManager.h"
 #include "game/stage/SettingManager.h"
@@ -178,6 +190,18 @@ void RegisterGameTypes() {
     TypeRegistry::Register<MainCanvas>("MainCanvas");
     TypeRegistry::Register<MoveHandle>("MoveHandle");
     TypeRegistry::Register<NormalStageManager>("NormalStageManager");
+    TypeRegistry::Register<Stage101Manager>("Stage101Manager");
+    TypeRegistry::Register<Stage102Manager>("Stage102Manager");
+    TypeRegistry::Register<Stage103Manager>("Stage103Manager");
+    TypeRegistry::Register<Stage104Manager>("Stage104Manager");
+    TypeRegistry::Register<Stage105Manager>("Stage105Manager");
+    TypeRegistry::Register<Stage106Manager>("Stage106Manager");
+    TypeRegistry::Register<Stage201Manager>("Stage201Manager");
+    TypeRegistry::Register<Stage203Manager>("Stage203Manager");
+    TypeRegistry::Register<Stage301Manager>("Stage301Manager");
+    TypeRegistry::Register<Stage702Manager>("Stage702Manager");
+    TypeRegistry::Register<Stage802Event>("Stage802Event");
+    TypeRegistry::Register<Stage802Manager>("Stage802Manager");
     TypeRegistry::Register<ParallelogramItem>("ParallelogramItem");
     TypeRegistry::Register<Pivot>("Pivot");
     TypeRegistry::Register<RectangularCornerItem>("RectangularCornerItem");

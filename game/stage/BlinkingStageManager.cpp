@@ -1,12 +1,5 @@
 #include "game/stage/BlinkingStageManager.h"
 
-#include "engine/core/Time.h"
-#include "game/input/SceneLookup.h"
-#include "game/input/ScreenTouch.h"
-#include "game/presentation/ImageEffectManager.h"
-#include "game/presentation/OptimizationManager.h"
-#include "game/presentation/UICameraManager.h"
-#include "game/shelf/ItemShelf.h"
 #include "game/stage/ScriptManager.h"
 
 namespace game {
@@ -23,54 +16,30 @@ void BlinkingStageManager::Reflect(engine::FieldVisitor& v) {
     v("guidePanel", guidePanel);
 }
 
-bool BlinkingStageManager::HasIntro() const {
-    return introBlinkingManager != nullptr;
-}
-
-bool BlinkingStageManager::HasOutro() const {
-    return outroBlinkingManager != nullptr;
-}
-
 void BlinkingStageManager::Start() {
-    startTime = static_cast<float>(engine::Time::time);
-    itemShelf = &RequireComponentOn<ItemShelf>("Item Shelf", *this);
+    BeginStage();
     if (engine::Animator* anim = loadingAnim)
         anim->gameObject()->SetActive(true);
-    if (BlinkingManager* intro = introBlinkingManager) {
-        OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, -1, true);
-        LockStage();
-        for (const BlinkingObject& b : intro->GetBlinkingObjectList())
-            BlinkObjectAndTurnOn(b.eventIndex, b.target, b.delay, b.count, b.activeTime, b.inactiveTime,
-                                 b.sound, b.glitch);
-    } else {
-        RequireComponentOn<ScriptManager>("Game Manager", *this)
-            .StartDisplayingScript(firstScriptFileName, true, false);
-    }
+    if (BlinkingManager* intro = introBlinkingManager)
+        StartBlinkIntro(*intro, FramerateMode::SMOOTH);
+    else
+        Scripts().StartDisplayingScript(firstScriptFileName, true, false);
 }
 
 void BlinkingStageManager::AfterGameObjectBlinked(int eventIndex) {
-    if (eventIndex == firstEventIndex && HasIntro() && !stageEnded) {
-        OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1, true);
-        WaitAndDisplayScript(firstScriptFileName, 1, true, true);
-        if (auto* effects = GetComponent<ImageEffectManager>())
-            effects->StartRandomGlitchOnAllUICM();
-        if (engine::Animator* anim = loadingAnim)
-            anim->SetTrigger("close");
-    } else if (eventIndex == secondEventIndex && HasOutro() && stageEnded) {
-        OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1, true);
+    if (eventIndex == firstEventIndex && introBlinkingManager && !stageEnded) {
+        EndBlinkIntro([this] { Scripts().StartDisplayingScript(firstScriptFileName, true, false); }, loadingAnim);
+    } else if (eventIndex == secondEventIndex && outroBlinkingManager && stageEnded) {
+        LowerBlinkFramerate();
         FinishStage();
     }
 }
 
 void BlinkingStageManager::CloseStage() {
-    if (BlinkingManager* outro = outroBlinkingManager) {
-        OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, -1, true);
-        for (const BlinkingObject& b : outro->GetBlinkingObjectList())
-            BlinkObjectAndTurnOff(b.eventIndex, b.target, b.delay, b.count, b.activeTime, b.inactiveTime,
-                                  b.sound, b.glitch);
-    } else {
+    if (BlinkingManager* outro = outroBlinkingManager)
+        StartBlinkOutro(*outro, FramerateMode::SMOOTH);
+    else
         FinishStage();
-    }
 }
 
 void BlinkingStageManager::AfterGoalAchieved() {
@@ -96,37 +65,6 @@ void BlinkingStageManager::AfterLastLineDisplayed(std::string scriptFile) {
         FreezeStage();
         CloseStage();
     }
-}
-
-void BlinkingStageManager::WaitAndDisplayScript(std::string scriptFileName, float delay, bool isHintOnLast,
-                                                bool enableTouch) {
-    StartCoroutine(WaitAndDisplayScriptRoutine(std::move(scriptFileName), delay, isHintOnLast, enableTouch));
-}
-
-engine::Coroutine BlinkingStageManager::WaitAndDisplayScriptRoutine(std::string scriptFileName, float delay,
-                                                                    bool isHintOnLast, bool enableTouch) {
-    co_await engine::WaitForSeconds(delay);
-    if (enableTouch) {
-        SetButtonInteractable(true);
-        SetImagesTakeTouches(true);
-    }
-    RequireComponentOn<ScriptManager>("Game Manager", *this)
-        .StartDisplayingScript(scriptFileName, isHintOnLast, false);
-}
-
-void BlinkingStageManager::WaitAndShowPanel(engine::GameObject* targetPanel, float delay) {
-    StartCoroutine(WaitAndShowPanelRoutine(targetPanel, delay));
-}
-
-engine::Coroutine BlinkingStageManager::WaitAndShowPanelRoutine(engine::Ref<engine::GameObject> targetPanel,
-                                                                float delay) {
-    if (ScreenTouch* st = screenTouch)
-        st->isTouchEnabled = false;
-    SetImagesTakeTouches(true);
-    co_await engine::WaitForSeconds(delay);
-    ChangeBlurState(true);
-    if (engine::GameObject* panel = targetPanel)
-        panel->SetActive(true);
 }
 
 }  // namespace game

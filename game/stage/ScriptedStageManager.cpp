@@ -1,0 +1,126 @@
+#include "game/stage/ScriptedStageManager.h"
+
+#include "engine/core/Time.h"
+#include "game/input/SceneLookup.h"
+#include "game/input/ScreenTouch.h"
+#include "game/presentation/ImageEffectManager.h"
+#include "game/presentation/OptimizationManager.h"
+#include "game/presentation/UICameraManager.h"
+#include "game/shelf/ItemShelf.h"
+#include "game/stage/ScriptManager.h"
+
+namespace game {
+
+void ScriptedStageManager::BeginStage() {
+    startTime = static_cast<float>(engine::Time::time);
+    itemShelf = &RequireComponentOn<ItemShelf>("Item Shelf", *this);
+}
+
+void ScriptedStageManager::Finish() {
+    if (FreezeStage())
+        FinishStage();
+}
+
+ScriptManager& ScriptedStageManager::Scripts() {
+    return RequireComponentOn<ScriptManager>("Game Manager", *this);
+}
+
+void ScriptedStageManager::RequestFramerate(FramerateMode mode, float delay) {
+    OptimizationManager::GetInstance(false)->ChangeFramerate(mode, delay, true);
+}
+
+void ScriptedStageManager::LightGlitch() {
+    if (UICameraManager* cm = UICM)
+        cm->ActivateGlitch(ScriptManager::GLITCH_INTENSITY_LOW, ScriptManager::GLITCH_TIME_SHORT, false);
+}
+
+void ScriptedStageManager::WaitAndShowPanel(engine::GameObject* targetPanel, float delay) {
+    StartCoroutine(WaitAndShowPanelRoutine(targetPanel, delay));
+}
+
+engine::Coroutine ScriptedStageManager::WaitAndShowPanelRoutine(engine::Ref<engine::GameObject> targetPanel,
+                                                                float delay) {
+    if (ScreenTouch* st = screenTouch)
+        st->isTouchEnabled = false;
+    SetImagesTakeTouches(true);
+    co_await engine::WaitForSeconds(delay);
+    if (stageEnded)
+        co_return;
+    ChangeBlurState(true);
+    if (engine::GameObject* panel = targetPanel)
+        panel->SetActive(true);
+}
+
+void ScriptedStageManager::WaitAndDisplayScript(std::string scriptFileName, float delay, bool isHintOnLast,
+                                                bool enableTouch) {
+    StartCoroutine(WaitAndRun(delay, enableTouch, [this, scriptFileName, isHintOnLast] {
+        Scripts().StartDisplayingScript(scriptFileName, isHintOnLast, false);
+    }));
+}
+
+void ScriptedStageManager::WaitAndDisplayLines(std::string scriptNum, std::vector<std::string> lines, float delay,
+                                               bool isHintOnLast, bool enableTouch) {
+    StartCoroutine(WaitAndRun(delay, enableTouch, [this, scriptNum, lines, isHintOnLast] {
+        DisplayLines(scriptNum, lines, isHintOnLast);
+    }));
+}
+
+void ScriptedStageManager::DisplayLines(const std::string& scriptNum, std::vector<std::string> lines,
+                                        bool isHintOnLast) {
+    // The lines overload raises nothing but lowers at its last line: the raise comes from here.
+    RequestFramerate(FramerateMode::BALANCED);
+    Scripts().StartDisplayingScript(scriptNum, std::move(lines), isHintOnLast, false);
+}
+
+engine::Coroutine ScriptedStageManager::WaitAndRun(float delay, bool enableTouch, std::function<void()> then) {
+    co_await engine::WaitForSeconds(delay);
+    if (enableTouch) {
+        SetButtonInteractable(true);
+        SetImagesTakeTouches(true);
+    }
+    then();
+}
+
+void ScriptedStageManager::StartBlinkIntro(const BlinkingManager& intro, std::optional<FramerateMode> raise,
+                                           bool lockImages) {
+    if (raise) {
+        RequestFramerate(*raise);
+        blinkRaised_ = true;
+    }
+    SetButtonInteractable(false);
+    if (ScreenTouch* st = screenTouch)
+        st->isTouchEnabled = false;
+    if (lockImages)
+        SetImagesTakeTouches(false);
+    for (const BlinkingObject& b : intro.GetBlinkingObjectList())
+        BlinkObjectAndTurnOn(b.eventIndex, b.target, b.delay, b.count, b.activeTime, b.inactiveTime, b.sound,
+                             b.glitch);
+}
+
+void ScriptedStageManager::LowerBlinkFramerate() {
+    if (!blinkRaised_)
+        return;
+    blinkRaised_ = false;
+    RequestFramerate(FramerateMode::OPTIMIZED);
+}
+
+void ScriptedStageManager::EndBlinkIntro(std::function<void()> show, engine::Animator* loadingAnim) {
+    LowerBlinkFramerate();
+    StartCoroutine(WaitAndRun(1, true, std::move(show)));
+    if (auto* effects = GetComponent<ImageEffectManager>())
+        effects->StartRandomGlitchOnAllUICM();
+    if (loadingAnim)
+        loadingAnim->SetTrigger("close");
+}
+
+void ScriptedStageManager::StartBlinkOutro(const BlinkingManager& outro, std::optional<FramerateMode> raise) {
+    if (raise) {
+        RequestFramerate(*raise);
+        blinkRaised_ = true;
+    }
+    for (const BlinkingObject& b : outro.GetBlinkingObjectList())
+        BlinkObjectAndTurnOff(b.eventIndex, b.target, b.delay, b.count, b.activeTime, b.inactiveTime, b.sound,
+                              b.glitch);
+}
+
+}  // namespace game
