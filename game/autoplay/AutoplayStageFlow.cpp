@@ -62,7 +62,8 @@ void ReadUntilPlayable(AutoplayFinger& finger, ScreenTouch& touch) {
             continue;
         if (TapScript(finger))
             ++taps;
-        else if (!PressButton(finger, "GUIDE_CLOSE_BTN", "close the guide"))
+        else if (!PressButton(finger, "GUIDE_NEXT_BTN", "turn the guide's page") &&
+                 !PressButton(finger, "GUIDE_DONE_BTN", "close the guide"))
             finger.Step();
     }
     Say("read the script with " + std::to_string(taps) + " taps");

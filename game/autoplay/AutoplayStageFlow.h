@@ -10,7 +10,7 @@ class ScreenTouch;
 // The parts of a story stage around its puzzle, played as a player would: reading the scripts tap by
 // tap, closing a guide page, and pressing the goal panel's next button.
 
-// Taps through the scripts (and closes guide pages) until the stage takes touch for play.
+// Taps through the scripts and pages through the guides until the stage takes touch for play.
 void ReadUntilPlayable(AutoplayFinger& finger, ScreenTouch& touch);
 
 // After the goal: taps through a closing script until the goal panel shows, presses its next button

@@ -123,6 +123,9 @@ bool StageAutoplay::Solved() const {
 
 void StageAutoplay::Place(const PlacedItem& placed) {
     Item& item = DragFromShelf(placed);
+    // A tutorial's guide follows a first drop: the stage holds touch until it is read.
+    if (!touch_->isTouchEnabled && !touch_->isGameOver)
+        ReadUntilPlayable(finger_, *touch_);
     Select(item, placed.world);
     if (placed.size > 1)
         Resize(item, placed);
