@@ -1,10 +1,10 @@
 #include "game/stage/ScriptedStageManager.h"
 
 #include "engine/core/Time.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
 #include "game/presentation/ImageEffectManager.h"
-#include "game/presentation/OptimizationManager.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/shelf/ItemShelf.h"
 #include "game/stage/ScriptManager.h"
@@ -13,7 +13,7 @@ namespace game {
 
 void ScriptedStageManager::BeginStage() {
     startTime = static_cast<float>(engine::Time::time);
-    itemShelf = &RequireComponentOn<ItemShelf>("Item Shelf", *this);
+    itemShelf = &RequireComponentOn<ItemShelf>(ITEM_SHELF, *this);
 }
 
 void ScriptedStageManager::Finish() {
@@ -22,11 +22,11 @@ void ScriptedStageManager::Finish() {
 }
 
 ScriptManager& ScriptedStageManager::Scripts() {
-    return RequireComponentOn<ScriptManager>("Game Manager", *this);
+    return RequireComponentOn<ScriptManager>(GAME_MANAGER, *this);
 }
 
 void ScriptedStageManager::RequestFramerate(FramerateMode mode, float delay) {
-    OptimizationManager::GetInstance(false)->ChangeFramerate(mode, delay, true);
+    FrameRateRequests::Get().ChangeFramerate(mode, delay, true);
 }
 
 void ScriptedStageManager::LightGlitch() {
@@ -83,10 +83,8 @@ engine::Coroutine ScriptedStageManager::WaitAndRun(float delay, bool enableTouch
 
 void ScriptedStageManager::StartBlinkIntro(const BlinkingManager& intro, std::optional<FramerateMode> raise,
                                            bool lockImages) {
-    if (raise) {
-        RequestFramerate(*raise);
-        blinkRaised_ = true;
-    }
+    if (raise)
+        blinkRaise_.Raise(*raise);
     SetButtonInteractable(false);
     if (ScreenTouch* st = screenTouch)
         st->isTouchEnabled = false;
@@ -98,10 +96,7 @@ void ScriptedStageManager::StartBlinkIntro(const BlinkingManager& intro, std::op
 }
 
 void ScriptedStageManager::LowerBlinkFramerate() {
-    if (!blinkRaised_)
-        return;
-    blinkRaised_ = false;
-    RequestFramerate(FramerateMode::OPTIMIZED);
+    blinkRaise_.Lower();
 }
 
 void ScriptedStageManager::EndBlinkIntro(std::function<void()> show, engine::Animator* loadingAnim) {
@@ -114,10 +109,8 @@ void ScriptedStageManager::EndBlinkIntro(std::function<void()> show, engine::Ani
 }
 
 void ScriptedStageManager::StartBlinkOutro(const BlinkingManager& outro, std::optional<FramerateMode> raise) {
-    if (raise) {
-        RequestFramerate(*raise);
-        blinkRaised_ = true;
-    }
+    if (raise)
+        blinkRaise_.Raise(*raise);
     for (const BlinkingObject& b : outro.GetBlinkingObjectList())
         BlinkObjectAndTurnOff(b.eventIndex, b.target, b.delay, b.count, b.activeTime, b.inactiveTime, b.sound,
                               b.glitch);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "game/presentation/FramerateMode.h"
+#include "game/common/FrameRateRequests.h"
 #include "game/stage/BlinkingManager.h"
 #include "game/stage/StageManager.h"
 
@@ -42,13 +42,13 @@ protected:
     // Ready-made lines shown at once, with the frame rate raised as hints raise it.
     void DisplayLines(const std::string& scriptNum, std::vector<std::string> lines, bool isHintOnLast);
 
-    // Buttons, touch and images locked (`lockImages`), `raise` requested (when set), and every
+    // Buttons, touch and images locked (`lockImages`), `raise` held (when set), and every
     // record of the intro blinking on, all at once.
     void StartBlinkIntro(const BlinkingManager& intro, std::optional<FramerateMode> raise, bool lockImages = true);
     // The intro's designated sequence ended: the frame rate the intro raised back down, `show` after
     // 1 s with touch given back, random glitches on all cameras, "close" on the loading overlay.
     void EndBlinkIntro(std::function<void()> show, engine::Animator* loadingAnim);
-    // Every record of the outro blinking off, `raise` requested first when set.
+    // Every record of the outro blinking off, `raise` held first when set.
     void StartBlinkOutro(const BlinkingManager& outro, std::optional<FramerateMode> raise);
     // The frame rate an intro or outro raised, back down; nothing when it raised none.
     void LowerBlinkFramerate();
@@ -60,7 +60,7 @@ protected:
 private:
     engine::Coroutine WaitAndRun(float delay, bool enableTouch, std::function<void()> then);
     engine::Coroutine WaitAndShowPanelRoutine(engine::Ref<engine::GameObject> targetPanel, float delay);
-    bool blinkRaised_ = false;
+    FrameRateRaise blinkRaise_;
 };
 
 }  // namespace game

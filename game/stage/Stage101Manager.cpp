@@ -56,7 +56,7 @@ void Stage101Manager::Start() {
     BeginStage();
     if (engine::GameObject* asrc = engine::GameObject::Find("Stage101 ASRC"))
         stage101ASRC = asrc->GetComponent<engine::AudioSource>();
-    RequestFramerate(FramerateMode::BALANCED);
+    bootRaise_.Raise(FramerateMode::BALANCED);
     if (engine::Animator* anim = loadingAnim)
         anim->gameObject()->SetActive(true);
     LockStage();
@@ -80,7 +80,7 @@ void Stage101Manager::AfterGameObjectBlinked(int eventIndex) {
         if (engine::Animator* anim = loadingAnim)
             anim->SetTrigger("close");
         LightGlitch();
-        RequestFramerate(FramerateMode::OPTIMIZED, LOWER_FRAMERATE_DELAY);
+        bootRaise_.Lower(LOWER_FRAMERATE_DELAY);
     } else if (eventIndex == LAST_CAMERA_SHOWN) {
         LightGlitch();
         if (auto* effects = GetComponent<ImageEffectManager>())

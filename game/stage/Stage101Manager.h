@@ -67,6 +67,8 @@ private:
     void ShowBootText(const std::string& text, bool click);
     // Plays a clip on "Stage101 ASRC": the unlock sound and the beeps.
     void PlayOnStageSource(const std::shared_ptr<engine::AudioClip>& clip);
+
+    FrameRateRaise bootRaise_;
 };
 
 }  // namespace game

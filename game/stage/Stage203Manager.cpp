@@ -4,8 +4,7 @@
 #include "game/presentation/OptimizationManager.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/stage/ScriptManager.h"
-#include "game/ui/CloudCanvas.h"
-#include "game/ui/CloudNotification.h"
+#include "game/common/Notices.h"
 
 namespace game {
 
@@ -33,9 +32,7 @@ void Stage203Manager::AfterLastLineDisplayed(std::string scriptFile) {
     if (scriptFile != firstScriptFileName || engine::Prefs::GetInt(SaveAndLoad::OPT_MODE_RECOMMENDED, 0) != 0)
         return;
     engine::Prefs::SetInt(SaveAndLoad::OPT_MODE_RECOMMENDED, 1);
-    CloudCanvas::GetInstance()->DisplayNotification(CloudNotificationType::NEGATIVE,
-                                                    CloudNotification::GetInstance()->GetNotiString(ADVICE_NOTICE_KEY),
-                                                    CloudNotificationLength::LONGER);
+    Notices::Get().Notify(CloudNotificationType::NEGATIVE, ADVICE_NOTICE_KEY, CloudNotificationLength::LONGER);
 }
 
 void Stage203Manager::AfterGoalAchieved() {

@@ -11,7 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/ComponentRegistry.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/menu/GuidePanel.h"
 #include "game/presentation/ColorManager.h"
 #include "game/presentation/OptimizationManager.h"
