@@ -12,6 +12,7 @@
 #include "game/autoplay/AutoplayStageFlow.h"
 #include "game/autoplay/MenuAutoplay.h"
 #include "game/autoplay/MidnightAutoplay.h"
+#include "game/autoplay/QuestionAutoplay.h"
 #include "game/autoplay/StagePoints.h"
 #include "game/autoplay/StagePuzzleOfScene.h"
 #include "game/input/ScreenTouch.h"
@@ -212,6 +213,8 @@ void StageAutoplay::Move(Item& item, const PlacedItem& placed) {
 int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget) {
     if (IsMidnightScene())
         return RunMidnightAutoplay(engine, frameBudget);
+    if (IsQuestionStage())
+        return RunQuestionAutoplay(engine, frameBudget);
     const std::filesystem::path shapes = contentRoot / "Shapes";
     try {
         if (!std::filesystem::is_directory(shapes))

@@ -55,6 +55,7 @@
 #include "game/midnight/InteractableTextShelf.h"
 #include "game/midnight/MidnightEvents.h"
 #include "game/midnight/MidnightManager.h"
+#include "game/midnight/MidnightStageManager.h"
 #include "game/midnight/MidnightMist.h"
 #include "game/midnight/WipeablePanel.h"
 #include "game/midnight/ZoomInText.h"
@@ -267,6 +268,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<LastDayCameraManager>("LastDayCameraManager");
     TypeRegistry::Register<MidnightHomeOverlayPanel>("MidnightHomeOverlayPanel");
     TypeRegistry::Register<MidnightManager>("MidnightManager");
+    TypeRegistry::Register<MidnightStageManager>("MidnightStageManager");
     TypeRegistry::Register<MidnightMist>("MidnightMist");
     TypeRegistry::Register<ObeyShaderQueue>("ObeyShaderQueue");
     TypeRegistry::Register<PaperBoard>("PaperBoard");
