@@ -37,7 +37,7 @@ std::vector<std::string> Split(const std::string& text, char at) {
 std::vector<std::string> ReadLines(const std::string& fileName) {
     std::optional<std::vector<std::string>> lines = ReadScriptFile(fileName);
     if (!lines)
-        throw std::runtime_error("QA file " + ScriptFilePath(fileName) + " not found");
+        throw QAFileError("QA file " + ScriptFilePath(fileName) + " not found");
     return *lines;
 }
 }  // namespace
@@ -53,7 +53,7 @@ MidnightQAManager::MidnightQAManager(std::string fileName, std::string_view text
 }
 
 void MidnightQAManager::Fail(size_t line, const std::string& what) const {
-    throw std::runtime_error("QA file " + where_ + ", line " + std::to_string(line) + ": " + what);
+    throw QAFileError("QA file " + where_ + ", line " + std::to_string(line) + ": " + what);
 }
 
 void MidnightQAManager::Close(size_t line, bool isFinal, std::optional<std::vector<std::string>> next) {
@@ -120,6 +120,30 @@ const QA& MidnightQAManager::GetNextQA(const QA& from, int answer) const {
         throw std::out_of_range("QA file " + where_ + ": script " + from.scriptNum + " leads to script " +
                                 next[static_cast<size_t>(answer - 1)] + ", which the file lacks");
     return found->second;
+}
+
+int MidnightQAManager::LongestAnswerPath() const {
+    std::map<std::string, int> memo;
+    std::vector<std::string> path;
+    return LongestFrom(curQA, memo, path);
+}
+
+int MidnightQAManager::LongestFrom(const QA& qa, std::map<std::string, int>& memo,
+                                   std::vector<std::string>& path) const {
+    if (qa.isFinal || !qa.nextScriptNum)
+        return 0;
+    if (const auto known = memo.find(qa.scriptNum); known != memo.end())
+        return known->second;
+    if (std::find(path.begin(), path.end(), qa.scriptNum) != path.end())
+        throw QAFileError("QA file " + where_ + ": script " + qa.scriptNum + " comes again on its own path");
+    path.push_back(qa.scriptNum);
+    int longest = 0;
+    for (const std::string& num : *qa.nextScriptNum)
+        if (const auto next = QADict.find(num); next != QADict.end())
+            longest = std::max(longest, 1 + LongestFrom(next->second, memo, path));
+    path.pop_back();
+    memo[qa.scriptNum] = longest;
+    return longest;
 }
 
 const QA& MidnightQAManager::GetNextQA(int answer) {

@@ -2,11 +2,18 @@
 
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace game {
+
+// A fault of a question file, naming the file and its line.
+class QAFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // One script of a question file: a question leading on to a script per answer, or a final one.
 struct QA {
@@ -26,8 +33,8 @@ struct QA {
 //   a line              a line of the open script, shown by the script display
 //   GOTO 002/003/004    closes it as a question: the script for answer 1, 2, 3 (first three characters each)
 //   END                 closes it as final
-// The first script is the first question. Any fault of the file is a std::runtime_error naming the
-// file and its line.
+// The first script is the first question. Any fault of the file is a QAFileError naming the file
+// and its line.
 class MidnightQAManager {
 public:
     static inline const std::string SCRIPT_COMMAND = "SCRIPT";
@@ -51,11 +58,15 @@ public:
     // final, has no such answer or names a script the file lacks.
     const QA& GetNextQA(const QA& from, int answer) const;
     const QA& GetCurQA() const { return curQA; }
+    // The most answers a conversation from the first question can take before a final script: the
+    // pieces its shelf must hold. Answers the file cannot follow are left out; throws on a cycle.
+    int LongestAnswerPath() const;
 
 private:
     void InitializeQADict(const std::vector<std::string>& lines);
     [[noreturn]] void Fail(size_t line, const std::string& what) const;
     void Close(size_t line, bool isFinal, std::optional<std::vector<std::string>> next);
+    int LongestFrom(const QA& qa, std::map<std::string, int>& memo, std::vector<std::string>& path) const;
 
     std::string where_;  // the file as errors name it: "Scripts\ENG\QA001"
 };

@@ -116,11 +116,13 @@ bool MidnightStageManager::ValidateQA() {
 
 bool MidnightStageManager::GetFinalQA(const MidnightQAManager& mqam, const QA& qa, int answer, std::string trace) {
     std::vector<std::string> path{qa.scriptNum};
-    return FollowToFinal(mqam, qa, answer, std::move(trace), path);
+    std::set<std::string> proven;
+    return FollowToFinal(mqam, qa, answer, std::move(trace), path, proven);
 }
 
 bool MidnightStageManager::FollowToFinal(const MidnightQAManager& mqam, const QA& qa, int answer,
-                                         std::string trace, std::vector<std::string>& path) {
+                                         std::string trace, std::vector<std::string>& path,
+                                         std::set<std::string>& proven) {
     trace += std::to_string(answer);
     const QA* next = nullptr;
     try {
@@ -130,7 +132,7 @@ bool MidnightStageManager::FollowToFinal(const MidnightQAManager& mqam, const QA
         engine::Log("Answers: " + trace);
         return false;
     }
-    if (next->isFinal)
+    if (next->isFinal || proven.contains(next->scriptNum))
         return true;
     // The search carries the scripts of its path: meeting one again is a conversation that never ends.
     if (std::find(path.begin(), path.end(), next->scriptNum) != path.end()) {
@@ -141,8 +143,10 @@ bool MidnightStageManager::FollowToFinal(const MidnightQAManager& mqam, const QA
     path.push_back(next->scriptNum);
     bool all = true;
     for (int a = 1; a <= 3; ++a)
-        all = FollowToFinal(mqam, *next, a, trace, path) && all;
+        all = FollowToFinal(mqam, *next, a, trace, path, proven) && all;
     path.pop_back();
+    if (all)
+        proven.insert(next->scriptNum);
     return all;
 }
 

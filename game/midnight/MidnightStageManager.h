@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "game/midnight/MidnightQAManager.h"
 #include "game/stage/BlinkingManager.h"
@@ -54,8 +56,10 @@ protected:
 
 private:
     void Show(const QA& qa);
+    // `path`: the scripts from the first question to `qa`; `proven`: scripts whose every answer is
+    // known to end, so that a script reached by many paths is searched once.
     static bool FollowToFinal(const MidnightQAManager& mqam, const QA& qa, int answer, std::string trace,
-                              std::vector<std::string>& path);
+                              std::vector<std::string>& path, std::set<std::string>& proven);
 };
 
 // The answer of a drop into the world object named `worldName`: its world number less one, or 0

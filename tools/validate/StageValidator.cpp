@@ -9,6 +9,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/autoplay/StagePuzzleOfScene.h"
+#include "game/midnight/MidnightStageManager.h"
 #include "game/puzzle/GoalManager.h"
 #include "game/puzzle/ItemFile.h"
 #include "game/solver/ItemLibrary.h"
@@ -48,6 +49,26 @@ StageReport Solve(const std::string& stage, const game::StagePuzzle& puzzle, gam
     } else {
         report.line = stage + ": unsolvable: " + report.solution.reason;
     }
+    return report;
+}
+
+// A question stage ends by its answers, not its goal: every path of its QA file must end, and the
+// shelf must hold a piece for every answer of the longest.
+StageReport CheckQuestions(const std::string& stage, game::MidnightStageManager& questions,
+                           const std::vector<game::ShelfOffer>& shelf) {
+    StageReport report;
+    const int offered = std::accumulate(shelf.begin(), shelf.end(), 0,
+                                        [](int sum, const game::ShelfOffer& o) { return sum + o.count; });
+    if (!questions.ValidateQA()) {
+        report.line = stage + ": the QA file " + questions.QAFileName + " has a path of answers that never ends";
+        return report;
+    }
+    const int longest = game::MidnightQAManager(questions.QAFileName).LongestAnswerPath();
+    report.ok = offered >= longest;
+    report.line = stage + ": " + questions.QAFileName + " answered in at most " + std::to_string(longest) +
+                  " answers (shelf offers " + std::to_string(offered) + ")";
+    if (!report.ok)
+        report.line += ": the shelf runs out before the longest path ends";
     return report;
 }
 
@@ -94,6 +115,8 @@ StageReport ValidateStageScene(engine::Engine& engine, const std::string& stage,
             auto file = game::ItemFile::Load(offer.item);
             RequirePictures(file->WithPictures(), file->path);
         }
+        if (auto* questions = parts.goals->gameObject()->GetComponent<game::MidnightStageManager>())
+            return CheckQuestions(stage, *questions, puzzle.shelf);
         return Solve(stage, puzzle, items);
     } catch (const std::exception& e) {
         StageReport report;
