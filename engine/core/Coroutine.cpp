@@ -63,8 +63,7 @@ double ClockNow(CoroutineWait::Kind kind) {
     return kind == CoroutineWait::Kind::REAL_SECONDS ? Time::realtimeSinceStartup : Time::time;
 }
 
-namespace detail {
-}  // namespace detail
+namespace detail {}  // namespace detail
 
 detail::WaitAwaiter WaitForSeconds(float seconds) {
     return {{CoroutineWait::Kind::GAME_SECONDS, static_cast<double>(seconds), 0.0, {}, 0, false}};

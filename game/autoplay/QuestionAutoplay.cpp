@@ -82,7 +82,8 @@ namespace game {
 
 int RunQuestionAutoplay(engine::Engine& engine, int frameBudget) {
     try {
-        QuestionAutoplay autoplay(engine, frameBudget < 0 ? QuestionAutoplay::DEFAULT_FRAME_BUDGET : frameBudget);
+        QuestionAutoplay autoplay(engine,
+                                  frameBudget < 0 ? QuestionAutoplay::DEFAULT_FRAME_BUDGET : frameBudget);
         autoplay.Play();
         autoplay.LeaveForNextScene();
         return 0;

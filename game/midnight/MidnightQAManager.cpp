@@ -82,17 +82,20 @@ void MidnightQAManager::InitializeQADict(const std::vector<std::string>& lines) 
                                         ? line.substr(SCRIPT_NUMBER_AT, NUMBER_LENGTH)
                                         : std::string();
             if (!IsScriptNumber(num))
-                Fail(number, "expected SCRIPT and a three-digit number, such as \"SCRIPT 001\", not \"" + line + "\"");
+                Fail(number, "expected SCRIPT and a three-digit number, such as \"SCRIPT 001\", not \"" +
+                                 line + "\"");
             curScriptNum = num;
             curScript.emplace();
             openedAt = number;
         } else if (StartsWith(line, GOTO_COMMAND)) {
             std::vector<std::string> next;
-            for (const std::string& entry : Split(line.size() > GOTO_LIST_AT ? line.substr(GOTO_LIST_AT) : "", '/')) {
+            for (const std::string& entry :
+                 Split(line.size() > GOTO_LIST_AT ? line.substr(GOTO_LIST_AT) : "", '/')) {
                 // A number counts by its first three characters: a line break or spaces after it are ignored.
                 const std::string num = entry.substr(0, NUMBER_LENGTH);
                 if (!IsScriptNumber(num))
-                    Fail(number, "expected script numbers such as \"GOTO 002/003/004\", not \"" + entry + "\"");
+                    Fail(number,
+                         "expected script numbers such as \"GOTO 002/003/004\", not \"" + entry + "\"");
                 next.push_back(num);
             }
             Close(number, false, std::move(next));

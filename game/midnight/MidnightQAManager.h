@@ -18,13 +18,17 @@ public:
 // One script of a question file: a question leading on to a script per answer, or a final one.
 struct QA {
     bool isFinal = false;
-    std::string scriptNum;                            // three digits, "006"
-    std::vector<std::string> script;                  // its lines, in file order
+    std::string scriptNum;                                  // three digits, "006"
+    std::vector<std::string> script;                        // its lines, in file order
     std::optional<std::vector<std::string>> nextScriptNum;  // per answer 1, 2, 3...; none when final
 
     QA() = default;
-    QA(bool final, std::string num, std::vector<std::string> lines, std::optional<std::vector<std::string>> next)
-        : isFinal(final), scriptNum(std::move(num)), script(std::move(lines)), nextScriptNum(std::move(next)) {}
+    QA(bool final, std::string num, std::vector<std::string> lines,
+       std::optional<std::vector<std::string>> next)
+        : isFinal(final),
+          scriptNum(std::move(num)),
+          script(std::move(lines)),
+          nextScriptNum(std::move(next)) {}
 };
 
 // A question file read into its scripts, and the conversation's place in it. The file, a text

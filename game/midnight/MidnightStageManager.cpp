@@ -114,7 +114,8 @@ bool MidnightStageManager::ValidateQA() {
     return valid;
 }
 
-bool MidnightStageManager::GetFinalQA(const MidnightQAManager& mqam, const QA& qa, int answer, std::string trace) {
+bool MidnightStageManager::GetFinalQA(const MidnightQAManager& mqam, const QA& qa, int answer,
+                                      std::string trace) {
     std::vector<std::string> path{qa.scriptNum};
     std::set<std::string> proven;
     return FollowToFinal(mqam, qa, answer, std::move(trace), path, proven);
@@ -136,14 +137,14 @@ bool MidnightStageManager::FollowToFinal(const MidnightQAManager& mqam, const QA
         return true;
     // The search carries the scripts of its path: meeting one again is a conversation that never ends.
     if (std::find(path.begin(), path.end(), next->scriptNum) != path.end()) {
-        engine::Log("QA file " + mqam.QAFilename + ": script " + next->scriptNum + " comes again on its own path");
+        engine::Log("QA file " + mqam.QAFilename + ": script " + next->scriptNum +
+                    " comes again on its own path");
         engine::Log("Answers: " + trace);
         return false;
     }
     path.push_back(next->scriptNum);
     bool all = true;
-    for (int a = 1; a <= 3; ++a)
-        all = FollowToFinal(mqam, *next, a, trace, path, proven) && all;
+    for (int a = 1; a <= 3; ++a) all = FollowToFinal(mqam, *next, a, trace, path, proven) && all;
     path.pop_back();
     if (all)
         proven.insert(next->scriptNum);

@@ -28,7 +28,8 @@ void BlinkingStageManager::Start() {
 
 void BlinkingStageManager::AfterGameObjectBlinked(int eventIndex) {
     if (eventIndex == firstEventIndex && introBlinkingManager && !stageEnded) {
-        EndBlinkIntro([this] { Scripts().StartDisplayingScript(firstScriptFileName, true, false); }, loadingAnim);
+        EndBlinkIntro([this] { Scripts().StartDisplayingScript(firstScriptFileName, true, false); },
+                      loadingAnim);
     } else if (eventIndex == secondEventIndex && outroBlinkingManager && stageEnded) {
         LowerBlinkFramerate();
         FinishStage();

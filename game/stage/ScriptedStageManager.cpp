@@ -58,8 +58,8 @@ void ScriptedStageManager::WaitAndDisplayScript(std::string scriptFileName, floa
     }));
 }
 
-void ScriptedStageManager::WaitAndDisplayLines(std::string scriptNum, std::vector<std::string> lines, float delay,
-                                               bool isHintOnLast, bool enableTouch) {
+void ScriptedStageManager::WaitAndDisplayLines(std::string scriptNum, std::vector<std::string> lines,
+                                               float delay, bool isHintOnLast, bool enableTouch) {
     StartCoroutine(WaitAndRun(delay, enableTouch, [this, scriptNum, lines, isHintOnLast] {
         DisplayLines(scriptNum, lines, isHintOnLast);
     }));
@@ -72,7 +72,8 @@ void ScriptedStageManager::DisplayLines(const std::string& scriptNum, std::vecto
     Scripts().StartDisplayingScript(scriptNum, std::move(lines), isHintOnLast, false);
 }
 
-engine::Coroutine ScriptedStageManager::WaitAndRun(float delay, bool enableTouch, std::function<void()> then) {
+engine::Coroutine ScriptedStageManager::WaitAndRun(float delay, bool enableTouch,
+                                                   std::function<void()> then) {
     co_await engine::WaitForSeconds(delay);
     if (enableTouch) {
         SetButtonInteractable(true);

@@ -35,8 +35,8 @@ protected:
     // The stage's end: freeze (touch off, game over), save, glitch and the goal panel after
     // GAME_CLEAR_NOTICE_DELAY. Once per stage, whatever reports a match again.
     void Finish();
-    // WaitAndDisplayScript with ready-made lines (questions), raising the frame rate the script display lowers
-    // at its last line.
+    // WaitAndDisplayScript with ready-made lines (questions), raising the frame rate the script display
+    // lowers at its last line.
     void WaitAndDisplayLines(std::string scriptNum, std::vector<std::string> lines, float delay,
                              bool isHintOnLast, bool enableTouch);
     // Ready-made lines shown at once, with the frame rate raised as hints raise it.
@@ -44,7 +44,8 @@ protected:
 
     // Buttons, touch and images locked (`lockImages`), `raise` held (when set), and every
     // record of the intro blinking on, all at once.
-    void StartBlinkIntro(const BlinkingManager& intro, std::optional<FramerateMode> raise, bool lockImages = true);
+    void StartBlinkIntro(const BlinkingManager& intro, std::optional<FramerateMode> raise,
+                         bool lockImages = true);
     // The intro's designated sequence ended: the frame rate the intro raised back down, `show` after
     // 1 s with touch given back, random glitches on all cameras, "close" on the loading overlay.
     void EndBlinkIntro(std::function<void()> show, engine::Animator* loadingAnim);

@@ -62,8 +62,8 @@ void Stage101Manager::Start() {
     LockStage();
     PlayOnStageSource(unlockSequenceClip);
     for (const BootBlink& b : BOOT_BLINKS)
-        BlinkObjectAndTurnOn(b.eventIndex, this->*b.target, b.delay, b.count, b.visibleTime, b.hiddenTime, nullptr,
-                             false);
+        BlinkObjectAndTurnOn(b.eventIndex, this->*b.target, b.delay, b.count, b.visibleTime, b.hiddenTime,
+                             nullptr, false);
     StartCoroutine(IntroText());
 }
 

@@ -1,10 +1,10 @@
 #include "game/stage/Stage203Manager.h"
 
 #include "engine/prefs/Prefs.h"
+#include "game/common/Notices.h"
 #include "game/presentation/OptimizationManager.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/stage/ScriptManager.h"
-#include "game/common/Notices.h"
 
 namespace game {
 
@@ -32,7 +32,8 @@ void Stage203Manager::AfterLastLineDisplayed(std::string scriptFile) {
     if (scriptFile != firstScriptFileName || engine::Prefs::GetInt(SaveAndLoad::OPT_MODE_RECOMMENDED, 0) != 0)
         return;
     engine::Prefs::SetInt(SaveAndLoad::OPT_MODE_RECOMMENDED, 1);
-    Notices::Get().Notify(CloudNotificationType::NEGATIVE, ADVICE_NOTICE_KEY, CloudNotificationLength::LONGER);
+    Notices::Get().Notify(CloudNotificationType::NEGATIVE, ADVICE_NOTICE_KEY,
+                          CloudNotificationLength::LONGER);
 }
 
 void Stage203Manager::AfterGoalAchieved() {

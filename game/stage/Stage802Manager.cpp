@@ -33,7 +33,8 @@ void Stage802Manager::Start() {
 
 void Stage802Manager::AfterGameObjectBlinked(int eventIndex) {
     if (eventIndex == firstEventIndex && introBlinkingManager && !stageEnded)
-        EndBlinkIntro([this] { Scripts().StartDisplayingScript(firstScriptFileName, true, false); }, loadingAnim);
+        EndBlinkIntro([this] { Scripts().StartDisplayingScript(firstScriptFileName, true, false); },
+                      loadingAnim);
     else if (eventIndex == secondEventIndex && outroBlinkingManager && stageEnded)
         FinishStage();
 }

@@ -16,8 +16,13 @@ namespace {
 
 // Strict: a play that logs any error fails, so every scene played here plays clean.
 QuadviewRun Autoplay(const std::string& scene, const TempDir& dir, std::vector<std::string> more = {}) {
-    std::vector<std::string> args{"--headless", "--strict", "--scene", scene,
-                                  "--autoplay", "--prefs", (dir.path() / "p.sqlite").string()};
+    std::vector<std::string> args{"--headless",
+                                  "--strict",
+                                  "--scene",
+                                  scene,
+                                  "--autoplay",
+                                  "--prefs",
+                                  (dir.path() / "p.sqlite").string()};
     args.insert(args.end(), more.begin(), more.end());
     return RunQuadview(args);
 }

@@ -30,7 +30,8 @@ MidnightQAManager Read(const std::string& text) {
 // The first script is the first question; next numbers count by their first three characters.
 TEST(QAFile, ReadsQuestionsAndFinalScriptsInFileOrder) {
     const MidnightQAManager m = Read(
-        "SCRIPT 001\nFirst line\nSecond line\nGOTO 010/011/012  \nSCRIPT 010\nTen\nEND\nSCRIPT 011\nEleven\nEND\r\n"
+        "SCRIPT 001\nFirst line\nSecond line\nGOTO 010/011/012  \nSCRIPT 010\nTen\nEND\nSCRIPT "
+        "011\nEleven\nEND\r\n"
         "SCRIPT 012\nTwelve\r\nEND");
     EXPECT_EQ(m.GetCurQA().scriptNum, "001");
     EXPECT_EQ(m.GetCurQA().script, (std::vector<std::string>{"First line", "Second line"}));
@@ -55,7 +56,8 @@ TEST_P(BrokenQAFile, IsRefusedNamingTheFileAndLine) {
         Read(GetParam().text);
         FAIL() << "read without an error";
     } catch (const QAFileError& e) {
-        EXPECT_EQ(std::string(e.what()), std::string("QA file Scripts\\ENG\\Test QA, line ") + GetParam().error);
+        EXPECT_EQ(std::string(e.what()),
+                  std::string("QA file Scripts\\ENG\\Test QA, line ") + GetParam().error);
     }
 }
 
@@ -64,12 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenFile{"GotoWithNoScript", "Hello\nGOTO 002/003/004", "2: GOTO with no script open"},
         BrokenFile{"EndWithNoScript", "SCRIPT 001\nA\nEND\nEND", "4: END with no script open"},
-        BrokenFile{"OpenAtTheEnd", "SCRIPT 001\nA\nEND\nSCRIPT 002\nB", "4: script 002 is still open at the end of the file"},
-        BrokenFile{"ShortScriptLine", "SCRIPT 01", "1: expected SCRIPT and a three-digit number, such as \"SCRIPT 001\", not \"SCRIPT 01\""},
-        BrokenFile{"NumberNotDigits", "SCRIPT 0x1\nEND", "1: expected SCRIPT and a three-digit number, such as \"SCRIPT 001\", not \"SCRIPT 0x1\""},
+        BrokenFile{"OpenAtTheEnd", "SCRIPT 001\nA\nEND\nSCRIPT 002\nB",
+                   "4: script 002 is still open at the end of the file"},
+        BrokenFile{"ShortScriptLine", "SCRIPT 01",
+                   "1: expected SCRIPT and a three-digit number, such as \"SCRIPT 001\", not \"SCRIPT 01\""},
+        BrokenFile{"NumberNotDigits", "SCRIPT 0x1\nEND",
+                   "1: expected SCRIPT and a three-digit number, such as \"SCRIPT 001\", not \"SCRIPT 0x1\""},
         BrokenFile{"RepeatedNumber", "SCRIPT 001\nEND\nSCRIPT 001\nEND", "4: a second script 001"},
-        BrokenFile{"ScriptInsideAScript", "SCRIPT 001\nA\nSCRIPT 002", "3: SCRIPT while script 001 (line 1) is still open"},
-        BrokenFile{"BadNextNumber", "SCRIPT 001\nGOTO 002/-1/004", "2: expected script numbers such as \"GOTO 002/003/004\", not \"-1\""},
+        BrokenFile{"ScriptInsideAScript", "SCRIPT 001\nA\nSCRIPT 002",
+                   "3: SCRIPT while script 001 (line 1) is still open"},
+        BrokenFile{"BadNextNumber", "SCRIPT 001\nGOTO 002/-1/004",
+                   "2: expected script numbers such as \"GOTO 002/003/004\", not \"-1\""},
         BrokenFile{"NoScriptAtAll", "just a line", "1: the file has no script"}),
     [](const auto& p) { return std::string(p.param.why); });
 
@@ -106,18 +113,23 @@ TEST_P(QAValidation, FollowsEveryAnswerAndLogsTheFirstFailingPath) {
 INSTANTIATE_TEST_SUITE_P(
     Files, QAValidation,
     ::testing::Values(
-        ValidationCase{"TwoLevels", "SCRIPT 001\nGOTO 002/003/003\nSCRIPT 002\nGOTO 003/003/003\nSCRIPT 003\nEND", true, ""},
+        ValidationCase{"TwoLevels",
+                       "SCRIPT 001\nGOTO 002/003/003\nSCRIPT 002\nGOTO 003/003/003\nSCRIPT 003\nEND", true,
+                       ""},
         ValidationCase{"TwoAnswersOnly", "SCRIPT 001\nGOTO 002/002\nSCRIPT 002\nEND", false, "3"},
-        ValidationCase{"MissingScript", "SCRIPT 001\nGOTO 002/002/002\nSCRIPT 002\nGOTO 003/009/003\nSCRIPT 003\nEND",
-                       false, "12"},
+        ValidationCase{"MissingScript",
+                       "SCRIPT 001\nGOTO 002/002/002\nSCRIPT 002\nGOTO 003/009/003\nSCRIPT 003\nEND", false,
+                       "12"},
         ValidationCase{"FirstScriptFinal", "SCRIPT 001\nEND", false, "1"},
         // A cycle: answer 1 of 002 goes back to 001; the search stops there instead of running on.
-        ValidationCase{"Cycle", "SCRIPT 001\nGOTO 002/003/003\nSCRIPT 002\nGOTO 001/003/003\nSCRIPT 003\nEND", false,
-                       "11"}),
+        ValidationCase{"Cycle", "SCRIPT 001\nGOTO 002/003/003\nSCRIPT 002\nGOTO 001/003/003\nSCRIPT 003\nEND",
+                       false, "11"}),
     [](const auto& p) { return std::string(p.param.why); });
 
 TEST(QAFile, TheLongestAnswerPathCountsTheAnswersToAFinalScript) {
-    EXPECT_EQ(Read("SCRIPT 001\nGOTO 002/003/003\nSCRIPT 002\nGOTO 003/003/003\nSCRIPT 003\nEND").LongestAnswerPath(), 2);
+    EXPECT_EQ(Read("SCRIPT 001\nGOTO 002/003/003\nSCRIPT 002\nGOTO 003/003/003\nSCRIPT 003\nEND")
+                  .LongestAnswerPath(),
+              2);
     EXPECT_THROW(Read("SCRIPT 001\nGOTO 001/001/001").LongestAnswerPath(), QAFileError);
 }
 

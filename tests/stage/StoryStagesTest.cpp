@@ -11,18 +11,18 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/registry/ComponentRegistry.h"
 #include "game/menu/GuidePanel.h"
 #include "game/presentation/ColorManager.h"
 #include "game/presentation/OptimizationManager.h"
+#include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/stage/Stage101Manager.h"
 #include "game/stage/Stage203Manager.h"
 #include "game/stage/Stage702Manager.h"
 #include "game/stage/Stage802Event.h"
 #include "game/stage/Stage802Manager.h"
 #include "game/ui/CloudCanvas.h"
-#include "game/progress/GPGSManager.h"
 #include "tests/stage/StageFlowFixture.h"
 
 namespace game::testing {
@@ -115,12 +115,12 @@ struct BootBlinkCase {
 };
 
 constexpr BootBlinkCase BOOT_BLINKS[] = {
-    {"Script Panel", 0, 4, 0.1f, 0.1f},           {"Viewport Panel", 1.8f, 3, 0.075f, 0.05f},
-    {"Viewport Center", 1.8f, 3, 0.075f, 0.05f},  {"World1/Camera", 2.3f, 3, 0.03f, 0.03f},
-    {"World2/Camera", 2.8f, 3, 0.03f, 0.03f},     {"World3/Camera", 3.3f, 3, 0.03f, 0.03f},
-    {"World4/Camera", 3.8f, 3, 0.03f, 0.03f},     {"Item Shelf", 3.8f, 4, 0.1f, 0.075f},
-    {"Home Button", 7, 3, 0.1f, 0.05f},           {"Setting Button", 7.3f, 3, 0.1f, 0.05f},
-    {"DAY_1_LABEL", 10, 3, 0.1f, 0.1f},           {"Stage Label", 10.5f, 3, 0.15f, 0.1f},
+    {"Script Panel", 0, 4, 0.1f, 0.1f},          {"Viewport Panel", 1.8f, 3, 0.075f, 0.05f},
+    {"Viewport Center", 1.8f, 3, 0.075f, 0.05f}, {"World1/Camera", 2.3f, 3, 0.03f, 0.03f},
+    {"World2/Camera", 2.8f, 3, 0.03f, 0.03f},    {"World3/Camera", 3.3f, 3, 0.03f, 0.03f},
+    {"World4/Camera", 3.8f, 3, 0.03f, 0.03f},    {"Item Shelf", 3.8f, 4, 0.1f, 0.075f},
+    {"Home Button", 7, 3, 0.1f, 0.05f},          {"Setting Button", 7.3f, 3, 0.1f, 0.05f},
+    {"DAY_1_LABEL", 10, 3, 0.1f, 0.1f},          {"Stage Label", 10.5f, 3, 0.15f, 0.1f},
 };
 
 TEST_F(StoryStages, Stage101BootsBlinkByBlinkTypesItsTextsAndLocksUntilTheFirstGuideIsRead) {
@@ -151,7 +151,7 @@ TEST_F(StoryStages, Stage101BootsBlinkByBlinkTypesItsTextsAndLocksUntilTheFirstG
             texts.push_back(shown);
         if (changed && shown == message && texts.size() > 1 && texts[texts.size() - 2].empty())
             lastMessage = engine::Time::time - start;  // a blink step's message came back
-        if (shown.rfind(">", 0) == 0)  // the prompt of the story's first line
+        if (shown.rfind(">", 0) == 0)                  // the prompt of the story's first line
             firstScriptLine = engine::Time::time - start;
         if (frame == 5 * 60) {
             EXPECT_FALSE(touch().isTouchEnabled) << "the boot holds touch";
@@ -166,7 +166,9 @@ TEST_F(StoryStages, Stage101BootsBlinkByBlinkTypesItsTextsAndLocksUntilTheFirstG
         EXPECT_GE(seen[i].lastShown, shownFrom - 1e-4);
         EXPECT_LT(seen[i].lastShown, shownFrom + 1.0 / 60 + 1e-4);
     }
-    auto has = [&](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+    auto has = [&](const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
     EXPECT_TRUE(has(" INITIALIZING SYSTEM " + std::string(27, '>')));
     EXPECT_TRUE(has(" LOADING SUBJECT STATUS " + std::string(24, '>')));
     EXPECT_TRUE(has(" UPDATING CONFIGURATION " + std::string(24, '>')));
@@ -251,7 +253,8 @@ TEST_P(Stage203Advice, FollowsTheFirstScriptOnceAndOnlyWithoutPowerSaving) {
     const AdviceCase c = GetParam();
     engine::Prefs::SetInt(SaveAndLoad::OPT_MODE, c.optMode);
     engine::Prefs::SetInt(SaveAndLoad::OPT_MODE_RECOMMENDED, c.storedBefore);
-    LoadWithController<Stage203Manager>("Stage105", [](Stage203Manager& m) { m.firstScriptFileName = "Stage105"; });
+    LoadWithController<Stage203Manager>("Stage105",
+                                        [](Stage203Manager& m) { m.firstScriptFileName = "Stage105"; });
     OptimizationManager::GetInstance(false)->ChangeOptMode(c.optMode);
     TapThroughScript();
     EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::OPT_MODE_RECOMMENDED, 0), 1);
@@ -279,8 +282,8 @@ TEST_F(StoryStages, Stage702ChangesThemeAndStyleInsideItsEventBlock) {
         c.eduColorManager = edu;
         c.scriptFileName = "Stage702";
     });
-    script().StartDisplayingScript("Stage702", {"before", "[EVENT_START]", "inside", "[EVENT_END]", "after", "end"},
-                                   false, false);
+    script().StartDisplayingScript(
+        "Stage702", {"before", "[EVENT_START]", "inside", "[EVENT_END]", "after", "end"}, false, false);
     StepSeconds(1);
     EXPECT_EQ(Line(), "> before");
     TapScriptPanel();
@@ -313,15 +316,16 @@ TEST_F(StoryStages, Stage802ShowsOneMemoryPerEventLineForTheFirstFour) {
         c.stage802Event = event;
         c.firstScriptFileName = "Stage802";
     });
-    script().StartDisplayingScript("Stage802",
-                                   {"[EVENT_START]", "m0", "m1", "m2", "m3", "m4", "[EVENT_END]", "after", "end"},
-                                   true, false);
+    script().StartDisplayingScript(
+        "Stage802", {"[EVENT_START]", "m0", "m1", "m2", "m3", "m4", "[EVENT_END]", "after", "end"}, true,
+        false);
     const std::vector<int> activeAfterLine = {0, 1, 2, 3, 3, 3};
     for (size_t line = 0; line < activeAfterLine.size(); ++line) {
         StepSeconds(1);
         SCOPED_TRACE("line " + std::to_string(line));
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(memories[static_cast<size_t>(i)]->activeSelf(), i == activeAfterLine[line]) << "memory " << i;
+            EXPECT_EQ(memories[static_cast<size_t>(i)]->activeSelf(), i == activeAfterLine[line])
+                << "memory " << i;
         TapScriptPanel();
     }
     EXPECT_EQ(m.eventTriggerCount, 4);
@@ -329,7 +333,8 @@ TEST_F(StoryStages, Stage802ShowsOneMemoryPerEventLineForTheFirstFour) {
 
 // Stage802 freezes at the goal: a second report saves nothing more.
 TEST_F(StoryStages, Stage802SavesOnceWhateverReportsTheGoalAgain) {
-    LoadWithController<Stage802Manager>("Stage105", [](Stage802Manager& c) { c.firstScriptFileName = "Stage105"; });
+    LoadWithController<Stage802Manager>("Stage105",
+                                        [](Stage802Manager& c) { c.firstScriptFileName = "Stage105"; });
     ReadScript();
     stage().AfterGoalAchieved();
     EXPECT_FALSE(touch().isTouchEnabled);

@@ -60,7 +60,8 @@ StageReport CheckQuestions(const std::string& stage, game::MidnightStageManager&
     const int offered = std::accumulate(shelf.begin(), shelf.end(), 0,
                                         [](int sum, const game::ShelfOffer& o) { return sum + o.count; });
     if (!questions.ValidateQA()) {
-        report.line = stage + ": the QA file " + questions.QAFileName + " has a path of answers that never ends";
+        report.line =
+            stage + ": the QA file " + questions.QAFileName + " has a path of answers that never ends";
         return report;
     }
     const int longest = game::MidnightQAManager(questions.QAFileName).LongestAnswerPath();
