@@ -61,8 +61,8 @@ void MidnightStageManager::AfterGameObjectBlinked(int eventIndex) {
     if (eventIndex == firstEventIndex && introBlinkingManager && !stageEnded) {
         const QA first = MQAM->GetCurQA();
         EndBlinkIntro([this, first] { Show(first); }, nullptr);
-    } else if (eventIndex == secondEventIndex && outroBlinkingManager && stageEnded) {
-        FinishStage();
+    } else if (eventIndex == secondEventIndex && outroBlinkingManager) {
+        EndBlinkOutro();
     }
 }
 
@@ -80,14 +80,8 @@ void MidnightStageManager::AfterItemDropped(Item* item) {
 }
 
 void MidnightStageManager::AfterLastLineDisplayed(std::string) {
-    if (!isFinalScript)
-        return;
-    if (BlinkingManager* outro = outroBlinkingManager) {
-        FreezeStage();
-        StartBlinkOutro(*outro, std::nullopt);
-    } else {
-        Finish();
-    }
+    if (isFinalScript)
+        CloseStage(outroBlinkingManager, std::nullopt);
 }
 
 void MidnightStageManager::AfterSingleLineDisplayed(std::string scriptFile, int lineIndex) {

@@ -30,27 +30,13 @@ void BlinkingStageManager::AfterGameObjectBlinked(int eventIndex) {
     if (eventIndex == firstEventIndex && introBlinkingManager && !stageEnded) {
         EndBlinkIntro([this] { Scripts().StartDisplayingScript(firstScriptFileName, true, false); },
                       loadingAnim);
-    } else if (eventIndex == secondEventIndex && outroBlinkingManager && stageEnded) {
-        LowerBlinkFramerate();
-        FinishStage();
+    } else if (eventIndex == secondEventIndex && outroBlinkingManager) {
+        EndBlinkOutro();
     }
 }
 
-void BlinkingStageManager::CloseStage() {
-    if (BlinkingManager* outro = outroBlinkingManager)
-        StartBlinkOutro(*outro, FramerateMode::SMOOTH);
-    else
-        FinishStage();
-}
-
 void BlinkingStageManager::AfterGoalAchieved() {
-    // Touch goes off at once, and the end begins only once, whatever else reports a match.
-    if (!FreezeStage())
-        return;
-    if (!secondScriptFileName.empty())
-        StageManager::WaitAndDisplayScript(secondScriptFileName, 1, false);
-    else
-        CloseStage();
+    EndAtGoal(secondScriptFileName, outroBlinkingManager, FramerateMode::SMOOTH);
 }
 
 void BlinkingStageManager::AfterLastLineReached(std::string scriptFile) {
@@ -63,8 +49,7 @@ void BlinkingStageManager::AfterLastLineDisplayed(std::string scriptFile) {
     if (scriptFile == firstScriptFileName && guidePanel && !stageEnded) {
         WaitAndShowPanel(guidePanel, 1);
     } else if (!secondScriptFileName.empty() && scriptFile == secondScriptFileName && stageEnded) {
-        FreezeStage();
-        CloseStage();
+        CloseStage(outroBlinkingManager, FramerateMode::SMOOTH);
     }
 }
 

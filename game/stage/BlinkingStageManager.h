@@ -31,10 +31,6 @@ public:
 
 protected:
     void Start() override;
-
-private:
-    // Outro blinks, or the finish at once.
-    void CloseStage();
 };
 
 }  // namespace game

@@ -109,6 +109,31 @@ void ScriptedStageManager::EndBlinkIntro(std::function<void()> show, engine::Ani
         loadingAnim->SetTrigger("close");
 }
 
+void ScriptedStageManager::EndAtGoal(const std::string& secondScript, BlinkingManager* outro,
+                                     std::optional<FramerateMode> raise) {
+    if (!FreezeStage())
+        return;
+    if (!secondScript.empty())
+        StageManager::WaitAndDisplayScript(secondScript, 1, false);
+    else
+        CloseStage(outro, raise);
+}
+
+void ScriptedStageManager::CloseStage(BlinkingManager* outro, std::optional<FramerateMode> raise) {
+    FreezeStage();
+    if (outro)
+        StartBlinkOutro(*outro, raise);
+    else
+        FinishStage();
+}
+
+void ScriptedStageManager::EndBlinkOutro() {
+    if (!stageEnded)
+        return;
+    LowerBlinkFramerate();
+    FinishStage();
+}
+
 void ScriptedStageManager::StartBlinkOutro(const BlinkingManager& outro, std::optional<FramerateMode> raise) {
     if (raise)
         blinkRaise_.Raise(*raise);

@@ -54,6 +54,15 @@ protected:
     // The frame rate an intro or outro raised, back down; nothing when it raised none.
     void LowerBlinkFramerate();
 
+    // The goal reached: the stage frozen at once (a re-match in the meantime starts nothing), then
+    // `secondScript` after 1 s when there is one, else CloseStage.
+    void EndAtGoal(const std::string& secondScript, BlinkingManager* outro,
+                   std::optional<FramerateMode> raise);
+    // The stage frozen; the outro blinking off (`raise` held), or without one the finish at once.
+    void CloseStage(BlinkingManager* outro, std::optional<FramerateMode> raise);
+    // The outro's designated sequence ended: its frame rate back down, and the finish.
+    void EndBlinkOutro();
+
     ScriptManager& Scripts();
     static void RequestFramerate(FramerateMode mode, float delay = -1);
     void LightGlitch();

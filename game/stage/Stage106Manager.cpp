@@ -14,8 +14,7 @@ bool Stage106Manager::IsOwnScript(const std::string& scriptFile) const {
 }
 
 void Stage106Manager::AfterGoalAchieved() {
-    if (FreezeStage())
-        StageManager::WaitAndDisplayScript(secondScriptFileName, 1, false);
+    EndAtGoal(secondScriptFileName, GetComponent<BlinkingManager>(), FramerateMode::BALANCED);
 }
 
 void Stage106Manager::AfterLastLineDisplayed(std::string scriptFile) {
@@ -23,18 +22,12 @@ void Stage106Manager::AfterLastLineDisplayed(std::string scriptFile) {
         Stage104Manager::AfterLastLineDisplayed(scriptFile);
         return;
     }
-    FreezeStage();
-    if (auto* blinks = GetComponent<BlinkingManager>())
-        StartBlinkOutro(*blinks, FramerateMode::BALANCED);
-    else
-        FinishStage();
+    CloseStage(GetComponent<BlinkingManager>(), FramerateMode::BALANCED);
 }
 
 void Stage106Manager::AfterGameObjectBlinked(int eventIndex) {
-    if (eventIndex != CLOSING_EVENT_INDEX || !stageEnded)
-        return;
-    LowerBlinkFramerate();
-    FinishStage();
+    if (eventIndex == CLOSING_EVENT_INDEX)
+        EndBlinkOutro();
 }
 
 }  // namespace game

@@ -35,8 +35,8 @@ void Stage802Manager::AfterGameObjectBlinked(int eventIndex) {
     if (eventIndex == firstEventIndex && introBlinkingManager && !stageEnded)
         EndBlinkIntro([this] { Scripts().StartDisplayingScript(firstScriptFileName, true, false); },
                       loadingAnim);
-    else if (eventIndex == secondEventIndex && outroBlinkingManager && stageEnded)
-        FinishStage();
+    else if (eventIndex == secondEventIndex && outroBlinkingManager)
+        EndBlinkOutro();
 }
 
 void Stage802Manager::AfterSingleLineDisplayed(std::string scriptFile, int) {
@@ -57,23 +57,11 @@ void Stage802Manager::AfterLastLineReached(std::string scriptFile) {
 
 void Stage802Manager::AfterLastLineDisplayed(std::string scriptFile) {
     if (!secondScriptFileName.empty() && scriptFile == secondScriptFileName && stageEnded)
-        CloseStage();
-}
-
-void Stage802Manager::CloseStage() {
-    if (BlinkingManager* outro = outroBlinkingManager)
-        StartBlinkOutro(*outro, std::nullopt);
-    else
-        FinishStage();
+        CloseStage(outroBlinkingManager, std::nullopt);
 }
 
 void Stage802Manager::AfterGoalAchieved() {
-    if (!FreezeStage())
-        return;
-    if (!secondScriptFileName.empty())
-        StageManager::WaitAndDisplayScript(secondScriptFileName, 1, false);
-    else
-        CloseStage();
+    EndAtGoal(secondScriptFileName, outroBlinkingManager, std::nullopt);
 }
 
 }  // namespace game

@@ -40,10 +40,6 @@ public:
 
 protected:
     void Start() override;
-
-private:
-    // The outro blinks, or the finish at once.
-    void CloseStage();
 };
 
 }  // namespace game
