@@ -17,13 +17,7 @@ void BlinkingStageManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void BlinkingStageManager::Start() {
-    BeginStage();
-    if (engine::Animator* anim = loadingAnim)
-        anim->gameObject()->SetActive(true);
-    if (BlinkingManager* intro = introBlinkingManager)
-        StartBlinkIntro(*intro, FramerateMode::SMOOTH);
-    else
-        Scripts().StartDisplayingScript(firstScriptFileName, true, false);
+    OpenStage(loadingAnim, introBlinkingManager, FramerateMode::SMOOTH, firstScriptFileName, false);
 }
 
 void BlinkingStageManager::AfterGameObjectBlinked(int eventIndex) {

@@ -16,6 +16,18 @@ void ScriptedStageManager::BeginStage() {
     itemShelf = &RequireComponentOn<ItemShelf>(ITEM_SHELF, *this);
 }
 
+void ScriptedStageManager::OpenStage(engine::Animator* loadingAnim, BlinkingManager* intro,
+                                     std::optional<FramerateMode> raise, const std::string& script,
+                                     bool guideFollowing) {
+    BeginStage();
+    if (loadingAnim)
+        loadingAnim->gameObject()->SetActive(true);
+    if (intro)
+        StartBlinkIntro(*intro, raise);
+    else
+        Scripts().StartDisplayingScript(script, true, guideFollowing);
+}
+
 void ScriptedStageManager::Finish() {
     if (FreezeStage())
         FinishStage();

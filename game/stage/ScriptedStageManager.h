@@ -32,6 +32,10 @@ public:
 protected:
     // startTime now, the shelf of "Item Shelf".
     void BeginStage();
+    // BeginStage, the loading overlay shown (when set), then the blink intro (`raise` held) or,
+    // without one, the opening script file with (isHintOnLast true, `guideFollowing`).
+    void OpenStage(engine::Animator* loadingAnim, BlinkingManager* intro, std::optional<FramerateMode> raise,
+                   const std::string& script, bool guideFollowing);
     // The stage's end: freeze (touch off, game over), save, glitch and the goal panel after
     // GAME_CLEAR_NOTICE_DELAY. Once per stage, whatever reports a match again.
     void Finish();

@@ -11,13 +11,7 @@ void Stage201Manager::Reflect(engine::FieldVisitor& v) {
 }
 
 void Stage201Manager::Start() {
-    BeginStage();
-    if (engine::Animator* anim = loadingAnim)
-        anim->gameObject()->SetActive(true);
-    if (auto* intro = GetComponent<BlinkingManager>())
-        StartBlinkIntro(*intro, FramerateMode::BALANCED);
-    else
-        Scripts().StartDisplayingScript(scriptFileName, true, false);
+    OpenStage(loadingAnim, GetComponent<BlinkingManager>(), FramerateMode::BALANCED, scriptFileName, false);
 }
 
 void Stage201Manager::AfterGameObjectBlinked(int eventIndex) {

@@ -14,13 +14,7 @@ void Stage301Manager::Reflect(engine::FieldVisitor& v) {
 }
 
 void Stage301Manager::Start() {
-    BeginStage();
-    if (engine::Animator* anim = loadingAnim)
-        anim->gameObject()->SetActive(true);
-    if (BlinkingManager* intro = introBlinkingManager)
-        StartBlinkIntro(*intro, FramerateMode::BALANCED);
-    else
-        Scripts().StartDisplayingScript(scriptFileName, true, true);
+    OpenStage(loadingAnim, introBlinkingManager, FramerateMode::BALANCED, scriptFileName, true);
 }
 
 void Stage301Manager::AfterGameObjectBlinked(int eventIndex) {

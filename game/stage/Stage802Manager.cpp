@@ -22,13 +22,7 @@ void Stage802Manager::SetImageRaycast(bool raycastTarget) {
 }
 
 void Stage802Manager::Start() {
-    BeginStage();
-    if (engine::Animator* anim = loadingAnim)
-        anim->gameObject()->SetActive(true);
-    if (BlinkingManager* intro = introBlinkingManager)
-        StartBlinkIntro(*intro, std::nullopt);
-    else
-        Scripts().StartDisplayingScript(firstScriptFileName, true, false);
+    OpenStage(loadingAnim, introBlinkingManager, std::nullopt, firstScriptFileName, false);
 }
 
 void Stage802Manager::AfterGameObjectBlinked(int eventIndex) {

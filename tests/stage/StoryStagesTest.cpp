@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -18,7 +19,9 @@
 #include "game/progress/SaveAndLoad.h"
 #include "game/registry/ComponentRegistry.h"
 #include "game/stage/Stage101Manager.h"
+#include "game/stage/Stage201Manager.h"
 #include "game/stage/Stage203Manager.h"
+#include "game/stage/Stage301Manager.h"
 #include "game/stage/Stage702Manager.h"
 #include "game/stage/Stage802Event.h"
 #include "game/stage/Stage802Manager.h"
@@ -238,6 +241,47 @@ TEST_F(StoryStages, Stage106EndsWithItsSecondScriptAndTheBlinksAway) {
     EXPECT_EQ(h.log.Count("Local stage info updated: "), 1u);
     StepSeconds(2);
     EXPECT_EQ(OptimizationManager::GetInstance(false)->AnimCount, raised) << "every raise of the end lowered";
+}
+
+// Stage201 opens with the blink list on its own object; the story starts 1 s after sequence 1.
+TEST_F(StoryStages, Stage201StartsItsStoryASecondAfterItsIntroSequenceOne) {
+    LoadWithController<Stage201Manager>("Stage105", [this](Stage201Manager& c) {
+        auto* blinks = c.gameObject()->AddComponent<BlinkingManager>();
+        for (auto [world, delay, index] : {std::tuple{"World2", 0.2f, 0}, std::tuple{"World4", 0.5f, 1}}) {
+            BlinkingObject b;
+            b.target = &At(std::string(world) + "/Camera");
+            b.delay = delay;
+            b.count = 2;
+            b.eventIndex = index;
+            blinks->blinkingObjectList.push_back(b);
+        }
+        c.scriptFileName = "Stage105";
+    });
+    EXPECT_FALSE(Interactable("Home Button")) << "locked through the intro";
+    EXPECT_EQ(OptimizationManager::GetInstance(false)->AnimCount, 1) << "the intro raised the rate";
+    StepSeconds(1.8f);  // sequence 1 ends at 0.5 + 2 x (0.1 + 0.1) = 0.9 s; the story waits a second more
+    EXPECT_FALSE(Active("Script Overlay Panel"));
+    StepSeconds(0.2f);
+    EXPECT_TRUE(Active("Script Overlay Panel"));
+    EXPECT_TRUE(Interactable("Home Button"));
+    EXPECT_EQ(OptimizationManager::GetInstance(false)->AnimCount, 1)
+        << "the intro's raise lowered, the script's held";
+}
+
+// Stage301's hint lines after its guide are the mission: they leave the stage playable.
+TEST_F(StoryStages, Stage301LocksAtItsOwnScriptOnlyNotAtTheMissionAfterTheGuide) {
+    LoadWithController<Stage301Manager>("Stage104", [this](Stage301Manager& c) {
+        c.scriptFileName = "Stage104";
+        c.guidePanel = &At("Guide Canvas/Guide");
+    });
+    TapThroughScript();
+    EXPECT_FALSE(touch().isTouchEnabled) << "locked for the guide";
+    ASSERT_TRUE(WaitFor("Guide", 2));
+    ReadGuide();
+    TapThroughScript();
+    StepSeconds(1);
+    EXPECT_TRUE(touch().isTouchEnabled);
+    EXPECT_TRUE(Interactable("Home Button"));
 }
 
 // Stage203's advice: once per installation with the power saving off, never with it on.
