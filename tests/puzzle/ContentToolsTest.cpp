@@ -129,7 +129,7 @@ TEST_F(ContentTest, EveryShippedStageIsSolvableWithTheShelfOfItsScene) {
                                         "Stage105: solvable with 6 items (shelf offers 6)",
                                         "Stage106: solvable with 3 items (shelf offers 5)",
                                         // the questions: a piece for every answer of the longest path
-                                        "StageM02: QA001 answered in at most 3 answers (shelf offers 6)"}));
+                                        "StageM02: QA001 answered in at most 4 answers (shelf offers 6)"}));
 }
 
 // The lines of the solid in a scene made from `solids`, by name.

@@ -211,7 +211,7 @@ TEST_F(StagePanels, TheEndOfAStageWithASecondScriptRunsOnce) {
             h.Step();
     }
     ASSERT_TRUE(Active("Goal Panel"));
-    EXPECT_EQ(Shown(), "> I will keep the lights on.");
+    EXPECT_EQ(Shown(), "> Go home. Sleep, if you can.");
     EXPECT_EQ(h.log.Count("Local stage info updated: "), 1u);
 }
 

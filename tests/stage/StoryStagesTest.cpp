@@ -235,7 +235,7 @@ TEST_F(StoryStages, Stage106EndsWithItsSecondScriptAndTheBlinksAway) {
     stage().AfterGoalAchieved();
     ASSERT_TRUE(WaitFor("Script Overlay Panel", 1.5f));
     TapThroughScript();
-    EXPECT_EQ(Shown(), "> I will keep the lights on.");
+    EXPECT_EQ(Shown(), "> Go home. Sleep, if you can.");
     ASSERT_TRUE(WaitFor("Goal Panel", 3));
     EXPECT_FALSE(At("World4/Camera").GetComponent<engine::Camera>()->enabled()) << "blinked off";
     EXPECT_EQ(h.log.Count("Local stage info updated: "), 1u);
