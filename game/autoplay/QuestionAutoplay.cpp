@@ -7,6 +7,7 @@
 #include "game/autoplay/AutoplayStageFlow.h"
 #include "game/autoplay/StagePoints.h"
 #include "game/common/SceneNames.h"
+#include "game/common/SceneObjects.h"
 #include "game/input/ScreenTouch.h"
 #include "game/midnight/MidnightStageManager.h"
 #include "game/shelf/ItemOnShelf.h"
@@ -23,8 +24,7 @@ void Say(const std::string& line) {
 }
 
 MidnightStageManager* QuestionStage() {
-    engine::GameObject* manager = engine::GameObject::Find(GAME_MANAGER);
-    return manager ? manager->GetComponent<MidnightStageManager>() : nullptr;
+    return FindOn<MidnightStageManager>(GAME_MANAGER);
 }
 }  // namespace
 
@@ -37,7 +37,7 @@ std::vector<std::string> QuestionAutoplay::Play() {
     MidnightStageManager* stage = QuestionStage();
     if (!stage || !stage->MQAM)
         throw std::runtime_error("not a question stage: no MidnightStageManager on \"Game Manager\"");
-    ScreenTouch& touch = *engine::GameObject::Find(GAME_MANAGER)->GetComponent<ScreenTouch>();
+    ScreenTouch& touch = RequireOn<ScreenTouch>(GAME_MANAGER, "the question autoplay");
     std::vector<std::string> shown;
     size_t asked = 0;
     while (!stage->isFinalScript) {
@@ -56,8 +56,7 @@ std::vector<std::string> QuestionAutoplay::Play() {
 }
 
 void QuestionAutoplay::Answer(int answer) {
-    engine::GameObject* shelfObject = engine::GameObject::Find(ITEM_SHELF);
-    ItemShelf* shelf = shelfObject ? shelfObject->GetComponent<ItemShelf>() : nullptr;
+    ItemShelf* shelf = FindOn<ItemShelf>(ITEM_SHELF);
     if (!shelf)
         throw std::runtime_error("the question stage has no \"Item Shelf\"");
     for (const auto& slot : shelf->itemOnShelfList) {

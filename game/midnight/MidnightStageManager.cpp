@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/common/SceneNames.h"
+#include "game/common/SceneObjects.h"
 #include "game/input/ScreenTouch.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/puzzle/Item.h"
@@ -20,9 +21,8 @@ constexpr const char* WORLD_PREFIX = "World";
 constexpr size_t WORLD_NUMBER_AT = 5;
 
 void SetText(const char* objectName, const char* text) {
-    if (engine::GameObject* go = engine::GameObject::Find(objectName))
-        if (auto* t = go->GetComponent<engine::Text>())
-            t->SetText(text);
+    if (auto* t = FindOn<engine::Text>(objectName))
+        t->SetText(text);
 }
 }  // namespace
 
@@ -89,11 +89,10 @@ void MidnightStageManager::AfterSingleLineDisplayed(std::string scriptFile, int 
         (scriptFile != "006" && scriptFile != "007"))
         return;
     LightGlitch();
-    if (engine::GameObject* go = engine::GameObject::Find("Blinking ASRC"))
-        if (auto* asrc = go->GetComponent<engine::AudioSource>()) {
-            asrc->clip = engine::Resources::Load<engine::AudioClip>(RELABEL_SOUND_PATH);
-            asrc->Play();
-        }
+    if (auto* asrc = FindOn<engine::AudioSource>("Blinking ASRC")) {
+        asrc->clip = engine::Resources::Load<engine::AudioClip>(RELABEL_SOUND_PATH);
+        asrc->Play();
+    }
     SetText("Top Viewport Text", "1");
     SetText("Left Viewport Text", "2");
     SetText("Front Viewport Text", "3");

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/common/SceneNames.h"
-#include "game/input/SceneLookup.h"
+#include "game/common/SceneObjects.h"
 #include "game/input/ScreenTouch.h"
 #include "game/presentation/ImageEffectManager.h"
 #include "game/presentation/UICameraManager.h"
@@ -13,7 +13,7 @@ namespace game {
 
 void ScriptedStageManager::BeginStage() {
     startTime = static_cast<float>(engine::Time::time);
-    itemShelf = &RequireComponentOn<ItemShelf>(ITEM_SHELF, *this);
+    itemShelf = &RequireOn<ItemShelf>(ITEM_SHELF, *this);
 }
 
 void ScriptedStageManager::OpenStage(engine::Animator* loadingAnim, BlinkingManager* intro,
@@ -34,7 +34,7 @@ void ScriptedStageManager::Finish() {
 }
 
 ScriptManager& ScriptedStageManager::Scripts() {
-    return RequireComponentOn<ScriptManager>(GAME_MANAGER, *this);
+    return RequireOn<ScriptManager>(GAME_MANAGER, *this);
 }
 
 void ScriptedStageManager::RequestFramerate(FramerateMode mode, float delay) {
@@ -79,9 +79,11 @@ void ScriptedStageManager::WaitAndDisplayLines(std::string scriptNum, std::vecto
 
 void ScriptedStageManager::DisplayLines(const std::string& scriptNum, std::vector<std::string> lines,
                                         bool isHintOnLast) {
-    // The lines overload raises nothing but lowers at its last line: the raise comes from here.
-    RequestFramerate(FramerateMode::BALANCED);
-    Scripts().StartDisplayingScript(scriptNum, std::move(lines), isHintOnLast, false);
+    // Lines given as they are raise nothing of their own: the raise the display lowers at their last
+    // line is held here, as a hint holds it.
+    ScriptManager& scripts = Scripts();
+    scripts.HoldFrameRate(FramerateMode::BALANCED);
+    scripts.StartDisplayingScript(scriptNum, std::move(lines), isHintOnLast, false);
 }
 
 engine::Coroutine ScriptedStageManager::WaitAndRun(float delay, bool enableTouch,

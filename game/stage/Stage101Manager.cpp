@@ -1,6 +1,7 @@
 #include "game/stage/Stage101Manager.h"
 
 #include "engine/core/GameObject.h"
+#include "game/common/SceneObjects.h"
 #include "game/input/ScreenTouch.h"
 #include "game/presentation/ImageEffectManager.h"
 #include "game/stage/ScriptManager.h"
@@ -54,8 +55,7 @@ void Stage101Manager::Reflect(engine::FieldVisitor& v) {
 
 void Stage101Manager::Start() {
     BeginStage();
-    if (engine::GameObject* asrc = engine::GameObject::Find("Stage101 ASRC"))
-        stage101ASRC = asrc->GetComponent<engine::AudioSource>();
+    stage101ASRC = FindOn<engine::AudioSource>("Stage101 ASRC");
     bootRaise_.Raise(FramerateMode::BALANCED);
     if (engine::Animator* anim = loadingAnim)
         anim->gameObject()->SetActive(true);

@@ -53,7 +53,7 @@ void ReadScriptOut(const std::function<void()>& frame) {
     ScriptManager& sm = *Manager().GetComponent<ScriptManager>();
     Until(frame, [&] {
         sm.ShowNextLine();
-        return sm.lineIndex >= sm.GetScriptLength() && !sm.isDisplayingLine;
+        return sm.lineIndex >= static_cast<int>(sm.script.size()) && !sm.isDisplayingLine;
     });
 }
 

@@ -230,8 +230,6 @@ TEST_F(StoryStages, AFirstDropThatWinsShowsTheGoalPanelAndNoGuide) {
 TEST_F(StoryStages, Stage106EndsWithItsSecondScriptAndTheBlinksAway) {
     LoadStage("Stage106");
     ReadScript();
-    StepSeconds(2);
-    const int raised = OptimizationManager::GetInstance(false)->AnimCount;
     stage().AfterGoalAchieved();
     ASSERT_TRUE(WaitFor("Script Overlay Panel", 1.5f));
     TapThroughScript();
@@ -240,7 +238,7 @@ TEST_F(StoryStages, Stage106EndsWithItsSecondScriptAndTheBlinksAway) {
     EXPECT_FALSE(At("World4/Camera").GetComponent<engine::Camera>()->enabled()) << "blinked off";
     EXPECT_EQ(h.log.Count("Local stage info updated: "), 1u);
     StepSeconds(2);
-    EXPECT_EQ(OptimizationManager::GetInstance(false)->AnimCount, raised) << "every raise of the end lowered";
+    EXPECT_EQ(OptimizationManager::GetInstance(false)->AnimCount, 0) << "every raise lowered: the rate rests";
 }
 
 // Stage201 opens with the blink list on its own object; the story starts 1 s after sequence 1.
