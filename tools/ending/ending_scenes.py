@@ -279,8 +279,12 @@ def email(d):
                     ui('Header Line', rect((880, 3), (0, 540)), [image([0.6, 0.85, 1, 0.5])]),
                     ui('Email Context', rect((880, 1200), (0, -90)), [text('', 38, [0.92, 0.94, 1, 1], 'UPPER_LEFT'),
                                                                       {'type': 'EmailContextText'}])])], active=True),
-            overlay('Input Mode', 46, [ui('Input Backdrop', stretch(), [image([0.02, 0.02, 0.03, 1], raycast=True)]),
-                                       ui('EMAIL_INPUT_TEXT', rect((900, 200)), [text('', 48, [0.6, 0.85, 1, 1])])], active=False),
+            # Drawn by the e-mail's camera, under the stage's cameras: the stage covers it when it shows.
+            ui('Input Mode', {}, [{'type': 'Canvas', 'renderMode': 'SCREEN_SPACE_CAMERA', 'worldCamera': m + 'Email Camera',
+                                   'planeDistance': 5},
+                                  {'type': 'CanvasScaler', 'uiScaleMode': 'SCALE_WITH_SCREEN_SIZE',
+                                   'referenceResolution': [1080, 1920], 'matchWidthOrHeight': 0}],
+               [ui('EMAIL_INPUT_TEXT', rect((900, 200)), [text('', 48, [0.6, 0.85, 1, 1])])], active=False),
             {'name': 'Email Text', 'components': [{'type': 'UITextManager', 'subUITextFileName': 'Email_UI_Text', 'subUITextList': [
                 {'target': m + 'Email Canvas/Email Panel/EMAIL_HEADER_TEXT'}, {'target': m + 'Input Mode/EMAIL_INPUT_TEXT'}]}]}]}})
 
