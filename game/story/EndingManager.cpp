@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
@@ -174,7 +175,8 @@ void EndingManager::OnHomeButtonClicked(bool isFinished) {
     homeButtonClicked = true;
     SetLastStage(false);
     engine::Prefs::SetInt(SaveAndLoad::FIRST_TIME_OPENING_MAIN_SCENE, 0);
-    SaveEndingResult();
+    // A record that cannot be saved is logged; the player still leaves.
+    engine::World::Guarded(this, "SaveEndingResult", [this] { SaveEndingResult(); });
     if (isFinished)
         engine::SceneManager::LoadScene(StageManager::MAIN_SCENE_NAME);
     else

@@ -14,7 +14,7 @@ std::vector<std::string> ParseSubtitleLines(const std::string& text, const std::
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!IsSubtitleMarker(lines[i]))
             continue;
-        const StoryTextLine at{file, static_cast<int>(i + 1)};
+        const StoryTextLine at{file, static_cast<int>(i + 2)};
         if (i + 1 < lines.size() && IsSubtitleMarker(lines[i + 1]))
             at.Fail(lines[i + 1], "a second style marker in a row: one marker stands before each styled run");
     }

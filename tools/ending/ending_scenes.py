@@ -130,7 +130,7 @@ def subtitles(n):
         {'type': 'Subtitles', 'fileName': f'Ending_Subtitles_{n}',
          'subtitlesTextNormal': f'Ending Manager/Ending Canvas/Cut Scene {n}/Subtitles {n}/Normal Text',
          'subtitlesTextItalic': f'Ending Manager/Ending Canvas/Cut Scene {n}/Subtitles {n}/Italic Text',
-         'scalingMultiplier': 1},
+         'scalingMultiplier': 0},
         {'type': 'Animator', 'runtimeAnimatorController': A + 'Subtitle'}], [
         ui('Normal Text', stretch(), [text('', 48)]),
         ui('Italic Text', stretch(), [text('', 48, [1, 0.78, 0.88, 1], style='ITALIC')])])
