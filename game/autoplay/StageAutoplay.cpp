@@ -78,8 +78,8 @@ Vector2 HandlePoint(const std::string& name) {
 
 int StageAutoplay::Play() {
     finger_.Step(2);  // the scene loads and starts
-    // A stage may open on an e-mail and show itself after it.
-    if (!engine::GameObject::Find("Game Manager")) {
+    // A stage may open on an e-mail ("Email Event") and show itself after it.
+    if (!engine::GameObject::Find("Game Manager") && engine::GameObject::Find("Email Event")) {
         while (!engine::GameObject::Find("Game Manager")) finger_.Step();
         finger_.Step(2);  // its objects start
         Say("the stage showed after its opening");

@@ -53,10 +53,11 @@ engine::Coroutine EmailEventManager::BringInGame() {
     co_await engine::WaitForSeconds(inGameStartTime);
     if (engine::PostProcessLayer* layer = postProcessLayer)
         layer->SetEnabled(true);
+    // Lowered before the stage shows: its controller starts the frame-rate manager afresh.
+    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1, true);
     for (engine::GameObject* object : inGameObjects)
         if (object)
             object->SetActive(true);
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1, true);
 }
 
 }  // namespace game

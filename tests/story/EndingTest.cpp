@@ -48,8 +48,9 @@ protected:
     // script; the last line, typed with the script closed, takes none.
     void CompleteLine() {
         ScriptManager& script = *Stage().scriptManager;
-        if (!script.isDisplayingLine)
+        if (!script.isDisplayingLine) {
             ASSERT_TRUE(TapScript(finger));
+        }
         for (int i = 0; i < 600 && script.isDisplayingLine; ++i)
             if (!TapScript(finger))
                 h.Step();
@@ -176,8 +177,9 @@ TEST_P(EndingSkipTest, SkippingFromAnyPartRecordsTheEndingWithoutTheAchievement)
     for (int part = from; part <= 3; ++part) {
         ASSERT_EQ(Ending().lastIndex, part - 1);
         Press("Ending Skip Button");
-        if (part < 3)
+        if (part < 3) {
             EXPECT_EQ(Ending().lastIndex, part) << "the skip ended part " << part << " at once";
+        }
     }
     WaitForMainScene();
     ExpectRecorded(false);

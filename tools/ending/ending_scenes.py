@@ -263,7 +263,9 @@ def email(d):
     write('Timelines/Email/' + e['scene'] + '.json', {'kind': 'timeline', 'duration': e['duration'], 'tracks': [
         {'type': 'activation', 'path': 'Email Canvas', 'intervals': [e['shown']], 'postPlayback': 'inactive'}]})
     m = 'Email Event/'
+    # The stage under the e-mail starts hidden, so this object starts the scene's frame rate.
     write('prefabs/Email/Email Event.json', {'kind': 'prefab', 'root': {'name': 'Email Event', 'components': [
+        {'type': 'SceneFramerate'},
         {'type': 'PlayableDirector', 'playableAsset': 'Timelines/Email/' + e['scene'], 'playOnAwake': True},
         {'type': 'EmailEventManager', 'emailCanvas': m + 'Email Canvas',
          'emailContextText': m + 'Email Canvas/Email Panel/Email Context', 'emailContextFileName': e['emailFile'],
