@@ -100,7 +100,8 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
 }
 
 std::vector<ImageEffect*> Camera::imageEffects() const {
-    if (const auto* layer = gameObject()->GetComponent<PostProcessLayer>(); layer && !layer->isActiveAndEnabled())
+    if (const auto* layer = gameObject()->GetComponent<PostProcessLayer>();
+        layer && !layer->isActiveAndEnabled())
         return {};
     std::vector<ImageEffect*> effects = gameObject()->GetComponents<ImageEffect>();
     std::erase_if(effects, [](const ImageEffect* e) { return !e->isActiveAndEnabled(); });

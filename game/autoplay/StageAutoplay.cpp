@@ -214,7 +214,8 @@ void StageAutoplay::Move(Item& item, const PlacedItem& placed) {
                                  std::to_string(p.y) + " instead of " + Point(placed.x, placed.y));
 }
 
-int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget, bool skip) {
+int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget,
+                bool skip) {
     if (IsMidnightScene())
         return RunMidnightAutoplay(engine, frameBudget);
     if (IsEndingScene())

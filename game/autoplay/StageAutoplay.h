@@ -65,6 +65,7 @@ private:
 // content root's "Shapes" folder. A negative budget takes
 // the default. Returns the exit status: 0 when the stage was solved.
 // On the ending, `skip` presses its skip button whenever it shows.
-int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget, bool skip = false);
+int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget,
+                bool skip = false);
 
 }  // namespace game

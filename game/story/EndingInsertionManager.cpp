@@ -15,7 +15,8 @@ void EndingInsertionManager::Reflect(engine::FieldVisitor& v) {
 
 void EndingInsertionManager::Start() {
     endingInsertionTextList.clear();
-    for (const std::string& file : fileNameList) endingInsertionTextList.push_back(LoadEndingInsertionText(file));
+    for (const std::string& file : fileNameList)
+        endingInsertionTextList.push_back(LoadEndingInsertionText(file));
 }
 
 const std::vector<EndingInsertionTextInfo>& EndingInsertionManager::GetZoomInText(int index) const {
@@ -25,7 +26,8 @@ const std::vector<EndingInsertionTextInfo>& EndingInsertionManager::GetZoomInTex
     return endingInsertionTextList[static_cast<size_t>(index)];
 }
 
-std::vector<EndingInsertionTextInfo> EndingInsertionManager::LoadEndingInsertionText(const std::string& fileName) {
+std::vector<EndingInsertionTextInfo> EndingInsertionManager::LoadEndingInsertionText(
+    const std::string& fileName) {
     std::string path;
     const std::string text = ReadStoryText(fileName, path);
     return ParseEndingInsertionText(text, path);
@@ -40,7 +42,8 @@ void EndingInsertion::Reflect(engine::FieldVisitor& v) {
 
 engine::Vector2 EndingInsertion::GetRelativePosition(engine::Vector2 originalPos) const {
     // The canvas's own size is the screen's in its units, also on a canvas scaled to the screen.
-    engine::Vector2 size{static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)};
+    engine::Vector2 size{static_cast<float>(engine::Screen::width),
+                         static_cast<float>(engine::Screen::height)};
     if (const engine::GameObject* canvas = insertionCanvas)
         if (const engine::RectTransform* rt = canvas->rectTransform())
             size = {rt->rect().width, rt->rect().height};

@@ -4,7 +4,8 @@
 
 namespace game {
 
-std::vector<EndingInsertionTextInfo> ParseEndingInsertionText(const std::string& text, const std::string& file) {
+std::vector<EndingInsertionTextInfo> ParseEndingInsertionText(const std::string& text,
+                                                              const std::string& file) {
     std::vector<EndingInsertionTextInfo> infos;
     const std::vector<std::string> lines = StoryTextLines(text, file);
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -13,7 +14,8 @@ std::vector<EndingInsertionTextInfo> ParseEndingInsertionText(const std::string&
         std::vector<std::string_view> fields;
         for (size_t begin = 0;;) {
             const size_t end = line.find('/', begin);
-            fields.push_back(line.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
+            fields.push_back(
+                line.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
             if (end == std::string_view::npos)
                 break;
             begin = end + 1;

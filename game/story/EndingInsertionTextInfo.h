@@ -29,6 +29,7 @@ inline constexpr float INSERTION_MAX_MULTIPLIER = 10.0f;
 
 // "start/x/y/text/multiplier" a line, every line a phrase (the file has no blank line and no line
 // feed after its last line). Errors name `file` and the line (StoryTextError).
-std::vector<EndingInsertionTextInfo> ParseEndingInsertionText(const std::string& text, const std::string& file);
+std::vector<EndingInsertionTextInfo> ParseEndingInsertionText(const std::string& text,
+                                                              const std::string& file);
 
 }  // namespace game

@@ -103,9 +103,11 @@ void EndingManager::PrepareSubtitleFont() {
         const engine::Text* t = text;
         return t ? t->pixelSize() : 0;
     };
-    font->RequestCharactersInTexture(first[0], pixels(subtitles->subtitlesTextNormal), engine::FontStyle::NORMAL);
+    font->RequestCharactersInTexture(first[0], pixels(subtitles->subtitlesTextNormal),
+                                     engine::FontStyle::NORMAL);
     const engine::Text* italic = subtitles->subtitlesTextItalic;
-    font->RequestCharactersInTexture(first[1], italic ? italic->pixelSize() : pixels(subtitles->subtitlesTextNormal),
+    font->RequestCharactersInTexture(first[1],
+                                     italic ? italic->pixelSize() : pixels(subtitles->subtitlesTextNormal),
                                      engine::FontStyle::ITALIC);
 }
 
@@ -198,7 +200,8 @@ void EndingManager::SaveEndingResult() {
     if (!skipUsed)
         if (Achievement* a = achievement)
             a->UnlockAchievement(title, 0, 0);
-    std::vector<StageInfo> list = SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
+    std::vector<StageInfo> list =
+        SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
     if (auto existing = std::find(list.begin(), list.end(), record); existing != list.end()) {
         if (existing->GetIsCleared())
             return;

@@ -12,7 +12,8 @@ namespace game {
 
 StoryTextError::StoryTextError(const std::string& file, int lineNumber, std::string_view value,
                                const std::string& detail)
-    : std::runtime_error(file + ":" + std::to_string(lineNumber) + ": \"" + std::string(value) + "\": " + detail),
+    : std::runtime_error(file + ":" + std::to_string(lineNumber) + ": \"" + std::string(value) +
+                         "\": " + detail),
       line(lineNumber) {}
 
 void StoryTextLine::Fail(std::string_view value, const std::string& detail) const {
@@ -38,8 +39,8 @@ std::string Show(float v) {
 
 float StoryNumber(std::string_view field, const StoryTextLine& at, const char* what, float min, float max) {
     float value = 0.0f;
-    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value,
-                                           std::chars_format::fixed);
+    const auto [end, ec] =
+        std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::fixed);
     if (field.empty() || ec != std::errc() || end != field.data() + field.size() || !std::isfinite(value))
         at.Fail(field, std::string("expected a decimal number for the ") + what);
     if (value < min || value > max) {

@@ -120,7 +120,9 @@ TEST(Autoplay, LogsEachAction) {
 // Watched to its end the ending records itself with its achievement; skipped part by part, without.
 TEST(Autoplay, PlaysTheEndingThroughAndSkipsItToTheMainMenu) {
     TempDir watched, skipped;
-    auto skipping = std::async(std::launch::async, [&] { return Autoplay("Stage807", skipped, {"--skip", "--strict"}); });
+    auto skipping = std::async(std::launch::async, [&] {
+        return Autoplay("Stage807", skipped, {"--skip", "--strict"});
+    });
     const QuadviewRun through = Autoplay("Stage807", watched, {"--strict"});
     const QuadviewRun skip = skipping.get();
     for (const QuadviewRun* r : {&through, &skip}) {

@@ -17,8 +17,8 @@
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/services/ScriptedGameServices.h"
 #include "game/progress/StageInfo.h"
+#include "game/services/ScriptedGameServices.h"
 #include "game/stage/ScriptManager.h"
 #include "game/stage/Stage807Manager.h"
 #include "game/story/EndingManager.h"
@@ -32,7 +32,9 @@ constexpr double FRAME = 1.0 / 30.0;  // the ending runs at the resting rate: th
 // The shipped ending scene, played through the pointer and the back key.
 class EndingTest : public ::testing::Test {
 protected:
-    EndingTest() : h((RegisterGameTypes(), engine::testing::SourceDir() / "content"), FRAME), finger(*h.engine, 1 << 30) {}
+    EndingTest()
+        : h((RegisterGameTypes(), engine::testing::SourceDir() / "content"), FRAME),
+          finger(*h.engine, 1 << 30) {}
 
     void Load() {
         services->signedIn = true;
@@ -87,8 +89,9 @@ protected:
     void ExpectRecorded(bool achievement) {
         EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::ENDING_PLAYED, 0), 1);
         const auto list = SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
-        auto ending = std::find_if(list.begin(), list.end(),
-                                   [](const StageInfo& i) { return i.GetStageName() == StageManager::ENDING_STAGE_NAME; });
+        auto ending = std::find_if(list.begin(), list.end(), [](const StageInfo& i) {
+            return i.GetStageName() == StageManager::ENDING_STAGE_NAME;
+        });
         ASSERT_NE(ending, list.end());
         EXPECT_TRUE(ending->GetIsCleared());
         EXPECT_EQ(ending->GetUsedItemNum(), 0);

@@ -46,15 +46,17 @@ TEST_P(BadInsertionFile, NamesTheFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadInsertionFile,
-    ::testing::Values(BadFile{"four fields", "1/0/0/a/1\n2/0/0/b", 2}, BadFile{"a slash in the text", "1/0/0/a/b/1", 1},
-                      BadFile{"a blank line", "1/0/0/a/1\n", 2}, BadFile{"a word for a time", "soon/0/0/a/1", 1},
-                      BadFile{"infinity", "inf/0/0/a/1", 1}, BadFile{"not a number", "1/nan/0/a/1", 1},
-                      BadFile{"a time before the start", "-1/0/0/a/1", 1}, BadFile{"off the screen", "1/0.7/0/a/1", 1},
-                      BadFile{"a zero size", "1/0/0/a/0", 1}, BadFile{"a huge size", "1/0/0/a/1e9", 1},
-                      BadFile{"a comma for the point", "1,5/0/0/a/1", 1}, BadFile{"not UTF-8", "1/0/0/\xff/1", 1}));
+    ::testing::Values(
+        BadFile{"four fields", "1/0/0/a/1\n2/0/0/b", 2}, BadFile{"a slash in the text", "1/0/0/a/b/1", 1},
+        BadFile{"a blank line", "1/0/0/a/1\n", 2}, BadFile{"a word for a time", "soon/0/0/a/1", 1},
+        BadFile{"infinity", "inf/0/0/a/1", 1}, BadFile{"not a number", "1/nan/0/a/1", 1},
+        BadFile{"a time before the start", "-1/0/0/a/1", 1}, BadFile{"off the screen", "1/0.7/0/a/1", 1},
+        BadFile{"a zero size", "1/0/0/a/0", 1}, BadFile{"a huge size", "1/0/0/a/1e9", 1},
+        BadFile{"a comma for the point", "1,5/0/0/a/1", 1}, BadFile{"not UTF-8", "1/0/0/\xff/1", 1}));
 
 TEST(EndingInsertionText, ReadsEveryLineAsAPhrase) {
-    const auto infos = ParseEndingInsertionText("2.5/-0.2/0.3/top/1\n14/0/-0.5/\xEC\x95\x84\xEC\xB9\xA8/1.5", "f");
+    const auto infos =
+        ParseEndingInsertionText("2.5/-0.2/0.3/top/1\n14/0/-0.5/\xEC\x95\x84\xEC\xB9\xA8/1.5", "f");
     ASSERT_EQ(infos.size(), 2u);
     EXPECT_EQ(infos[0].Text, "top");
     EXPECT_FLOAT_EQ(infos[0].StartTime, 2.5f);
@@ -127,7 +129,9 @@ TEST_F(StoryComponents, SubtitlesStepThroughTheFileInTheStyleTheMarkersSay) {
         // Past the end nothing new shows: the last subtitle stays.
         {"[italic]\nfirst\nsecond", true, {"italic:first", "italic:second", "italic:second"}},
         {"[italic]\nA\n[normal]\nB", true, {"italic:A", "normal:B"}},
-        {"plain\n[italic]\naside\n[normal]\nback", true, {"normal:plain", "italic:aside", "normal:back", "normal:back"}},
+        {"plain\n[italic]\naside\n[normal]\nback",
+         true,
+         {"normal:plain", "italic:aside", "normal:back", "normal:back"}},
         // No italic text: the italic line shows nothing but is used up.
         {"one\n[italic]\naside\n[normal]\nthree", false, {"normal:one", "-", "normal:three"}},
     };
@@ -166,7 +170,8 @@ TEST_F(StoryComponents, TheEmailTypesAtItsLanguagesPaceAndTheCursorBlinksOn) {
         email->context = {"abcdefghijklmnopqrstuvwxyz", "next"};
         go->SetActive(true);
         h.Step(200 + 50 + 1);  // the 1 s wait, then 0.25 s of typing at 0.005 s a frame
-        EXPECT_NEAR(static_cast<double>(email->lastContext.size()), static_cast<double>(c.charsAfterQuarterSecond), 1.0)
+        EXPECT_NEAR(static_cast<double>(email->lastContext.size()),
+                    static_cast<double>(c.charsAfterQuarterSecond), 1.0)
             << "language " << c.language;
         h.Step(2000);  // long after the typing ended
         EXPECT_EQ(email->lastContext, "abcdefghijklmnopqrstuvwxyz\nnext\n");
@@ -185,11 +190,14 @@ TEST_F(StoryComponents, AnInsertionTextTakesItsTemplatesSizeTimesItsMultiplierCu
     auto* manager = root->AddComponent<EndingInsertionManager>();
     manager->fileNameList = {"Ins"};
     manager->zoomInTextPrefab = std::make_shared<engine::Prefab>();
-    manager->zoomInTextPrefab->root = {{"name", "Phrase"}, {"active", false}, {"layer", "UI"},
+    manager->zoomInTextPrefab->root = {{"name", "Phrase"},
+                                       {"active", false},
+                                       {"layer", "UI"},
                                        {"rectTransform", nlohmann::json::object()},
                                        {"components", {{{"type", "Text"}, {"fontSize", 25}}}}};
     h.Step();  // Start loads the files
-    engine::GameObject* canvas = engine::GameObject::Create("Canvas", engine::GameObject::TransformKind::RECT);
+    engine::GameObject* canvas =
+        engine::GameObject::Create("Canvas", engine::GameObject::TransformKind::RECT);
     canvas->SetActive(false);
     auto* insertion = canvas->AddComponent<EndingInsertion>();
     insertion->manager = manager;

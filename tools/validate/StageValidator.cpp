@@ -87,7 +87,8 @@ StageReport ValidateStageScene(engine::Engine& engine, const std::string& stage,
             engine::SceneManager::LoadScene(stage);
             engine.Frame();  // Start: the shelf draws its pictures
             // A stage that opens on an e-mail shows itself after it: played on until it does.
-            for (int frame = 0; frame < MAX_OPENING_FRAMES && !engine::GameObject::Find("Game Manager"); ++frame)
+            for (int frame = 0; frame < MAX_OPENING_FRAMES && !engine::GameObject::Find("Game Manager");
+                 ++frame)
                 engine.Frame();
             engine.Frame();
             exceptions.ThrowFirst();

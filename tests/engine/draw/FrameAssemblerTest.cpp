@@ -13,8 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/NoiseEffect.h"
 #include "engine/render/PostProcessLayer.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/render/gl/GoldenScenes.h"
 
