@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/prefs/Prefs.h"
-#include "game/ComponentRegistry.h"
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/progress/StoredValue.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/services/ScriptedGameServices.h"
 #include "tests/support/EngineHarness.h"
 

@@ -9,7 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
-#include "game/ComponentRegistry.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/autoplay/AutoplayFinger.h"
 #include "game/autoplay/AutoplayStageFlow.h"
 #include "game/autoplay/StagePoints.h"

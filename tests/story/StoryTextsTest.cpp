@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "game/ComponentRegistry.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/story/EmailContextText.h"
 #include "game/story/EndingInsertionManager.h"
