@@ -4,36 +4,14 @@
 # (content/Timelines/Email/, content/prefabs/Email/) from content-src/ending/ending.json. The stage
 # scenes themselves (Stage807, Stage701) come from their stage designs, which add these prefabs.
 # Run: tools/ending/ending_scenes.py
-import json, math, os
+import json, math, os, sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
-CONTENT = os.path.join(ROOT, 'content')
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'scenejson'))
+from scene_json import ROOT, controller, fade, image, rect, stretch, ui, write  # noqa: E402
+
 INK = [1.0, 0.92, 0.96, 1]
 PINK = [0.98, 0.49, 0.74, 1]
 CRACK_WIDTH = 7
-
-
-def write(rel, data):
-    path = os.path.join(CONTENT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'w') as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write('\n')
-
-
-def rect(size, pos=(0, 0), amin=(0.5, 0.5), amax=None):
-    return {'anchorMin': list(amin), 'anchorMax': list(amax or amin), 'sizeDelta': list(size), 'anchoredPosition': list(pos)}
-
-
-def stretch():
-    return rect((0, 0), (0, 0), (0, 0), (1, 1))
-
-
-def ui(name, rt, components, children=(), active=True):
-    node = {'name': name, 'layer': 'UI', 'rectTransform': rt, 'components': components, 'children': list(children)}
-    if not active:
-        node['active'] = False
-    return node
 
 
 def text(value, size, color=INK, align='MIDDLE_CENTER', style=None, raycast=False):
@@ -43,27 +21,10 @@ def text(value, size, color=INK, align='MIDDLE_CENTER', style=None, raycast=Fals
     return t
 
 
-def image(color, raycast=False):
-    return {'type': 'Image', 'color': color, 'raycastTarget': raycast}
-
-
 def overlay(name, order, children, active=True):
     return ui(name, {}, [{'type': 'Canvas', 'renderMode': 'SCREEN_SPACE_OVERLAY', 'sortingOrder': order},
                          {'type': 'CanvasScaler', 'uiScaleMode': 'SCALE_WITH_SCREEN_SIZE',
                           'referenceResolution': [1080, 1920], 'matchWidthOrHeight': 0}], children, active)
-
-
-def fade(path, component, field, keys, length=None, events=()):
-    clip = {'curves': [{'path': path, 'component': component, 'field': field, 'keys': keys}], 'events': list(events)}
-    if length:
-        clip['length'] = length
-    return clip
-
-
-def controller(default, states, triggers):
-    return {'kind': 'animator', 'parameters': [{'name': t, 'type': 'trigger'} for t in triggers],
-            'defaultState': default, 'states': states,
-            'anyState': [{'to': t, 'conditions': [t]} for t in triggers]}
 
 
 def button(name, pos, amin, label_key, method, target='Ending Manager'):
