@@ -49,7 +49,7 @@ int RunGame(const app::Options& options) {
     }
     game::ShowKeptFileNotices();
     if (options.autoplay)
-        return game::RunAutoplay(engine, options.content, options.frames);
+        return game::RunAutoplay(engine, options.content, options.frames, options.skip);
     game::PressInTurn(engine, options.presses);
     if (options.screenshot.empty()) {
         engine.Run(options.frames);

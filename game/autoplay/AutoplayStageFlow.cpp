@@ -28,8 +28,8 @@ engine::Button* LiveButton(const char* name) {
     return button && button->IsInteractable() ? button : nullptr;
 }
 
-// Finishes or advances the script on screen, as a tap on the script panel does; false when no
-// script waits for a tap.
+}  // namespace
+
 bool TapScript(AutoplayFinger& finger) {
     engine::GameObject* overlay = engine::GameObject::Find("Script Overlay Panel");
     engine::GameObject* panel = engine::GameObject::Find("Script Panel");
@@ -48,12 +48,9 @@ bool PressButton(AutoplayFinger& finger, const char* name, const std::string& wh
     return true;
 }
 
-// The game services may ask to sign in when the record is synchronised; the autoplay declines.
 bool DeclineSignIn(AutoplayFinger& finger) {
     return PressButton(finger, "Refuse Button", "decline the sign-in");
 }
-
-}  // namespace
 
 void ReadUntilPlayable(AutoplayFinger& finger, ScreenTouch& touch) {
     int taps = 0;

@@ -99,13 +99,22 @@
 #include "game/stage/SandboxStageManager.h"
 #include "game/stage/ScriptManager.h"
 #include "game/stage/SettingManager.h"
+#include "game/stage/Stage807Manager.h"
 #include "game/stage/StageManager.h"
 #include "game/stage/StagePanelButtons.h"
 #include "game/story/BackgroundMusic.h"
+#include "game/story/EmailContextText.h"
+#include "game/story/EmailEventManager.h"
+#include "game/story/EndingInsertionManager.h"
+#include "game/story/EndingManager.h"
 #include "game/story/HeartbeatSound.h"
+#include "game/story/IngameCamera.h"
 #include "game/story/LastDayCameraManager.h"
 #include "game/story/PaperBoard.h"
 #include "game/story/SmallEffects.h"
+#include "game/story/Subtitles.h"
+#include "game/story/TimelineManager.h"
+#include "game/story/UIFadeout.h"
 #include "game/ui/AchievementView.h"
 #include "game/ui/CloudCanvas.h"
 #include "game/ui/SceneLoadButton.h"
@@ -204,6 +213,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<ResolutionRelativeBlur>("ResolutionRelativeBlur");
     TypeRegistry::Register<RightTriangleItem>("RightTriangleItem");
     TypeRegistry::Register<SandboxStageManager>("SandboxStageManager");
+    TypeRegistry::Register<Stage807Manager>("Stage807Manager");
     TypeRegistry::Register<SceneFramerate>("SceneFramerate");
     TypeRegistry::Register<SceneLoadButton>("SceneLoadButton");
     TypeRegistry::Register<SceneLoadingCanvas>("SceneLoadingCanvas");
@@ -237,6 +247,16 @@ void RegisterGameTypes() {
     TypeRegistry::Register<DestroyByItself>("DestroyByItself");
     TypeRegistry::Register<FogController>("FogController");
     TypeRegistry::Register<HeartbeatSound>("HeartbeatSound");
+    TypeRegistry::Register<EndingManager>("EndingManager");
+    TypeRegistry::Register<TimelineManager>("TimelineManager");
+    TypeRegistry::Register<IngameCamera>("IngameCamera");
+    TypeRegistry::Register<UIFadeout>("UIFadeout");
+    TypeRegistry::Register<EndingHomeOverlayPanel>("EndingHomeOverlayPanel");
+    TypeRegistry::Register<EndingInsertionManager>("EndingInsertionManager");
+    TypeRegistry::Register<EndingInsertion>("EndingInsertion");
+    TypeRegistry::Register<EmailEventManager>("EmailEventManager");
+    TypeRegistry::Register<EmailContextText>("EmailContextText");
+    TypeRegistry::Register<Subtitles>("Subtitles");
     TypeRegistry::Register<InteractablePanel>("InteractablePanel");
     TypeRegistry::Register<InteractableTextHanger>("InteractableTextHanger");
     TypeRegistry::Register<InteractableTextShelf>("InteractableTextShelf");

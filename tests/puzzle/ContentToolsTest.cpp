@@ -126,7 +126,9 @@ TEST_F(ContentTest, EveryShippedStageIsSolvableWithTheShelfOfItsScene) {
                                                 "Stage103: solvable with 7 items (shelf offers 8)",
                                                 "Stage104: solvable with 6 items (shelf offers 6)",
                                                 "Stage105: solvable with 6 items (shelf offers 6)",
-                                                "Stage106: solvable with 3 items (shelf offers 5)"}));
+                                                "Stage106: solvable with 3 items (shelf offers 5)",
+                                                "Stage701: solvable with 3 items (shelf offers 3)",
+                                                "Stage807: solvable with 3 items (shelf offers 3)"}));
 }
 
 // The lines of the solid in a scene made from `solids`, by name.

@@ -57,7 +57,7 @@ std::vector<StageFlow> ShippedStageFlows() {
         }
         EachComponent(scene.at("objects"), [&](const nlohmann::json& c) {
             const std::string type = c.at("type");
-            if (type.ends_with("StageManager")) {
+            if (type.ends_with("StageManager") || (type.starts_with("Stage") && type.ends_with("Manager"))) {
                 flow.controller = c;
                 for (const char* key : {"scriptFileName", "firstScriptFileName", "secondScriptFileName"})
                     if (!c.value(key, std::string()).empty())

@@ -68,7 +68,7 @@ DesignedSolid ReadSolid(const engine::JsonCursor& at) {
 StageDesign ReadStageDesign(const nlohmann::json& json) {
     const engine::JsonCursor design(json, "stage design", Throw);
     design.ExpectObject({"description", "shelf", "enabledWorlds", "solids", "prefabs", "controller",
-                         "hintFileName", "objects"});
+                         "hintFileName", "objects", "stageHiddenAtStart"});
     StageDesign out;
     if (design.Has("shelf")) {
         try {
@@ -98,11 +98,13 @@ StageDesign ReadStageDesign(const nlohmann::json& json) {
     if (design.Has("controller")) {
         const engine::JsonCursor controller = design.Member("controller");
         const std::string type = controller.String("type");
-        if (!type.ends_with("StageManager"))
+        // "NormalStageManager", "BlinkingStageManager", or a stage's own ("Stage807Manager").
+        if (!type.ends_with("StageManager") && !(type.starts_with("Stage") && type.ends_with("Manager")))
             controller.FailMember("type", "expected a stage controller, such as \"NormalStageManager\"");
         out.controller = controller.json();
     }
     out.hintFileName = design.String("hintFileName", "");
+    out.stageHiddenAtStart = design.Bool("stageHiddenAtStart", false);
     for (const engine::JsonCursor& object : design.Elements("objects", "object")) {
         if (!object.json().is_object() || !object.Has("name"))
             object.Fail("expected a scene object with a \"name\"");
