@@ -52,6 +52,15 @@ bool DeclineSignIn(AutoplayFinger& finger) {
     return PressButton(finger, "Refuse Button", "decline the sign-in");
 }
 
+void WaitForStageToShow(AutoplayFinger& finger) {
+    finger.Step(2);  // the scene loads and starts
+    if (engine::GameObject::Find("Game Manager") || !engine::GameObject::Find("Email Event"))
+        return;
+    while (!engine::GameObject::Find("Game Manager")) finger.Step();
+    finger.Step(2);  // its objects start
+    Say("the stage showed after its opening");
+}
+
 void ReadUntilPlayable(AutoplayFinger& finger, ScreenTouch& touch) {
     int taps = 0;
     while (!touch.isTouchEnabled || engine::GameObject::Find("Script Overlay Panel")) {

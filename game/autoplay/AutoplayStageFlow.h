@@ -18,6 +18,10 @@ bool PressButton(AutoplayFinger& finger, const char* name, const std::string& wh
 // The game services may ask to sign in when the record is synchronised; the autoplay declines.
 bool DeclineSignIn(AutoplayFinger& finger);
 
+// Lets the scene load and start; a stage that opens on an e-mail ("Email Event") is watched until
+// it shows itself after it.
+void WaitForStageToShow(AutoplayFinger& finger);
+
 // Taps through the scripts (and closes guide pages) until the stage takes touch for play.
 void ReadUntilPlayable(AutoplayFinger& finger, ScreenTouch& touch);
 

@@ -25,10 +25,11 @@ EndingManager* FindEnding() {
 }  // namespace
 
 bool IsEndingScene() {
-    return engine::SceneManager::ActiveSceneName() == StageManager::ENDING_STAGE_NAME && FindEnding();
+    return engine::SceneManager::ActiveSceneName() == StageManager::ENDING_STAGE_NAME;
 }
 
 std::string EndingAutoplay::Play(bool skip) {
+    WaitForStageToShow(finger_);  // the e-mail comes first
     EndingManager* ending = FindEnding();
     if (!ending)
         throw std::runtime_error("the scene has no \"Ending Manager\": not the ending");

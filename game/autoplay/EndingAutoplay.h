@@ -10,12 +10,15 @@ class Engine;
 
 namespace game {
 
-// Plays the ending stage as a player would: taps through its last script, then watches the
-// cut-scenes and the credits to their end, or (skipping) presses the skip button each time it
-// takes clicks; ends when the main scene has started. Actions are logged as "Autoplay: ".
+// Plays the ending stage as a player would: watches the e-mail it opens on, taps through its last
+// script, then watches the cut-scenes and the credits to their end, or (skipping) presses the skip
+// button each time it takes clicks; ends when the main scene has started. Actions are logged as
+// "Autoplay: ".
 class EndingAutoplay {
 public:
-    static constexpr int DEFAULT_FRAME_BUDGET = 9000;
+    // Three and a half minutes at 60 frames a second: well past the e-mail, the script and the
+    // cut-scenes played through.
+    static constexpr int DEFAULT_FRAME_BUDGET = 12600;
 
     EndingAutoplay(engine::Engine& engine, int frameBudget) : finger_(engine, frameBudget) {}
 
@@ -27,7 +30,7 @@ private:
     AutoplayFinger finger_;
 };
 
-// True when the loaded scene is the ending.
+// True when the loaded scene is the ending stage.
 bool IsEndingScene();
 
 // `quadview --autoplay [--skip]` on the ending; the exit status, 0 once the main scene has started.

@@ -77,13 +77,7 @@ Vector2 HandlePoint(const std::string& name) {
 }  // namespace
 
 int StageAutoplay::Play() {
-    finger_.Step(2);  // the scene loads and starts
-    // A stage may open on an e-mail ("Email Event") and show itself after it.
-    if (!engine::GameObject::Find("Game Manager") && engine::GameObject::Find("Email Event")) {
-        while (!engine::GameObject::Find("Game Manager")) finger_.Step();
-        finger_.Step(2);  // its objects start
-        Say("the stage showed after its opening");
-    }
+    WaitForStageToShow(finger_);
     FindStage();
     ReadUntilPlayable(finger_, *touch_);
     const StageSolution solution = SolveStage(PuzzleOf({touch_, viewports_, goals_, shelf_}), items_);

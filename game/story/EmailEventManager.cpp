@@ -58,6 +58,9 @@ engine::Coroutine EmailEventManager::BringInGame() {
     for (engine::GameObject* object : inGameObjects)
         if (object)
             object->SetActive(true);
+    // The stage takes the e-mail's place: its cursor would otherwise blink on beneath the stage.
+    if (engine::GameObject* canvas = emailCanvas)
+        canvas->SetActive(false);
 }
 
 }  // namespace game

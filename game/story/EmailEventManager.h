@@ -16,7 +16,7 @@ class EmailContextText;
 
 // An e-mail scene: the timeline on this object shows the e-mail being typed with the bloom turned
 // down; when it ends the bloom returns, then the input mode, then the post-processing and the
-// in-game objects.
+// in-game objects, which take the e-mail's place.
 class EmailEventManager : public engine::Behaviour {
 public:
     static constexpr float EMAIL_BLOOM_INTENSITY = 0.05f;

@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
-#include "game/registry/ComponentRegistry.h"
 #include "game/autoplay/AutoplayFinger.h"
 #include "game/autoplay/AutoplayStageFlow.h"
 #include "game/autoplay/StagePoints.h"
@@ -18,10 +20,15 @@
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/progress/StageInfo.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/services/ScriptedGameServices.h"
 #include "game/stage/ScriptManager.h"
 #include "game/stage/Stage807Manager.h"
+#include "game/story/EmailContextText.h"
+#include "game/story/EmailEventManager.h"
 #include "game/story/EndingManager.h"
+#include "game/story/Subtitles.h"
+#include "game/ui/UITextManager.h"
 #include "tests/support/EngineHarness.h"
 
 namespace game {
@@ -40,6 +47,9 @@ protected:
         services->signedIn = true;
         GPGSManager::UseServices(services);
         h.LoadScene(StageManager::ENDING_STAGE_NAME);
+        h.Step(2);
+        // The letter comes first; the stage shows in its place.
+        for (int i = 0; i < 1200 && !engine::GameObject::Find("Game Manager"); ++i) h.Step();
         h.Step(2);
     }
     EndingManager& Ending() { return *h.Require("Ending Manager").GetComponent<EndingManager>(); }
@@ -110,9 +120,9 @@ bool Shown(const engine::Ref<engine::GameObject>& object) {
     return object && object->activeSelf();
 }
 
-// The last script: two plain lines, an event block of three, the last line. Each completed event
-// line but the third cracks the screen with a strong glitch; the last line cracks it a third time
-// and brightens the in-game camera.
+// The last script: four plain lines, an event block of three, the last line. The first two event
+// lines crack the screen with a strong glitch, the third leaves it; the last line cracks it a third
+// time and brightens the in-game camera.
 TEST_F(EndingTest, TheEventLinesCrackTheScreenOnceEachAndTheLastLineBrightens) {
     Load();
     struct Row {
@@ -122,6 +132,8 @@ TEST_F(EndingTest, TheEventLinesCrackTheScreenOnceEachAndTheLastLineBrightens) {
     const Row rows[] = {
         {"first plain line", false, false, false, false, false},
         {"second plain line", false, false, false, false, false},
+        {"third plain line", false, false, false, false, false},
+        {"fourth plain line", false, false, false, false, false},
         {"first event line", true, false, false, true, false},
         {"second event line", true, true, false, true, false},
         {"third event line", true, true, false, false, false},
@@ -150,6 +162,55 @@ TEST_F(EndingTest, TheEventLinesCrackTheScreenOnceEachAndTheLastLineBrightens) {
     EXPECT_TRUE(Ending().cutScene1->activeSelf());
 }
 
+// The scene's top objects that start hidden, by name (a template's by its file name).
+std::vector<std::string> HiddenAtStart(const std::string& scene) {
+    std::ifstream in(engine::testing::SourceDir() / "content" / "Scenes" / (scene + ".json"));
+    const nlohmann::json json = nlohmann::json::parse(in);
+    std::vector<std::string> names;
+    for (const auto& object : json.at("objects"))
+        if (!object.value("active", true)) {
+            const std::string name = object.value("name", object.value("prefab", std::string()));
+            names.push_back(name.substr(name.rfind('/') + 1));
+        }
+    return names;
+}
+
+// The ending opens on the letter, in the player's language: the stage stays hidden while it is
+// typed out whole, the input mode follows under it, then every hidden object shows in its place
+// and the last script begins.
+class EndingEmailTest : public EndingTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EndingEmailTest, TheLetterIsTypedOutWholeThenTheStageTakesItsPlace) {
+    const std::string language = GetParam();
+    SaveAndLoad::SaveSerialized(SaveAndLoad::LOCALIZATION, language);
+    h.LoadScene(StageManager::ENDING_STAGE_NAME);
+    h.Step(2);
+    EmailEventManager& email = *h.Require("Email Event").GetComponent<EmailEventManager>();
+    std::string letter;
+    for (const std::string& line : ReadEmailContext("Stage807 Email")) letter += line + "\n";
+    bool stageShown = false;
+    for (int i = 0; i < 1200 && !email.inputMode->activeSelf(); ++i) {
+        h.Step();
+        stageShown = stageShown || engine::GameObject::Find("Game Manager");
+    }
+    ASSERT_TRUE(email.inputMode->activeSelf());
+    EXPECT_FALSE(stageShown) << "the stage showed during the letter";
+    EXPECT_EQ(email.emailContextText->lastContext, letter) << "the letter was cut short";
+    EXPECT_TRUE(email.emailCanvas->activeSelf()) << "the letter stays under its input mode";
+    EXPECT_EQ(h.Require("EMAIL_INPUT_MODE").GetComponent<engine::Text>()->text(),
+              UITextManager::LoadUITextFromFile(language, UITextManager::BASIC_UI_TEXT_FILE_NAME)
+                  .at("EMAIL_INPUT_MODE"));
+    for (int i = 0; i < 120 && !engine::GameObject::Find("Game Manager"); ++i) h.Step();
+    h.Step(2);
+    EXPECT_FALSE(email.emailCanvas->activeSelf());
+    for (const std::string& name : HiddenAtStart(StageManager::ENDING_STAGE_NAME))
+        EXPECT_NE(engine::GameObject::Find(name), nullptr) << name << " stayed hidden";
+    EXPECT_EQ(Stage().scriptManager->scriptFileName, "Stage807");
+    EXPECT_FALSE(Ending().cutsceneStarted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EndingEmailTest, ::testing::Values("ENG", "KOR"));
+
 TEST_F(EndingTest, PlayedThroughItRecordsTheEndingReportsTheAchievementAndGoesHome) {
     Load();
     BackKey();  // the in-game part has no home dialog
@@ -157,13 +218,21 @@ TEST_F(EndingTest, PlayedThroughItRecordsTheEndingReportsTheAchievementAndGoesHo
     ReadToCutScenes();
     EXPECT_TRUE(Ending().homeButton->activeSelf());
     EXPECT_TRUE(Ending().skipButton->activeSelf());
+    // Each cut-scene's timeline leaves time for every subtitle of its file, in the story's order.
+    auto everySubtitleShown = [](const engine::Ref<engine::GameObject>& object) {
+        const Subtitles& subtitles = *object->GetComponent<Subtitles>();
+        return subtitles.count == static_cast<int>(subtitles.dialogueArray.size());
+    };
     WaitForPart(1);
     EXPECT_TRUE(Ending().endingCredits->activeSelf());
     EXPECT_FALSE(Ending().cutScene1->activeSelf());
+    EXPECT_TRUE(everySubtitleShown(Ending().subtitlesObj1));
     WaitForPart(2);
     EXPECT_TRUE(Ending().cutScene2->activeSelf());
     EXPECT_FALSE(Ending().endingCredits->activeSelf());
     EXPECT_FALSE(Ending().skipUsed);
+    for (int i = 0; i < 3000 && !Ending().resultSaved; ++i) h.Step();  // the closing fade records it
+    EXPECT_TRUE(everySubtitleShown(Ending().subtitlesObj2));
     WaitForMainScene();
     ExpectRecorded(true);
 }

@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "game/registry/ComponentRegistry.h"
 #include "game/progress/SaveAndLoad.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/story/EmailContextText.h"
 #include "game/story/EndingInsertionManager.h"
 #include "game/story/EndingInsertionTextInfo.h"
@@ -34,12 +34,13 @@ class BadInsertionFile : public ::testing::TestWithParam<BadFile> {};
 TEST_P(BadInsertionFile, NamesTheFileAndLine) {
     const BadFile& bad = GetParam();
     try {
-        ParseEndingInsertionText(bad.text, "Scripts\\ENG\\Ending_Insertion_1");
+        ParseEndingInsertionText(bad.text, "Scripts\\ENG\\Stage807 Insertion 1");
         FAIL() << bad.why << ": accepted";
     } catch (const StoryTextError& e) {
         EXPECT_EQ(e.line, bad.line) << bad.why;
-        EXPECT_NE(std::string(e.what()).find("Scripts\\ENG\\Ending_Insertion_1:" + std::to_string(bad.line)),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(e.what()).find("Scripts\\ENG\\Stage807 Insertion 1:" + std::to_string(bad.line)),
+            std::string::npos)
             << e.what();
     }
 }

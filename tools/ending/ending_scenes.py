@@ -2,7 +2,7 @@
 # Writes the ending's rig (content/prefabs/Ending/), its animations (content/Animations/Ending/) and
 # its three timelines (content/Timelines/Ending/), and the e-mail's timeline and rig
 # (content/Timelines/Email/, content/prefabs/Email/) from content-src/ending/ending.json. The stage
-# scenes themselves (Stage807, Stage701) come from their stage designs, which add these prefabs.
+# scene itself (Stage807) comes from its stage design, which adds these prefabs.
 # Run: tools/ending/ending_scenes.py
 import json, math, os, sys
 
@@ -29,7 +29,7 @@ def overlay(name, order, children, active=True):
 
 def button(name, pos, amin, label_key, method, target='Ending Manager'):
     return ui(name, rect((230, 100), pos, amin), [
-        image([1, 1, 1, 0.14], raycast=True), {'type': 'Button', 'onClick': [{'target': target, 'method': method}]}],
+        image([0.1, 0.04, 0.07, 0.55], raycast=True), {'type': 'Button', 'onClick': [{'target': target, 'method': method}]}],
         [ui(label_key, stretch(), [text('', 38)])])
 
 
@@ -60,6 +60,9 @@ def animations(d):
         'curves': [{'path': 'Phrase', 'component': 'Text', 'field': 'color.a', 'keys': [[0, 0], [0.8, 1], [3.2, 1], [4.4, 0]]},
                    {'path': 'Phrase', 'property': 'localScale', 'keys': [[0, [0.9, 0.9, 1]], [4.4, [1.06, 1.06, 1]]]}],
         'events': [{'time': 4.4, 'function': 'DestroyIt'}]}}], []))
+    light = d['cutScene2']['fadeOut']
+    write(A + 'Morning Light.json', controller('Light', [
+        {'name': 'Light', 'clip': fade('', 'Image', 'color.a', [[0, 0], [light[1] - light[0], 1]])}], []))
     write(A + 'Subtitle.json', controller('Show', [{'name': 'Show', 'clip': {
         'curves': [{'path': 'Normal Text', 'component': 'Text', 'field': 'color.a', 'keys': [[0, 0], [0.3, 1]]},
                    {'path': 'Italic Text', 'component': 'Text', 'field': 'color.a', 'keys': [[0, 0], [0.3, 1]]}]}}], []))
@@ -81,14 +84,20 @@ def crack(c):
                                       {'type': 'DestroyByItself'}], segments, active=False)
 
 
+def panel(i, x, y, w, h, color, turn=0):
+    node = ui(f'Panel {i + 1}', rect((w, h), (x, y)), [image(color)])
+    if turn:
+        node['rectTransform']['rotation'] = [0, 0, turn]
+    return node
+
+
 def panels(shot, name):
-    kids = [ui(f'Panel {i + 1}', rect((w, h), (x, y)), [image(color)]) for i, (x, y, w, h, color) in enumerate(shot['panels'])]
-    return ui(name, stretch(), [], kids, active=False)
+    return ui(name, stretch(), [], [panel(i, *p) for i, p in enumerate(shot['panels'])], active=False)
 
 
-def subtitles(n):
+def subtitles(n, c):
     return ui(f'Subtitles {n}', rect((960, 260), (0, -700), (0.5, 0.5)), [
-        {'type': 'Subtitles', 'fileName': f'Ending_Subtitles_{n}',
+        {'type': 'Subtitles', 'fileName': c['subtitleFile'],
          'subtitlesTextNormal': f'Ending Manager/Ending Canvas/Cut Scene {n}/Subtitles {n}/Normal Text',
          'subtitlesTextItalic': f'Ending Manager/Ending Canvas/Cut Scene {n}/Subtitles {n}/Italic Text',
          'scalingMultiplier': 0},
@@ -117,13 +126,15 @@ def cut_scene_timeline(n, c):
 def cut_scene(n, c):
     cut_scene_timeline(n, c)
     kids = [panels(shot, f'Shot {i + 1}') for i, shot in enumerate(c['shots'])]
-    kids += [subtitles(n), insertion(n, c['insertionFile']),
+    kids += [subtitles(n, c), insertion(n, c['insertionFile']),
              {'name': 'Theme', 'components': [
                  {'type': 'AudioSource', 'clip': 'Sounds/Ending/Ending Theme', 'loop': True, 'volume': 0.7, 'playOnAwake': False},
                  {'type': 'Animator', 'runtimeAnimatorController': A + 'Sound'}]}]
     if 'fadeOut' in c:
-        kids.append(ui('Fade Out', stretch(), [{'type': 'UIFadeout', 'animList': [
-            f'Ending Manager/Ending Canvas/Cut Scene {n}/Theme']}], active=False))
+        # The morning light takes the picture as the music fades.
+        kids.append(ui('Fade Out', stretch(), [
+            image([1, 0.97, 0.95, 0]), {'type': 'Animator', 'runtimeAnimatorController': A + 'Morning Light'},
+            {'type': 'UIFadeout', 'animList': [f'Ending Manager/Ending Canvas/Cut Scene {n}/Theme']}], active=False))
     return ui(f'Cut Scene {n}', stretch(), [
         {'type': 'PlayableDirector', 'playableAsset': f'Timelines/Ending/Cut Scene {n}', 'playOnAwake': False},
         {'type': 'TimelineManager', 'director': f'Ending Manager/Ending Canvas/Cut Scene {n}', 'timelineIndex': 1 if n == 1 else 3}],
@@ -131,49 +142,49 @@ def cut_scene(n, c):
 
 
 def credits(c):
-    lines = c['lines']
-    step = 110
-    roll = [ui(key or f'Gap {i}', rect((1000, 100), (0, -i * step)), [text('', 60 if i == 0 else 44,
-                                                                             PINK if key.endswith('_HEAD') or i == 0 else INK)])
-            for i, key in enumerate(lines)]
-    height = len(lines) * step
+    # The entries stand one under another, each as tall as the design says, and roll up from
+    # below the screen until the last has left at the top.
+    roll, top = [], 0
+    for entry in c['lines']:
+        h = entry['height']
+        roll.append(ui(entry['key'], rect((1000, h), (0, top - h / 2)),
+                       [text('', entry['size'], PINK if entry.get('title') else INK, 'UPPER_CENTER')]))
+        top -= h
     write('Timelines/Ending/Credits.json', {'kind': 'timeline', 'duration': c['duration'], 'tracks': [
         {'type': 'animation', 'path': 'Credits Roll', 'start': 0, 'clip': {
             'length': c['duration'],
             'curves': [{'path': '', 'component': 'RectTransform', 'field': 'anchoredPosition',
-                        'keys': [[0, [0, -1100]], [c['duration'], [0, 1100 + height]]]}]}},
+                        'keys': [[0, [0, -1100]], [c['duration'], [0, 1100 - top]]]}]}},
         {'type': 'audio', 'path': 'Theme', 'start': 0}]})
     return ui('Ending Credits', stretch(), [
         {'type': 'PlayableDirector', 'playableAsset': 'Timelines/Ending/Credits', 'playOnAwake': False},
         {'type': 'TimelineManager', 'director': 'Ending Manager/Ending Canvas/Ending Credits', 'timelineIndex': 2}], [
         ui('Credits Backdrop', stretch(), [image([0.03, 0.01, 0.02, 1])]),
-        ui('Credits Roll', rect((1000, 0), (0, -1100)), [], [k for k in roll if not k['name'].startswith('Gap')]),
+        ui('Credits Roll', rect((1000, 0), (0, -1100)), [], roll),
         {'name': 'Theme', 'components': [
             {'type': 'AudioSource', 'clip': 'Sounds/Ending/Ending Theme', 'loop': True, 'volume': 0.5, 'playOnAwake': False}]}])
-
-
-def credit_keys(c):
-    return [k for k in c['lines'] if k]
 
 
 def ending_prefab(d):
     g = d['inGame']
     m = 'Ending Manager/'
+    # The ending's own buttons and dialog read "Ending_UI_Text"; the credits are the story's, in the
+    # shared table.
     texts = [m + 'Ending Buttons/Ending Home Button/ENDING_HOME_TEXT', m + 'Ending Buttons/Ending Skip Button/ENDING_SKIP_TEXT',
-             m + 'Ending Home Canvas/Ending Home Panel/HOME_PANEL_TEXT',
-             m + 'Ending Home Canvas/Ending Home Panel/HOME_PANEL_OK_BTN/HOME_PANEL_OK_TEXT',
-             m + 'Ending Home Canvas/Ending Home Panel/HOME_PANEL_HOME_CANCEL_BTN/HOME_PANEL_CANCEL_TEXT']
-    texts += [m + 'Ending Canvas/Ending Credits/Credits Roll/' + k for k in credit_keys(d['credits'])]
+             m + 'Ending Home Canvas/Ending Home Panel/ENDING_HOME_PANEL_TEXT',
+             m + 'Ending Home Canvas/Ending Home Panel/HOME_PANEL_OK_BTN/ENDING_HOME_PANEL_OK_TEXT',
+             m + 'Ending Home Canvas/Ending Home Panel/HOME_PANEL_HOME_CANCEL_BTN/ENDING_HOME_PANEL_CANCEL_TEXT']
+    credit_texts = [m + 'Ending Canvas/Ending Credits/Credits Roll/' + entry['key'] for entry in d['credits']['lines']]
     home_panel = ui('Ending Home Panel', rect((840, 520)), [image([0.2, 0.06, 0.13, 0.97], raycast=True)], [
-        ui('HOME_PANEL_TEXT', rect((760, 220), (0, 90)), [text('', 46)]),
+        ui('ENDING_HOME_PANEL_TEXT', rect((760, 220), (0, 90)), [text('', 46)]),
         ui('HOME_PANEL_OK_BTN', rect((330, 120), (-180, -150)), [
             image([0.98, 0.49, 0.74, 0.35], raycast=True),
             {'type': 'Button', 'onClick': [{'target': 'Ending Manager', 'method': 'OnHomeOkButtonClicked'}]}],
-           [ui('HOME_PANEL_OK_TEXT', stretch(), [text('', 42)])]),
+           [ui('ENDING_HOME_PANEL_OK_TEXT', stretch(), [text('', 42)])]),
         ui('HOME_PANEL_HOME_CANCEL_BTN', rect((330, 120), (180, -150)), [
             image([0.98, 0.49, 0.74, 0.35], raycast=True),
             {'type': 'Button', 'onClick': [{'target': 'Ending Manager', 'method': 'CloseHomePanel'}]}],
-           [ui('HOME_PANEL_CANCEL_TEXT', stretch(), [text('', 42)])])], active=False)
+           [ui('ENDING_HOME_PANEL_CANCEL_TEXT', stretch(), [text('', 42)])])], active=False)
     in_game = {'name': 'In-game Camera', 'components': [
         {'type': 'Animator', 'runtimeAnimatorController': A + 'In-game Camera'},
         {'type': 'IngameCamera', 'glitchTime': g['glitchTime'],
@@ -188,8 +199,9 @@ def ending_prefab(d):
             {'type': 'Animator', 'runtimeAnimatorController': A + 'Sound'}]},
         {'name': 'Switching', 'components': [{'type': 'AudioSource', 'clip': 'Sounds/Ending/Switching', 'playOnAwake': False}]}]}
     root = {'name': 'Ending Manager', 'components': [
-        {'type': 'UITextManager', 'subUITextFileName': 'Ending_UI_Text', 'subUITextList': [{'target': t} for t in texts]},
-        {'type': 'EndingInsertionManager', 'fileNameList': ['Ending_Insertion_1', 'Ending_Insertion_2'],
+        {'type': 'UITextManager', 'basicUITextList': [{'target': t} for t in credit_texts],
+         'subUITextFileName': 'Ending_UI_Text', 'subUITextList': [{'target': t} for t in texts]},
+        {'type': 'EndingInsertionManager', 'fileNameList': d['insertionFiles'],
          'zoomInTextPrefab': 'prefabs/Ending/Insertion Text'},
         {'type': 'EndingManager',
          'cutSceneHead': m + 'Cut Scene Head', 'cutScene1': m + 'Ending Canvas/Cut Scene 1',
@@ -221,35 +233,37 @@ def ending_prefab(d):
 
 def email(d):
     e = d['email']
+    # The e-mail stays on screen under its input mode until the stage takes its place.
     write('Timelines/Email/' + e['scene'] + '.json', {'kind': 'timeline', 'duration': e['duration'], 'tracks': [
-        {'type': 'activation', 'path': 'Email Canvas', 'intervals': [e['shown']], 'postPlayback': 'inactive'}]})
+        {'type': 'activation', 'path': 'Email Canvas', 'intervals': [e['shown']], 'postPlayback': 'leaveAsIs'}]})
     m = 'Email Event/'
+    panel = m + 'Email Canvas/Email Panel/'
+    blue = [0.6, 0.85, 1, 1]
     # The stage under the e-mail starts hidden, so this object starts the scene's frame rate.
     write('prefabs/Email/Email Event.json', {'kind': 'prefab', 'root': {'name': 'Email Event', 'components': [
         {'type': 'SceneFramerate'},
         {'type': 'PlayableDirector', 'playableAsset': 'Timelines/Email/' + e['scene'], 'playOnAwake': True},
         {'type': 'EmailEventManager', 'emailCanvas': m + 'Email Canvas',
-         'emailContextText': m + 'Email Canvas/Email Panel/Email Context', 'emailContextFileName': e['emailFile'],
-         'inputMode': m + 'Input Mode', 'postProcessLayer': m + 'Email Camera', 'bloomOptimized': m + 'Email Camera'}],
+         'emailContextText': panel + 'Email Context', 'emailContextFileName': e['emailFile'],
+         'inputMode': panel + 'Input Mode', 'postProcessLayer': m + 'Email Camera', 'bloomOptimized': m + 'Email Camera'},
+        {'type': 'UITextManager', 'basicUITextList': [{'target': panel + 'Input Mode/EMAIL_INPUT_MODE'}]}],
         'children': [
             {'name': 'Email Camera', 'components': [
                 {'type': 'Camera', 'orthographic': True, 'orthographicSize': 9.6, 'depth': -10, 'cullingMask': 0,
                  'clearFlags': 'SOLID_COLOR', 'backgroundColor': [0.02, 0.02, 0.03, 1]},
                 {'type': 'BloomEffect', 'intensity': 0.6}, {'type': 'PostProcessLayer', 'enabled': False}]},
-            overlay('Email Canvas', 45, [ui('Email Backdrop', stretch(), [image([0.02, 0.02, 0.03, 1], raycast=True)]),
+            overlay('Email Canvas', 45, [ui('Email Backdrop', stretch(), [image([0.02, 0.02, 0.03, 1])]),
                 ui('Email Panel', rect((960, 1400), (0, 80)), [image([0.07, 0.08, 0.1, 1])], [
-                    ui('EMAIL_HEADER_TEXT', rect((880, 120), (0, 610)), [text('', 40, [0.6, 0.85, 1, 1], 'MIDDLE_LEFT')]),
-                    ui('Header Line', rect((880, 3), (0, 540)), [image([0.6, 0.85, 1, 0.5])]),
-                    ui('Email Context', rect((880, 1200), (0, -90)), [text('', 38, [0.92, 0.94, 1, 1], 'UPPER_LEFT'),
-                                                                      {'type': 'EmailContextText'}])])], active=True),
-            # Drawn by the e-mail's camera, under the stage's cameras: the stage covers it when it shows.
-            ui('Input Mode', {}, [{'type': 'Canvas', 'renderMode': 'SCREEN_SPACE_CAMERA', 'worldCamera': m + 'Email Camera',
-                                   'planeDistance': 5},
-                                  {'type': 'CanvasScaler', 'uiScaleMode': 'SCALE_WITH_SCREEN_SIZE',
-                                   'referenceResolution': [1080, 1920], 'matchWidthOrHeight': 0}],
-               [ui('EMAIL_INPUT_TEXT', rect((900, 200)), [text('', 48, [0.6, 0.85, 1, 1])])], active=False),
-            {'name': 'Email Text', 'components': [{'type': 'UITextManager', 'subUITextFileName': 'Email_UI_Text', 'subUITextList': [
-                {'target': m + 'Email Canvas/Email Panel/EMAIL_HEADER_TEXT'}, {'target': m + 'Input Mode/EMAIL_INPUT_TEXT'}]}]}]}})
+                    # A window's title bar, with no title: the letter says who it is for.
+                    ui('Title Bar', rect((960, 70), (0, 665)), [image([0.6, 0.85, 1, 0.16])]),
+                    *[ui(f'Title Bar Dot {i + 1}', rect((22, 22), (-440 + 40 * i, 665)), [image([0.6, 0.85, 1, 0.5])])
+                      for i in range(3)],
+                    ui('Email Context', rect((880, 1100), (0, 40)), [text('', 40, [0.92, 0.94, 1, 1], 'UPPER_LEFT'),
+                                                                    {'type': 'EmailContextText'}]),
+                    ui('Input Mode', rect((880, 120), (0, -600)), [], [
+                        ui('Input Line', rect((880, 3), (0, 60)), [image([0.6, 0.85, 1, 0.5])]),
+                        ui('EMAIL_INPUT_MODE', stretch(), [text('', 46, blue, 'MIDDLE_LEFT')])], active=False)])],
+                    active=True)]}})
 
 
 def main():
