@@ -1,6 +1,7 @@
 #include "game/stage/Stage807Manager.h"
 
 #include "engine/core/Time.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
 #include "game/presentation/OptimizationManager.h"
@@ -21,8 +22,8 @@ void Stage807Manager::Reflect(engine::FieldVisitor& v) {
 
 void Stage807Manager::Start() {
     startTime = static_cast<float>(engine::Time::time);
-    itemShelf = &RequireComponentOn<ItemShelf>("Item Shelf", *this);
-    scriptManager = &RequireComponentOn<ScriptManager>("Game Manager", *this);
+    itemShelf = &RequireOn<ItemShelf>(ITEM_SHELF, *this);
+    scriptManager = &RequireOn<ScriptManager>(GAME_MANAGER, *this);
     scriptManager->StartDisplayingScript(scriptFileName, false, false);
     if (ScreenTouch* st = screenTouch)
         st->isTouchEnabled = false;

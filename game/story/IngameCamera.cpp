@@ -1,6 +1,6 @@
 #include "game/story/IngameCamera.h"
 
-#include "game/input/SceneLookup.h"
+#include "game/common/SceneObjects.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/story/EndingManager.h"
 
@@ -26,7 +26,7 @@ void IngameCamera::Reflect(engine::FieldVisitor& v) {
 }
 
 void IngameCamera::Start() {
-    endingManager = &RequireComponentOn<EndingManager>("Ending Manager", *this);
+    endingManager = &RequireOn<EndingManager>("Ending Manager", *this);
     if (!UICM)
         UICM = GetComponent<UICameraManager>();
 }

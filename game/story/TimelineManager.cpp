@@ -1,6 +1,6 @@
 #include "game/story/TimelineManager.h"
 
-#include "game/input/SceneLookup.h"
+#include "game/common/SceneObjects.h"
 #include "game/story/EndingManager.h"
 
 namespace game {
@@ -12,7 +12,7 @@ void TimelineManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void TimelineManager::OnEnable() {
-    endingManager = &RequireComponentOn<EndingManager>("Ending Manager", *this);
+    endingManager = &RequireOn<EndingManager>("Ending Manager", *this);
     engine::PlayableDirector* d = director;
     if (!d)
         return;

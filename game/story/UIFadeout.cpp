@@ -1,7 +1,7 @@
 #include "game/story/UIFadeout.h"
 
 #include "engine/core/GameObject.h"
-#include "game/input/SceneLookup.h"
+#include "game/common/SceneObjects.h"
 #include "game/story/EndingManager.h"
 
 namespace game {
@@ -12,7 +12,7 @@ void UIFadeout::Reflect(engine::FieldVisitor& v) {
 }
 
 void UIFadeout::Awake() {
-    endingManager = &RequireComponentOn<EndingManager>("Ending Manager", *this);
+    endingManager = &RequireOn<EndingManager>("Ending Manager", *this);
 }
 
 void UIFadeout::OnEnable() {
