@@ -239,19 +239,21 @@ def email(d):
     m = 'Email Event/'
     panel = m + 'Email Canvas/Email Panel/'
     blue = [0.6, 0.85, 1, 1]
-    # The stage under the e-mail starts hidden, so this object starts the scene's frame rate.
+    # The stage under the e-mail starts hidden, so this object starts the scene's frame rate. The
+    # e-mail's camera has no image effects (no post-processing, no bloom for the manager to lower and
+    # return): the stage covers it from the moment the e-mail ends, and effects there would be drawn
+    # every frame for nothing.
     write('prefabs/Email/Email Event.json', {'kind': 'prefab', 'root': {'name': 'Email Event', 'components': [
         {'type': 'SceneFramerate'},
         {'type': 'PlayableDirector', 'playableAsset': 'Timelines/Email/' + e['scene'], 'playOnAwake': True},
         {'type': 'EmailEventManager', 'emailCanvas': m + 'Email Canvas',
          'emailContextText': panel + 'Email Context', 'emailContextFileName': e['emailFile'],
-         'inputMode': panel + 'Input Mode', 'postProcessLayer': m + 'Email Camera', 'bloomOptimized': m + 'Email Camera'},
+         'inputMode': panel + 'Input Mode'},
         {'type': 'UITextManager', 'basicUITextList': [{'target': panel + 'Input Mode/EMAIL_INPUT_MODE'}]}],
         'children': [
             {'name': 'Email Camera', 'components': [
                 {'type': 'Camera', 'orthographic': True, 'orthographicSize': 9.6, 'depth': -10, 'cullingMask': 0,
-                 'clearFlags': 'SOLID_COLOR', 'backgroundColor': [0.02, 0.02, 0.03, 1]},
-                {'type': 'BloomEffect', 'intensity': 0.6}, {'type': 'PostProcessLayer', 'enabled': False}]},
+                 'clearFlags': 'SOLID_COLOR', 'backgroundColor': [0.02, 0.02, 0.03, 1]}]},
             overlay('Email Canvas', 45, [ui('Email Backdrop', stretch(), [image([0.02, 0.02, 0.03, 1])]),
                 ui('Email Panel', rect((960, 1400), (0, 80)), [image([0.07, 0.08, 0.1, 1])], [
                     # A window's title bar, with no title: the letter says who it is for.
