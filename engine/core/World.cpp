@@ -395,6 +395,11 @@ void World::RunLateUpdate() {
     ForEachBehaviour("LateUpdate", [](Behaviour* b) { Guarded(b, "LateUpdate", [b] { b->LateUpdate(); }); });
 }
 
+void World::RunApplicationQuit() {
+    ForEachBehaviour("OnApplicationQuit",
+                     [](Behaviour* b) { Guarded(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); }); });
+}
+
 size_t World::objectCount() const {
     return static_cast<size_t>(
         std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->alive(); }));

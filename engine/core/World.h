@@ -64,6 +64,7 @@ public:
     void RunCoroutines();
     void RunTimedCalls();
     void RunLateUpdate();
+    void RunApplicationQuit();
     void FlushDestroys();
     void RunEndOfFrame();
 

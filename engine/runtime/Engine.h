@@ -29,6 +29,8 @@ struct EngineDesc {
 //  13. render
 //  14. end-of-frame waits
 //  15. frame pacing
+// When the application quits (Run sees the quit, or the engine is destroyed), every started,
+// enabled and active behaviour gets OnApplicationQuit once, while all objects still exist.
 class Engine {
 public:
     explicit Engine(const EngineDesc& desc);
@@ -44,10 +46,13 @@ public:
 
 private:
     void AdvanceTime();
+    // Tells the behaviours once that the application is quitting, before teardown.
+    void NotifyQuit();
 
     Platform& platform_;
     double startTime_ = 0.0;
     double lastTime_ = 0.0;
+    bool quitNotified_ = false;
 };
 
 // Makes every engine component type and resource kind known to scene files and Resources.

@@ -1,5 +1,7 @@
 #include "game/autoplay/StageAutoplay.h"
 
+#include "game/autoplay/EndingAutoplay.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -76,7 +78,7 @@ Vector2 HandlePoint(const std::string& name) {
 }  // namespace
 
 int StageAutoplay::Play() {
-    finger_.Step(2);  // the scene loads and starts
+    WaitForStageToShow(finger_);
     FindStage();
     ReadUntilPlayable(finger_, *touch_);
     const StageSolution solution = SolveStage(PuzzleOf({touch_, viewports_, goals_, shelf_}), items_);
@@ -210,11 +212,14 @@ void StageAutoplay::Move(Item& item, const PlacedItem& placed) {
                                  std::to_string(p.y) + " instead of " + Point(placed.x, placed.y));
 }
 
-int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget) {
+int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget,
+                bool skip) {
     if (IsMidnightScene())
         return RunMidnightAutoplay(engine, frameBudget);
     if (IsQuestionStage())
         return RunQuestionAutoplay(engine, frameBudget);
+    if (IsEndingScene())
+        return RunEndingAutoplay(engine, frameBudget, skip);
     const std::filesystem::path shapes = contentRoot / "Shapes";
     try {
         if (!std::filesystem::is_directory(shapes))

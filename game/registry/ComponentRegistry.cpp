@@ -115,13 +115,22 @@
 #include "game/stage/Stage702Manager.h"
 #include "game/stage/Stage802Event.h"
 #include "game/stage/Stage802Manager.h"
+#include "game/stage/Stage807Manager.h"
 #include "game/stage/StageManager.h"
 #include "game/stage/StagePanelButtons.h"
 #include "game/story/BackgroundMusic.h"
+#include "game/story/EmailContextText.h"
+#include "game/story/EmailEventManager.h"
+#include "game/story/EndingInsertionManager.h"
+#include "game/story/EndingManager.h"
 #include "game/story/HeartbeatSound.h"
+#include "game/story/IngameCamera.h"
 #include "game/story/LastDayCameraManager.h"
 #include "game/story/PaperBoard.h"
 #include "game/story/SmallEffects.h"
+#include "game/story/Subtitles.h"
+#include "game/story/TimelineManager.h"
+#include "game/story/UIFadeout.h"
 #include "game/ui/AchievementView.h"
 #include "game/ui/CloudCanvas.h"
 #include "game/ui/SceneLoadButton.h"
@@ -236,6 +245,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<ResolutionRelativeBlur>("ResolutionRelativeBlur");
     TypeRegistry::Register<RightTriangleItem>("RightTriangleItem");
     TypeRegistry::Register<SandboxStageManager>("SandboxStageManager");
+    TypeRegistry::Register<Stage807Manager>("Stage807Manager");
     TypeRegistry::Register<SceneFramerate>("SceneFramerate");
     TypeRegistry::Register<SceneLoadButton>("SceneLoadButton");
     TypeRegistry::Register<SceneLoadingCanvas>("SceneLoadingCanvas");
@@ -269,6 +279,16 @@ void RegisterGameTypes() {
     TypeRegistry::Register<DestroyByItself>("DestroyByItself");
     TypeRegistry::Register<FogController>("FogController");
     TypeRegistry::Register<HeartbeatSound>("HeartbeatSound");
+    TypeRegistry::Register<EndingManager>("EndingManager");
+    TypeRegistry::Register<TimelineManager>("TimelineManager");
+    TypeRegistry::Register<IngameCamera>("IngameCamera");
+    TypeRegistry::Register<UIFadeout>("UIFadeout");
+    TypeRegistry::Register<EndingHomeOverlayPanel>("EndingHomeOverlayPanel");
+    TypeRegistry::Register<EndingInsertionManager>("EndingInsertionManager");
+    TypeRegistry::Register<EndingInsertion>("EndingInsertion");
+    TypeRegistry::Register<EmailEventManager>("EmailEventManager");
+    TypeRegistry::Register<EmailContextText>("EmailContextText");
+    TypeRegistry::Register<Subtitles>("Subtitles");
     TypeRegistry::Register<InteractablePanel>("InteractablePanel");
     TypeRegistry::Register<InteractableTextHanger>("InteractableTextHanger");
     TypeRegistry::Register<InteractableTextShelf>("InteractableTextShelf");

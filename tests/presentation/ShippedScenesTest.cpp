@@ -63,6 +63,9 @@ TEST_F(ShippedScenes, EachSceneHoldsTheObjectsItsComponentsFindByName) {
             continue;
         h.LoadScene(title);
         h.Step();
+        // A stage that opens on an e-mail shows its objects after it.
+        if (GameObject::Find("Email Event"))
+            for (int i = 0; i < 600 && !GameObject::Find(GAME_MANAGER); ++i) h.Step();
         for (const char* object : *expected) EXPECT_TRUE(GameObject::Find(object)) << title << ": " << object;
     }
 }

@@ -128,6 +128,8 @@ TEST_F(ContentTest, EveryShippedStageIsSolvableWithTheShelfOfItsScene) {
                                         "Stage104: solvable with 6 items (shelf offers 6)",
                                         "Stage105: solvable with 6 items (shelf offers 6)",
                                         "Stage106: solvable with 3 items (shelf offers 5)",
+                                        "Stage701: solvable with 3 items (shelf offers 3)",
+                                        "Stage807: solvable with 3 items (shelf offers 3)",
                                         // the questions: a piece for every answer of the longest path
                                         "StageM02: QA001 answered in at most 4 answers (shelf offers 6)"}));
 }

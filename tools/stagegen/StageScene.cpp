@@ -226,6 +226,8 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
                        {"layer", "World1"},
                        {"transform", {{"position", {SOLID_OFFSET, 0, SOLID_OFFSET}}}},
                        {"children", lines}});
+    if (read.stageHiddenAtStart)
+        for (ojson& object : objects) object["active"] = false;
     for (const std::string& prefab : read.prefabs) objects.push_back({{"prefab", prefab}});
     for (const nlohmann::json& object : read.objects) objects.push_back(ojson::parse(object.dump()));
     if (!read.guides.empty())

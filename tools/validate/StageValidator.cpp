@@ -4,6 +4,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Engine.h"
@@ -96,6 +97,10 @@ private:
 };
 }  // namespace
 
+namespace {
+constexpr int MAX_OPENING_FRAMES = 60 * 60;  // a minute of frames
+}  // namespace
+
 StageReport ValidateStageScene(engine::Engine& engine, const std::string& stage, game::ItemLibrary& items) {
     try {
         game::StagePuzzle puzzle;
@@ -103,6 +108,11 @@ StageReport ValidateStageScene(engine::Engine& engine, const std::string& stage,
             ExceptionLog exceptions;
             engine::SceneManager::LoadScene(stage);
             engine.Frame();  // Start: the shelf draws its pictures
+            // A stage that opens on an e-mail shows itself after it: played on until it does.
+            for (int frame = 0; frame < MAX_OPENING_FRAMES && !engine::GameObject::Find("Game Manager");
+                 ++frame)
+                engine.Frame();
+            engine.Frame();
             exceptions.ThrowFirst();
         }
         const game::StageParts parts = game::FindStageParts();
