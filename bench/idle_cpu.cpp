@@ -16,9 +16,10 @@
 //                  shader cache warm (the user's, as every program here shares it).
 //   stage cold     the same started with an empty shader cache (MESA_SHADER_CACHE_DIR): its launch.
 //   stage orbit    the same, read as a player reads it: a tap on the script panel until the stage
-//                  logs that its guide has opened, a tap on the guide's button once the game is at
-//                  rest, then a drag in world 1 that orbits the overview at 60 frames a second. The
-//                  trace must show world 1's box redrawn at that rate, or the run fails.
+//                  logs that its guide has opened, a tap on the guide's next and done buttons until
+//                  it logs that the guide gave the stage back, then, once the game is at rest, a
+//                  drag in world 1 that orbits the overview at 60 frames a second. The trace must
+//                  show world 1's box redrawn at that rate, or the run fails.
 //   first start    plain `quadview` with a private home (the user's cache kept): the sign-in dialog
 //                  over the menu, measured once the menu's opening is over (see below).
 //   menu rest      the same for a returning player (the home signed in once before by
@@ -68,9 +69,10 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "game/menu/GuidePanel.h"
 #include "game/presentation/OptimizationManager.h"
 #include "game/registry/ComponentRegistry.h"
-#include "game/stage/BlinkingStageManager.h"
+#include "game/stage/ScriptedStageManager.h"
 
 namespace {
 
@@ -81,10 +83,9 @@ constexpr int kWidth = 540, kHeight = 960;
 // drag there orbits its camera.
 constexpr int kDragY = 330, kDragLeft = 70, kDragRight = 230;
 // Stage101 opens with its script over the stage, and the script's overlay takes every touch: a
-// player reads it first, a tap on the script panel a line (or the rest of one), then closes the
-// guide that follows it ("Got it").
-constexpr std::pair<int, int> kScriptPanel{270, 150}, kGuideButton{270, 615};
-const std::string kGuideShown = std::string(game::BlinkingStageManager::PANEL_SHOWN_LOG) + "Guide Panel";
+// player reads it first, a tap on the script panel a line (or the rest of one), then pages through
+// the guide that follows it (its next and done buttons lie in one place).
+constexpr std::pair<int, int> kScriptPanel{270, 150}, kGuideButton{420, 640};
 // The orbit redraws world 1 at its 60 frames a second; a few frames late are pacing, not a stop.
 constexpr double kOrbitFps = 50;
 
@@ -185,16 +186,22 @@ void SignInOnce(const std::vector<std::string>& home) {
                                  first.output());
 }
 
-// Taps the script panel until the stage logs that its guide opened, then closes the guide.
-void ReadStageScript(bench::Process& process) {
+// Taps `point` until the game prints `line`.
+void TapUntil(bench::Process& process, std::pair<int, int> point, const std::string& line, const char* what) {
     const double start = bench::SteadySeconds();
-    while (process.output().find(kGuideShown) == std::string::npos) {
+    while (process.output().find(line) == std::string::npos) {
         if (bench::SteadySeconds() - start > 120)
-            throw std::runtime_error("the guide never opened; the game printed:\n" + process.output());
-        bench::PointerTaps("Quadview", {kScriptPanel}, 0.3);
+            throw std::runtime_error(std::string(what) + " never came; the game printed:\n" +
+                                     process.output());
+        bench::PointerTaps("Quadview", {point}, 0.3);
     }
-    WaitForRest(process, 0.5);
-    bench::PointerTaps("Quadview", {kGuideButton}, 0);
+}
+
+// Reads the stage's script until its guide opens, then pages through the guide until it gives the
+// stage back, and waits for what that starts to end.
+void ReadStageScript(bench::Process& process) {
+    TapUntil(process, kScriptPanel, game::ScriptedStageManager::PANEL_SHOWN_LOG, "the guide");
+    TapUntil(process, kGuideButton, game::GuidePanel::BACK_TO_GAME_LOG, "the stage after the guide");
     WaitForRest(process, 0.5);
 }
 

@@ -10,8 +10,9 @@ namespace engine {
 
 // The backend's own texture, as CPU pixels: one byte of coverage a pixel, which the backend draws
 // as white of that alpha, so glyphs, plain colour (a solid block) and particles (a soft dot) all
-// draw through one texture and join one batch (a quarter of the memory of white RGBA). Shelf-packed. Each picture is stored top row first, so in the rects it returns (texture
-// coordinates) the picture's top edge is at rect.y and its bottom at rect.y + rect.height.
+// draw through one texture and join one batch (a quarter of the memory of white RGBA). Shelf-packed. Each
+// picture is stored top row first, so in the rects it returns (texture coordinates) the picture's top edge is
+// at rect.y and its bottom at rect.y + rect.height.
 class GlyphAtlas {
 public:
     static constexpr int SIZE = 1024;

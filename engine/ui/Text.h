@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/EnumNames.h"
+#include "engine/text/Font.h"
 #include "engine/text/FontStyle.h"
 #include "engine/ui/Graphic.h"
 
@@ -44,6 +46,11 @@ public:
     void SetLineSpacing(float value);
     TextAnchor alignment() const { return alignment_; }
     void SetAlignment(TextAnchor value);
+    // The screen pixels a glyph of this text is drawn at: the font size scaled by its canvas; 0
+    // when it is on no canvas that shows.
+    int pixelSize() const;
+
+    std::shared_ptr<Font> font = Font::Default();
 
     void Reflect(FieldVisitor& v) override;
 

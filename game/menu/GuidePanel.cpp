@@ -1,6 +1,7 @@
 #include "game/menu/GuidePanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/common/SceneNames.h"
 #include "game/input/ScreenTouch.h"
 #include "game/menu/HowToPanel.h"
@@ -93,6 +94,7 @@ void GuidePanel::ReturnToGame() {
     if (engine::GameObject* camera = engine::GameObject::Find(UI_CAMERA))
         if (auto* uicm = camera->GetComponent<UICameraManager>())
             uicm->DisableBlur();
+    engine::Log(BACK_TO_GAME_LOG + gameObject()->name);
 }
 
 void GuidePanel::Reflect(engine::FieldVisitor& v) {

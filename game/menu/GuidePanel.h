@@ -16,6 +16,10 @@ class ScreenTouch;
 // a tutorial stage, where it holds the puzzle's touches while it is open.
 class GuidePanel : public engine::Behaviour {
 public:
+    // Logged, with the guide's name, when an in-game guide gives the stage back (benchmarks that
+    // read a stage as a player does wait for it).
+    static constexpr const char* BACK_TO_GAME_LOG = "Guide closed: ";
+
     std::vector<engine::Ref<engine::GameObject>> panelList;
     engine::Ref<engine::Button> prevButton;
     engine::Ref<engine::Button> nextButton;

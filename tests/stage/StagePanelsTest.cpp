@@ -6,12 +6,13 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "game/menu/GuidePanel.h"
 #include "game/presentation/AudioMixerManager.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/stage/BlinkingStageManager.h"
 #include "game/stage/HintButtonManager.h"
 #include "game/stage/HomeManager.h"
+#include "game/stage/ScriptedStageManager.h"
 #include "game/stage/SettingManager.h"
 #include "tests/stage/StageFlowFixture.h"
 
@@ -169,34 +170,38 @@ TEST_F(StagePanels, WithoutASuccessorTheNextButtonLoadsTheMainScene) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name, "Main Scene") << "the menu is loaded";
 }
 
-TEST_F(StagePanels, AGuidePageClosedGivesTheStageBack) {
-    LoadStage("Stage101");
-    for (int i = 0; i < 600 && !Active("Guide Panel"); ++i) {
+TEST_F(StagePanels, AGuideReadToItsLastPageGivesTheStageBack) {
+    LoadStage("Stage104");
+    for (int i = 0; i < 600 && !Active("Guide"); ++i) {
         if (Active("Script Overlay Panel"))
             TapScriptPanel();
         else
             h.Step();
     }
-    ASSERT_TRUE(Active("Guide Panel")) << "the guide opens after the opening script";
-    EXPECT_EQ(h.log.Count(std::string(BlinkingStageManager::PANEL_SHOWN_LOG) + "Guide Panel"), 1u);
+    ASSERT_TRUE(Active("Guide")) << "the guide opens after the opening script";
+    EXPECT_EQ(h.log.Count(std::string(ScriptedStageManager::PANEL_SHOWN_LOG) + "Guide"), 1u);
     EXPECT_TRUE(Blurred());
     EXPECT_FALSE(Interactable("Home Button"));
-    TapObject("GUIDE_CLOSE_BTN");
-    EXPECT_FALSE(Active("Guide Panel"));
+    EXPECT_FALSE(Active("GUIDE_DONE_BTN")) << "the first page leads on";
+    TapObject("GUIDE_NEXT_BTN");
+    EXPECT_TRUE(Active("Page 2"));
+    TapObject("GUIDE_DONE_BTN");
+    EXPECT_FALSE(Active("Guide"));
+    EXPECT_EQ(h.log.Count(std::string(GuidePanel::BACK_TO_GAME_LOG) + "Guide"), 1u);
     EXPECT_TRUE(Interactable("Home Button"));
     EXPECT_FALSE(Blurred());
     StepSeconds(4);
     EXPECT_EQ(Shown().rfind("\xE3\x80\x8C"
-                            "Rebuild the cube",
+                            "From above",
                             0),
               0u)
         << "the hint line is the mission: " << Shown();
-    EXPECT_TRUE(touch().isTouchEnabled);
+    EXPECT_TRUE(touch().isTouchEnabled) << "the mission leaves the stage playable";
 }
 
 // The second script plays once and the stage ends after it, whatever reports the goal again.
 TEST_F(StagePanels, TheEndOfAStageWithASecondScriptRunsOnce) {
-    LoadStage("Stage104");
+    LoadStage("Stage106");
     ReadScript();
     stage().AfterGoalAchieved();
     EXPECT_FALSE(touch().isTouchEnabled) << "touch goes off with the goal";
@@ -210,7 +215,7 @@ TEST_F(StagePanels, TheEndOfAStageWithASecondScriptRunsOnce) {
             h.Step();
     }
     ASSERT_TRUE(Active("Goal Panel"));
-    EXPECT_EQ(Shown(), "> I'll look into it.");
+    EXPECT_EQ(Shown(), "> Go home. Sleep, if you can.");
     EXPECT_EQ(h.log.Count("Local stage info updated: "), 1u);
 }
 
