@@ -10,16 +10,15 @@
 //
 // The game, each run with fresh progress and QV_FRAME_TRACE (every frame it presents, and what it
 // redrew), driven by its own signals, never by counts of taps or frames:
-//   stage wait     `quadview --scene Stage101 --window 540x960 --prefs FILE`: it types its first
-//                  script line, then waits for a tap on it, its cursor blinking; measured from a
-//                  second after the first frame. Also its launch and memory, with the driver's
-//                  shader cache warm (the user's, as every program here shares it).
+//   stage wait     `quadview --scene Stage101 --window 540x960 --prefs FILE`, read as a player
+//                  reads it: a tap on the script panel until the stage logs that its guide has
+//                  opened, a tap on the guide's next and done buttons until it logs that the guide
+//                  gave the stage back; then the stage waits for its first piece, measured once the
+//                  game is at rest (see below). Also its launch and memory, with the driver's shader
+//                  cache warm (the user's, as every program here shares it).
 //   stage cold     the same started with an empty shader cache (MESA_SHADER_CACHE_DIR): its launch.
-//   stage orbit    the same, read as a player reads it: a tap on the script panel until the stage
-//                  logs that its guide has opened, a tap on the guide's next and done buttons until
-//                  it logs that the guide gave the stage back, then, once the game is at rest, a
-//                  drag in world 1 that orbits the overview at 60 frames a second. The trace must
-//                  show world 1's box redrawn at that rate, or the run fails.
+//   stage orbit    the same, then a drag in world 1 that orbits the overview at 60 frames a
+//                  second. The trace must show world 1's box redrawn at that rate, or the run fails.
 //   first start    plain `quadview` with a private home (the user's cache kept): the sign-in dialog
 //                  over the menu, measured once the menu's opening is over (see below).
 //   menu rest      the same for a returning player (the home signed in once before by
@@ -97,8 +96,9 @@ struct Program {
     bool game = false;
     // quadview --scene SCENE --window 540x960 --prefs FILE; empty: plain quadview, private home
     std::string scene = {};
-    bool returning = false;  // plain: a player who signed in on an earlier run
-    bool atRest = false;     // measured from the game's report that it is at rest
+    bool returning = false;    // plain: a player who signed in on an earlier run
+    bool atRest = false;       // measured from the game's report that it is at rest
+    bool readsScript = false;  // Stage101's script and guide read first
     bool orbit = false;
     bool coldShaders = false;
     double seconds = 0;  // the measuring window; 0: --seconds
@@ -110,9 +110,9 @@ struct Program {
 };
 
 const std::vector<Program> kPrograms{
-    {.name = "stage wait", .game = true, .scene = kStage},
+    {.name = "stage wait", .game = true, .scene = kStage, .atRest = true, .readsScript = true},
     {.name = "stage cold", .game = true, .scene = kStage, .coldShaders = true, .seconds = 2},
-    {.name = "stage orbit", .game = true, .scene = kStage, .orbit = true},
+    {.name = "stage orbit", .game = true, .scene = kStage, .readsScript = true, .orbit = true},
     {.name = "first start", .game = true, .atRest = true},
     {.name = "menu rest", .game = true, .returning = true, .atRest = true, .seconds = 20},
     {.name = "midnight mist", .game = true, .scene = kMidnightScene},
@@ -350,10 +350,10 @@ Sample Bench::Measure(const Program& p) {
     Sample s;
     s.launchMs = process.WaitForLine(ready) * 1e3;
     std::optional<bench::PointerDrag> drag;
-    if (p.orbit) {
+    if (p.readsScript)
         ReadStageScript(process);
+    if (p.orbit)
         drag.emplace("Quadview", kDragLeft, kDragY, kDragRight, kDragY);
-    }
     if (p.atRest)
         WaitForRest(process, 1.0);
     else
