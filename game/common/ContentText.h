@@ -1,0 +1,29 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// A content text file that does not read: "<file>:<line>: <problem>", or "<file>: <problem>" when
+// the problem is the file as a whole (line 0).
+class ContentTextError : public std::runtime_error {
+public:
+    ContentTextError(const std::string& file, int line, const std::string& problem);
+    std::string file;
+    int line;
+};
+
+// The lines of a content text file (tables, scripts, hints, midnight files), the one rule they all
+// read by: split at every line feed and nothing else, so a carriage return stays part of its line,
+// and one final line feed ends the last line instead of starting an empty one, as most editors save
+// a file. A byte-order mark at the start, or bytes that are not UTF-8, throw ContentTextError naming
+// the line and how it begins: neither can be shown, nor matched as a key.
+std::vector<std::string_view> ContentTextLines(std::string_view text, const std::string& file);
+
+// A line for a message: its first bytes, cut at a character boundary, "..." when cut.
+std::string Excerpt(std::string_view line);
+
+}  // namespace game
