@@ -13,8 +13,8 @@ constexpr size_t EXCERPT_BYTES = 48;
 }  // namespace
 
 ContentTextError::ContentTextError(const std::string& fileName, int lineNumber, const std::string& problem)
-    : std::runtime_error(fileName + (lineNumber > 0 ? ":" + std::to_string(lineNumber) : std::string()) + ": " +
-                         problem),
+    : std::runtime_error(fileName + (lineNumber > 0 ? ":" + std::to_string(lineNumber) : std::string()) +
+                         ": " + problem),
       file(fileName),
       line(lineNumber) {}
 
@@ -26,6 +26,21 @@ std::string Excerpt(std::string_view line) {
     return std::string(line.substr(0, cut)) + "...";
 }
 
+std::vector<std::string_view> SplitContentLines(std::string_view text) {
+    if (text.ends_with('\n'))
+        text.remove_suffix(1);
+    std::vector<std::string_view> lines;
+    for (size_t start = 0;;) {
+        const size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(start));
+            return lines;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
 std::vector<std::string_view> ContentTextLines(std::string_view text, const std::string& file) {
     if (text.starts_with(BYTE_ORDER_MARK)) {
         std::string_view first = text.substr(BYTE_ORDER_MARK.size());
@@ -34,23 +49,16 @@ std::vector<std::string_view> ContentTextLines(std::string_view text, const std:
                                "the file begins with a byte-order mark, before \"" + Excerpt(first) +
                                    "\"; save it as UTF-8 without one");
     }
-    if (text.ends_with('\n'))
-        text.remove_suffix(1);
-    std::vector<std::string_view> lines;
-    for (size_t start = 0;;) {
-        const size_t end = text.find('\n', start);
-        const std::string_view line =
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (const size_t bad = engine::FirstInvalidUtf8(line); bad != std::string_view::npos) {
-            throw ContentTextError(file, static_cast<int>(lines.size() + 1),
-                                   "the line is not UTF-8 from byte " + std::to_string(bad + 1) + ", after \"" +
-                                       Excerpt(line.substr(0, bad)) + "\"; save the file as UTF-8");
+    std::vector<std::string_view> lines = SplitContentLines(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (const size_t bad = engine::FirstInvalidUtf8(lines[i]); bad != std::string_view::npos) {
+            throw ContentTextError(file, static_cast<int>(i + 1),
+                                   "the line is not UTF-8 from byte " + std::to_string(bad + 1) +
+                                       ", after \"" + Excerpt(lines[i].substr(0, bad)) +
+                                       "\"; save the file as UTF-8");
         }
-        lines.push_back(line);
-        if (end == std::string_view::npos)
-            return lines;
-        start = end + 1;
     }
+    return lines;
 }
 
 }  // namespace game

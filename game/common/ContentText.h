@@ -16,11 +16,14 @@ public:
     int line;
 };
 
-// The lines of a content text file (tables, scripts, hints, midnight files), the one rule they all
-// read by: split at every line feed and nothing else, so a carriage return stays part of its line,
-// and one final line feed ends the last line instead of starting an empty one, as most editors save
-// a file. A byte-order mark at the start, or bytes that are not UTF-8, throw ContentTextError naming
-// the line and how it begins: neither can be shown, nor matched as a key.
+// The one line rule of the content's text files: split at every line feed and nothing else, so a
+// carriage return stays part of its line, and one final line feed ends the last line instead of
+// starting an empty one, as most editors save a file.
+std::vector<std::string_view> SplitContentLines(std::string_view text);
+
+// The lines of a text file the player reads (tables, scripts, hints, midnight files), by that rule.
+// A byte-order mark at the start, or bytes that are not UTF-8, throw ContentTextError naming the
+// line and how it begins: neither can be shown, nor matched as a key.
 std::vector<std::string_view> ContentTextLines(std::string_view text, const std::string& file);
 
 // A line for a message: its first bytes, cut at a character boundary, "..." when cut.

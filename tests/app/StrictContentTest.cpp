@@ -57,25 +57,31 @@ struct BrokenContent {
 TEST(StrictContent, EachBreakIsAnErrorLineNamingTheFileAndKey) {
     const fs::path eng = "UIText/ENG";
     const std::vector<BrokenContent> cases = {
-        {"a missing UI text key", "Stage101",
+        {"a missing UI text key",
+         "Stage101",
          [&](const fs::path& c) { DropEntry(c / eng / "Basic_UI_Text.txt", "HOME_BTN_TEXT"); },
          {"KeyNotFoundException: Cannot find HOME_BTN_TEXT", "UIText\\ENG\\Basic_UI_Text"}},
-        {"a missing script file", "Stage101",
+        {"a missing script file",
+         "Stage101",
          [](const fs::path& c) { fs::remove(c / "Scripts/ENG/Stage101.txt"); },
          {"Script file not found: Scripts\\ENG\\Stage101"}},
-        {"a missing hint file", "Stage101",
+        {"a missing hint file",
+         "Stage101",
          [](const fs::path& c) { fs::remove(c / "Scripts/ENG/Stage101 Hint.txt"); },
          {"Scripts\\ENG\\Stage101 Hint"}},
-        {"a missing notice key", "Main Scene",
+        {"a missing notice key",
+         "Main Scene",
          [&](const fs::path& c) { DropEntry(c / eng / "Cloud_Noti.txt", "LOG_IN_START"); },
          {"KeyNotFoundException: Cannot find LOG_IN_START", "UIText\\ENG\\Cloud_Noti"}},
-        {"a key lost to a byte-order mark", "Main Scene",
+        {"a key lost to a byte-order mark",
+         "Main Scene",
          [&](const fs::path& c) {
              const fs::path table = c / eng / "Basic_UI_Text.txt";
              Overwrite(table, "\xEF\xBB\xBF" + ReadFile(table));
          },
          {"UIText\\ENG\\Basic_UI_Text:1:", "byte-order mark", "SIGN_IN_TITLE"}},
-        {"a script whose event block never closes", "Stage102",
+        {"a script whose event block never closes",
+         "Stage102",
          [](const fs::path& c) {
              const fs::path script = c / "Scripts/ENG/Stage102.txt";
              std::string text = ReadFile(script);
@@ -83,13 +89,15 @@ TEST(StrictContent, EachBreakIsAnErrorLineNamingTheFileAndKey) {
              Overwrite(script, text);
          },
          {"Scripts\\ENG\\Stage102:2:", "never closed"}},
-        {"a phrase that never appears", "StageM01",
+        {"a phrase that never appears",
+         "StageM01",
          [](const fs::path& c) {
              const fs::path phrases = c / "Scripts/ENG/StageM01_ZoomIn.txt";
              Overwrite(phrases, "nan" + ReadFile(phrases).substr(3));
          },
          {"Scripts\\ENG\\StageM01_ZoomIn:1:", "\"nan\""}},
-        {"a key lost to bytes that are not UTF-8", "Main Scene",
+        {"a key lost to bytes that are not UTF-8",
+         "Main Scene",
          [&](const fs::path& c) { PutLatin1InEntry(c / eng / "Main_Scene_UI_Text.txt", "MAIN_PLAY_BTN"); },
          {"UIText\\ENG\\Main_Scene_UI_Text:", "not UTF-8", "MAIN_PLAY_BTN"}},
     };
@@ -99,9 +107,9 @@ TEST(StrictContent, EachBreakIsAnErrorLineNamingTheFileAndKey) {
         const fs::path content = dir.path() / "content";
         fs::copy(SourceDir() / "content", content, fs::copy_options::recursive);
         c.breakIt(content);
-        QuadviewRun run = RunQuadview({"--headless", "--strict", "--scene", c.scene, "--frames", "200",
-                                       "--content", content.string(), "--prefs",
-                                       (dir.path() / "prefs.sqlite").string()});
+        QuadviewRun run =
+            RunQuadview({"--headless", "--strict", "--scene", c.scene, "--frames", "200", "--content",
+                         content.string(), "--prefs", (dir.path() / "prefs.sqlite").string()});
         EXPECT_EQ(run.status, 1) << run.output;
         const size_t line = run.output.find("quadview: strict: the run logged an error: ");
         if (line == std::string::npos) {

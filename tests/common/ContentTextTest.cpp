@@ -19,8 +19,8 @@ TEST(ContentTextLines, SplitAtLineFeedsAndOneFinalLineFeedEndsTheLastLine) {
         std::vector<std::string> lines;
     } cases[] = {
         {"a\nb", {"a", "b"}},
-        {"a\nb\n", {"a", "b"}},       // as most editors save a file
-        {"a\n\n", {"a", ""}},         // a second final line feed is an empty last line
+        {"a\nb\n", {"a", "b"}},          // as most editors save a file
+        {"a\n\n", {"a", ""}},            // a second final line feed is an empty last line
         {"a\r\nb\r\n", {"a\r", "b\r"}},  // carriage returns stay part of their lines
         {"a\n\nb", {"a", "", "b"}},
         {"", {""}},
@@ -35,10 +35,8 @@ TEST(ContentTextLines, AByteOrderMarkOrBytesNotUtf8NameTheirLine) {
         const char* text;
         int line;
     } cases[] = {
-        {"\xEF\xBB\xBFkey text", 1},
-        {"a\nb\n\xFF", 3},
-        {"a\n\xED\xA0\x80 surrogate", 2},
-        {"a\nb\xC3", 2},  // a sequence cut off by the end of the file
+        {"\xEF\xBB\xBFkey text", 1},      {"a\nb\n\xFF", 3},
+        {"a\n\xED\xA0\x80 surrogate", 2}, {"a\nb\xC3", 2},  // a sequence cut off by the end of the file
         {"a\xEF\xBB\xBF\nb\xE9", 2},  // a mark inside a line is a character like any other
     };
     for (const auto& c : cases) {
