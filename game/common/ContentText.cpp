@@ -1,5 +1,9 @@
 #include "game/common/ContentText.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/StdCompat.h"
 #include "engine/core/Utf8.h"
 
 namespace game {
@@ -9,6 +13,12 @@ namespace {
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 // Enough of a line to recognise it (a key, the start of a text) without flooding the log.
 constexpr size_t EXCERPT_BYTES = 48;
+
+std::string Shown(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
+    return buffer;
+}
 
 }  // namespace
 
@@ -29,19 +39,38 @@ std::string Excerpt(std::string_view line) {
 std::vector<std::string_view> SplitContentLines(std::string_view text) {
     if (text.ends_with('\n'))
         text.remove_suffix(1);
-    std::vector<std::string_view> lines;
+    return SplitFields(text, '\n');
+}
+
+std::vector<std::string_view> SplitFields(std::string_view line, char separator) {
+    std::vector<std::string_view> fields;
     for (size_t start = 0;;) {
-        const size_t end = text.find('\n', start);
+        const size_t end = line.find(separator, start);
         if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            return lines;
+            fields.push_back(line.substr(start));
+            return fields;
         }
-        lines.push_back(text.substr(start, end - start));
+        fields.push_back(line.substr(start, end - start));
         start = end + 1;
     }
 }
 
-std::vector<std::string_view> ContentTextLines(std::string_view text, const std::string& file) {
+void ContentTextLine::Fail(std::string_view value, const std::string& detail) const {
+    throw ContentTextError(file, line, "\"" + Excerpt(value) + "\": " + detail);
+}
+
+float ContentNumber(std::string_view field, const ContentTextLine& at, const char* what, float min,
+                    float max) {
+    float value = 0.0f;
+    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (field.empty() || ec != std::errc() || end != field.data() + field.size() || !std::isfinite(value))
+        at.Fail(field, std::string("expected a decimal number for the ") + what);
+    if (value < min || value > max)
+        at.Fail(field, std::string("the ") + what + " is from " + Shown(min) + " to " + Shown(max));
+    return value;
+}
+
+std::vector<std::string> ContentTextLines(std::string_view text, const std::string& file) {
     if (text.starts_with(BYTE_ORDER_MARK)) {
         std::string_view first = text.substr(BYTE_ORDER_MARK.size());
         first = first.substr(0, first.find('\n'));
@@ -49,7 +78,8 @@ std::vector<std::string_view> ContentTextLines(std::string_view text, const std:
                                "the file begins with a byte-order mark, before \"" + Excerpt(first) +
                                    "\"; save it as UTF-8 without one");
     }
-    std::vector<std::string_view> lines = SplitContentLines(text);
+    const std::vector<std::string_view> views = SplitContentLines(text);
+    std::vector<std::string> lines(views.begin(), views.end());
     for (size_t i = 0; i < lines.size(); ++i) {
         if (const size_t bad = engine::FirstInvalidUtf8(lines[i]); bad != std::string_view::npos) {
             throw ContentTextError(file, static_cast<int>(i + 1),

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <sstream>
 #include <string_view>
 
 #include "engine/core/StdCompat.h"
@@ -17,49 +15,13 @@ namespace {
 
 constexpr std::string_view ALT = "[alt]";
 
-// Where a bad value sits: the file and the line it came from.
-struct LineAt {
-    const std::string& file;
-    int line;
-    [[noreturn]] void Fail(std::string_view value, const std::string& detail) const {
-        throw ContentTextError(file, line, "\"" + Excerpt(value) + "\": " + detail);
-    }
-};
+using LineAt = ContentTextLine;
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t begin = 0;
-    for (;;) {
-        const size_t end = text.find(separator, begin);
-        parts.push_back(
-            text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
-        if (end == std::string_view::npos)
-            return parts;
-        begin = end + 1;
-    }
-}
-
-std::string Shown(float value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
-
-// A finite number from `low` to `high`: "nan", "inf" and values far off would leave the scene
-// waiting for a phrase or a panel nobody can reach.
-float Number(std::string_view field, const LineAt& at, const char* what, float low, float high) {
-    float value = 0.0f;
-    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (field.empty() || ec != std::errc() || end != field.data() + field.size())
-        at.Fail(field, std::string("expected a number for the ") + what);
-    if (!std::isfinite(value) || value < low || value > high)
-        at.Fail(field, std::string("the ") + what + " is a number from " + Shown(low) + " to " + Shown(high));
-    return value;
-}
-
+// "nan", "inf" and values far off would leave the scene waiting for a phrase or a panel nobody can
+// reach.
 engine::Vector2 Position(std::string_view x, std::string_view y, const LineAt& at) {
-    return {Number(x, at, "x position", -MAX_TEXT_POSITION, MAX_TEXT_POSITION),
-            Number(y, at, "y position", -MAX_TEXT_POSITION, MAX_TEXT_POSITION)};
+    return {ContentNumber(x, at, "x position", -MAX_TEXT_POSITION, MAX_TEXT_POSITION),
+            ContentNumber(y, at, "y position", -MAX_TEXT_POSITION, MAX_TEXT_POSITION)};
 }
 
 int Integer(std::string_view field, const LineAt& at, const char* what) {
@@ -82,7 +44,7 @@ bool TakeTrigger(std::string_view& line) {
 InteractableTextGroup EntryLine(std::string_view line, size_t maxWords, const LineAt& at) {
     InteractableTextGroup group;
     group.Trigger = TakeTrigger(line);
-    const std::vector<std::string_view> entries = Split(line, '/');
+    const std::vector<std::string_view> entries = SplitFields(line, '/');
     if (entries.size() > maxWords)
         at.Fail(line, "a line of " + std::to_string(entries.size()) +
                           " words; the scene's shelves hold at most " + std::to_string(maxWords));
@@ -93,7 +55,7 @@ InteractableTextGroup EntryLine(std::string_view line, size_t maxWords, const Li
         const size_t close = entry.find(')');
         if (close == std::string_view::npos)
             at.Fail(entry, "an entry is \"number,x,y)text\"");
-        const std::vector<std::string_view> head = Split(entry.substr(0, close), ',');
+        const std::vector<std::string_view> head = SplitFields(entry.substr(0, close), ',');
         if (head.size() != 3)
             at.Fail(entry.substr(0, close), "expected a declared number, x and y before \")\"");
         const int slot = Integer(head[0], at, "declared number");
@@ -114,7 +76,8 @@ InteractableTextGroup EntryLine(std::string_view line, size_t maxWords, const Li
 // An accepted order of a group of n words is a permutation of 0..n-1; anything else can never match.
 std::vector<int> AltOrder(std::string_view order, size_t n, const LineAt& at) {
     std::vector<int> places;
-    for (std::string_view place : Split(order, ',')) places.push_back(Integer(place, at, "entry place"));
+    for (std::string_view place : SplitFields(order, ','))
+        places.push_back(Integer(place, at, "entry place"));
     std::vector<int> sorted = places;
     std::sort(sorted.begin(), sorted.end());
     bool permutation = sorted.size() == n;
@@ -134,16 +97,16 @@ bool InteractableTextGroup::CheckAllCorrect(const std::vector<int>& answerArr) c
 
 std::vector<ZoomInTextInfo> ParseZoomInText(const std::string& text, const std::string& file) {
     std::vector<ZoomInTextInfo> infos;
-    const std::vector<std::string_view> lines = ContentTextLines(text, file);
+    const std::vector<std::string> lines = ContentTextLines(text, file);
     for (size_t i = 0; i < lines.size(); ++i) {
         const LineAt at{file, static_cast<int>(i + 1)};
         std::string_view line = lines[i];
         ZoomInTextInfo info;
         info.Trigger = TakeTrigger(line);
-        const std::vector<std::string_view> fields = Split(line, '/');
+        const std::vector<std::string_view> fields = SplitFields(line, '/');
         if (fields.size() < 4)
             at.Fail(lines[i], "a zoom-in line is \"start/x/y/text\"");
-        info.StartTime = Number(fields[0], at, "start time", 0.0f, MAX_START_TIME);
+        info.StartTime = ContentNumber(fields[0], at, "start time", 0.0f, MAX_START_TIME);
         info.Position = Position(fields[1], fields[2], at);
         info.Text = std::string(fields[3]);
         infos.push_back(std::move(info));
@@ -154,7 +117,7 @@ std::vector<ZoomInTextInfo> ParseZoomInText(const std::string& text, const std::
 std::vector<InteractableTextGroup> ParseInteractableText(const std::string& text, const std::string& file,
                                                          size_t maxWords) {
     std::vector<InteractableTextGroup> groups;
-    const std::vector<std::string_view> lines = ContentTextLines(text, file);
+    const std::vector<std::string> lines = ContentTextLines(text, file);
     for (size_t i = 0; i < lines.size(); ++i) {
         const LineAt at{file, static_cast<int>(i + 1)};
         const std::string_view line = lines[i];
@@ -167,7 +130,7 @@ std::vector<InteractableTextGroup> ParseInteractableText(const std::string& text
         if (groups.empty())
             continue;  // an "[alt]" line above every entry line has no group to add to
         InteractableTextGroup& group = groups.back();
-        for (std::string_view order : Split(line.substr(ALT.size()), '/'))
+        for (std::string_view order : SplitFields(line.substr(ALT.size()), '/'))
             group.indexArrList.push_back(AltOrder(order, group.textInfoArr.size(), at));
     }
     return groups;

@@ -37,9 +37,9 @@ struct InteractableTextGroup {
 // The record prefix that makes a phrase or group notify the event script as a trigger.
 inline constexpr const char* MIDNIGHT_TRIGGER = "[TRIGGER]";
 
-// Furthest a phrase or word may be placed from the screen's centre, in screen fractions: half a
-// screen beyond an edge. Further out nobody sees it, and a panel there can never be grabbed.
-inline constexpr float MAX_TEXT_POSITION = 1.0f;
+// Furthest a phrase or word may be placed from the screen's centre, in screen fractions: its centre
+// stays on the screen. Further out a panel can never be grabbed, and a phrase is barely seen.
+inline constexpr float MAX_TEXT_POSITION = 0.5f;
 // Latest a phrase may appear, in seconds: longer than any interlude, short of a scene that seems stuck.
 inline constexpr float MAX_START_TIME = 300.0f;
 

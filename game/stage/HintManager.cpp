@@ -18,7 +18,9 @@ void HintManager::Start() {
     engine::GameObject& gm = RequireObject(GAME_MANAGER, *this);
     scriptManager = gm.GetComponent<ScriptManager>();
     screenTouch = gm.GetComponent<ScreenTouch>();
-    hints = LoadHintFile(hintFileName).value_or(std::vector<std::string>{});
+    // A scene without a hint file name shows no hint lines; one that names a file needs it.
+    if (!hintFileName.empty())
+        hints = LoadHintFile(hintFileName).value_or(std::vector<std::string>{});
 }
 
 void HintManager::ShowNextHint() {

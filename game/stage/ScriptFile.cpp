@@ -12,11 +12,6 @@ namespace {
 
 using Parser = std::vector<std::string> (*)(std::string_view, const std::string&);
 
-std::vector<std::string> Lines(std::string_view text, const std::string& file) {
-    const std::vector<std::string_view> lines = ContentTextLines(text, file);
-    return {lines.begin(), lines.end()};
-}
-
 std::optional<std::vector<std::string>> Load(const std::string& fileName, Parser parse) {
     const std::string path = ScriptFilePath(fileName);
     auto asset = engine::Resources::Load<engine::TextAsset>(path);
@@ -35,7 +30,7 @@ std::optional<std::vector<std::string>> Load(const std::string& fileName, Parser
 }  // namespace
 
 std::vector<std::string> ParseScriptText(std::string_view text, const std::string& file) {
-    std::vector<std::string> lines = Lines(text, file);
+    std::vector<std::string> lines = ContentTextLines(text, file);
     int openedAt = 0;  // the line of the marker that opened the block still open, 0 when none is
     bool anyShown = false;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -60,7 +55,7 @@ std::vector<std::string> ParseScriptText(std::string_view text, const std::strin
 }
 
 std::vector<std::string> ParseHintText(std::string_view text, const std::string& file) {
-    std::vector<std::string> lines = Lines(text, file);
+    std::vector<std::string> lines = ContentTextLines(text, file);
     for (size_t i = 0; i < lines.size(); ++i) {
         if (IsEventMarkerLine(lines[i]))
             throw ContentTextError(file, static_cast<int>(i + 1),

@@ -27,15 +27,15 @@ std::string UnescapeUIText(const std::string& text) {
 
 void ReadUITextEntries(std::string_view text, UITextTable& table) {
     int line = 0;
-    for (std::string_view entry : ContentTextLines(text, table.source)) {
+    for (const std::string& entry : ContentTextLines(text, table.source)) {
         ++line;
         const size_t space = entry.find(' ');
-        if (space == std::string_view::npos) {
+        if (space == std::string::npos) {
             throw ContentTextError(table.source, line,
                                    "an entry is a key, a space and a text (\"" + Excerpt(entry) + "\")");
         }
         const std::string key(entry.substr(0, space));
-        if (!table.texts.emplace(key, UnescapeUIText(std::string(entry.substr(space + 1)))).second)
+        if (!table.texts.emplace(key, UnescapeUIText(entry.substr(space + 1))).second)
             throw ContentTextError(table.source, line, "the key \"" + key + "\" is there twice");
     }
 }

@@ -9,8 +9,7 @@ namespace game {
 namespace {
 
 std::vector<std::string> Lines(const std::string& text) {
-    const auto lines = ContentTextLines(text, "Scripts\\ENG\\F");
-    return {lines.begin(), lines.end()};
+    return ContentTextLines(text, "Scripts\\ENG\\F");
 }
 
 TEST(ContentTextLines, SplitAtLineFeedsAndOneFinalLineFeedEndsTheLastLine) {

@@ -46,18 +46,19 @@ TEST_P(ZoomInBadLines, NameTheFileLineAndValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ZoomInBadLines,
-    ::testing::Values(BadLine{"1/0/0/a\n\n", 2, "\"\""},         // a second line break after the last line
-                      BadLine{"1/0/0/a\n\n2/0/0/b", 2, "\"\""},  // a blank line
-                      BadLine{"nan/0/0/a", 1, "\"nan\": the start time is a number from 0 to 300"},
-                      BadLine{"99999999999/0/0/a", 1, "\"99999999999\": the start time"},
-                      BadLine{"-1/0/0/a", 1, "\"-1\": the start time"},
-                      BadLine{"1/inf/0/a", 1, "\"inf\": the x position is a number from -1 to 1"},
-                      BadLine{"1/0/-1.5/a", 1, "\"-1.5\": the y position"},
-                      BadLine{"1/0/0/a\n2/1e39/0/b", 2, "\"1e39\": expected a number"},  // beyond a float
-                      BadLine{"x/0/0/a", 1, "\"x\": expected a number for the start time"},
-                      BadLine{"1/0/0/a\n2/0,5/0/b", 2, "\"0,5\""},  // "." is the separator
-                      BadLine{"1/0/0", 1, "start/x/y/text"},        // missing text
-                      BadLine{"[TRIGGER]1/0/zz/a", 1, "\"zz\": expected a number for the y position"}));
+    ::testing::Values(
+        BadLine{"1/0/0/a\n\n", 2, "\"\""},         // a second line break after the last line
+        BadLine{"1/0/0/a\n\n2/0/0/b", 2, "\"\""},  // a blank line
+        BadLine{"nan/0/0/a", 1, "\"nan\": expected a decimal number for the start time"},
+        BadLine{"99999999999/0/0/a", 1, "\"99999999999\": the start time"},
+        BadLine{"-1/0/0/a", 1, "\"-1\": the start time is from 0 to 300"},
+        BadLine{"1/inf/0/a", 1, "\"inf\": expected a decimal number for the x position"},
+        BadLine{"1/0/-0.6/a", 1, "\"-0.6\": the y position is from -0.5 to 0.5"},
+        BadLine{"1/0/0/a\n2/1e39/0/b", 2, "\"1e39\": expected a decimal number"},  // beyond a float
+        BadLine{"x/0/0/a", 1, "\"x\": expected a decimal number for the start time"},
+        BadLine{"1/0/0/a\n2/0,5/0/b", 2, "\"0,5\""},  // "." is the separator
+        BadLine{"1/0/0", 1, "start/x/y/text"},        // missing text
+        BadLine{"[TRIGGER]1/0/zz/a", 1, "\"zz\": expected a decimal number for the y position"}));
 
 // --- word-group files ----------------------------------------------------------------------------
 
@@ -117,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadLine{"0,0,0)a/1,0,0)b\n\n", 2, "at least five characters"},  // a second line break
                       BadLine{"0,0,0)a/1,0,0)b\n0,0,0)a/1,0,0)b/2,0,0)c/3,0,0)d", 2,
                               "a line of 4 words; the scene's shelves hold at most 3"},
-                      BadLine{"0,0,0)a/1,nan,0)b", 1, "\"nan\": the x position"},
-                      BadLine{"0,0,0)a/1,0,2)b", 1, "\"2\": the y position"},
+                      BadLine{"0,0,0)a/1,nan,0)b", 1, "\"nan\": expected a decimal number for the x position"},
+                      BadLine{"0,0,0)a/1,0,0.7)b", 1, "\"0.7\": the y position"},
                       BadLine{"0,0,0)a/1,0,0)b\n[alt]1,0,2", 2, "\"1,0,2\": an accepted order"},  // too long
                       BadLine{"0,0,0)a/1,0,0)b\n[alt]0", 2, "\"0\": an accepted order"},          // too short
                       BadLine{"0,0,0)a/1,0,0)b/2,0,0)c\n[alt]0,0,2", 2, "\"0,0,2\""},  // not a permutation
@@ -127,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"0,0,0)a/2,0,0)b", 1, "\"2\": the declared numbers"},  // out of range
                       BadLine{"0,0.1)a/1,0,0)b", 1, "\"0,0.1\": expected a declared number, x and y"},
                       BadLine{"0,0,0 a/1,0,0)b", 1, "\"0,0,0 a\": an entry is"},
-                      BadLine{"0,zero,0)a/1,0,0)b", 1, "\"zero\": expected a number for the x position"}));
+                      BadLine{"0,zero,0)a/1,0,0)b", 1,
+                              "\"zero\": expected a decimal number for the x position"}));
 
 // --- every shipped file --------------------------------------------------------------------------
 
