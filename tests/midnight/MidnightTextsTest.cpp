@@ -115,21 +115,21 @@ TEST_P(WordGroupBadLines, NameTheFileLineAndValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, WordGroupBadLines,
-    ::testing::Values(BadLine{"0,0,0)a/1,0,0)b\n\n", 2, "at least five characters"},  // a second line break
-                      BadLine{"0,0,0)a/1,0,0)b\n0,0,0)a/1,0,0)b/2,0,0)c/3,0,0)d", 2,
-                              "a line of 4 words; the scene's shelves hold at most 3"},
-                      BadLine{"0,0,0)a/1,nan,0)b", 1, "\"nan\": expected a decimal number for the x position"},
-                      BadLine{"0,0,0)a/1,0,0.7)b", 1, "\"0.7\": the y position"},
-                      BadLine{"0,0,0)a/1,0,0)b\n[alt]1,0,2", 2, "\"1,0,2\": an accepted order"},  // too long
-                      BadLine{"0,0,0)a/1,0,0)b\n[alt]0", 2, "\"0\": an accepted order"},          // too short
-                      BadLine{"0,0,0)a/1,0,0)b/2,0,0)c\n[alt]0,0,2", 2, "\"0,0,2\""},  // not a permutation
-                      BadLine{"0,0,0)a/1,0,0)b\n[alt]1,x", 2, "\"x\": expected a whole number"},
-                      BadLine{"0,0,0)a/0,0,0)b", 1, "\"0\": the declared numbers"},  // a slot twice
-                      BadLine{"0,0,0)a/2,0,0)b", 1, "\"2\": the declared numbers"},  // out of range
-                      BadLine{"0,0.1)a/1,0,0)b", 1, "\"0,0.1\": expected a declared number, x and y"},
-                      BadLine{"0,0,0 a/1,0,0)b", 1, "\"0,0,0 a\": an entry is"},
-                      BadLine{"0,zero,0)a/1,0,0)b", 1,
-                              "\"zero\": expected a decimal number for the x position"}));
+    ::testing::Values(
+        BadLine{"0,0,0)a/1,0,0)b\n\n", 2, "at least five characters"},  // a second line break
+        BadLine{"0,0,0)a/1,0,0)b\n0,0,0)a/1,0,0)b/2,0,0)c/3,0,0)d", 2,
+                "a line of 4 words; the scene's shelves hold at most 3"},
+        BadLine{"0,0,0)a/1,nan,0)b", 1, "\"nan\": expected a decimal number for the x position"},
+        BadLine{"0,0,0)a/1,0,0.7)b", 1, "\"0.7\": the y position"},
+        BadLine{"0,0,0)a/1,0,0)b\n[alt]1,0,2", 2, "\"1,0,2\": an accepted order"},  // too long
+        BadLine{"0,0,0)a/1,0,0)b\n[alt]0", 2, "\"0\": an accepted order"},          // too short
+        BadLine{"0,0,0)a/1,0,0)b/2,0,0)c\n[alt]0,0,2", 2, "\"0,0,2\""},             // not a permutation
+        BadLine{"0,0,0)a/1,0,0)b\n[alt]1,x", 2, "\"x\": expected a whole number"},
+        BadLine{"0,0,0)a/0,0,0)b", 1, "\"0\": the declared numbers"},  // a slot twice
+        BadLine{"0,0,0)a/2,0,0)b", 1, "\"2\": the declared numbers"},  // out of range
+        BadLine{"0,0.1)a/1,0,0)b", 1, "\"0,0.1\": expected a declared number, x and y"},
+        BadLine{"0,0,0 a/1,0,0)b", 1, "\"0,0,0 a\": an entry is"},
+        BadLine{"0,zero,0)a/1,0,0)b", 1, "\"zero\": expected a decimal number for the x position"}));
 
 // --- every shipped file --------------------------------------------------------------------------
 
