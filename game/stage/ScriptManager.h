@@ -10,6 +10,7 @@
 #include "engine/core/math/Color.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/ThemeColorTargets.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ class UICameraManager;
 // typed or shows the next. The last line of an opening script is the mission: framed in corner
 // brackets and coloured, it lifts the overlay and gives touch back. Progress goes to the stage
 // controller through its hooks.
-class ScriptManager : public engine::Behaviour {
+class ScriptManager : public engine::Behaviour, public ScriptColorTarget {
 public:
     static inline const std::string SCRIPT_FILE_LOCATION = "Scripts\\";
     static constexpr float GLITCH_INTENSITY_HIGH = 1.2f;
@@ -72,6 +73,8 @@ public:
     int GetScriptLength() const { return static_cast<int>(script.size()); }
     void ChangeFontStyle(engine::FontStyle style);
     void ChangeFontColor(engine::Color color);
+    // The theme's main colour, for the lines typed from now on.
+    void SetScriptColor(engine::Color color) override { scriptColor = color; }
 
     void Reflect(engine::FieldVisitor& v) override;
 

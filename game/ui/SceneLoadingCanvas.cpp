@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/BuildSettings.h"
 #include "engine/scene/Prefab.h"
+#include "game/common/SceneTheme.h"
 
 namespace game {
 
@@ -91,19 +92,26 @@ void SceneLoadingCanvas::SetState(SceneLoadingCanvasState newState,
 
 void SceneLoadingCanvas::SetColor(const std::string& sceneTitle) {
     engine::Log("Load Scene (Set Color): " + sceneTitle);
-    ColorManager* theme = green;
-    if (sceneTitle.starts_with("Stage") && sceneTitle.size() > 5) {
-        char kind = sceneTitle[5];
-        if (kind == 'M') {
+    ColorManager* theme = nullptr;
+    switch (ThemeOfScene(sceneTitle)) {
+        case SceneTheme::MIDNIGHT:
             progressBarColor = midnightColor;
             return;
-        }
-        if (kind == 'A') {
+        case SceneTheme::GREEN:
+            theme = green;
+            break;
+        case SceneTheme::YELLOW:
+            theme = yellow;
+            break;
+        case SceneTheme::BLUE:
+            theme = blue;
+            break;
+        case SceneTheme::PINK:
+            theme = pink;
+            break;
+        case SceneTheme::RQ_GREY:
             theme = RQGrey;
-        } else {
-            int day = kind - '0';
-            theme = day >= 7 ? pink : day >= 5 ? blue : day >= 3 ? yellow : green;
-        }
+            break;
     }
     if (theme)
         progressBarColor = theme->mainColor;
