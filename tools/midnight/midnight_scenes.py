@@ -111,6 +111,16 @@ def animations():
         'events': [{'time': 4.0, 'function': 'SwitchCamera'}]}}], []))
 
 
+# Every sound goes through a group of the game's mixer, so that the volume settings reach it.
+MIXER = 'Audio Mixers/Main Audio Mixer'
+MUSIC_GROUP = 'Master/BGM'
+SOUND_EFFECT_GROUP = 'Master/SFX'
+
+
+def routed(group=SOUND_EFFECT_GROUP):
+    return {'outputMixer': MIXER, 'outputGroup': group}
+
+
 def scaled():
     return {'type': 'RelativeSizedRect', 'multiplier': 1, 'keepRatio': True, 'mode': 'SCALE'}
 
@@ -123,7 +133,8 @@ def prefabs():
         [ui('Phrase', stretch(), [text('', 60)])], active=False)})
     write(p + 'Wipeable Panel.json', {'kind': 'prefab', 'root': ui('Wipeable Panel', rect((860, 190)), [
         image([1, 1, 1, 0.18], raycast=True), scaled(),
-        {'type': 'AudioSource', 'clip': 'Sounds/Midnight/Rub', 'loop': True, 'volume': 0, 'playOnAwake': True},
+        dict({'type': 'AudioSource', 'clip': 'Sounds/Midnight/Rub', 'loop': True, 'volume': 0, 'playOnAwake': True},
+             **routed()),
         {'type': 'Animator', 'runtimeAnimatorController': 'Animations/Midnight/Wipeable Panel'},
         {'type': 'WipeablePanel', 'wipeableText': 'Wipeable Panel/Text', 'ASRC': 'Wipeable Panel', 'anim': 'Wipeable Panel'}],
         [ui('Text', stretch(), [text('', 54)])], active=False)})
@@ -196,8 +207,8 @@ def scene(title, d):
         ui('Midnight Home Overlay Panel', stretch(), [image([0, 0, 0, 0.6], raycast=True), {'type': 'MidnightHomeOverlayPanel'}], active=False),
         home_panel]))
     sound = lambda name, clip, **kw: {'name': name, 'components': [dict({'type': 'AudioSource', 'clip': 'Sounds/Midnight/' + clip,
-                                                                          'playOnAwake': False}, **kw)]}
-    bgm = sound('BGM ASRC', 'Midnight Music', loop=True, playOnAwake=True, volume=0.6)
+                                                                          'playOnAwake': False}, **dict(routed(), **kw))]}
+    bgm = sound('BGM ASRC', 'Midnight Music', loop=True, playOnAwake=True, volume=0.6, outputGroup=MUSIC_GROUP)
     bgm['components'].append({'type': 'Animator', 'runtimeAnimatorController': 'Animations/Midnight/Music'})
     objects.append({'name': 'Midnight Sounds', 'components': [], 'children': [
         bgm, sound('Darken ASRC', 'Darken'), sound('Brighten ASRC', 'Brighten'), sound('Accepted ASRC', 'Accepted'),
@@ -205,7 +216,8 @@ def scene(title, d):
     objects.append(sound('Wiped ASRC', 'Wiped'))
     if ev.get('heartbeat'):
         objects.append({'name': 'Heartbeat', 'active': False, 'components': [
-            {'type': 'AudioSource', 'clip': 'Sounds/Midnight/Heartbeat', 'loop': True, 'volume': 0.9, 'playOnAwake': True},
+            dict({'type': 'AudioSource', 'clip': 'Sounds/Midnight/Heartbeat', 'loop': True, 'volume': 0.9,
+                  'playOnAwake': True}, **routed()),
             {'type': 'Animator', 'runtimeAnimatorController': 'Animations/Midnight/Heartbeat'},
             {'type': 'HeartbeatSound', 'fadeoutTime': 30}]})
     if 'memory' in ev:
@@ -254,6 +266,9 @@ def scene(title, d):
         manager['midnightEvent'] = 'Midnight Manager'
         components.append(event)
     objects.append({'name': 'Midnight Manager', 'components': components + [manager]})
+    # The stored volumes apply from the scene's start; the first scene of a run keeps its frame-rate meter.
+    objects.append({'name': 'Audio Mixer Manager', 'components': [{'type': 'AudioMixerManager', 'audioMixer': MIXER}]})
+    objects.append({'name': 'FPS Counter', 'prefab': 'prefabs/FPS Counter'})
     write(f'Scenes/{title}.json', {'kind': 'scene', 'objects': objects})
 
 

@@ -8,6 +8,7 @@
 
 #include "game/solver/ShelfOffer.h"
 #include "tools/stagegen/DesignFile.h"
+#include "tools/stagegen/StageWiring.h"
 
 namespace tools {
 
@@ -171,7 +172,8 @@ void DrawSolid(ojson& lines, const DesignedSolid& solid, int index,
 
 nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json& design,
                                   const nlohmann::ordered_json& stageTemplate,
-                                  const std::vector<game::ShapeRow>& shapes) {
+                                  const std::vector<game::ShapeRow>& shapes,
+                                  const nlohmann::ordered_json& loadingCanvas) {
     ojson scene = stageTemplate;
     ojson& objects = scene.at("objects");
     const StageDesign read = ReadStageDesign(design);
@@ -190,6 +192,7 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
         *controller = ojson::parse(read.controller.dump());
     }
     FindComponent(manager, "HintManager")["hintFileName"] = read.hintFileName;
+    FindComponent(manager, "ImageEffectManager");  // the random glitches of a blinking stage start there
 
     if (read.shelf.empty())
         throw std::runtime_error("the design offers nothing: write \"shelf\": \"ITEM NAME=COUNT;...\"");
@@ -223,8 +226,16 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
                        {"layer", "World1"},
                        {"transform", {{"position", {SOLID_OFFSET, 0, SOLID_OFFSET}}}},
                        {"children", lines}});
+    // Last of the stage's own objects: painting when it wakes, it finds them all.
+    objects.push_back(ThemeObject(stage, loadingCanvas));
     for (const std::string& prefab : read.prefabs) objects.push_back({{"prefab", prefab}});
-    for (const nlohmann::json& object : read.objects) objects.push_back(ojson::parse(object.dump()));
+    for (const nlohmann::json& object : read.objects) {
+        if (object.value("name", std::string()) == "Color Manager")
+            throw std::runtime_error(
+                "the design adds a \"Color Manager\": the stage has its day's theme already");
+        objects.push_back(ojson::parse(object.dump()));
+    }
+    CheckSoundRouting(objects);
     return scene;
 }
 
