@@ -23,4 +23,9 @@ SceneTheme ThemeOfScene(std::string_view sceneTitle) {
     return ThemeOfDay(sceneTitle[StageName::KIND_INDEX] - '0');
 }
 
+SceneTheme ThemeOfStage(std::string_view stageTitle) {
+    const SceneTheme theme = ThemeOfScene(stageTitle);
+    return theme == SceneTheme::MIDNIGHT ? ThemeOfDay(StageName(stageTitle).Day().value_or(1)) : theme;
+}
+
 }  // namespace game

@@ -10,7 +10,10 @@ namespace game {
 enum class SceneTheme { GREEN, YELLOW, BLUE, PINK, RQ_GREY, MIDNIGHT };
 
 SceneTheme ThemeOfScene(std::string_view sceneTitle);
-// The theme of a story day, which a midnight scene that is a puzzle stage (a question stage) wears.
+// The theme of a story day.
 SceneTheme ThemeOfDay(int day);
+// The theme a puzzle stage scene wears: its scene's, except that a midnight question stage wears its
+// day's (day 1 when the title names none).
+SceneTheme ThemeOfStage(std::string_view stageTitle);
 
 }  // namespace game

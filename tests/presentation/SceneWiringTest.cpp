@@ -114,10 +114,7 @@ std::vector<Need> NeedsOf(SceneKind kind) {
 // The loading cover's theme that a stage wears: the cover and the stage agree on it.
 const ColorManager& CoverTheme(const std::string& title) {
     SceneLoadingCanvas& cover = *SceneLoadingCanvas::Instance();
-    SceneTheme theme = ThemeOfScene(title);
-    if (theme == SceneTheme::MIDNIGHT)
-        theme = ThemeOfDay(StageName(title).Day().value_or(1));
-    switch (theme) {
+    switch (ThemeOfStage(title)) {
         case SceneTheme::YELLOW:
             return *cover.yellow;
         case SceneTheme::BLUE:

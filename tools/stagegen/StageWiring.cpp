@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "game/common/SceneTheme.h"
-#include "game/common/StageName.h"
 
 namespace tools {
 
@@ -57,10 +56,7 @@ void CheckRouted(const ojson& objects, const std::string& parent) {
 }  // namespace
 
 ojson ThemeObject(const std::string& stage, const ojson& loadingCanvas) {
-    game::SceneTheme theme = game::ThemeOfScene(stage);
-    if (theme == game::SceneTheme::MIDNIGHT)
-        theme = game::ThemeOfDay(game::StageName(stage).Day().value_or(1));
-    const std::string name = ThemeObjectName(theme);
+    const std::string name = ThemeObjectName(game::ThemeOfStage(stage));
     const ojson* object = Child(Child(&loadingCanvas.at("root"), "Themes"), name);
     if (object && object->contains("components")) {
         for (const ojson& component : object->at("components"))
