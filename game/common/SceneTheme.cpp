@@ -13,14 +13,12 @@ SceneTheme ThemeOfDay(int day) {
 
 SceneTheme ThemeOfScene(std::string_view sceneTitle) {
     const StageName name(sceneTitle);
-    if (!name.HasPrefix() || sceneTitle.size() <= StageName::KIND_INDEX)
-        return SceneTheme::GREEN;
-    if (name.IsMidnight())
+    if (name.HasPrefix() && name.IsMidnight())
         return SceneTheme::MIDNIGHT;
-    if (name.IsExtra())
+    if (name.HasPrefix() && name.IsExtra())
         return SceneTheme::RQ_GREY;
-    // The sixth character read as a digit: anything below '3' (a '0', a letter sorting lower) is green.
-    return ThemeOfDay(sceneTitle[StageName::KIND_INDEX] - '0');
+    const std::optional<int> day = name.Day();
+    return day ? ThemeOfDay(*day) : SceneTheme::GREEN;
 }
 
 SceneTheme ThemeOfStage(std::string_view stageTitle) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/common/FrameRateRequests.h"
+#include "game/common/GameServiceRequests.h"
 #include "game/common/Notices.h"
 #include "game/common/SceneChange.h"
 #include "game/demo/Blinker.h"
@@ -40,6 +41,7 @@
 #include "game/menu/SFXButton.h"
 #include "game/menu/ScoreboardButton.h"
 #include "game/menu/SectionButton.h"
+#include "game/menu/ServicesButton.h"
 #include "game/menu/SettingsPanel.h"
 #include "game/menu/StageButton.h"
 #include "game/menu/StageScoreButton.h"
@@ -74,6 +76,7 @@
 #include "game/presentation/VolumeSlider.h"
 #include "game/presentation/WideScreenRescaler.h"
 #include "game/progress/Achievement.h"
+#include "game/progress/GPGSManager.h"
 #include "game/progress/KillPrefButton.h"
 #include "game/progress/LogButton.h"
 #include "game/progress/SocialManager.h"
@@ -122,6 +125,9 @@ void ProvideRunServices() {
         []() -> FrameRateRequests* { return OptimizationManager::Instance.get(); });
     Notices::Service::Provide([]() -> Notices& { return *CloudCanvas::GetInstance(); },
                               []() -> Notices* { return CloudCanvas::Instance.get(); });
+    GameServiceRequests::Service::Provide(
+        []() -> GameServiceRequests& { return *GPGSManager::GetInstance(); },
+        []() -> GameServiceRequests* { return GPGSManager::Instance.get(); });
     SceneChange::Service::Provide([]() -> SceneChange& { return SceneLoadingCanvas::Service(); },
                                   []() -> SceneChange* { return &SceneLoadingCanvas::Service(); });
 }
@@ -152,6 +158,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<PlayPanel>("PlayPanel");
     TypeRegistry::Register<PlayerRankPanel>("PlayerRankPanel");
     TypeRegistry::Register<SFXButton>("SFXButton");
+    TypeRegistry::Register<ServicesButton>("ServicesButton");
     TypeRegistry::Register<ScoreboardButton>("ScoreboardButton");
     TypeRegistry::Register<SectionButton>("SectionButton");
     TypeRegistry::Register<SettingsPanel>("SettingsPanel");
