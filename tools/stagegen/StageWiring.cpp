@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/common/MixerGroups.h"
 #include "game/common/SceneTheme.h"
 
 namespace tools {
@@ -46,9 +47,10 @@ void CheckRouted(const ojson& objects, const std::string& parent) {
             if (component.value("type", std::string()) == "AudioSource" &&
                 (!component.contains("outputMixer") || !component.contains("outputGroup")))
                 throw std::runtime_error("the sound source of \"" + path.substr(1) +
-                                         "\" names no \"outputMixer\" and \"outputGroup\": send music to "
-                                         "\"Master/BGM\" and sounds to \"Master/SFX\" of "
-                                         "\"Audio Mixers/Main Audio Mixer\"");
+                                         "\" names no \"outputMixer\" and \"outputGroup\": send music to \"" +
+                                         game::MUSIC_GROUP + "\" and sounds to \"" +
+                                         game::SOUND_EFFECT_GROUP + "\" of \"" + game::MAIN_AUDIO_MIXER +
+                                         "\"");
         }
         CheckRouted(object.value("children", ojson::array()), path);
     }
