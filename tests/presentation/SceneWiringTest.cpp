@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -50,11 +49,24 @@ std::string GroupOfClip(const std::string& clip) {
         const char* group;
     } table[] = {{"Sounds/Music/", MUSIC_GROUP},
                  {"Sounds/Midnight/Midnight Music", MUSIC_GROUP},
+                 {"Sounds/Ending/Ending Theme", MUSIC_GROUP},
                  {"Sounds/Glitch", GLITCH_GROUP}};
     for (const auto& row : table)
         if (clip.starts_with(row.clipPrefix))
             return row.group;
     return SOUND_EFFECT_GROUP;
+}
+
+// The scene's object of that name, shown or not yet (a stage that an e-mail shows later).
+GameObject* Named(const std::string& name) {
+    GameObject* found = nullptr;
+    const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    engine::World::Get().ForEachObject([&](const GameObject& go) {
+        if (go.scene() == scene && go.name == name)
+            found = const_cast<GameObject*>(&go);
+        return !found;
+    });
+    return found;
 }
 
 enum class SceneKind { STAGE, MIDNIGHT, MENU, TOOL };
@@ -66,14 +78,14 @@ SceneKind KindOf(const std::string& title) {
         return SceneKind::MENU;
     if (!name.HasPrefix())
         return SceneKind::TOOL;
-    if (name.IsMidnight() && !GameObject::Find("Game Manager"))
+    if (name.IsMidnight() && !Named("Game Manager"))
         return SceneKind::MIDNIGHT;
     return SceneKind::STAGE;
 }
 
 template <typename T>
-bool On(const char* object) {
-    GameObject* go = GameObject::Find(object);
+bool On(const std::string& object) {
+    GameObject* go = Named(object);
     return go && go->GetComponent<T>();
 }
 
@@ -93,9 +105,13 @@ std::vector<Need> NeedsOf(SceneKind kind) {
                  [] { return On<ImageEffectManager>("Game Manager"); }},
                 {"a camera manager on \"UI Camera\" and on every world's \"Camera\"",
                  [] {
-                     auto& effects = *GameObject::Find("Game Manager")->GetComponent<ImageEffectManager>();
-                     return std::all_of(effects.UICM.begin(), effects.UICM.end(),
-                                        [](auto& m) { return m.get() != nullptr; });
+                     bool all = On<UICameraManager>("UI Camera");
+                     for (const char* world : {"World1", "World2", "World3", "World4"}) {
+                         GameObject* w = Named(world);
+                         engine::Transform* camera = w ? w->transform()->Find("Camera") : nullptr;
+                         all = all && camera && camera->gameObject()->GetComponent<UICameraManager>();
+                     }
+                     return all;
                  }},
                 {"a ColorManager on \"Color Manager\"", [] { return On<ColorManager>("Color Manager"); }}};
         case SceneKind::MIDNIGHT:
@@ -158,13 +174,15 @@ TEST_F(SceneWiring, EveryBuiltSceneCarriesWhatItsKindNeeds) {
             EXPECT_TRUE(HasFrameRateMeter(engine::SceneManager::GetActiveScene())) << "no FPSCounter";
         h.Step(2);
         for (const Need& need : NeedsOf(kind)) EXPECT_TRUE(need.met()) << "missing " << need.what;
-        if (kind == SceneKind::STAGE && On<ColorManager>("Color Manager")) {
-            const ColorManager& theme = *GameObject::Find("Color Manager")->GetComponent<ColorManager>();
+        // A stage shown later (after an e-mail) is painted when it shows.
+        if (kind == SceneKind::STAGE && On<ColorManager>("Color Manager") &&
+            Named("Color Manager")->activeInHierarchy()) {
+            const ColorManager& theme = *Named("Color Manager")->GetComponent<ColorManager>();
             const ColorManager& cover = CoverTheme(title);
             EXPECT_EQ(theme.mainColor, cover.mainColor);
             EXPECT_EQ(theme.darkColor, cover.darkColor);
             EXPECT_EQ(theme.isRQ, cover.isRQ);
-            GameObject& manager = *GameObject::Find("Game Manager");
+            GameObject& manager = *Named("Game Manager");
             EXPECT_EQ(manager.GetComponent<ScriptManager>()->scriptColor, theme.mainColor);
             EXPECT_EQ(manager.GetComponent<HintButtonManager>()->hintColor, theme.darkColor);
         }
@@ -180,7 +198,11 @@ TEST_F(SceneWiring, EverySoundOfEveryBuiltSceneGoesThroughItsGroup) {
         engine::World::Get().ForEachObject([&](const GameObject& go) {
             for (engine::AudioSource* source : go.GetComponents<engine::AudioSource>()) {
                 ++sources;
-                const std::string clip = source->clip ? source->clip->path : "";
+                // A camera manager that has not woken yet still holds the crackle it will give its source.
+                const auto* camera = go.GetComponent<UICameraManager>();
+                const std::string clip = source->clip                    ? source->clip->path
+                                         : camera && camera->glitchSound ? camera->glitchSound->path
+                                                                         : "";
                 // A source that has not woken yet (on an inactive object) has its group named only.
                 auto group = source->outputAudioMixerGroup;
                 if (!group && source->outputMixer) {

@@ -22,8 +22,9 @@
 #include "engine/platform/sdl/SdlUnavailable.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlitchEffect.h"
+#include "engine/resources/RegisterResourceTypes.h"
+#include "engine/resources/Resources.h"
 #include "engine/runtime/Engine.h"
-#include "engine/scene/BuildSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "game/autoplay/StagePoints.h"
@@ -103,6 +104,8 @@ protected:
         Boot(width, height, content);
         engine::SceneManager::LoadScene(scene);
         Frames(30);
+        // Past a stage's opening (a boot blinks the shelf in): its script has begun.
+        for (int i = 0; i < 2000 && !engine::GameObject::Find("Script Overlay Panel"); ++i) Frames(1);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine_->Frame();
@@ -215,10 +218,16 @@ INSTANTIATE_TEST_SUITE_P(WindowShapes, Stage103Picture,
                              return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
                          });
 
-// The shipped content in `dir`, with stages `stages` made from the shipped design of `designStage` as
-// the stage generator makes them: a day's stage as it will look before that day's stages exist.
-fs::path ContentWithStages(const fs::path& dir, const std::vector<std::string>& stages,
-                           const std::string& designStage) {
+// A shipped stage's design.
+nlohmann::json ShippedDesign(const std::string& stage) {
+    return nlohmann::json::parse(engine::testing::ReadFile(engine::testing::SourceDir() / "content-src" /
+                                                           "stages" / (stage + ".json")));
+}
+
+// The shipped content in `dir`, with stages made from designs as the stage generator makes them: a
+// day's stage as it will look before that day's stages exist.
+fs::path ContentWithStages(const fs::path& dir,
+                           const std::vector<std::pair<std::string, nlohmann::json>>& stages) {
     const fs::path shipped = engine::testing::SourceDir() / "content";
     const fs::path content = dir / "content";
     fs::copy(shipped, content, fs::copy_options::recursive);
@@ -226,11 +235,11 @@ fs::path ContentWithStages(const fs::path& dir, const std::vector<std::string>& 
     const auto stageTemplate =
         nlohmann::ordered_json::parse(read(shipped / "Scenes" / "Puzzle Stage Template.json"));
     const auto cover = nlohmann::ordered_json::parse(read(shipped / "prefabs" / "Scene Loading Canvas.json"));
-    const auto design = nlohmann::json::parse(
-        read(engine::testing::SourceDir() / "content-src" / "stages" / (designStage + ".json")));
+    engine::RegisterResourceTypes();  // the item files, read as the stage generator reads them
+    engine::Resources::SetRoot(shipped);
     const std::vector<game::ShapeRow> shapes = game::LoadShapeTable(shipped / "Shapes");
     game::ItemLibrary items(shapes);
-    for (const std::string& stage : stages) {
+    for (const auto& [stage, design] : stages) {
         std::ofstream(content / "Scenes" / (stage + ".json"))
             << tools::SceneFileText(tools::StageScene(stage, design, stageTemplate, shapes, cover));
         std::ofstream(content / "Stages" / (stage + ".txt"))
@@ -256,7 +265,8 @@ void ExpectColour(const std::array<int, 3>& seen, engine::Color expected, const 
 // A day-3 and a day-7 stage, drawn: their buttons, split handle and shelf in their own day's theme, the
 // loading cover's yellow and pink.
 TEST_F(StagePictureTest, StagesOfTwoDaysShowTheirOwnThemes) {
-    const fs::path content = ContentWithStages(dir_.path(), {"Stage303", "Stage703"}, "Stage103");
+    const nlohmann::json design = ShippedDesign("Stage103");
+    const fs::path content = ContentWithStages(dir_.path(), {{"Stage303", design}, {"Stage703", design}});
     const struct {
         const char* stage;
         engine::Ref<ColorManager> SceneLoadingCanvas::*theme;
@@ -276,31 +286,36 @@ TEST_F(StagePictureTest, StagesOfTwoDaysShowTheirOwnThemes) {
     }
 }
 
-// The first stage of the build whose opening blinks start the random glitches.
-std::string BlinkingStageOfTheBuild() {
-    for (const std::string& title : engine::BuildSettings::scenes()) {
-        const fs::path file = engine::testing::SourceDir() / "content" / "Scenes" / (title + ".json");
-        if (!fs::exists(file))
-            continue;
-        const auto scene = nlohmann::json::parse(engine::testing::ReadFile(file));
-        for (const auto& object : scene["objects"]) {
-            if (object.value("name", "") != "Game Manager")
-                continue;
-            for (const auto& component : object["components"])
-                if (component.value("type", "") == "BlinkingStageManager" &&
-                    component.contains("introBlinkingManager"))
-                    return title;
-        }
+// A blinking stage of day 3 made from a shipped design: three cameras blink in, the last one's end
+// (event 1) starts the opening script a second later and the random glitches at once.
+nlohmann::json BlinkingDesign() {
+    nlohmann::json design = ShippedDesign("Stage103");
+    design["controller"] = {{"type", "BlinkingStageManager"},
+                            {"firstScriptFileName", "Stage103"},
+                            {"nextStageName", "Stage104"},
+                            {"goalCanvas", "Canvas Group/Goal Canvas"},
+                            {"introBlinkingManager", "Intro Blinks"},
+                            {"firstEventIndex", 1}};
+    nlohmann::json blinks = nlohmann::json::array();
+    for (int world = 2; world <= 4; ++world) {
+        blinks.push_back({{"target", "Puzzle Stage/World" + std::to_string(world) + "/Camera"},
+                          {"delay", 0.4 * (world - 1)},
+                          {"activeTime", 0.08},
+                          {"inactiveTime", 0.12},
+                          {"eventIndex", world == 4 ? 1 : 0},
+                          {"count", 3},
+                          {"glitch", true}});
     }
-    return "";
+    design["objects"] = {{{"name", "Intro Blinks"},
+                          {"components", {{{"type", "BlinkingManager"}, {"blinkingObjectList", blinks}}}}}};
+    return design;
 }
 
 // Once a blinking stage's opening blinks are over, every camera flagged for random glitches shows one
 // within its longest pause (the pauses start a second before the opening script does).
 TEST_F(StagePictureTest, ABlinkingStagesRandomGlitchesAppearWithinTheirIntervals) {
-    Boot(540, 960);
-    const std::string stage = BlinkingStageOfTheBuild();
-    ASSERT_FALSE(stage.empty()) << "no stage of the build opens with blinks";
+    const std::string stage = "Stage302";
+    Boot(540, 960, ContentWithStages(dir_.path(), {{stage, BlinkingDesign()}}));
     SaveAndLoad::SaveSerialized(SaveAndLoad::ENABLE_SFX, std::string("true"));
     engine::SceneManager::LoadScene(stage);
     engine::GameObject& manager = *engine::GameObject::Find("Game Manager");
