@@ -22,7 +22,7 @@
 #include "game/ComponentRegistry.h"
 #include "game/menu/StageListRules.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/progress/StageInfo.h"
+#include "game/storedvalue/StageInfo.h"
 #include "game/ui/LocalServicesUI.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/progress/StageInfo.h"
+#include "game/storedvalue/StageInfo.h"
 
 namespace game {
 

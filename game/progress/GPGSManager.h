@@ -12,7 +12,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/progress/LeaderboardType.h"
-#include "game/progress/StageInfo.h"
+#include "game/storedvalue/StageInfo.h"
 #include "game/services/GameServices.h"
 #include "game/services/ServiceConfig.h"
 

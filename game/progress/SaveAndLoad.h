@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/progress/StageInfo.h"
-#include "game/progress/StoredValue.h"
+#include "game/storedvalue/StageInfo.h"
+#include "game/storedvalue/StoredValue.h"
 
 namespace game {
 

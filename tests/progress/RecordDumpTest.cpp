@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "game/progress/SaveAndLoad.h"
-#include "tests/progress/StageInfoTestUtil.h"
+#include "tests/storedvalue/StageInfoTestUtil.h"
 #include "tests/progress/TempPrefs.h"
 
 namespace game {

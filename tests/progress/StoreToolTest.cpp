@@ -7,7 +7,7 @@
 
 #include "game/progress/ChangeStamp.h"
 #include "game/progress/SaveAndLoad.h"
-#include "tests/progress/StageInfoTestUtil.h"
+#include "tests/storedvalue/StageInfoTestUtil.h"
 #include "tests/progress/TempPrefs.h"
 #include "tests/support/RunProgram.h"
 

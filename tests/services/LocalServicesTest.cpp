@@ -11,7 +11,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
-#include "game/progress/StoredValue.h"
+#include "game/storedvalue/StoredValue.h"
 #include "game/services/LocalGameServices.h"
 #include "game/services/ServiceConfig.h"
 #include "tests/support/RunProgram.h"

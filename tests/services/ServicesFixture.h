@@ -10,7 +10,7 @@
 #include "game/ComponentRegistry.h"
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/progress/StoredValue.h"
+#include "game/storedvalue/StoredValue.h"
 #include "game/services/ScriptedGameServices.h"
 #include "tests/support/EngineHarness.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/prefs/Prefs.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/progress/StoredValue.h"
+#include "game/storedvalue/StoredValue.h"
 
 namespace tools {
 namespace {

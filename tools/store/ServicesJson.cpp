@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "game/progress/StoredValue.h"
+#include "game/storedvalue/StoredValue.h"
 #include "game/services/LocalServiceDb.h"
 #include "game/services/ScoreRanking.h"
 #include "tools/store/StoredValueJson.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/progress/StoredValue.h"
+#include "game/storedvalue/StoredValue.h"
 
 namespace tools {
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/prefs/Prefs.h"
-#include "game/progress/Base64.h"
-#include "game/progress/NrbfRecords.h"
-#include "game/progress/StoredValue.h"
+#include "game/storedvalue/Base64.h"
+#include "game/storedvalue/NrbfRecords.h"
+#include "game/storedvalue/StoredValue.h"
 #include "tools/store/Restore.h"
 #include "tools/store/ServicesJson.h"
 #include "tools/store/StoredValueJson.h"

@@ -1,4 +1,4 @@
-#include "game/progress/StoredTypes.h"
+#include "game/storedvalue/StoredTypes.h"
 
 namespace game::stored {
 namespace {

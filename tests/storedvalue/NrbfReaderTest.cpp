@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/progress/NrbfRecords.h"
-#include "game/progress/StoredValue.h"
-#include "tests/progress/StageInfoTestUtil.h"
-#include "tests/progress/StreamBytes.h"
+#include "game/storedvalue/NrbfRecords.h"
+#include "game/storedvalue/StoredValue.h"
+#include "tests/storedvalue/StageInfoTestUtil.h"
+#include "tests/storedvalue/StreamBytes.h"
 
 namespace game {
 namespace {

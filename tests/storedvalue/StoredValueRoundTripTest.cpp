@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "game/progress/StoredValue.h"
-#include "tests/progress/StageInfoTestUtil.h"
+#include "game/storedvalue/StoredValue.h"
+#include "tests/storedvalue/StageInfoTestUtil.h"
 
 namespace game {
 namespace {

@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "game/progress/StageInfo.h"
-#include "game/progress/StageInfoPackage.h"
+#include "game/storedvalue/StageInfo.h"
+#include "game/storedvalue/StageInfoPackage.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/progress/StageInfo.h"
+#include "game/storedvalue/StageInfo.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/progress/StageInfo.h"
+#include "game/storedvalue/StageInfo.h"
 
 namespace game {
 

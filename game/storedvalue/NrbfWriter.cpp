@@ -1,4 +1,4 @@
-#include "game/progress/NrbfWriter.h"
+#include "game/storedvalue/NrbfWriter.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "game/progress/NrbfRecords.h"
+#include "game/storedvalue/NrbfRecords.h"
 
 namespace game::nrbf {
 

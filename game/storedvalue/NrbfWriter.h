@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/progress/NrbfRecords.h"
+#include "game/storedvalue/NrbfRecords.h"
 
 namespace game::nrbf {
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <map>
 
-#include "game/progress/StoredValue.h"
-#include "tests/progress/StageInfoTestUtil.h"
+#include "game/storedvalue/StoredValue.h"
+#include "tests/storedvalue/StageInfoTestUtil.h"
 #include "tests/support/RunProgram.h"
 
 namespace game {
@@ -45,7 +45,7 @@ protected:
         const char* source = std::getenv("QV_SOURCE_DIR");
         const engine::testing::ProgramResult built = engine::testing::RunProgram(
             {"mcs", "-nologo", "-out:" + (dir / "Quadview.exe").string(),
-             std::string(source != nullptr ? source : ".") + "/tests/progress/mono/Interop.cs"});
+             std::string(source != nullptr ? source : ".") + "/tests/storedvalue/mono/Interop.cs"});
         ASSERT_EQ(built.status, 0) << built.out << built.err;
     }
     static void TearDownTestSuite() {

@@ -4,9 +4,9 @@
 // instance or array met inside a record as a reference to a record that follows.
 #include <bit>
 
-#include "game/progress/NrbfWriter.h"
-#include "game/progress/StoredTypes.h"
-#include "game/progress/StoredValue.h"
+#include "game/storedvalue/NrbfWriter.h"
+#include "game/storedvalue/StoredTypes.h"
+#include "game/storedvalue/StoredValue.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/progress/NrbfReader.h"
+#include "game/storedvalue/NrbfReader.h"
 
 #include <string_view>
 

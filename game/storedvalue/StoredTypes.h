@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/progress/NrbfRecords.h"
+#include "game/storedvalue/NrbfRecords.h"
 
 // The .NET types that stored values are made of, as the binary formatter describes them: their class
 // names and member layouts, shared by the writer and the reader of stored values.

@@ -1,4 +1,4 @@
-#include "game/progress/StageInfo.h"
+#include "game/storedvalue/StageInfo.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/progress/Base64.h"
+#include "game/storedvalue/Base64.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "game/progress/StageInfoPackage.h"
+#include "game/storedvalue/StageInfoPackage.h"
 
 namespace game {
 

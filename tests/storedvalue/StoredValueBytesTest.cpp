@@ -1,9 +1,9 @@
 // The writer against streams worked out by hand from the format's published description.
 #include <gtest/gtest.h>
 
-#include "game/progress/StoredValue.h"
-#include "tests/progress/StageInfoTestUtil.h"
-#include "tests/progress/StreamBytes.h"
+#include "game/storedvalue/StoredValue.h"
+#include "tests/storedvalue/StageInfoTestUtil.h"
+#include "tests/storedvalue/StreamBytes.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
-#include "game/progress/StoredValue.h"
+#include "game/storedvalue/StoredValue.h"
 
-#include "game/progress/Base64.h"
+#include "game/storedvalue/Base64.h"
 
 namespace game {
 

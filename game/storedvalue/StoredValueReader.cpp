@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "engine/core/StdCompat.h"
-#include "game/progress/NrbfReader.h"
-#include "game/progress/StoredTypes.h"
-#include "game/progress/StoredValue.h"
+#include "game/storedvalue/NrbfReader.h"
+#include "game/storedvalue/StoredTypes.h"
+#include "game/storedvalue/StoredValue.h"
 
 namespace game {
 namespace {

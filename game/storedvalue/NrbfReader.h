@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "game/progress/NrbfRecords.h"
+#include "game/storedvalue/NrbfRecords.h"
 
 namespace game::nrbf {
 
