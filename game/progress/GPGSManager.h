@@ -12,9 +12,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/progress/LeaderboardType.h"
-#include "game/storedvalue/StageInfo.h"
 #include "game/services/GameServices.h"
 #include "game/services/ServiceConfig.h"
+#include "game/storedvalue/StageInfo.h"
 
 namespace game {
 

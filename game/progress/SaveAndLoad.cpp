@@ -3,8 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "game/storedvalue/Base64.h"
 #include "game/progress/ChangeStamp.h"
+#include "game/storedvalue/Base64.h"
 #include "game/storedvalue/NrbfRecords.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 
 #include "game/progress/ChangeStamp.h"
 #include "game/progress/SaveAndLoad.h"
-#include "tests/storedvalue/StageInfoTestUtil.h"
 #include "tests/progress/TempPrefs.h"
+#include "tests/storedvalue/StageInfoTestUtil.h"
 #include "tests/support/RunProgram.h"
 
 namespace game {

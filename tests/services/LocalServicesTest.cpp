@@ -11,9 +11,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
-#include "game/storedvalue/StoredValue.h"
 #include "game/services/LocalGameServices.h"
 #include "game/services/ServiceConfig.h"
+#include "game/storedvalue/StoredValue.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 

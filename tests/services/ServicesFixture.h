@@ -10,8 +10,8 @@
 #include "game/ComponentRegistry.h"
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/storedvalue/StoredValue.h"
 #include "game/services/ScriptedGameServices.h"
+#include "game/storedvalue/StoredValue.h"
 #include "tests/support/EngineHarness.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include <ctime>
 
-#include "game/storedvalue/StoredValue.h"
 #include "game/services/LocalServiceDb.h"
 #include "game/services/ScoreRanking.h"
+#include "game/storedvalue/StoredValue.h"
 #include "tools/store/StoredValueJson.h"
 
 namespace tools {
