@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/progress/LeaderboardType.h"
+#include "game/scores/LeaderboardType.h"
 #include "game/services/GameServices.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/progress/LeaderboardType.h"
+#include "game/scores/LeaderboardType.h"
 #include "game/services/GameServices.h"
 #include "game/services/ServiceConfig.h"
 #include "game/storedvalue/StageInfo.h"

@@ -162,25 +162,26 @@ TEST_F(ScriptedServices, EveryFailureStatusLeavesTheLocalRecordsOrKeepsTheMerge)
 
 TEST_F(ScriptedServices, UnreadableCloudBytesAreKeptAsideReportedAndNeverMerged) {
     const std::vector<uint8_t> garbage{0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x42, 0x42};
-    services->savedGames[SAVE] = {garbage, 4};
+    services->PutSavedGame(SAVE, garbage);
+    const std::string aside = SAVE + ".unreadable-" + std::to_string(services->SavedGame(SAVE).version);
     SetLocal({Record("Stage101", true, 30, 30, 5, 5)}, "local");
     bool called = false;
     manager->OpenSavedGame(SAVE, true, [&] { called = true; });
     h.Step(10);
     EXPECT_FALSE(called);
-    EXPECT_EQ(services->savedGames.at(SAVE + ".unreadable-4").bytes, garbage);
+    EXPECT_EQ(services->SavedGame(aside).bytes, garbage);
     EXPECT_EQ(Cloud().GetLatestUpdateTime(), "local");
     EXPECT_EQ(Local()[0].GetClearTime(), 30);
     EXPECT_TRUE(h.log.Contains("does not read"));
     EXPECT_FALSE(h.log.Contains("UpdateLocalStageInfoList"));
 
     // When the copy cannot be made, the saved game is left as it was.
-    services->savedGames.clear();
-    services->savedGames[SAVE] = {garbage, 4};
+    services->db().DeleteSavedGame(services->PlayerId(), aside);
+    services->PutSavedGame(SAVE, garbage);
     services->Script(Call::COMMIT, Outcome::Fail(ServiceStatus::NETWORK_ERROR));
     manager->OpenSavedGame(SAVE, true, nullptr);
     h.Step(10);
-    EXPECT_EQ(services->savedGames.at(SAVE).bytes, garbage);
+    EXPECT_EQ(services->SavedGame(SAVE).bytes, garbage);
     EXPECT_FALSE(manager->SyncRunning());
 }
 
@@ -197,7 +198,7 @@ TEST_F(ScriptedServices, AClearDuringAnInFlightMergeIsNeverLost) {
                     SCOPED_TRACE("clear after " + std::to_string(clearAfter) + " deliveries, first commit " +
                                  StatusName(firstCommit) + (secondClear ? ", two clears" : "") +
                                  (newestFirst ? ", newest completion first" : ""));
-                    services->savedGames.clear();
+                    services->db().DeleteSavedGame(services->PlayerId(), SAVE);
                     SetLocal({Record("Stage101", true, 30, 30, 5, 5), Record("Stage102")}, "before");
                     SetCloud({Record("Stage101", true, 20, 20, 5, 5)}, "cloud");
                     for (Call c : {Call::OPEN, Call::READ, Call::COMMIT})

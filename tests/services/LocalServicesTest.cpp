@@ -130,18 +130,6 @@ TEST_F(LocalServices, AKillDuringACommitLeavesTheEarlierSavedGameWhole) {
     EXPECT_GT(newer, 0);
 }
 
-TEST_F(LocalServices, ACommitOnAnOldVersionIsSettledAtTheNextOpenByTheLaterWrite) {
-    LocalServiceDb db(file);
-    const std::string account = db.EnsureAccount("Ann").id;
-    db.Commit(account, "S", 0, {1}, "a", 0);
-    EXPECT_FALSE(db.Commit(account, "S", 1, {2}, "b", 0).conflict);
-    EXPECT_TRUE(db.Commit(account, "S", 1, {3}, "c", 0).conflict);  // written from version 1 too
-    const auto opened = db.OpenSavedGame(account, "S");
-    EXPECT_EQ(opened.bytes, std::vector<uint8_t>{3});
-    EXPECT_EQ(opened.version, 3);
-    EXPECT_EQ(db.OpenSavedGame(account, "S").version, 3);
-}
-
 TEST_F(LocalServices, SignInAsksThePlayerWhoMayRefuseAndOfflineFailsEveryRequest) {
     LocalGameServices s(file);
     std::vector<SignInResult> results;

@@ -108,7 +108,7 @@ TEST_F(ScriptedServices, PostingFollowsThePendingFlagsAndOnlySuccessClearsThem) 
     EXPECT_TRUE(h.log.Contains("OnScorePosted - Bset Play: Success"));
 
     // Signed out: nothing is posted and the flags wait.
-    services->signedIn = false;
+    services->SetSignedIn(false);
     engine::Prefs::SetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, 1);
     services->callLog.clear();
     manager->PostPendingScores();
@@ -132,7 +132,7 @@ TEST_F(ScriptedServices, OnlyARefusalOrASignOutStoresSignedOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        services->signedIn = false;
+        services->SetSignedIn(false);
         engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, c.before);
         services->Script(Call::SIGN_IN, c.signIn);
         EXPECT_FALSE(manager->GetAuthenticated(true));
@@ -143,7 +143,7 @@ TEST_F(ScriptedServices, OnlyARefusalOrASignOutStoresSignedOut) {
         EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN), c.after);
     }
     // Sign-ins asked for while one is open join it.
-    services->signedIn = false;
+    services->SetSignedIn(false);
     services->callLog.clear();
     std::vector<std::pair<bool, bool>> answers;
     manager->GetAuthenticated(
@@ -154,16 +154,20 @@ TEST_F(ScriptedServices, OnlyARefusalOrASignOutStoresSignedOut) {
     EXPECT_EQ(answers, (std::vector<std::pair<bool, bool>>{{true, false}, {true, false}}));
 
     manager->LogOut();
-    EXPECT_FALSE(services->signedIn);
+    EXPECT_FALSE(services->IsSignedIn());
     EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN), 0);
     EXPECT_EQ(manager->GetSocialID(), "");
 }
 
 TEST_F(ScriptedServices, LeaderboardPagesRankTiesTogetherAndProfilesLoad) {
     const std::string best = manager->Config().bestPlayLeaderboard;
-    services->scores[best] = {{"a", 500}, {"b", 400}, {"c", 500}, {services->playerId, 900}};
-    for (int i = 0; i < 60; ++i) services->scores[best]["p" + std::to_string(100 + i)] = 1000 + i;
-    services->profiles = {{"a", "Ann"}, {"b", "Bo"}};
+    LocalServiceDb& db = services->db();
+    const std::string ann = db.EnsureAccount("Ann").id, bo = db.EnsureAccount("Bo").id;
+    db.SubmitScore(best, ann, 500);
+    db.SubmitScore(best, bo, 400);
+    db.SubmitScore(best, db.EnsureAccount("Cy").id, 500);
+    db.SubmitScore(best, services->PlayerId(), 900);
+    for (int i = 0; i < 60; ++i) db.SubmitScore(best, db.EnsureAccount("p" + std::to_string(i)).id, 1000 + i);
     ScorePage page;
     manager->LoadLeaderboard(LeaderboardType::BEST_PLAY, [&](LeaderboardType type, const ScorePage& p) {
         EXPECT_EQ(type, LeaderboardType::BEST_PLAY);
@@ -172,7 +176,7 @@ TEST_F(ScriptedServices, LeaderboardPagesRankTiesTogetherAndProfilesLoad) {
     h.Step(2);
     ASSERT_TRUE(page.valid);
     ASSERT_EQ(page.scores.size(), 50u);
-    EXPECT_EQ(page.scores[0].playerId, "b");
+    EXPECT_EQ(page.scores[0].playerId, bo);
     EXPECT_EQ(page.scores[1].rank, 2);
     EXPECT_EQ(page.scores[2].rank, 2);
     EXPECT_EQ(page.scores[3].rank, 4);
@@ -188,7 +192,7 @@ TEST_F(ScriptedServices, LeaderboardPagesRankTiesTogetherAndProfilesLoad) {
     EXPECT_TRUE(answered);  // at once, with no profiles
     EXPECT_FALSE(profiles);
     EXPECT_TRUE(h.log.Contains("Load Users - userIDs is empty"));
-    manager->LoadUsers(LeaderboardType::BEST_PLAY, page, {"a", "b"},
+    manager->LoadUsers(LeaderboardType::BEST_PLAY, page, {ann, bo},
                        [&](auto, const auto&, const auto& p) { profiles = p; });
     h.Step(2);
     ASSERT_TRUE(profiles);
@@ -279,14 +283,14 @@ TEST_F(Achievements, ReportsWhileSignedOut) {
         engine::Prefs::DeleteKey(SaveAndLoad::LOGGED_IN);
         if (c.loggedIn)
             engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, *c.loggedIn);
-        services->signedIn = c.signedIn;
+        services->SetSignedIn(c.signedIn);
         services->Script(Call::SIGN_IN, Outcome::Fail(ServiceStatus::NETWORK_ERROR));
         services->callLog.clear();
-        services->unlocked.clear();
+        h.log.Clear();
         Controller(false)->UnlockAchievement("Stage106", 1, 1);
         h.Step(3);
         EXPECT_EQ(services->callLog, c.calls);
-        EXPECT_EQ(services->unlocked.size(), c.signedIn ? 1u : 0u);
+        EXPECT_EQ(h.log.Contains("Achievement - ID: " + id + ", result: True"), c.signedIn);
     }
 }
 

@@ -10,9 +10,9 @@
 #include "game/ComponentRegistry.h"
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/services/ScriptedGameServices.h"
 #include "game/storedvalue/StoredValue.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/ScriptedGameServices.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         RegisterGameTypes();
         services = std::make_shared<ScriptedGameServices>();
-        services->signedIn = true;
+        services->SetSignedIn(true);
         GPGSManager::UseServices(services);
         manager = GPGSManager::GetInstance();
         h.Step(1);
@@ -46,11 +46,10 @@ protected:
         StageInfoPackage package;
         package.SetStageInfoList(list);
         package.SetLatestUpdateTime(stamp);
-        services->savedGames[SAVE].bytes = SerializeStoredValue(package);
-        services->savedGames[SAVE].version++;
+        services->PutSavedGame(SAVE, SerializeStoredValue(package));
     }
     StageInfoPackage Cloud() const {
-        return std::get<StageInfoPackage>(DeserializeStoredValue(services->savedGames.at(SAVE).bytes));
+        return std::get<StageInfoPackage>(DeserializeStoredValue(services->SavedGame(SAVE).bytes));
     }
     // Releases held completions one a frame until nothing waits.
     void Drain() {

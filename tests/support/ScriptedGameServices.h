@@ -2,17 +2,21 @@
 
 #include <deque>
 #include <map>
-#include <set>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/services/CompletionQueue.h"
 #include "game/services/GameServices.h"
+#include "game/services/LocalGameServices.h"
 
 namespace game {
 
-// A game-services backend for tests, held in memory: each call takes the next scripted outcome for
-// its kind (success after one frame when none is scripted), logs itself, and completes on Pump.
+// The local game services (on a database in memory unless given a file) with a script of what goes
+// wrong around them: each call takes the next scripted outcome for its kind (the default: it goes
+// through at once), logs itself, and completes on Pump. A failing outcome never reaches the local
+// services; a delayed or held one reaches them when it is due or released, so a held commit writes
+// when it is let go. The rules (best scores, saved-game versions) are the local services' own.
 //
 //   ScriptedGameServices s;
 //   s.Script(ScriptedGameServices::Call::READ, Outcome::Fail(ServiceStatus::TIMEOUT));
@@ -44,10 +48,9 @@ public:
         static Outcome Refuse() { return {ServiceStatus::SUCCESS, 1, false, true}; }
     };
 
-    struct SavedGame {
-        std::vector<uint8_t> bytes;
-        int64_t version = 0;
-    };
+    // A sign-in that goes through signs in to `playerName`.
+    ScriptedGameServices();
+    explicit ScriptedGameServices(const std::filesystem::path& databaseFile);
 
     // The outcome of the next call of that kind; calls with none scripted take the default.
     void Script(Call call, Outcome outcome) { scripted_[call].push_back(outcome); }
@@ -57,25 +60,29 @@ public:
     std::vector<std::string> Held() const { return queue_.Held(); }
     bool Release(size_t index) { return queue_.Release(index); }
     bool DeliverNext() { return Release(0); }
-    size_t Waiting() const { return queue_.Waiting(); }
+    // Completions still to come, here and in the local services.
+    size_t Waiting() const { return queue_.Waiting() + local_.Waiting(); }
+
+    // Signs in at once, as --account does, or out, without a call of the game's.
+    void SignInAs(const std::string& name) { local_.SignInAs(name); }
+    void SetSignedIn(bool signedIn);
+    LocalGameServices& local() { return local_; }
+    LocalServiceDb& db() { return local_.db(); }
+    // The signed-in player's saved game, and writing one over it as another device would.
+    LocalServiceDb::SavedGame SavedGame(const std::string& name);
+    void PutSavedGame(const std::string& name, const std::vector<uint8_t>& bytes);
 
     // Every call made, in order: "OpenSavedGame STAGE_INFO_PACKAGE_2", "ReportScore CgkI... 500003600".
     std::vector<std::string> callLog;
     bool reachable = true;
-    bool signedIn = false;
-    std::string playerId = "g01234567890123456";
     std::string playerName = "Tester";
-    std::map<std::string, SavedGame> savedGames;
-    std::map<std::string, std::map<std::string, int64_t>> scores;  // board → player → best score
-    std::set<std::string> unlocked;
-    std::map<std::string, std::string> profiles;  // id → display name
     int achievementViewsShown = 0;
 
-    bool IsSignedIn() const override { return signedIn; }
+    bool IsSignedIn() const override { return local_.IsSignedIn(); }
     void SignIn(std::function<void(SignInResult)> done) override;
     void SignOut() override;
-    std::string PlayerId() const override { return signedIn ? playerId : ""; }
-    std::string PlayerName() const override { return signedIn ? playerName : ""; }
+    std::string PlayerId() const override { return local_.PlayerId(); }
+    std::string PlayerName() const override { return local_.PlayerName(); }
     void OpenSavedGame(const std::string& name,
                        std::function<void(ServiceStatus, SavedGameHandle)> done) override;
     void ReadSavedGame(const SavedGameHandle& handle,
@@ -91,14 +98,17 @@ public:
                    std::function<void(std::vector<PlayerProfile>)> done) override;
     void ReportAchievement(const std::string& achievementId, std::function<void(bool)> done) override;
     void ShowAchievements() override;
-    bool IsReachable() const override { return reachable; }
-    void Pump() override { queue_.Pump(); }
+    bool IsReachable() const override { return reachable && local_.IsReachable(); }
+    void Pump() override;
 
 private:
     Outcome Next(Call call);
-    // Queues `completion(outcome)` with the outcome's delay; an unreachable service fails the call.
-    void Queue(Call call, const std::string& label, std::function<void(const Outcome&)> completion);
+    // Logs the call and takes its outcome: a failure or refusal is delivered to `failed` when due; a
+    // success runs `forward` (the call to the local services) when due.
+    void Queue(Call call, const std::string& label, std::function<void()> forward,
+               std::function<void(const Outcome&)> failed);
 
+    LocalGameServices local_;
     std::map<Call, std::deque<Outcome>> scripted_;
     std::map<Call, Outcome> defaults_;
     CompletionQueue queue_;
