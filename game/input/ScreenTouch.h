@@ -8,6 +8,7 @@
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/physics2d/Collider2D.h"
+#include "game/common/ReferenceScreen.h"
 #include "game/input/MouseEventStatus.h"
 #include "game/input/TouchSwitch.h"
 #include "game/puzzle/GridGeometry.h"
@@ -37,8 +38,8 @@ public:
     static constexpr float CAM_MAX_SIZE = 8.0f;
     static constexpr int GRID_SIZE = game::GRID_SIZE;
     static constexpr float WORLD1_CAM_THETA = 40.0f;
-    static constexpr float BASE_SCREEN_WIDTH = 1080.0f;
-    static constexpr float BASE_SCREEN_HEIGHT = 1920.0f;
+    static constexpr float BASE_SCREEN_WIDTH = REFERENCE_SCREEN_WIDTH;
+    static constexpr float BASE_SCREEN_HEIGHT = REFERENCE_SCREEN_HEIGHT;
 
     float MAIN_CAM_DIST = 0.0f;
     TouchSwitch isTouchEnabled = true;

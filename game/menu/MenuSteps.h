@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/ui/CloudNotificationType.h"
+#include "game/common/CloudNotificationType.h"
 
 namespace engine {
 class Animator;

@@ -13,7 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/midnight/MidnightEvent.h"
 #include "game/midnight/MidnightTexts.h"
-#include "game/storedvalue/StageInfo.h"
+#include "game/records/StageInfo.h"
 
 namespace engine {
 class ParticleSystem;

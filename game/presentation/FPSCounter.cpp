@@ -8,10 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/common/Notices.h"
 #include "game/presentation/OptimizationManager.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/ui/CloudCanvas.h"
-#include "game/ui/CloudNotification.h"
 
 namespace game {
 
@@ -78,14 +77,13 @@ void FPSCounter::AverageFPS(std::span<const int> readings) {
     if (sum >= static_cast<int>(readings.size()) * fpsStandard)
         return;
     // The warning is given once per installation, so it counts as given only once it was shown.
-    const std::string text = CloudNotification::GetInstance()->GetNotiString("FRAME_DROP");
+    const std::string text = Notices::Get().GetNotiString("FRAME_DROP");
     if (text.empty()) {
         engine::Log(
             "FPSCounter - the notice table has no \"FRAME_DROP\" text; the warning waits for the next check");
         return;
     }
-    CloudCanvas::GetInstance()->DisplayNotification(CloudNotificationType::NEGATIVE, text,
-                                                    CloudNotificationLength::LONG);
+    Notices::Get().DisplayNotification(CloudNotificationType::NEGATIVE, text, CloudNotificationLength::LONG);
     engine::Prefs::SetInt(SaveAndLoad::FRAME_DROP_ALERT, 1);
     alertDisplayed = true;
 }

@@ -12,10 +12,9 @@
 #include "engine/core/StdCompat.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/common/Notices.h"
 #include "game/progress/CloudMerge.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/ui/CloudCanvas.h"
-#include "game/ui/CloudNotification.h"
 
 namespace game {
 
@@ -27,12 +26,11 @@ std::shared_ptr<GameServices>& ServicesSlot() {
 }
 
 void Notify(CloudNotificationType type, const std::string& key) {
-    CloudCanvas::GetInstance()->DisplayNotification(
-        type, CloudNotification::GetInstance()->GetNotiString(key), CloudNotificationLength::NORMAL);
+    Notices::Get().Notify(type, key);
 }
 
 void NotifyText(CloudNotificationType type, const std::string& text) {
-    CloudCanvas::GetInstance()->DisplayNotification(type, text, CloudNotificationLength::NORMAL);
+    Notices::Get().DisplayNotification(type, text, CloudNotificationLength::NORMAL);
 }
 
 // The shortest text that reads back as the same float, as the game's logs print it.

@@ -14,7 +14,7 @@
 #include "game/scores/LeaderboardType.h"
 #include "game/services/GameServices.h"
 #include "game/services/ServiceConfig.h"
-#include "game/storedvalue/StageInfo.h"
+#include "game/records/StageInfo.h"
 
 namespace game {
 

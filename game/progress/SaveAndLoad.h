@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/storedvalue/StageInfo.h"
+#include "game/records/StageInfo.h"
 #include "game/storedvalue/StoredValue.h"
 
 namespace game {

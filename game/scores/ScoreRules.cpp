@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "game/common/StageName.h"
+
 namespace game::scores {
 
 namespace {
 bool IsExtraStage(const StageInfo& record) {
-    const auto& name = record.GetStageName();
-    return name && name->size() > 5 && (*name)[5] == 'A';
+    return record.GetStageName() && StageName(*record.GetStageName()).IsExtra();
 }
 }  // namespace
 

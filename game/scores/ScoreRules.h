@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/scores/LeaderboardType.h"
-#include "game/storedvalue/StageInfo.h"
+#include "game/records/StageInfo.h"
 
 // The leaderboard scores of a record list, and which of two scores is the better: the rules every
 // backend of the game services and the shared server keep alike. Nothing here needs the engine.

@@ -20,7 +20,6 @@
 #include "game/puzzle/Item.h"
 #include "game/puzzle/ItemFile.h"
 #include "game/shelf/SlotPicture.h"
-#include "game/stage/StageManager.h"
 
 namespace game {
 
@@ -111,7 +110,7 @@ void ItemOnShelf::Start() {
         st = manager->GetComponent<ScreenTouch>();
         vm = manager->GetComponent<Viewport>();
         gm = manager->GetComponent<GoalManager>();
-        sm = manager->GetComponent<StageManager>();
+        sm = manager->GetComponent<PuzzleHooks>();
     }
     if (!st)
         ThrowMissingComponent("Game Manager", "ScreenTouch", *this);

@@ -21,7 +21,6 @@ namespace game {
 class GoalManager;
 class Item;
 class ScreenTouch;
-class StageManager;
 class Viewport;
 
 // One slot of the item shelf: an item template and the copies left of it ("x3"). Dragging from the
@@ -62,7 +61,7 @@ public:
     engine::Ref<ScreenTouch> st;
     engine::Ref<Viewport> vm;
     engine::Ref<GoalManager> gm;
-    engine::Ref<StageManager> sm;
+    PuzzleHooks* sm = nullptr;  // on "Game Manager", which lives as long as the shelf
     engine::Ref<engine::AudioSource> asrc;
 
     void ChangeItemCount(int amount) override;

@@ -76,10 +76,6 @@ void StageManager::SetOnEvent(bool value) {
     onEvent = value;
 }
 
-bool StageManager::IsExtraStage(const std::string& stageName) {
-    return stageName.size() > 5 && stageName[5] == 'A';
-}
-
 void StageManager::Awake() {
     OptimizationManager::GetInstance(true);
     imageList.clear();
@@ -119,7 +115,7 @@ bool StageManager::SaveResult() {
     const std::string stageName = engine::SceneManager::ActiveSceneName();
     record.SetIsCleared(true);
     record.SetStageName(stageName);
-    const bool extra = IsExtraStage(stageName);
+    const bool extra = StageName(stageName).IsExtra();
 
     bool firstPost = false;
     if (stageName == LAST_PLAYABLE_KAV_STAGE_NAME &&

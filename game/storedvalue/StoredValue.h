@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "game/storedvalue/StageInfo.h"
-#include "game/storedvalue/StageInfoPackage.h"
+#include "game/records/StageInfo.h"
+#include "game/records/StageInfoPackage.h"
 
 namespace game {
 

@@ -20,6 +20,15 @@ Color Faded(Color c, float alpha) {
 }
 }  // namespace
 
+SceneChange& SceneLoadingCanvas::Service() {
+    struct Loads final : SceneChange {
+        void LoadScene(const std::string& sceneTitle) override { SceneLoadingCanvas::LoadScene(sceneTitle); }
+        void LoadScene(int sceneIndex) override { SceneLoadingCanvas::LoadScene(sceneIndex); }
+    };
+    static Loads loads;
+    return loads;
+}
+
 SceneLoadingCanvas* SceneLoadingCanvas::Instance() {
     if (!instance) {
         auto prefab = engine::Resources::Load<engine::Prefab>("prefabs/Scene Loading Canvas");

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/ComponentRegistry.h"
 #include "game/progress/SaveAndLoad.h"
+#include "game/registry/ComponentRegistry.h"
 
 namespace game::testing {
 

@@ -10,11 +10,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/VignetteEffect.h"
 #include "engine/ui/Button.h"
-#include "game/ComponentRegistry.h"
 #include "game/presentation/ImageEffectManager.h"
 #include "game/presentation/OptimizationManager.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/SaveAndLoad.h"
+#include "game/registry/ComponentRegistry.h"
 #include "tests/support/EngineHarness.h"
 
 namespace game {

@@ -6,9 +6,9 @@
 #include "engine/scene/BuildSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "game/ComponentRegistry.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/SaveAndLoad.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/ui/SceneLoadingCanvas.h"
 #include "tests/support/EngineHarness.h"
 

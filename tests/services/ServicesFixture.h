@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/prefs/Prefs.h"
-#include "game/ComponentRegistry.h"
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/storedvalue/StoredValue.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/ScriptedGameServices.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/storedvalue/StageInfo.h"
+#include "game/records/StageInfo.h"
 
 namespace game {
 

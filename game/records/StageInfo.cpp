@@ -1,4 +1,4 @@
-#include "game/storedvalue/StageInfo.h"
+#include "game/records/StageInfo.h"
 
 #include <algorithm>
 

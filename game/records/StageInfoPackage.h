@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/storedvalue/StageInfo.h"
+#include "game/records/StageInfo.h"
 
 namespace game {
 

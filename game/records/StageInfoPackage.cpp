@@ -1,4 +1,4 @@
-#include "game/storedvalue/StageInfoPackage.h"
+#include "game/records/StageInfoPackage.h"
 
 namespace game {
 
