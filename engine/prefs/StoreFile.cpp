@@ -110,7 +110,8 @@ Verdict TryOpen(const fs::path& file, const StoreLayout& layout, StoreFile::Acce
                 std::string& why) {
     const bool copy = access == StoreFile::Access::READ_ONLY;
     // The private copy may be written (a rolled-back journal, the tables of an empty file).
-    const int flags = SQLITE_OPEN_READWRITE | (access == StoreFile::Access::READ_WRITE ? SQLITE_OPEN_CREATE : 0);
+    const int flags =
+        SQLITE_OPEN_READWRITE | (access == StoreFile::Access::READ_WRITE ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     Verdict verdict = FromCode(rc);
     if (rc != SQLITE_OK)
@@ -177,7 +178,8 @@ fs::path SetAside(const StoreLayout& layout, const fs::path& file, const std::st
         fs::remove(file, ec);
     if (ec)
         Refuse(layout, file,
-               "unreadable (" + why + "), kept as " + aside.string() + " but cannot be removed: " + ec.message());
+               "unreadable (" + why + "), kept as " + aside.string() +
+                   " but cannot be removed: " + ec.message());
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         fs::path side = file;
         side += suffix;
@@ -247,8 +249,8 @@ StoreFile::StoreFile(const fs::path& file, const StoreLayout& layout, Access acc
         Refuse(layout, file, "is a directory, not a file; left untouched");
     if (fs::exists(status) && !fs::is_regular_file(status))
         Refuse(layout, file,
-               std::string("is not a regular file (") + (fs::is_fifo(status) ? "a FIFO" : "a device or socket") +
-                   "); left untouched");
+               std::string("is not a regular file (") +
+                   (fs::is_fifo(status) ? "a FIFO" : "a device or socket") + "); left untouched");
     if (access != Access::READ_WRITE && !fs::exists(status))
         Refuse(layout, file, "no such file");
     if (access == Access::READ_WRITE && file.has_parent_path())
@@ -260,8 +262,9 @@ StoreFile::StoreFile(const fs::path& file, const StoreLayout& layout, Access acc
             return;
         case Verdict::BUSY:
             Refuse(layout, file,
-                   "is in use by another program and stayed locked for " + std::to_string(BUSY_WAIT_MS / 1000) +
-                       " s (" + why + "); close the other program and start again");
+                   "is in use by another program and stayed locked for " +
+                       std::to_string(BUSY_WAIT_MS / 1000) + " s (" + why +
+                       "); close the other program and start again");
         case Verdict::FOREIGN:
             Refuse(layout, file, "is another program's database (" + why + "); left untouched");
         case Verdict::OTHER_VERSION:
@@ -270,7 +273,8 @@ StoreFile::StoreFile(const fs::path& file, const StoreLayout& layout, Access acc
                        "); left untouched: open it with that version, or move it away to begin a new one");
         case Verdict::READ_ONLY_FILE:
             Refuse(layout, file,
-                   "is read-only (" + why + "); make it writable (chmod u+w), or move it away to begin a new one");
+                   "is read-only (" + why +
+                       "); make it writable (chmod u+w), or move it away to begin a new one");
         case Verdict::OTHER:
             Refuse(layout, file, fs::exists(file) ? "cannot be opened: " + why : "cannot create: " + why);
         case Verdict::DAMAGED:

@@ -11,10 +11,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/records/StageInfo.h"
 #include "game/scores/LeaderboardType.h"
 #include "game/services/GameServices.h"
 #include "game/services/ServiceConfig.h"
-#include "game/records/StageInfo.h"
 
 namespace game {
 

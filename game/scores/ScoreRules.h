@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/scores/LeaderboardType.h"
 #include "game/records/StageInfo.h"
+#include "game/scores/LeaderboardType.h"
 
 // The leaderboard scores of a record list, and which of two scores is the better: the rules every
 // backend of the game services and the shared server keep alike. Nothing here needs the engine.

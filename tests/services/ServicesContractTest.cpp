@@ -67,13 +67,18 @@ protected:
     }
     std::pair<ServiceStatus, std::vector<uint8_t>> Read(const SavedGameHandle& handle) {
         return Await<std::pair<ServiceStatus, std::vector<uint8_t>>>([&](auto done) {
-            services().ReadSavedGame(handle, [done](ServiceStatus s, std::vector<uint8_t> b) { done({s, b}); });
+            services().ReadSavedGame(handle, [done](ServiceStatus s, std::vector<uint8_t> b) {
+                done({s, b});
+            });
         });
     }
-    std::pair<ServiceStatus, SavedGameHandle> Commit(const SavedGameHandle& handle, std::vector<uint8_t> bytes) {
+    std::pair<ServiceStatus, SavedGameHandle> Commit(const SavedGameHandle& handle,
+                                                     std::vector<uint8_t> bytes) {
         return Await<std::pair<ServiceStatus, SavedGameHandle>>([&](auto done) {
             services().CommitSavedGame(handle, bytes, "a description", 12.5,
-                                       [done](ServiceStatus s, SavedGameHandle h) { done({s, h}); });
+                                       [done](ServiceStatus s, SavedGameHandle h) {
+                                           done({s, h});
+                                       });
         });
     }
     bool Report(const std::string& board, int64_t score) {
@@ -100,7 +105,8 @@ TYPED_TEST(ServicesContract, SignedOutEveryRequestFailsAsNotSignedIn) {
     EXPECT_EQ(this->Read({SAVE, 0}).first, ServiceStatus::AUTHENTICATION_ERROR);
     EXPECT_EQ(this->Commit({SAVE, 0}, {1}).first, ServiceStatus::AUTHENTICATION_ERROR);
     EXPECT_FALSE(this->Report(BOARD, 500));
-    EXPECT_FALSE(this->template Await<bool>([&](auto done) { s.ReportAchievement("CgkIqv1FECDBA774", done); }));
+    EXPECT_FALSE(
+        this->template Await<bool>([&](auto done) { s.ReportAchievement("CgkIqv1FECDBA774", done); }));
 
     this->backend.SignInAs("Ann");
     EXPECT_TRUE(s.IsSignedIn());
@@ -180,8 +186,9 @@ TYPED_TEST(ServicesContract, ALeaderboardKeepsEachPlayersSmallestScoreAndRanksTi
     EXPECT_EQ(page.playerScore->value, 900);
     EXPECT_TRUE(this->Scores("NO_SUCH_BOARD", 50).scores.empty());
 
-    const auto profiles = this->template Await<std::vector<PlayerProfile>>(
-        [&](auto done) { this->services().LoadUsers({ids["Ann"], "nobody", ids["Bo"]}, done); });
+    const auto profiles = this->template Await<std::vector<PlayerProfile>>([&](auto done) {
+        this->services().LoadUsers({ids["Ann"], "nobody", ids["Bo"]}, done);
+    });
     ASSERT_EQ(profiles.size(), 2u) << "an unknown id has no profile";
     EXPECT_EQ(profiles[0].displayName, "Ann");
     EXPECT_EQ(profiles[1].displayName, "Bo");
