@@ -118,12 +118,15 @@ void MainMenuManager::OnDestroy() {
 }
 
 void MainMenuManager::PrepareStoredProgress() {
-    std::vector<StageInfo> records = LoadRecords();
-    if (std::none_of(records.begin(), records.end(),
-                     [&](const StageInfo& r) { return r.GetStageName() == firstStageName; })) {
-        records.push_back(NewRecord(firstStageName));
-        SaveRecordsNow(records);
-    }
+    // In one transaction, so a clear another game writes meanwhile is kept.
+    Prefs::WriteTransaction([&] {
+        std::vector<StageInfo> records = LoadRecords();
+        if (std::none_of(records.begin(), records.end(),
+                         [&](const StageInfo& r) { return r.GetStageName() == firstStageName; })) {
+            records.push_back(NewRecord(firstStageName));
+            SaveRecordsNow(records);
+        }
+    });
 }
 
 void MainMenuManager::ChooseLanguage() {
@@ -284,11 +287,13 @@ void MainMenuManager::UpdateStageInfo(bool result) {
 }
 
 void MainMenuManager::ResetLocalProgress() {
-    SaveRecordsNow({NewRecord(firstStageName)});
-    for (const std::string* flag :
-         {&SaveAndLoad::IS_KAV_ALL_CLEARED, &SaveAndLoad::IS_RQ_ALL_CLEARED, &SaveAndLoad::ENDING_PLAYED,
-          &SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, &SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED})
-        Prefs::SetInt(*flag, 0);
+    Prefs::WriteTransaction([&] {
+        SaveRecordsNow({NewRecord(firstStageName)});
+        for (const std::string* flag :
+             {&SaveAndLoad::IS_KAV_ALL_CLEARED, &SaveAndLoad::IS_RQ_ALL_CLEARED, &SaveAndLoad::ENDING_PLAYED,
+              &SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, &SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED})
+            Prefs::SetInt(*flag, 0);
+    });
     // The menu already drawn shows the old player's progress until the merge ends.
     OnLocalStageInfoListUpdated();
 }

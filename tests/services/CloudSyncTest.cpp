@@ -3,14 +3,69 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "game/progress/ChangeStamp.h"
+#include "game/progress/CloudSync.h"
 #include "game/progress/KillPrefButton.h"
 #include "tests/services/ServicesFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace game {
 namespace {
 
 using ::testing::ElementsAreArray;
+
+// The synchronisation alone: a preference file of its own, the scripted services signed in, and
+// the banners it asks for collected.
+class CloudSyncRig : public ::testing::Test {
+protected:
+    using Call = ScriptedGameServices::Call;
+    using Outcome = ScriptedGameServices::Outcome;
+    static inline const std::string SAVE = "STAGE_INFO_PACKAGE_2";
+
+    CloudSyncRig() {
+        engine::Prefs::Open(dir.path() / "prefs.sqlite");
+        services->SetSignedIn(true);
+    }
+    ~CloudSyncRig() override { engine::Prefs::Close(); }
+
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            ++engine::Time::frameCount;
+            services->Pump();
+        }
+    }
+    // Releases held completions one a frame until nothing waits.
+    void Drain() {
+        for (int guard = 0; guard < 200 && services->Waiting() > 0; ++guard) {
+            services->DeliverNext();
+            Step(1);
+        }
+    }
+    void SetLocal(const std::vector<StageInfo>& list, const std::string& stamp) {
+        SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
+        engine::Prefs::SetString(SaveAndLoad::LATEST_UPDATE_TIME, stamp);
+    }
+    std::vector<StageInfo> Local() const {
+        return SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
+    }
+    void SetCloud(const std::vector<StageInfo>& list, const std::string& stamp) {
+        StageInfoPackage package;
+        package.SetStageInfoList(list);
+        package.SetLatestUpdateTime(stamp);
+        services->PutSavedGame(SAVE, SerializeStoredValue(package));
+    }
+    StageInfoPackage Cloud() const {
+        return std::get<StageInfoPackage>(DeserializeStoredValue(services->SavedGame(SAVE).bytes));
+    }
+
+    engine::testing::TempDir dir;
+    engine::testing::LogCapture log;
+    std::shared_ptr<ScriptedGameServices> services = std::make_shared<ScriptedGameServices>();
+    std::vector<ServiceNotice> notices;
+    CloudSync sync{services, [this](const ServiceNotice& n) { notices.push_back(n); }};
+};
 
 struct MergeCase {
     const char* name;
@@ -21,7 +76,7 @@ struct MergeCase {
     int endingPlayed;
 };
 
-TEST_F(ScriptedServices, MergeTable) {
+TEST_F(CloudSyncRig, MergeTable) {
     const MergeCase cases[] = {
         {"both cleared, equal items: the faster cloud play wins and keeps its first time",
          {Record("Stage101", true, 30, 40, 5, 6)},
@@ -86,47 +141,47 @@ TEST_F(ScriptedServices, MergeTable) {
         SetLocal(c.local, "local " + std::to_string(n));
         SetCloud(c.cloud, "cloud " + std::to_string(n++));
         int called = 0;
-        manager->OpenSavedGame(SAVE, true, [&] { ++called; });
-        h.Step(6);
+        sync.OpenSavedGame(SAVE, true, [&] { ++called; });
+        Step(6);
         EXPECT_THAT(Describe(Local()), ElementsAreArray(Describe(c.merged)));
         EXPECT_THAT(Describe(Cloud().GetStageInfoList()), ElementsAreArray(Describe(c.merged)));
         EXPECT_EQ(Cloud().GetLatestUpdateTime(), engine::Prefs::GetString(SaveAndLoad::LATEST_UPDATE_TIME));
         EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::IS_KAV_ALL_CLEARED), c.allCleared);
         EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::ENDING_PLAYED), c.endingPlayed);
         EXPECT_EQ(called, 1);
-        EXPECT_FALSE(manager->SyncRunning());
+        EXPECT_FALSE(sync.SyncRunning());
     }
-    EXPECT_EQ(h.log.Count("OnSavedGameWritten: Success"), std::size(cases));
+    EXPECT_EQ(log.Count("OnSavedGameWritten: Success"), std::size(cases));
 }
 
-TEST_F(ScriptedServices, EqualStampsAndAgreeingRecordsWriteNothing) {
+TEST_F(CloudSyncRig, EqualStampsAndAgreeingRecordsWriteNothing) {
     SetLocal({Record("Stage101", true, 5, 5, 1, 1)}, "same");
     SetCloud({Record("Stage101", true, 5, 5, 1, 1)}, "same");
     bool called = false;
-    manager->OpenSavedGame(SAVE, true, [&] { called = true; });
-    h.Step(5);
-    EXPECT_TRUE(h.log.Contains("Same latest update time: same"));
+    sync.OpenSavedGame(SAVE, true, [&] { called = true; });
+    Step(5);
+    EXPECT_TRUE(log.Contains("Same latest update time: same"));
     EXPECT_EQ(std::count_if(services->callLog.begin(), services->callLog.end(),
                             [](const std::string& c) { return c.rfind("Commit", 0) == 0; }),
               0);
     EXPECT_FALSE(called);
 }
 
-TEST_F(ScriptedServices, AnEmptyCloudTakesTheLocalListAndStamp) {
+TEST_F(CloudSyncRig, AnEmptyCloudTakesTheLocalListAndStamp) {
     SetLocal({Record("Stage101")}, "local stamp");
     bool called = false;
-    manager->OpenSavedGame(SAVE, true, [&] { called = true; });
-    h.Step(5);
+    sync.OpenSavedGame(SAVE, true, [&] { called = true; });
+    Step(5);
     EXPECT_EQ(Cloud().GetLatestUpdateTime(), "local stamp");
     EXPECT_THAT(Describe(Cloud().GetStageInfoList()),
                 ElementsAreArray(Describe(std::vector<StageInfo>{Record("Stage101")})));
     EXPECT_FALSE(called);
-    EXPECT_TRUE(h.log.Contains("CompareAndUpdate - cloudData len: 0"));
-    EXPECT_FALSE(h.log.Contains("UpdateLocalStageInfoList"));
-    EXPECT_TRUE(h.log.Contains("OnSavedGameWritten: Success"));
+    EXPECT_TRUE(log.Contains("CompareAndUpdate - cloudData len: 0"));
+    EXPECT_FALSE(log.Contains("UpdateLocalStageInfoList"));
+    EXPECT_TRUE(log.Contains("OnSavedGameWritten: Success"));
 }
 
-TEST_F(ScriptedServices, EveryFailureStatusLeavesTheLocalRecordsOrKeepsTheMerge) {
+TEST_F(CloudSyncRig, EveryFailureStatusLeavesTheLocalRecordsOrKeepsTheMerge) {
     const ServiceStatus failures[] = {ServiceStatus::NETWORK_ERROR,  ServiceStatus::AUTHENTICATION_ERROR,
                                       ServiceStatus::CONFLICT,       ServiceStatus::TIMEOUT,
                                       ServiceStatus::INTERNAL_ERROR, ServiceStatus::BAD_INPUT};
@@ -134,61 +189,111 @@ TEST_F(ScriptedServices, EveryFailureStatusLeavesTheLocalRecordsOrKeepsTheMerge)
     const std::vector<StageInfo> cloud{Record("Stage101", true, 20, 20, 5, 5)};
     for (ServiceStatus status : failures) {
         for (Call step : {Call::OPEN, Call::READ, Call::COMMIT}) {
+            if (step == Call::COMMIT && status == ServiceStatus::CONFLICT)
+                continue;  // merged again: ACommitRefusedForANewerVersionIsMergedAgain
             SCOPED_TRACE(std::string(StatusName(status)) + " at step " +
                          std::to_string(static_cast<int>(step)));
             SetLocal(local, "local");
             SetCloud(cloud, "cloud");
             services->Script(step, Outcome::Fail(status));
             bool called = false;
-            h.log.Clear();
-            manager->OpenSavedGame(SAVE, true, [&] { called = true; });
-            h.Step(6);
-            EXPECT_FALSE(manager->SyncRunning());
+            log.Clear();
+            sync.OpenSavedGame(SAVE, true, [&] { called = true; });
+            Step(6);
+            EXPECT_FALSE(sync.SyncRunning());
             EXPECT_EQ(Cloud().GetLatestUpdateTime(), "cloud");
             if (step == Call::COMMIT) {
                 // The local side already holds the merge; the next synchronisation merges again.
                 EXPECT_EQ(Local()[0].GetClearTime(), 20);
                 EXPECT_TRUE(called);
-                EXPECT_TRUE(h.log.Contains(std::string("OnSavedGameWritten: ") + StatusName(status)));
+                EXPECT_TRUE(log.Contains(std::string("OnSavedGameWritten: ") + StatusName(status)));
             } else {
                 EXPECT_EQ(Local()[0].GetClearTime(), 30);
                 EXPECT_EQ(engine::Prefs::GetString(SaveAndLoad::LATEST_UPDATE_TIME), "local");
                 EXPECT_FALSE(called);
-                EXPECT_TRUE(h.log.Contains(StatusName(status)));
+                EXPECT_TRUE(log.Contains(StatusName(status)));
             }
         }
     }
 }
 
-TEST_F(ScriptedServices, UnreadableCloudBytesAreKeptAsideReportedAndNeverMerged) {
+TEST_F(CloudSyncRig, UnreadableCloudBytesAreKeptAsideBeforeTheyAreWrittenOverAndNeverMerged) {
     const std::vector<uint8_t> garbage{0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x42, 0x42};
-    services->PutSavedGame(SAVE, garbage);
-    const std::string aside = SAVE + ".unreadable-" + std::to_string(services->SavedGame(SAVE).version);
-    SetLocal({Record("Stage101", true, 30, 30, 5, 5)}, "local");
-    bool called = false;
-    manager->OpenSavedGame(SAVE, true, [&] { called = true; });
-    h.Step(10);
-    EXPECT_FALSE(called);
-    EXPECT_EQ(services->SavedGame(aside).bytes, garbage);
-    EXPECT_EQ(Cloud().GetLatestUpdateTime(), "local");
-    EXPECT_EQ(Local()[0].GetClearTime(), 30);
-    EXPECT_TRUE(h.log.Contains("does not read"));
-    EXPECT_FALSE(h.log.Contains("UpdateLocalStageInfoList"));
+    const ServiceNotice unreadable =
+        ServiceNotice::Key(CloudNotificationType::NEGATIVE, "CLOUD_DATA_UNREADABLE");
+    for (bool keepFails : {false, true}) {
+        SCOPED_TRACE(keepFails ? "the copy cannot be made" : "the copy is made");
+        services->PutSavedGame(SAVE, garbage);
+        const std::string aside = SAVE + ".unreadable-" + std::to_string(services->SavedGame(SAVE).version);
+        SetLocal({Record("Stage101", true, 30, 30, 5, 5)}, "local");
+        if (keepFails)
+            services->Script(Call::COMMIT, Outcome::Fail(ServiceStatus::NETWORK_ERROR));
+        notices.clear();
+        log.Clear();
+        bool called = false;
+        sync.OpenSavedGame(SAVE, true, [&] { called = true; });
+        Step(10);
+        EXPECT_FALSE(called);
+        EXPECT_FALSE(sync.SyncRunning());
+        EXPECT_EQ(Local()[0].GetClearTime(), 30);
+        EXPECT_FALSE(log.Contains("UpdateLocalStageInfoList"));
+        if (keepFails) {
+            EXPECT_EQ(services->SavedGame(SAVE).bytes, garbage) << "nothing is written over an uncopied save";
+            EXPECT_TRUE(std::find(notices.begin(), notices.end(), unreadable) == notices.end());
+        } else {
+            EXPECT_EQ(services->SavedGame(aside).bytes, garbage);
+            EXPECT_EQ(Cloud().GetLatestUpdateTime(), "local");
+            EXPECT_TRUE(log.Contains("does not read"));
+            // Told after the copy exists, and before the device's records are written over it.
+            ASSERT_EQ(notices.size(), 2u);
+            EXPECT_EQ(notices[0], unreadable);
+            EXPECT_EQ(notices[1].key, "UPDATE_CLOUD_SUCCESS");
+        }
+    }
+}
 
-    // When the copy cannot be made, the saved game is left as it was.
-    services->db().DeleteSavedGame(services->PlayerId(), aside);
-    services->PutSavedGame(SAVE, garbage);
-    services->Script(Call::COMMIT, Outcome::Fail(ServiceStatus::NETWORK_ERROR));
-    manager->OpenSavedGame(SAVE, true, nullptr);
-    h.Step(10);
-    EXPECT_EQ(services->SavedGame(SAVE).bytes, garbage);
-    EXPECT_FALSE(manager->SyncRunning());
+// Another device commits between this one's read and its commit: the commit is refused and the
+// newer version merged, so both devices' clears end up on both sides. A service that refuses every
+// time is given up on after a bounded number of merges.
+TEST_F(CloudSyncRig, ACommitRefusedForANewerVersionIsMergedAgain) {
+    SetLocal({Record("Stage101", true, 30, 30, 5, 5)}, "local");
+    SetCloud({Record("Stage102", true, 20, 20, 4, 4)}, "cloud");
+    services->Script(Call::COMMIT, Outcome::Pending());
+    sync.OpenSavedGame(SAVE, false, nullptr);
+    Step(3);
+    ASSERT_EQ(services->Held(), std::vector<std::string>{"CommitSavedGame " + SAVE});
+    StageInfoPackage other = Cloud();
+    auto otherList = other.GetStageInfoList();
+    otherList.push_back(Record("Stage103", true, 10, 10, 3, 3));
+    SetCloud(otherList, "other device");
+    services->DeliverNext();
+    Step(8);
+    EXPECT_FALSE(sync.SyncRunning());
+    EXPECT_TRUE(log.Contains("OnSavedGameWritten: CONFLICT"));
+    for (const auto& side : {Local(), Cloud().GetStageInfoList()}) {
+        std::vector<std::string> names;
+        for (const StageInfo& r : side)
+            if (r.GetIsCleared())
+                names.push_back(*r.GetStageName());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"Stage101", "Stage102", "Stage103"}));
+    }
+
+    services->SetDefault(Call::COMMIT, Outcome::Fail(ServiceStatus::CONFLICT));
+    SetLocal({Record("Stage104", true, 1, 1, 1, 1)}, "local again");
+    log.Clear();
+    sync.OpenSavedGame(SAVE, false, nullptr);
+    Step(200);
+    EXPECT_FALSE(sync.SyncRunning());
+    EXPECT_EQ(log.Count("OnSavedGameWritten: CONFLICT, "),
+              static_cast<size_t>(CloudSync::MAX_MERGES_AFTER_CONFLICT));
+    EXPECT_TRUE(log.Contains("OnSavedGameWritten: CONFLICT"));
 }
 
 // A stage cleared while a synchronisation is in flight, at each step the backend can stop at, with
 // the first commit succeeding or failing, and the stamp clock stopped so the clear and the merge
 // share a stamp: the clear ends up on both sides.
-TEST_F(ScriptedServices, AClearDuringAnInFlightMergeIsNeverLost) {
+TEST_F(CloudSyncRig, AClearDuringAnInFlightMergeIsNeverLost) {
     const auto frozen = std::chrono::system_clock::now();
     SetChangeStampClock([frozen] { return frozen; });
     for (int clearAfter = 0; clearAfter <= 4; ++clearAfter) {
@@ -204,15 +309,15 @@ TEST_F(ScriptedServices, AClearDuringAnInFlightMergeIsNeverLost) {
                     for (Call c : {Call::OPEN, Call::READ, Call::COMMIT})
                         services->SetDefault(c, Outcome::Pending());
                     services->Script(Call::COMMIT, Outcome::Pending(firstCommit));
-                    manager->OpenSavedGame(SAVE, false, nullptr);
+                    sync.OpenSavedGame(SAVE, false, nullptr);
                     // The clear's score post waits beside the synchronisation's requests, so the order in
                     // which held completions are let go varies too.
                     auto deliver = [&] {
                         const size_t held = services->Held().size();
                         if (held == 0)
-                            return h.Step(1);
+                            return Step(1);
                         services->Release(newestFirst ? held - 1 : 0);
-                        h.Step(1);
+                        Step(1);
                     };
                     for (int i = 0; i < clearAfter && services->Waiting() > 0; ++i) deliver();
                     auto clear = [&](const std::string& stage, float time) {
@@ -220,8 +325,8 @@ TEST_F(ScriptedServices, AClearDuringAnInFlightMergeIsNeverLost) {
                         RemoveStageInfo(list, Record(stage));
                         list.push_back(Record(stage, true, time, time, 4, 4));
                         SetLocal(list, SaveAndLoad::GetCurrentTime());
-                        manager->OpenSavedGame(SAVE, false, nullptr);
-                        manager->PostScore(1, list);
+                        sync.OpenSavedGame(SAVE, false, nullptr);
+                        services->ReportScore("CgkIqv44094C95E1", 1, [](bool) {});
                     };
                     services->SetDefault(Call::REPORT_SCORE, Outcome::Pending());
                     clear("Stage102", 42);
@@ -232,8 +337,8 @@ TEST_F(ScriptedServices, AClearDuringAnInFlightMergeIsNeverLost) {
                     // one more run must find nothing to do.
                     for (Call c : {Call::OPEN, Call::READ, Call::COMMIT, Call::REPORT_SCORE})
                         services->SetDefault(c, Outcome::Succeed());
-                    manager->OpenSavedGame(SAVE, false, nullptr);
-                    h.Step(6);
+                    sync.OpenSavedGame(SAVE, false, nullptr);
+                    Step(6);
                     for (const auto& side : {Local(), Cloud().GetStageInfoList()}) {
                         auto find = [&](const std::string& name) {
                             return std::find(side.begin(), side.end(), Record(name));
@@ -248,7 +353,7 @@ TEST_F(ScriptedServices, AClearDuringAnInFlightMergeIsNeverLost) {
                     }
                     EXPECT_EQ(Cloud().GetLatestUpdateTime(),
                               engine::Prefs::GetString(SaveAndLoad::LATEST_UPDATE_TIME));
-                    EXPECT_FALSE(manager->SyncRunning());
+                    EXPECT_FALSE(sync.SyncRunning());
                 }
             }
         }
@@ -256,18 +361,31 @@ TEST_F(ScriptedServices, AClearDuringAnInFlightMergeIsNeverLost) {
     SetChangeStampClock(nullptr);
 }
 
-TEST_F(ScriptedServices, SynchronisationsRunOneAtATimeAndWaitingOnesJoin) {
+TEST_F(CloudSyncRig, SynchronisationsRunOneAtATimeAndWaitingOnesJoin) {
     SetLocal({Record("Stage101")}, "local");
     services->SetDefault(Call::OPEN, Outcome::Pending());
     int calls = 0;
-    manager->OpenSavedGame(SAVE, false, [&] { ++calls; });
-    manager->OpenSavedGame(SAVE, false, [&] { ++calls; });
-    manager->OpenSavedGame(SAVE, false, [&] { ++calls; });
-    EXPECT_EQ(manager->WaitingSyncs(), 1u);
+    sync.OpenSavedGame(SAVE, false, [&] { ++calls; });
+    sync.OpenSavedGame(SAVE, false, [&] { ++calls; });
+    sync.OpenSavedGame(SAVE, false, [&] { ++calls; });
+    EXPECT_EQ(sync.WaitingSyncs(), 1u);
     EXPECT_EQ(std::count(services->callLog.begin(), services->callLog.end(), "OpenSavedGame " + SAVE), 1);
     Drain();
     EXPECT_EQ(std::count(services->callLog.begin(), services->callLog.end(), "OpenSavedGame " + SAVE), 2);
-    EXPECT_FALSE(manager->SyncRunning());
+    EXPECT_FALSE(sync.SyncRunning());
+}
+
+TEST_F(CloudSyncRig, CompletionsNeverArriveInsideTheCall) {
+    SetLocal({Record("Stage101")}, "local");
+    sync.OpenSavedGame(SAVE, false, nullptr);
+    EXPECT_FALSE(log.Contains("OnSavedDataOpened"));
+    services->SetDefault(Call::READ, Outcome::After(5));
+    Step(1);
+    EXPECT_TRUE(log.Contains("OnSavedDataOpened: SUCCESS"));
+    Step(4);
+    EXPECT_FALSE(log.Contains("OnSavedGameDataRead"));
+    Step(1);
+    EXPECT_TRUE(log.Contains("OnSavedGameDataRead: SUCCESS"));
 }
 
 TEST_F(ScriptedServices, TheForcedOverwriteReplacesTheCloudWithoutMerging) {
@@ -285,19 +403,6 @@ TEST_F(ScriptedServices, TheForcedOverwriteReplacesTheCloudWithoutMerging) {
     manager->ForceUpdateCloud(SAVE, {}, "never");
     h.Step(5);
     EXPECT_NE(Cloud().GetLatestUpdateTime(), "never");
-}
-
-TEST_F(ScriptedServices, CompletionsNeverArriveInsideTheCall) {
-    SetLocal({Record("Stage101")}, "local");
-    manager->OpenSavedGame(SAVE, false, nullptr);
-    EXPECT_FALSE(h.log.Contains("OnSavedDataOpened"));
-    services->SetDefault(Call::READ, Outcome::After(5));
-    h.Step(1);
-    EXPECT_TRUE(h.log.Contains("OnSavedDataOpened: SUCCESS"));
-    h.Step(4);
-    EXPECT_FALSE(h.log.Contains("OnSavedGameDataRead"));
-    h.Step(1);
-    EXPECT_TRUE(h.log.Contains("OnSavedGameDataRead: SUCCESS"));
 }
 
 }  // namespace
