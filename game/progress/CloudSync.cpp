@@ -176,7 +176,8 @@ void CloudSync::CompareAndUpdate(const SavedGameHandle& handle, const std::vecto
         }
         result = MergeStageInfoLists(local, cloud.GetStageInfoList());
         updateTime = SaveAndLoad::GetCurrentTime();
-        UpdateLocalStageInfoList(result.finalStageInfoList, updateTime, result.isAllCleared, result.endingPlayed);
+        UpdateLocalStageInfoList(result.finalStageInfoList, updateTime, result.isAllCleared,
+                                 result.endingPlayed);
         merged = true;
     });
     if (!merged)
@@ -213,30 +214,32 @@ void CloudSync::KeepUnreadable(const SavedGameHandle& handle, const std::vector<
     const std::string aside = handle.name + SaveAndLoad::UNREADABLE_MARK + std::to_string(handle.version);
     engine::Log("CompareAndUpdate - the saved game " + handle.name + " does not read (" + error +
                 "); keeping its bytes as " + aside);
-    services_->OpenSavedGame(aside, [this, handle, cloudData, aside](ServiceStatus status,
-                                                                     SavedGameHandle asideHandle) {
-        Step([&] {
-            if (status != ServiceStatus::SUCCESS) {
-                engine::Log(std::string("Set aside ") + aside + ": " + StatusName(status));
-                return EndSync();
-            }
-            services_->CommitSavedGame(
-                asideHandle, cloudData, "Unreadable saved game kept aside", 0.0,
-                [this, handle, aside](ServiceStatus committed, SavedGameHandle) {
-                    Step([&] {
-                        engine::Log(std::string("Set aside ") + aside + ": " + StatusName(committed));
-                        if (committed != ServiceStatus::SUCCESS)
-                            return EndSync();
-                        notices_(ServiceNotice::Key(CloudNotificationType::NEGATIVE, "CLOUD_DATA_UNREADABLE"));
-                        UploadLocal(handle);
+    services_->OpenSavedGame(
+        aside, [this, handle, cloudData, aside](ServiceStatus status, SavedGameHandle asideHandle) {
+            Step([&] {
+                if (status != ServiceStatus::SUCCESS) {
+                    engine::Log(std::string("Set aside ") + aside + ": " + StatusName(status));
+                    return EndSync();
+                }
+                services_->CommitSavedGame(
+                    asideHandle, cloudData, "Unreadable saved game kept aside", 0.0,
+                    [this, handle, aside](ServiceStatus committed, SavedGameHandle) {
+                        Step([&] {
+                            engine::Log(std::string("Set aside ") + aside + ": " + StatusName(committed));
+                            if (committed != ServiceStatus::SUCCESS)
+                                return EndSync();
+                            notices_(
+                                ServiceNotice::Key(CloudNotificationType::NEGATIVE, "CLOUD_DATA_UNREADABLE"));
+                            UploadLocal(handle);
+                        });
                     });
-                });
+            });
         });
-    });
 }
 
 void CloudSync::UpdateLocalStageInfoList(const std::vector<StageInfo>& finalStageInfoList,
-                                         const std::string& updateTime, bool isAllCleared, bool endingPlayed) {
+                                         const std::string& updateTime, bool isAllCleared,
+                                         bool endingPlayed) {
     SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, finalStageInfoList);
     engine::Prefs::SetString(SaveAndLoad::LATEST_UPDATE_TIME, updateTime);
     engine::Prefs::SetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, isAllCleared ? 1 : 0);
@@ -254,10 +257,9 @@ void CloudSync::UpdateCloudStageInfoList(const std::vector<StageInfo>& finalStag
     StageInfoPackage package;
     package.SetStageInfoList(finalStageInfoList);
     package.SetLatestUpdateTime(updateTime);
-    services_->CommitSavedGame(handle, SerializeStoredValue(package), "Saved game at " + LocalDateTime(),
-                               playedSeconds, [completion](ServiceStatus status, SavedGameHandle written) {
-                                   completion(status, written);
-                               });
+    services_->CommitSavedGame(
+        handle, SerializeStoredValue(package), "Saved game at " + LocalDateTime(), playedSeconds,
+        [completion](ServiceStatus status, SavedGameHandle written) { completion(status, written); });
     engine::Log("UpdateCloudStageInfoList: " + updateTime);
 }
 
@@ -279,14 +281,12 @@ void CloudSync::OnForceSavedDataOpened(ServiceStatus status, const SavedGameHand
         return EndSync();
     }
     const SyncRequest& request = syncs_.front();
-    UpdateCloudStageInfoList(request.forcedList, request.forcedTime, handle,
-                             AfterCommit([this](ServiceStatus written) {
-                                 notices_(written == ServiceStatus::SUCCESS
-                                              ? ServiceNotice::Text(CloudNotificationType::POSITIVE,
-                                                                    "Force cloud update succeed")
-                                              : ServiceNotice::Text(CloudNotificationType::NEGATIVE,
-                                                                    "Force cloud update failed"));
-                             }));
+    UpdateCloudStageInfoList(
+        request.forcedList, request.forcedTime, handle, AfterCommit([this](ServiceStatus written) {
+            notices_(written == ServiceStatus::SUCCESS
+                         ? ServiceNotice::Text(CloudNotificationType::POSITIVE, "Force cloud update succeed")
+                         : ServiceNotice::Text(CloudNotificationType::NEGATIVE, "Force cloud update failed"));
+        }));
 }
 
 }  // namespace game

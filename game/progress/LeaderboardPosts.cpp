@@ -40,7 +40,8 @@ std::array<int64_t, 2> LeaderboardPosts::CalculateScore(int lboardType,
         if (!Includes(lboardType, board.type))
             continue;
         const scores::PlayTotals totals = scores::TotalsOf(board.type, stageInfoList);
-        engine::Log(board.items + std::to_string(totals.usedItemNum) + board.time + FloatText(totals.clearTime));
+        engine::Log(board.items + std::to_string(totals.usedItemNum) + board.time +
+                    FloatText(totals.clearTime));
         const int64_t score = scores::ScoreOf(totals);
         engine::Log(board.score + std::to_string(score));
         result[static_cast<size_t>(board.type)] = scores::IsPostable(totals) ? score : scores::ERROR_CODE;
@@ -66,7 +67,8 @@ void LeaderboardPosts::PostScore(int lboardType, const std::vector<StageInfo>& s
 
 void LeaderboardPosts::OnScorePosted(int lboardType, bool success) {
     if (!success) {
-        engine::Log(lboardType == 0 ? "OnScorePosted - First Play: Failed" : "OnScorePosted - Best Play: Failed");
+        engine::Log(lboardType == 0 ? "OnScorePosted - First Play: Failed"
+                                    : "OnScorePosted - Best Play: Failed");
         return;
     }
     if (lboardType == 0) {
@@ -83,7 +85,8 @@ void LeaderboardPosts::OnScorePosted(int lboardType, bool success) {
 }
 
 const std::string& LeaderboardPosts::BoardId(LeaderboardType type) const {
-    return type == LeaderboardType::FIRST_PLAY ? config_().firstPlayLeaderboard : config_().bestPlayLeaderboard;
+    return type == LeaderboardType::FIRST_PLAY ? config_().firstPlayLeaderboard
+                                               : config_().bestPlayLeaderboard;
 }
 
 void LeaderboardPosts::LoadLeaderboard(LeaderboardType type, LeaderboardCallback callback) {

@@ -14,7 +14,9 @@ struct ServiceNotice {
     std::string key;
     std::string text;
 
-    static ServiceNotice Key(CloudNotificationType type, std::string key) { return {type, std::move(key), ""}; }
+    static ServiceNotice Key(CloudNotificationType type, std::string key) {
+        return {type, std::move(key), ""};
+    }
     static ServiceNotice Text(CloudNotificationType type, std::string text) {
         return {type, "", std::move(text)};
     }
