@@ -41,13 +41,14 @@ int RunGame(const app::Options& options) {
     engine::Application::internetReachable = !options.offline;
     game::RegisterGameTypes();
     engine::Engine engine({platform.get(), options.content, options.prefs});
-    game::UseLocalGameServices(app::ServicesPath(options, engine::Prefs::Path()), options.account);
+    const std::filesystem::path servicesFile = app::ServicesPath(options, engine::Prefs::Path());
+    game::UseLocalGameServices(servicesFile, options.account);
     if (options.scene.empty()) {
         engine::SceneManager::LoadScene(0);
     } else {
         engine::SceneManager::LoadScene(options.scene);
     }
-    game::ShowKeptFileNotices();
+    game::ShowKeptFileNotices(servicesFile);
     if (options.autoplay)
         return game::RunAutoplay(engine, options.content, options.frames);
     game::PressInTurn(engine, options.presses);

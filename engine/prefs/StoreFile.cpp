@@ -217,13 +217,19 @@ fs::path CopyForReading(const StoreLayout& layout, const fs::path& file, fs::pat
     if (::mkdtemp(pattern.data()) == nullptr)
         Refuse(layout, file, "cannot make a private copy to read: " + std::string(std::strerror(errno)));
     dir = pattern;
+    auto fail = [&](const std::string& what) {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+        dir.clear();
+        Refuse(layout, file, what);
+    };
     const fs::path copy = dir / file.filename();
     for (int attempt = 0; attempt < 50; ++attempt) {
         const auto before = Snapshot(file);
         std::error_code ec;
         fs::copy_file(file, copy, fs::copy_options::overwrite_existing, ec);
         if (ec)
-            Refuse(layout, file, "cannot be copied to read: " + ec.message());
+            fail("cannot be copied to read: " + ec.message());
         for (const char* suffix : SIDE_FILES) {
             const fs::path side = file.string() + suffix;
             const fs::path sideCopy = copy.string() + suffix;
@@ -235,22 +241,38 @@ fs::path CopyForReading(const StoreLayout& layout, const fs::path& file, fs::pat
             return copy;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    Refuse(layout, file, "kept changing while it was copied to read; try again when the game is closed");
+    fail("kept changing while it was copied to read; try again when the game is closed");
+    return copy;
 }
 
 }  // namespace
 
 StoreFile::StoreFile(const fs::path& file, const StoreLayout& layout, Access access) : path_(file) {
+    try {
+        Open(layout, access);
+    } catch (...) {
+        // Refused: nothing of ours stays behind, not even the private copy.
+        if (!privateCopy_.empty()) {
+            std::error_code ignored;
+            fs::remove_all(privateCopy_, ignored);
+        }
+        throw;
+    }
+}
+
+void StoreFile::Open(const StoreLayout& layout, Access access) {
+    const fs::path& file = path_;
     if (file.empty())
         Refuse(layout, file, "no file named");
     std::error_code ec;
     const fs::file_status status = fs::status(file, ec);
     if (fs::is_directory(status))
-        Refuse(layout, file, "is a directory, not a file; left untouched");
+        Refuse(layout, file, "is a directory, not a file; left untouched: choose another file");
     if (fs::exists(status) && !fs::is_regular_file(status))
         Refuse(layout, file,
                std::string("is not a regular file (") +
-                   (fs::is_fifo(status) ? "a FIFO" : "a device or socket") + "); left untouched");
+                   (fs::is_fifo(status) ? "a FIFO" : "a device or socket") +
+                   "); left untouched: choose another file");
     if (access != Access::READ_WRITE && !fs::exists(status))
         Refuse(layout, file, "no such file");
     if (access == Access::READ_WRITE && file.has_parent_path())
@@ -266,7 +288,8 @@ StoreFile::StoreFile(const fs::path& file, const StoreLayout& layout, Access acc
                        std::to_string(BUSY_WAIT_MS / 1000) + " s (" + why +
                        "); close the other program and start again");
         case Verdict::FOREIGN:
-            Refuse(layout, file, "is another program's database (" + why + "); left untouched");
+            Refuse(layout, file,
+                   "is another program's database (" + why + "); left untouched: choose another file");
         case Verdict::OTHER_VERSION:
             Refuse(layout, file,
                    "was written by another version of the game (" + why +

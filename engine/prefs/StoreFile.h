@@ -68,6 +68,8 @@ public:
     static std::vector<std::filesystem::path> KeptAside(const std::filesystem::path& file);
 
 private:
+    void Open(const StoreLayout& layout, Access access);
+
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
     std::filesystem::path privateCopy_;  // READ_ONLY: the directory of the copy, removed at the end

@@ -158,7 +158,7 @@ const std::filesystem::path& LocalServiceDb::path() const {
 LocalServiceDb::Account LocalServiceDb::EnsureAccount(const std::string& name) {
     // Stored text must read back as text: the tools and the leaderboards show it.
     if (!engine::IsValidUtf8(name))
-        throw std::invalid_argument("an account name must be UTF-8 text");
+        throw std::invalid_argument(Where(db_) + "an account name must be UTF-8 text; nothing was stored");
     return InTransaction(db_, [&] {
         Statement(db_, "INSERT OR IGNORE INTO accounts (name, display_name) VALUES (?1, ?1)")
             .Bind(1, name)

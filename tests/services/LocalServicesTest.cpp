@@ -163,22 +163,6 @@ TEST_F(LocalServices, SignInAsksThePlayerWhoMayRefuseAndOfflineFailsEveryRequest
     EXPECT_EQ(results.back(), SignInResult::FAILED);
 }
 
-TEST_F(LocalServices, AFileThatIsNoServicesDatabaseIsKeptAsideAndANewOneBegun) {
-    std::ofstream(file, std::ios::binary) << "not a database, but someone's bytes";
-    LocalGameServices s(file);
-    s.SignInAs("Ann");
-    EXPECT_TRUE(LocalGameServices(file).IsSignedIn());
-    int aside = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-        if (entry.path().filename().string().rfind("services.sqlite.unreadable-", 0) != 0)
-            continue;
-        ++aside;
-        std::ifstream in(entry.path(), std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a database, but someone's bytes");
-    }
-    EXPECT_EQ(aside, 1);
-}
-
 TEST(ServiceConfigFile, TheContentsFileReadsAndBadOnesNameTheKey) {
     const std::string good = R"({"savedGame": "STAGE_INFO_PACKAGE_2",
         "leaderboards": {"FIRST_PLAY": "CgkIqv76BB794585", "BEST_PLAY": "CgkIqv44094C95E1"},
@@ -231,6 +215,20 @@ TEST(ServicesProgram, AnAccountGivenAtStartStaysSignedInAndTheStoreToolShowsIt) 
     ASSERT_EQ(json["savedGames"].size(), 1u) << tool.out;
     EXPECT_EQ(json["savedGames"][0]["name"], "STAGE_INFO_PACKAGE_2");
     EXPECT_TRUE(json["savedGames"][0]["package"].contains("latestUpdateTime")) << tool.out;
+}
+
+TEST(ServicesProgram, AServicesFileItRefusesStopsTheStartWithItsMessage) {
+    TempDir dir;
+    const auto services = dir.path() / "services.sqlite";
+    std::filesystem::create_directories(services / "inside");
+    const auto run =
+        engine::testing::RunQuadview({"--headless", "--prefs", (dir.path() / "prefs.sqlite").string(),
+                                      "--services", services.string(), "--frames", "3"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("quadview: Services file " + services.string() + ": is a directory"),
+              std::string::npos)
+        << run.output;
+    EXPECT_TRUE(std::filesystem::is_directory(services / "inside"));
 }
 
 }  // namespace

@@ -44,8 +44,9 @@ std::vector<StageInfo> CloudRecords(const fs::path& services, const std::string&
     for (const auto& account : db.Accounts())
         if (account.name == accountName)
             return std::get<StageInfoPackage>(
-                       DeserializeStoredValue(db.OpenSavedGame(account.id, SaveAndLoad::STAGE_INFO_PACKAGE).bytes,
-                                              StoredKind::PACKAGE))
+                       DeserializeStoredValue(
+                           db.OpenSavedGame(account.id, SaveAndLoad::STAGE_INFO_PACKAGE).bytes,
+                           StoredKind::PACKAGE))
                 .GetStageInfoList();
     ADD_FAILURE() << "no account " << accountName;
     return {};
@@ -65,8 +66,8 @@ void PlaySixAtOnce(bool ownPrefs) {
     for (const std::string& stage : STAGES)
         games.push_back(std::make_unique<StartedProgram>(
             std::vector<std::string>{engine::testing::QuadviewPath().string(), "--headless", "--prefs",
-                                     prefsOf(stage).string(), "--services", services.string(), "--account", "Six",
-                                     "--scene", stage, "--autoplay"},
+                                     prefsOf(stage).string(), "--services", services.string(), "--account",
+                                     "Six", "--scene", stage, "--autoplay"},
             dir.path() / (stage + ".log")));
     for (size_t i = 0; i < games.size(); ++i)
         ASSERT_EQ(games[i]->Wait(), 0) << STAGES[i] << " did not finish:\n"

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "game/registry/ComponentRegistry.h"
+#include "game/services/LocalGameServices.h"
 #include "game/ui/CloudCanvas.h"
 #include "game/ui/KeptFileNotice.h"
 #include "tests/support/EngineHarness.h"
@@ -33,6 +34,19 @@ TEST(KeptFileNotice, TheStartAfterADamagedFileWasKeptSaysSoOnce) {
     h.Restart();
     ShowKeptFileNotices();
     EXPECT_EQ(h.log.Count("Notice:"), 1u) << "said once, not at every start";
+
+    // The services file beside it, the same way.
+    const auto services = h.prefsFile.parent_path() / "services.sqlite";
+    std::ofstream(services, std::ios::binary) << "damaged";
+    LocalGameServices{services};
+    ShowKeptFileNotices(services);
+    EXPECT_EQ(
+        h.log.Count("Notice: a damaged services file was kept as " + services.string() + ".unreadable-"), 1u);
+    EXPECT_EQ(
+        CloudCanvas::GetInstance()->notificationText->text(),
+        "Your local accounts could not be read, so they started anew.\nThe old file was kept for recovery.");
+    ShowKeptFileNotices(services);
+    EXPECT_EQ(h.log.Count("Notice:"), 2u);
 }
 
 }  // namespace

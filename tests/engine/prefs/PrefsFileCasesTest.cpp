@@ -4,6 +4,7 @@
 
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -166,6 +167,14 @@ TEST(PrefsFileCases, EachFileIsOpenedRefusedOrKeptAsItDeserves) {
          "is a directory",
          {},
          [](const fs::path& f) { EXPECT_TRUE(fs::is_directory(f / "inside")); }},
+        {"a FIFO",
+         [](const fs::path& f) {
+             mkfifo(f.c_str(), 0600);
+             return Child{};
+         },
+         "is not a regular file (a FIFO)",
+         {},
+         [](const fs::path& f) { EXPECT_TRUE(fs::is_fifo(f)); }},
         {"another program's database",
          [](const fs::path& f) {
              Sql(f, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);");
