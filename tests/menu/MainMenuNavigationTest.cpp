@@ -187,7 +187,7 @@ TEST_F(MenuNavigation, SwipesTurnPagesAndTapsOpenStages) {
     Watch(30);
     finger().Tap(ScreenPointOfRectCentre(*first->transform()));
     Watch(120);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name, "Stage101");
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name, "StageM01") << "the day opens with its midnight";
 }
 
 // The longest pages (the last day, the extra pages: seven stages) end above the lists' back button,
