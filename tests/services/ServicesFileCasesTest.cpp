@@ -58,9 +58,10 @@ Holder HoldWriteLock(const fs::path& file, int seconds) {
     if (pid == 0) {
         sqlite3* db = nullptr;
         sqlite3_open(file.c_str(), &db);
-        bool ok = sqlite3_exec(db,
-                               "BEGIN EXCLUSIVE; INSERT INTO accounts (name, display_name) VALUES ('Held', 'Held');",
-                               nullptr, nullptr, nullptr) == SQLITE_OK;
+        bool ok =
+            sqlite3_exec(
+                db, "BEGIN EXCLUSIVE; INSERT INTO accounts (name, display_name) VALUES ('Held', 'Held');",
+                nullptr, nullptr, nullptr) == SQLITE_OK;
         (void)!write(ready[1], "x", 1);
         sleep(static_cast<unsigned>(seconds));
         ok = ok && sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -102,7 +103,8 @@ std::string OpenAsAnotherUser(const fs::path& file) {
     close(out[1]);
     std::string message;
     char buffer[512];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, static_cast<size_t>(n));
     close(out[0]);
     waitpid(pid, nullptr, 0);
     return message;
@@ -152,7 +154,9 @@ TEST(ServicesFileCases, EachFileIsOpenedRefusedOrKeptAsItDeserves) {
          "is in use by another program and stayed locked for 5 s",
          {},
          Open,
-         [](const fs::path& f) { EXPECT_EQ(LocalServiceDb(f).Accounts().size(), 2u) << "Ann and the holder"; }},
+         [](const fs::path& f) {
+             EXPECT_EQ(LocalServiceDb(f).Accounts().size(), 2u) << "Ann and the holder";
+         }},
         {"damaged three times in one second: three copies",
          [](const fs::path& f) {
              for (int i = 1; i <= 2; ++i) {
@@ -165,7 +169,9 @@ TEST(ServicesFileCases, EachFileIsOpenedRefusedOrKeptAsItDeserves) {
          "",
          {JUNK + " 1", JUNK + " 2", JUNK + " 3"},
          Open,
-         [](const fs::path& f) { EXPECT_TRUE(LocalServiceDb(f).Accounts().empty()) << "a new file was begun"; }},
+         [](const fs::path& f) {
+             EXPECT_TRUE(LocalServiceDb(f).Accounts().empty()) << "a new file was begun";
+         }},
         {"a directory",
          [](const fs::path& f) {
              fs::create_directories(f / "inside");
@@ -195,8 +201,9 @@ TEST(ServicesFileCases, EachFileIsOpenedRefusedOrKeptAsItDeserves) {
          [](const fs::path& f) { EXPECT_TRUE(fs::is_symlink(f)); }},
         {"another program's database",
          [](const fs::path& f) {
-             Sql(f, "CREATE TABLE scores_of_mine (name TEXT, points INTEGER); INSERT INTO scores_of_mine "
-                    "VALUES ('a', 1);");
+             Sql(f,
+                 "CREATE TABLE scores_of_mine (name TEXT, points INTEGER); INSERT INTO scores_of_mine "
+                 "VALUES ('a', 1);");
              return Holder{};
          },
          "is another program's database (its tables (scores_of_mine) are none of ours); left untouched",
@@ -222,7 +229,8 @@ TEST(ServicesFileCases, EachFileIsOpenedRefusedOrKeptAsItDeserves) {
         {"read-only",
          [](const fs::path& f) {
              MakeStore(f);
-             fs::permissions(f.parent_path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+             fs::permissions(f.parent_path(),
+                             fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
              fs::permissions(f, fs::perms::owner_read | fs::perms::others_read);
              return Holder{};
          },
@@ -257,7 +265,8 @@ TEST(ServicesFileCases, EachFileIsOpenedRefusedOrKeptAsItDeserves) {
             EXPECT_EQ(error, "");
         } else {
             EXPECT_NE(error.find(c.error), std::string::npos) << error;
-            EXPECT_NE(error.find(file.string()), std::string::npos) << "the message names the file: " << error;
+            EXPECT_NE(error.find(file.string()), std::string::npos)
+                << "the message names the file: " << error;
             if (fs::is_regular_file(file) && !fs::is_symlink(file))
                 EXPECT_EQ(ReadFile(file), before) << "the refused file is left as it was";
         }
@@ -293,8 +302,8 @@ TEST(ServicesFileCases, AFileThatFailsUnderARequestFailsTheRequestNotTheGame) {
     EXPECT_TRUE(holder.Wait());
     commit();
     EXPECT_EQ(statuses, (std::vector<ServiceStatus>{ServiceStatus::INTERNAL_ERROR, ServiceStatus::SUCCESS}));
-    EXPECT_TRUE(log.Contains("Local game services: CommitSavedGame STAGE_INFO_PACKAGE_2 failed: Services file " +
-                             file.string()));
+    EXPECT_TRUE(log.Contains(
+        "Local game services: CommitSavedGame STAGE_INFO_PACKAGE_2 failed: Services file " + file.string()));
 }
 
 }  // namespace
