@@ -126,8 +126,10 @@ struct Confirmed {
 std::vector<std::string> Check(const fs::path& prefs, const fs::path& services, const Confirmed& confirmed) {
     std::vector<std::string> failures;
     auto fail = [&](const std::string& what) { failures.push_back(what); };
-    for (const fs::path& kept : engine::StoreFile::KeptAside(prefs)) fail("the preference file was set aside: " + kept.string());
-    for (const fs::path& kept : engine::StoreFile::KeptAside(services)) fail("the services file was set aside: " + kept.string());
+    for (const fs::path& kept : engine::StoreFile::KeptAside(prefs))
+        fail("the preference file was set aside: " + kept.string());
+    for (const fs::path& kept : engine::StoreFile::KeptAside(services))
+        fail("the services file was set aside: " + kept.string());
     std::set<std::string> local, cloud;
     try {
         // EXISTING: a file that does not open whole is reported, never set aside.
@@ -236,7 +238,7 @@ int Run(const Options& o) {
         }
         const bool fromMenu = trial % round == round - 1;
         const std::string stage = STAGES[static_cast<size_t>(trial % round) % STAGES.size()];
-        std::vector<std::string> args{o.quadview.string(), "--headless",        "--prefs",   prefs.string(),
+        std::vector<std::string> args{o.quadview.string(), "--headless",      "--prefs",   prefs.string(),
                                       "--services",        services.string(), "--account", ACCOUNT};
         if (fromMenu)
             args.insert(args.end(), {"--scene", "Main Scene", "--frames", "120"});
@@ -250,11 +252,13 @@ int Run(const Options& o) {
         engine::testing::StartedProgram game(args, log);
         int status = 0;
         if (measure) {
-            timing.Watch(game, log, fromMenu ? "CompareAndUpdate - cloudData len: " : "Local stage info updated: ");
+            timing.Watch(game, log,
+                         fromMenu ? "CompareAndUpdate - cloudData len: " : "Local stage info updated: ");
             status = game.Wait();
         } else {
             const auto until = start + std::chrono::duration<double>(timing.KillMoment(random));
-            while (Clock::now() < until && game.Running()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            while (Clock::now() < until && game.Running())
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
             const bool ranOut = !game.Running();
             game.Kill();
             status = ranOut ? game.Wait() : -1;
@@ -270,8 +274,8 @@ int Run(const Options& o) {
         if (!failures.empty()) {
             ++failed;
             std::cout << "trial " << trial << " (" << (fromMenu ? "menu" : stage) << ", "
-                      << (status == -1 ? "killed " + when : "finished") << ") FAILED; its log is " << log.string()
-                      << "\n";
+                      << (status == -1 ? "killed " + when : "finished") << ") FAILED; its log is "
+                      << log.string() << "\n";
             for (const std::string& f : failures) std::cout << "  " << f << "\n";
             if (temp)
                 std::cout << "  (rerun with --keep DIR --seed " << o.seed << " to keep the files)\n";
