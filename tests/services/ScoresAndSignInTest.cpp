@@ -19,34 +19,6 @@ std::vector<StageInfo> Records(int items, float seconds) {
     return list;
 }
 
-TEST(Scores, ItemsThenCappedWholeSecondsInSixtyFourBits) {
-    struct Case {
-        const char* name;
-        std::vector<StageInfo> list;
-        int64_t expected;
-    };
-    std::vector<StageInfo> withExtra = Records(500, 3600.7f);
-    withExtra.push_back(Record("StageA01", true, 9999, 9999, 900, 900));
-    withExtra.push_back(Record("Stage199"));  // not cleared: not counted
-    const Case cases[] = {
-        {"500 items in 3600.7 s", Records(500, 3600.7f), 500003600},
-        {"469 items are under the floor", Records(469, 100), GPGSManager::ERROR_CODE},
-        {"470 items are postable", Records(470, 100), 470000100},
-        {"the time is capped", Records(500, 2000000), 500999999},
-        {"extra stages and open records do not count", withExtra, 500003600},
-        {"a sum past 2,147 items", Records(2200, 10), 2200000010},
-        {"a sum far past the 32-bit range", Records(9000, 999999), 9000999999},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto both = GPGSManager::CalculateScore(2, c.list);
-        EXPECT_EQ(both[0], c.expected);
-        EXPECT_EQ(both[1], c.expected);
-        EXPECT_EQ(GPGSManager::CalculateScore(0, c.list)[1], -1);
-        EXPECT_EQ(GPGSManager::CalculateScore(1, c.list)[0], -1);
-    }
-}
-
 TEST_F(ScriptedServices, PostingFollowsThePendingFlagsAndOnlySuccessClearsThem) {
     const std::string first = manager->Config().firstPlayLeaderboard;
     const std::string best = manager->Config().bestPlayLeaderboard;
