@@ -5,32 +5,14 @@
 #include <vector>
 
 #include "game/scores/ScoreRules.h"
+#include "tests/storedvalue/StageInfoTestUtil.h"
 
 namespace game::scores {
 namespace {
 
-StageInfo Cleared(const std::string& name, float time, float firstTime, int used, int firstUsed) {
-    StageInfo info;
-    info.SetStageName(name);
-    info.SetIsCleared(true);
-    info.SetClearTime(time);
-    info.SetFirstClearTime(firstTime);
-    info.SetUsedItemNum(used);
-    info.SetFirstUsedItemNum(firstUsed);
-    return info;
-}
-
-// Story records adding up to `items` best items (first plays one more item a stage, twice the
-// time), in stages of 10 items, the first stage holding all of `seconds`.
+// First plays took one more item a stage and twice the time.
 std::vector<StageInfo> Records(int items, float seconds) {
-    std::vector<StageInfo> list;
-    const int stages = (items + 9) / 10;
-    for (int i = 0; i < stages; ++i) {
-        const int used = i + 1 < stages ? 10 : items - 10 * (stages - 1);
-        const float time = i == 0 ? seconds : 0.0f;
-        list.push_back(Cleared("Stage" + std::to_string(100 + i), time, 2 * time, used, used + 1));
-    }
-    return list;
+    return StoryRecords(items, seconds, 1, 2);
 }
 
 TEST(ScoreRules, ItemsThenCappedWholeSecondsInSixtyFourBits) {
@@ -41,9 +23,9 @@ TEST(ScoreRules, ItemsThenCappedWholeSecondsInSixtyFourBits) {
         bool bestPostable;
     };
     std::vector<StageInfo> withOthers = Records(500, 3600.7f);
-    withOthers.push_back(Cleared("StageA01", 9999, 9999, 900, 900));  // extra stages never count
-    withOthers.push_back(Cleared("Stage199", 5, 5, 5, 5));
-    withOthers.back().SetIsCleared(false);  // nor do records not cleared
+    withOthers.push_back(
+        MakeRecord("StageA01", true, 9999, 9999, 900, 900, 900));        // extra stages never count
+    withOthers.push_back(MakeRecord("Stage199", false, 5, 5, 5, 5, 5));  // nor do records not cleared
     const Case cases[] = {
         {"500 items in 3600.7 s", Records(500, 3600.7f), 500003600, 550007201, true},
         {"469 items are under the floor", Records(469, 100), 469000100, 516000200, false},

@@ -18,12 +18,8 @@ using ::testing::ElementsAreArray;
 
 // The synchronisation alone: a preference file of its own, the scripted services signed in, and
 // the banners it asks for collected.
-class CloudSyncRig : public ::testing::Test {
+class CloudSyncRig : public ::testing::Test, protected RecordSides {
 protected:
-    using Call = ScriptedGameServices::Call;
-    using Outcome = ScriptedGameServices::Outcome;
-    static inline const std::string SAVE = "STAGE_INFO_PACKAGE_2";
-
     CloudSyncRig() {
         engine::Prefs::Open(dir.path() / "prefs.sqlite");
         services->SetSignedIn(true);
@@ -43,26 +39,9 @@ protected:
             Step(1);
         }
     }
-    void SetLocal(const std::vector<StageInfo>& list, const std::string& stamp) {
-        SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
-        engine::Prefs::SetString(SaveAndLoad::LATEST_UPDATE_TIME, stamp);
-    }
-    std::vector<StageInfo> Local() const {
-        return SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
-    }
-    void SetCloud(const std::vector<StageInfo>& list, const std::string& stamp) {
-        StageInfoPackage package;
-        package.SetStageInfoList(list);
-        package.SetLatestUpdateTime(stamp);
-        services->PutSavedGame(SAVE, SerializeStoredValue(package));
-    }
-    StageInfoPackage Cloud() const {
-        return std::get<StageInfoPackage>(DeserializeStoredValue(services->SavedGame(SAVE).bytes));
-    }
 
     engine::testing::TempDir dir;
     engine::testing::LogCapture log;
-    std::shared_ptr<ScriptedGameServices> services = std::make_shared<ScriptedGameServices>();
     std::vector<ServiceNotice> notices;
     CloudSync sync{services, [this](const ServiceNotice& n) { notices.push_back(n); }};
 };

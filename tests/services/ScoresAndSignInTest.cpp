@@ -2,22 +2,10 @@
 #include "game/progress/Achievement.h"
 #include "game/progress/Stage803Achievement.h"
 #include "tests/services/ServicesFixture.h"
+#include "tests/storedvalue/StageInfoTestUtil.h"
 
 namespace game {
 namespace {
-
-// Story records adding up to `items` first and best items, in stages of 10 items, the first stage
-// holding all of `seconds`.
-std::vector<StageInfo> Records(int items, float seconds) {
-    std::vector<StageInfo> list;
-    const int stages = (items + 9) / 10;
-    for (int i = 0; i < stages; ++i) {
-        const int used = i + 1 < stages ? 10 : items - 10 * (stages - 1);
-        const float time = i == 0 ? seconds : 0.0f;
-        list.push_back(Record("Stage" + std::to_string(100 + i), true, time, time, used, used));
-    }
-    return list;
-}
 
 TEST_F(ScriptedServices, PostingFollowsThePendingFlagsAndOnlySuccessClearsThem) {
     const std::string first = manager->Config().firstPlayLeaderboard;
@@ -30,20 +18,20 @@ TEST_F(ScriptedServices, PostingFollowsThePendingFlagsAndOnlySuccessClearsThem) 
         std::vector<std::string> reports;
         int firstAfter, bestAfter;
     };
-    std::vector<StageInfo> mixed = Records(480, 50);
+    std::vector<StageInfo> mixed = StoryRecords(480, 50);
     mixed[0].SetFirstUsedItemNum(mixed[0].GetFirstUsedItemNum() - 11);  // first-play count 469
     const Case cases[] = {
         {"both pending",
          1,
          1,
-         Records(500, 3600.7f),
+         StoryRecords(500, 3600.7f),
          false,
          {"ReportScore " + first + " 500003600", "ReportScore " + best + " 500003600"},
          0,
          0},
-        {"best only", 0, 1, Records(500, 10), false, {"ReportScore " + best + " 500000010"}, 0, 0},
-        {"first only", 1, 0, Records(500, 10), false, {"ReportScore " + first + " 500000010"}, 0, 0},
-        {"none pending: nothing posted", 0, 0, Records(500, 10), false, {}, 0, 0},
+        {"best only", 0, 1, StoryRecords(500, 10), false, {"ReportScore " + best + " 500000010"}, 0, 0},
+        {"first only", 1, 0, StoryRecords(500, 10), false, {"ReportScore " + first + " 500000010"}, 0, 0},
+        {"none pending: nothing posted", 0, 0, StoryRecords(500, 10), false, {}, 0, 0},
         {"469 first-play items fail at once, best is still posted",
          1,
          1,
@@ -55,7 +43,7 @@ TEST_F(ScriptedServices, PostingFollowsThePendingFlagsAndOnlySuccessClearsThem) 
         {"a failed post keeps its flag",
          1,
          1,
-         Records(500, 10),
+         StoryRecords(500, 10),
          true,
          {"ReportScore " + first + " 500000010", "ReportScore " + best + " 500000010"},
          1,

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "game/services/LocalGameServices.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/OtherProgram.h"
 #include "tests/support/TempDir.h"
 
 namespace game {
@@ -27,52 +27,19 @@ namespace fs = std::filesystem;
 using engine::testing::ReadFile;
 
 void Sql(const fs::path& file, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
+    ASSERT_TRUE(engine::testing::RunSql(file, sql)) << sql;
 }
 
 void MakeStore(const fs::path& file) {
     LocalGameServices(file).SignInAs("Ann");
 }
 
-// Another program holding a write lock on the file for `seconds`, from when this returns; Wait
-// answers whether its work went through.
-struct Holder {
-    pid_t pid = -1;
-    bool Wait() {
-        if (pid < 0)
-            return true;
-        int status = 0;
-        waitpid(pid, &status, 0);
-        pid = -1;
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-};
+using Holder = engine::testing::ChildProcess;
+
+// Another program holding a write lock on the file for `seconds`, from when this returns.
 Holder HoldWriteLock(const fs::path& file, int seconds) {
-    int ready[2];
-    if (pipe(ready) != 0)
-        return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        sqlite3* db = nullptr;
-        sqlite3_open(file.c_str(), &db);
-        bool ok =
-            sqlite3_exec(
-                db, "BEGIN EXCLUSIVE; INSERT INTO accounts (name, display_name) VALUES ('Held', 'Held');",
-                nullptr, nullptr, nullptr) == SQLITE_OK;
-        (void)!write(ready[1], "x", 1);
-        sleep(static_cast<unsigned>(seconds));
-        ok = ok && sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK;
-        sqlite3_close(db);
-        _exit(ok ? 0 : 1);
-    }
-    char c;
-    (void)!read(ready[0], &c, 1);
-    close(ready[0]);
-    close(ready[1]);
-    return {pid};
+    return engine::testing::HoldWriteLock(
+        file, "INSERT INTO accounts (name, display_name) VALUES ('Held', 'Held');", seconds);
 }
 
 // The game's opening of the file: "" when it opens, else the message it was refused with.
@@ -108,16 +75,6 @@ std::string OpenAsAnotherUser(const fs::path& file) {
     close(out[0]);
     waitpid(pid, nullptr, 0);
     return message;
-}
-
-std::vector<fs::path> SetAside(const fs::path& dir) {
-    std::vector<fs::path> out;
-    for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().filename().string().find(".unreadable-") != std::string::npos &&
-            e.path().filename().string().find("-journal") == std::string::npos)
-            out.push_back(e.path());
-    std::sort(out.begin(), out.end());
-    return out;
 }
 
 struct Case {
@@ -273,7 +230,7 @@ TEST(ServicesFileCases, EachFileIsOpenedRefusedOrKeptAsItDeserves) {
         EXPECT_TRUE(other.Wait()) << "the other program's work went through";
         if (c.check)
             c.check(file);
-        const std::vector<fs::path> kept = SetAside(dir.path());
+        const std::vector<fs::path> kept = engine::StoreFile::KeptAside(file);
         ASSERT_EQ(kept.size(), c.keptBytes.size());
         for (size_t i = 0; i < kept.size(); ++i) {
             EXPECT_EQ(ReadFile(kept[i]), c.keptBytes[i]);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "game/records/StageInfo.h"
 
@@ -20,6 +21,22 @@ inline StageInfo MakeRecord(std::optional<std::string> name, bool cleared = fals
     info.SetTotalItemNum(total);
     info.SetFirstUsedItemNum(firstUsed);
     return info;
+}
+
+// Cleared story records ("Stage100", "Stage101", ...) of 10 best-play items each but the last, adding
+// up to `items`, the first holding all of `seconds`; each first play took `firstExtra` items more and
+// `firstTimes` times as long.
+inline std::vector<StageInfo> StoryRecords(int items, float seconds, int firstExtra = 0,
+                                           float firstTimes = 1) {
+    std::vector<StageInfo> list;
+    const int stages = (items + 9) / 10;
+    for (int i = 0; i < stages; ++i) {
+        const int used = i + 1 < stages ? 10 : items - 10 * (stages - 1);
+        const float time = i == 0 ? seconds : 0.0f;
+        list.push_back(MakeRecord("Stage" + std::to_string(100 + i), true, time, time * firstTimes, used,
+                                  used + 2, used + firstExtra));
+    }
+    return list;
 }
 
 // Equals compares names only; a round trip must keep every field. Floats by bits, so NaN and -0 count.
