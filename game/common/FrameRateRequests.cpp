@@ -4,26 +4,33 @@ namespace game {
 
 FrameRateRaise::~FrameRateRaise() {
     // The run may be ending: no manager is made only to be told.
-    FrameRateRequests* rates = FrameRateRequests::Service::Existing();
-    if (raised() && rates && rates->SceneStarts() == sceneStarts_)
-        rates->ChangeFramerate(FramerateMode::OPTIMIZED, -1.0f, true);
+    if (raised())
+        FrameRateRequests::Service::Existing()->ChangeFramerate(FramerateMode::OPTIMIZED, -1.0f, true);
+}
+
+bool FrameRateRaise::raised() const {
+    const FrameRateRequests* rates = FrameRateRequests::Service::Existing();
+    return sceneStarts_ >= 0 && rates && rates->SceneStarts() == sceneStarts_;
+}
+
+void FrameRateRaise::For(FramerateMode mode, float seconds) {
+    FrameRateRaise raise(mode);
+    raise.Lower(seconds);
 }
 
 void FrameRateRaise::Raise(FramerateMode mode) {
-    Lower();
     FrameRateRequests& rates = FrameRateRequests::Get();
-    rates.ChangeFramerate(mode, -1.0f, true);
-    sceneStarts_ = rates.SceneStarts();
+    const bool counted = !raised();
+    rates.ChangeFramerate(mode, -1.0f, counted);
+    if (counted)
+        sceneStarts_ = rates.SceneStarts();
 }
 
 void FrameRateRaise::Lower(float delayTime) {
-    if (!raised())
-        return;
-    const int raisedAt = sceneStarts_;
+    const bool inForce = raised();
     sceneStarts_ = -1;
-    FrameRateRequests& rates = FrameRateRequests::Get();
-    if (rates.SceneStarts() == raisedAt)
-        rates.ChangeFramerate(FramerateMode::OPTIMIZED, delayTime, true);
+    if (inForce)
+        FrameRateRequests::Get().ChangeFramerate(FramerateMode::OPTIMIZED, delayTime, true);
 }
 
 }  // namespace game

@@ -38,12 +38,17 @@ public:
     FrameRateRaise& operator=(const FrameRateRaise&) = delete;
     ~FrameRateRaise();
 
-    // A counted raise. One already in force is lowered first, so a guard holds one raise at most.
+    // A raise for an animation of known length: raised now, lowered `seconds` later.
+    static void For(FramerateMode mode, float seconds);
+
+    // A counted raise. While one is in force the rate only follows the new mode: a guard holds
+    // one raise at most.
     void Raise(FramerateMode mode);
     // The matching counted OPTIMIZED request, now (delay <= 0) or after `delayTime` seconds;
     // nothing when there is no raise in force.
     void Lower(float delayTime = -1.0f);
-    bool raised() const { return sceneStarts_ >= 0; }
+    // A raise is in force: made, not lowered, and not wiped by a scene start since.
+    bool raised() const;
 
 private:
     int sceneStarts_ = -1;  // the manager's scene starts at the raise; -1: none in force

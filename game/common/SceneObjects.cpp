@@ -4,7 +4,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace game {
 
@@ -34,9 +33,13 @@ engine::GameObject& RequireChild(engine::Transform& parent, std::string_view pat
     return RequireChild(parent, path, who.DebugName());
 }
 
-void ThrowMissingComponent(std::string_view name, const std::type_info& type, std::string_view who) {
+void ThrowMissingComponent(std::string_view name, std::string_view type, std::string_view who) {
     throw std::runtime_error(std::string(who) + ": the scene object \"" + std::string(name) + "\" has no " +
-                             std::string(engine::TypeName(type)) + "; add one to it in the scene");
+                             std::string(type) + "; add one to it in the scene");
+}
+
+void ThrowMissingComponent(std::string_view name, std::string_view type, const engine::Component& who) {
+    ThrowMissingComponent(name, type, who.DebugName());
 }
 
 }  // namespace game

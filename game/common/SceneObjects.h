@@ -2,10 +2,10 @@
 
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 
@@ -40,15 +40,17 @@ engine::GameObject& RequireChild(engine::Transform& parent, std::string_view pat
 engine::GameObject& RequireChild(engine::Transform& parent, std::string_view path,
                                  const engine::Component& who);
 
-[[noreturn]] void ThrowMissingComponent(std::string_view name, const std::type_info& type,
-                                        std::string_view who);
+// The error of an object `name` found without its component of `type`.
+[[noreturn]] void ThrowMissingComponent(std::string_view name, std::string_view type, std::string_view who);
+[[noreturn]] void ThrowMissingComponent(std::string_view name, std::string_view type,
+                                        const engine::Component& who);
 
 // The component T on the active object `name`; throws when the object or the component is missing.
 template <typename T>
 T& RequireOn(std::string_view name, std::string_view who) {
     T* c = RequireObject(name, who).GetComponent<T>();
     if (!c)
-        ThrowMissingComponent(name, typeid(T), who);
+        ThrowMissingComponent(name, engine::TypeName(typeid(T)), who);
     return *c;
 }
 

@@ -3,7 +3,15 @@
 namespace game {
 
 std::string StageName::Story(int day, int entry) {
-    return std::string(PREFIX) + std::to_string(day) + "0" + std::to_string(entry);
+    return Story(day, std::to_string(entry));
+}
+
+std::string StageName::Story(int day, std::string_view entry) {
+    return std::string(PREFIX) + std::to_string(day) + "0" + std::string(entry);
+}
+
+std::string StageName::TitleKey() const {
+    return "STAGE_" + (title_.size() > KIND_INDEX ? title_.substr(KIND_INDEX) : std::string()) + "_TITLE";
 }
 
 std::string StageName::Midnight(int day) {

@@ -23,6 +23,7 @@ public:
     static inline const std::string LAST_EXTRA_STAGE = "StageA14";
 
     static std::string Story(int day, int entry);  // day and entry 1-based, entry at most 9
+    static std::string Story(int day, std::string_view entry);
     static std::string Midnight(int day);
     static std::string Extra(int number);  // 1-based; two digits
 
@@ -40,6 +41,9 @@ public:
     std::optional<int> ExtraNumber() const;
     // The page (0-based) of the extra list an extra stage is on, seven to a page.
     std::optional<int> ExtraPage() const;
+
+    // The key of the stage's title in "Basic_UI_Text": "STAGE_101_TITLE", "STAGE_A01_TITLE".
+    std::string TitleKey() const;
 
     const std::string& title() const { return title_; }
 

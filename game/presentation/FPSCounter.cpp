@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/prefs/Prefs.h"
 #include "game/common/Notices.h"
+#include "game/common/Preferences.h"
 #include "game/presentation/OptimizationManager.h"
 #include "game/progress/SaveAndLoad.h"
 
@@ -26,7 +26,7 @@ void FPSCounter::Reflect(engine::FieldVisitor& v) {
 }
 
 void FPSCounter::Start() {
-    alertDisplayed = engine::Prefs::GetInt(SaveAndLoad::FRAME_DROP_ALERT, 0) == 1;
+    alertDisplayed = prefs::FRAME_DROP_ALERT.Get() == 1;
     if (obj || (alertDisplayed && !displayText)) {
         engine::Destroy(gameObject());
         return;
@@ -84,7 +84,7 @@ void FPSCounter::AverageFPS(std::span<const int> readings) {
         return;
     }
     Notices::Get().DisplayNotification(CloudNotificationType::NEGATIVE, text, CloudNotificationLength::LONG);
-    engine::Prefs::SetInt(SaveAndLoad::FRAME_DROP_ALERT, 1);
+    prefs::FRAME_DROP_ALERT.Set(1);
     alertDisplayed = true;
 }
 

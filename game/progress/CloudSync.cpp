@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "game/common/Preferences.h"
 #include "game/progress/CloudMerge.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/storedvalue/StoredValue.h"
@@ -39,7 +40,7 @@ std::vector<StageInfo> LocalRecords() {
 }
 
 std::string LocalStamp() {
-    return engine::Prefs::GetString(SaveAndLoad::LATEST_UPDATE_TIME, "");
+    return prefs::LATEST_UPDATE_TIME.Get();
 }
 
 }  // namespace
@@ -241,9 +242,9 @@ void CloudSync::UpdateLocalStageInfoList(const std::vector<StageInfo>& finalStag
                                          const std::string& updateTime, bool isAllCleared,
                                          bool endingPlayed) {
     SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, finalStageInfoList);
-    engine::Prefs::SetString(SaveAndLoad::LATEST_UPDATE_TIME, updateTime);
-    engine::Prefs::SetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, isAllCleared ? 1 : 0);
-    engine::Prefs::SetInt(SaveAndLoad::ENDING_PLAYED, endingPlayed ? 1 : 0);
+    prefs::LATEST_UPDATE_TIME.Set(updateTime);
+    prefs::IS_KAV_ALL_CLEARED.Set(isAllCleared ? 1 : 0);
+    prefs::ENDING_PLAYED.Set(endingPlayed ? 1 : 0);
     engine::Log("UpdateLocalStageInfoList: " + updateTime);
 }
 

@@ -5,8 +5,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/prefs/Prefs.h"
 #include "game/common/Notices.h"
+#include "game/common/Preferences.h"
 #include "game/progress/SaveAndLoad.h"
 
 namespace game {
@@ -66,7 +66,7 @@ const ServiceConfig& GPGSManager::Config() {
 void GPGSManager::Start() {
     // A player who signed out stays out, and without internet there is nothing to sign in to: the
     // main menu shows how to sign in, or that the device is offline, instead.
-    if (engine::Application::internetReachable && engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN, -1) != 0)
+    if (engine::Application::internetReachable && prefs::LOGGED_IN.Get() != 0)
         GetAuthenticated(true);
 }
 
@@ -100,8 +100,8 @@ void GPGSManager::PostScore(int lboardType, const std::vector<StageInfo>& stageI
 }
 
 void GPGSManager::PostPendingScores() {
-    const bool first = engine::Prefs::GetInt(SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, 0) == 1;
-    const bool best = engine::Prefs::GetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, 0) == 1;
+    const bool first = prefs::FIRST_LBOARD_TO_BE_UPDATED.Get() == 1;
+    const bool best = prefs::BEST_LBOARD_TO_BE_UPDATED.Get() == 1;
     if (!(first || best) || !GetAuthenticated(false))
         return;
     PostScore(first && best ? 2 : (best ? 1 : 0),

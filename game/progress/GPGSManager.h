@@ -10,6 +10,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/common/GameServiceRequests.h"
 #include "game/progress/AchievementReports.h"
 #include "game/progress/CloudSync.h"
 #include "game/progress/LeaderboardPosts.h"
@@ -28,8 +29,9 @@ namespace game {
 // - CloudSync: the stored records kept in step with the cloud saved game;
 // - LeaderboardPosts: the two scores, their posts, leaderboard pages and profiles;
 // - AchievementReports: achievements reported and shown.
-// Their banners come as events, which the manager hands to the notification banner.
-class GPGSManager : public engine::Behaviour {
+// Their banners come as events, which the manager hands to the notification banner. The floors
+// above the stored progress reach it through the GameServiceRequests seam.
+class GPGSManager : public engine::Behaviour, public GameServiceRequests {
 public:
     static constexpr int64_t MAX_CLEAR_TIME = scores::MAX_CLEAR_TIME;
     static constexpr int LBOARD_MAX_COUNT = LeaderboardPosts::LBOARD_MAX_COUNT;
@@ -50,16 +52,18 @@ public:
     const ServiceConfig& Config();
 
     bool GetAuthenticated(bool shouldRetry) { return signIn_->GetAuthenticated(shouldRetry); }
-    bool GetAuthenticated(std::function<void(bool)> callback) { return signIn_->GetAuthenticated(callback); }
+    bool GetAuthenticated(std::function<void(bool)> callback) override {
+        return signIn_->GetAuthenticated(callback);
+    }
     bool GetAuthenticated(std::function<void(bool success, bool prevAuthenticated)> callback) {
         return signIn_->GetAuthenticated(callback);
     }
-    void LogOut();
-    std::string GetSocialID() const;
+    void LogOut() override;
+    std::string GetSocialID() const override;
 
     // Synchronises the stored records with the saved game `fileName`. `callback` runs only when the
     // merge rewrote the local records.
-    void OpenSavedGame(const std::string& fileName, bool showCloudNoti, Callback callback);
+    void OpenSavedGame(const std::string& fileName, bool showCloudNoti, Callback callback) override;
     // Overwrites the saved game with `stageInfoList` and `updateTime`, without merging.
     void ForceUpdateCloud(const std::string& fileName, std::vector<StageInfo> stageInfoList,
                           std::string updateTime);
@@ -71,7 +75,7 @@ public:
     }
     void OnScorePosted(int lboardType, bool success) { scores_->OnScorePosted(lboardType, success); }
     // The main menu's retry: posts the boards whose pending flag is 1 when the player is signed in.
-    void PostPendingScores();
+    void PostPendingScores() override;
 
     void LoadLeaderboard(LeaderboardType type, LeaderboardCallback callback) {
         scores_->LoadLeaderboard(type, std::move(callback));
@@ -82,7 +86,7 @@ public:
     }
 
     void ReportAchievement(const std::string& ID);
-    void ShowAchievement();
+    void ShowAchievement() override;
 
     size_t WaitingSyncs() const { return sync_->WaitingSyncs(); }
     bool SyncRunning() const { return sync_->SyncRunning(); }

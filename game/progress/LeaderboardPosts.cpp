@@ -4,8 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StdCompat.h"
-#include "engine/prefs/Prefs.h"
-#include "game/progress/SaveAndLoad.h"
+#include "game/common/Preferences.h"
 #include "game/scores/ScoreRules.h"
 
 namespace game {
@@ -74,12 +73,12 @@ void LeaderboardPosts::OnScorePosted(int lboardType, bool success) {
     if (lboardType == 0) {
         notices_(ServiceNotice::Key(CloudNotificationType::POSITIVE, "UPDATE_FP_LBOARD_SUCCESS"));
         engine::Log("OnScorePosted - First Play: Success");
-        engine::Prefs::SetInt(SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, 0);
+        prefs::FIRST_LBOARD_TO_BE_UPDATED.Set(0);
         engine::Log("SetInt - First_LBOARD_TO_BE_UPDATED: 0");
     } else {
         notices_(ServiceNotice::Key(CloudNotificationType::POSITIVE, "UPDATE_BP_LBOARD_SUCCESS"));
         engine::Log("OnScorePosted - Bset Play: Success");
-        engine::Prefs::SetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, 0);
+        prefs::BEST_LBOARD_TO_BE_UPDATED.Set(0);
         engine::Log("SetInt - BEST_LBOARD_TO_BE_UPDATED: 0");
     }
 }

@@ -1,7 +1,6 @@
 #include "game/progress/SignInState.h"
 
-#include "engine/prefs/Prefs.h"
-#include "game/progress/SaveAndLoad.h"
+#include "game/common/Preferences.h"
 
 namespace game {
 
@@ -9,9 +8,9 @@ namespace {
 void StoreLoggedIn(SignInResult result) {
     // Only a refusal is a decision to be signed out; a failed or unanswered try leaves the last one.
     if (result == SignInResult::SIGNED_IN)
-        engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, 1);
+        prefs::LOGGED_IN.Set(1);
     if (result == SignInResult::REFUSED)
-        engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, 0);
+        prefs::LOGGED_IN.Set(0);
 }
 }  // namespace
 
@@ -29,7 +28,7 @@ void SignInState::StartSignIn(std::function<void(SignInResult)> then) {
 
 bool SignInState::GetAuthenticated(bool shouldRetry) {
     if (services_->IsSignedIn()) {
-        engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, 1);
+        prefs::LOGGED_IN.Set(1);
         return true;
     }
     if (shouldRetry)
@@ -40,8 +39,8 @@ bool SignInState::GetAuthenticated(bool shouldRetry) {
 bool SignInState::GetAuthenticated(std::function<void(bool)> callback) {
     if (services_->IsSignedIn()) {
         callback(true);
-        if (engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN, -1) != 1)
-            engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, 1);
+        if (prefs::LOGGED_IN.Get() != 1)
+            prefs::LOGGED_IN.Set(1);
         return true;
     }
     StartSignIn([callback](SignInResult result) { callback(result == SignInResult::SIGNED_IN); });
@@ -50,7 +49,7 @@ bool SignInState::GetAuthenticated(std::function<void(bool)> callback) {
 
 bool SignInState::GetAuthenticated(std::function<void(bool, bool)> callback) {
     if (services_->IsSignedIn()) {
-        engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, 1);
+        prefs::LOGGED_IN.Set(1);
         callback(true, true);
         return true;
     }
@@ -61,7 +60,7 @@ bool SignInState::GetAuthenticated(std::function<void(bool, bool)> callback) {
 void SignInState::LogOut() {
     if (services_->IsSignedIn())
         services_->SignOut();
-    engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, 0);
+    prefs::LOGGED_IN.Set(0);
 }
 
 }  // namespace game

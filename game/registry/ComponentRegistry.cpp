@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/common/FrameRateRequests.h"
+#include "game/common/GameServiceRequests.h"
 #include "game/common/Notices.h"
 #include "game/common/SceneChange.h"
 #include "game/demo/Blinker.h"
@@ -74,6 +75,7 @@
 #include "game/presentation/VolumeSlider.h"
 #include "game/presentation/WideScreenRescaler.h"
 #include "game/progress/Achievement.h"
+#include "game/progress/GPGSManager.h"
 #include "game/progress/KillPrefButton.h"
 #include "game/progress/LogButton.h"
 #include "game/progress/SocialManager.h"
@@ -122,6 +124,9 @@ void ProvideRunServices() {
         []() -> FrameRateRequests* { return OptimizationManager::Instance.get(); });
     Notices::Service::Provide([]() -> Notices& { return *CloudCanvas::GetInstance(); },
                               []() -> Notices* { return CloudCanvas::Instance.get(); });
+    GameServiceRequests::Service::Provide(
+        []() -> GameServiceRequests& { return *GPGSManager::GetInstance(); },
+        []() -> GameServiceRequests* { return GPGSManager::Instance.get(); });
     SceneChange::Service::Provide([]() -> SceneChange& { return SceneLoadingCanvas::Service(); },
                                   []() -> SceneChange* { return &SceneLoadingCanvas::Service(); });
 }

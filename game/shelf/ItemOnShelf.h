@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
+#include "game/common/FrameRateRequests.h"
 #include "game/input/TouchLock.h"
 #include "game/puzzle/PuzzleSeams.h"
 
@@ -93,6 +94,7 @@ private:
     void ShowGrowthMark(float slotSide);
 
     TouchLock lock_;
+    FrameRateRaise dragRate_;                                // the drag of a new item
     std::vector<engine::Ref<engine::Image>> pictureImages_;  // dimmed with the count
 };
 

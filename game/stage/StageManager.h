@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "game/common/FrameRateRequests.h"
 #include "game/common/StageName.h"
 #include "game/puzzle/PuzzleSeams.h"
 
@@ -92,6 +93,8 @@ protected:
     // Stops the stage buttons, the back key, touch and the images under them.
     void LockStage();
     bool stageEnded = false;
+    // The raise of a scripted blink sequence, lowered when the sequence reports its end.
+    FrameRateRaise sequenceRate;
 
 private:
     engine::Coroutine Blink(int eventIndex, engine::Ref<engine::GameObject> target, float delay,

@@ -20,6 +20,7 @@
 #include "game/ui/CloudCanvas.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/ScriptedGameServices.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
 
@@ -97,18 +98,6 @@ protected:
     std::vector<StageInfo> Records() const {
         return SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
     }
-    static StageInfo Rec(const std::string& name, bool cleared = false, float time = 0, int used = 0) {
-        StageInfo r;
-        r.SetStageName(name);
-        r.SetIsCleared(cleared);
-        r.SetClearTime(time);
-        r.SetFirstClearTime(time);
-        r.SetUsedItemNum(used);
-        r.SetFirstUsedItemNum(used);
-        r.SetTotalItemNum(used + 1);
-        return r;
-    }
-
     engine::testing::EngineHarness h{engine::testing::SourceDir() / "content"};
     std::shared_ptr<ScriptedGameServices> services;
     std::vector<std::string> notices;

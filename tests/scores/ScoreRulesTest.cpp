@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/scores/ScoreRules.h"
-#include "tests/storedvalue/StageInfoTestUtil.h"
+#include "tests/support/StageRecords.h"
 
 namespace game::scores {
 namespace {
@@ -24,8 +24,9 @@ TEST(ScoreRules, ItemsThenCappedWholeSecondsInSixtyFourBits) {
     };
     std::vector<StageInfo> withOthers = Records(500, 3600.7f);
     withOthers.push_back(
-        MakeRecord("StageA01", true, 9999, 9999, 900, 900, 900));        // extra stages never count
-    withOthers.push_back(MakeRecord("Stage199", false, 5, 5, 5, 5, 5));  // nor do records not cleared
+        Record("StageA01").Cleared().Best(9999, 900).First(9999, 900).Total(900));  // extra stages never
+                                                                                    // count
+    withOthers.push_back(Record("Stage199").Best(5, 5).First(5, 5).Total(5));  // nor do records not cleared
     const Case cases[] = {
         {"500 items in 3600.7 s", Records(500, 3600.7f), 500003600, 550007201, true},
         {"469 items are under the floor", Records(469, 100), 469000100, 516000200, false},

@@ -58,57 +58,59 @@ struct MergeCase {
 TEST_F(CloudSyncRig, MergeTable) {
     const MergeCase cases[] = {
         {"both cleared, equal items: the faster cloud play wins and keeps its first time",
-         {Record("Stage101", true, 30, 40, 5, 6)},
-         {Record("Stage101", true, 25, 35, 5, 7)},
-         {Record("Stage101", true, 25, 35, 5, 7)},
+         {Record("Stage101").Cleared().Best(30, 5).First(40, 6).Total(7)},
+         {Record("Stage101").Cleared().Best(25, 5).First(35, 7).Total(7)},
+         {Record("Stage101").Cleared().Best(25, 5).First(35, 7).Total(7)},
          0,
          0},
         {"both cleared: fewer local items win and take the cloud's first time",
-         {Record("Stage101", true, 30, 40, 4, 6)},
-         {Record("Stage101", true, 25, 35, 5, 7)},
-         {Record("Stage101", true, 30, 35, 4, 6)},
+         {Record("Stage101").Cleared().Best(30, 4).First(40, 6).Total(6)},
+         {Record("Stage101").Cleared().Best(25, 5).First(35, 7).Total(7)},
+         {Record("Stage101").Cleared().Best(30, 4).First(35, 6).Total(6)},
          0,
          0},
         {"both cleared: fewer cloud items win over a faster local play",
-         {Record("Stage101", true, 10, 40, 6, 6)},
-         {Record("Stage101", true, 50, 35, 5, 7)},
-         {Record("Stage101", true, 50, 35, 5, 7)},
+         {Record("Stage101").Cleared().Best(10, 6).First(40, 6).Total(8)},
+         {Record("Stage101").Cleared().Best(50, 5).First(35, 7).Total(7)},
+         {Record("Stage101").Cleared().Best(50, 5).First(35, 7).Total(7)},
          0,
          0},
         {"an exact tie keeps the local record with the cloud's first time",
-         {Record("Stage101", true, 25, 40, 5, 6)},
-         {Record("Stage101", true, 25, 35, 5, 7)},
-         {Record("Stage101", true, 25, 35, 5, 6)},
+         {Record("Stage101").Cleared().Best(25, 5).First(40, 6).Total(7)},
+         {Record("Stage101").Cleared().Best(25, 5).First(35, 7).Total(7)},
+         {Record("Stage101").Cleared().Best(25, 5).First(35, 6).Total(7)},
          0,
          0},
         {"cleared only in the cloud",
          {Record("Stage102")},
-         {Record("Stage102", true, 20, 20, 3, 3)},
-         {Record("Stage102", true, 20, 20, 3, 3)},
+         {Record("Stage102").Cleared().Best(20, 3).First(20, 3).Total(5)},
+         {Record("Stage102").Cleared().Best(20, 3).First(20, 3).Total(5)},
          0,
          0},
         {"cleared only locally",
-         {Record("Stage102", true, 20, 20, 3, 3)},
+         {Record("Stage102").Cleared().Best(20, 3).First(20, 3).Total(5)},
          {Record("Stage102")},
-         {Record("Stage102", true, 20, 20, 3, 3)},
+         {Record("Stage102").Cleared().Best(20, 3).First(20, 3).Total(5)},
          0,
          0},
         {"a record on one side only is copied; cloud order first",
-         {Record("Stage101", true, 9, 9, 2, 2), Record("Stage103")},
-         {Record("Stage102", true, 8, 8, 1, 1)},
-         {Record("Stage102", true, 8, 8, 1, 1), Record("Stage101", true, 9, 9, 2, 2), Record("Stage103")},
+         {Record("Stage101").Cleared().Best(9, 2).First(9, 2).Total(4), Record("Stage103")},
+         {Record("Stage102").Cleared().Best(8, 1).First(8, 1).Total(3)},
+         {Record("Stage102").Cleared().Best(8, 1).First(8, 1).Total(3),
+          Record("Stage101").Cleared().Best(9, 2).First(9, 2).Total(4), Record("Stage103")},
          0,
          0},
         {"derived flags: the story's last stage and the ending, from either side",
-         {Record("Stage807", true)},
-         {Record("Stage806", true, 70, 70, 9, 9)},
-         {Record("Stage806", true, 70, 70, 9, 9), Record("Stage807", true)},
+         {Record("Stage807").Cleared().Total(2)},
+         {Record("Stage806").Cleared().Best(70, 9).First(70, 9).Total(11)},
+         {Record("Stage806").Cleared().Best(70, 9).First(70, 9).Total(11),
+          Record("Stage807").Cleared().Total(2)},
          1,
          1},
         {"derived flags are recomputed, so an uncleared last stage clears them",
          {Record("Stage806")},
-         {Record("Stage101", true, 5, 5, 1, 1)},
-         {Record("Stage101", true, 5, 5, 1, 1), Record("Stage806")},
+         {Record("Stage101").Cleared().Best(5, 1).First(5, 1).Total(3)},
+         {Record("Stage101").Cleared().Best(5, 1).First(5, 1).Total(3), Record("Stage806")},
          0,
          0},
     };
@@ -134,8 +136,8 @@ TEST_F(CloudSyncRig, MergeTable) {
 }
 
 TEST_F(CloudSyncRig, EqualStampsAndAgreeingRecordsWriteNothing) {
-    SetLocal({Record("Stage101", true, 5, 5, 1, 1)}, "same");
-    SetCloud({Record("Stage101", true, 5, 5, 1, 1)}, "same");
+    SetLocal({Record("Stage101").Cleared().Best(5, 1).First(5, 1).Total(3)}, "same");
+    SetCloud({Record("Stage101").Cleared().Best(5, 1).First(5, 1).Total(3)}, "same");
     bool called = false;
     sync.OpenSavedGame(SAVE, true, [&] { called = true; });
     Step(5);
@@ -164,8 +166,8 @@ TEST_F(CloudSyncRig, EveryFailureStatusLeavesTheLocalRecordsOrKeepsTheMerge) {
     const ServiceStatus failures[] = {ServiceStatus::NETWORK_ERROR,  ServiceStatus::AUTHENTICATION_ERROR,
                                       ServiceStatus::CONFLICT,       ServiceStatus::TIMEOUT,
                                       ServiceStatus::INTERNAL_ERROR, ServiceStatus::BAD_INPUT};
-    const std::vector<StageInfo> local{Record("Stage101", true, 30, 30, 5, 5)};
-    const std::vector<StageInfo> cloud{Record("Stage101", true, 20, 20, 5, 5)};
+    const std::vector<StageInfo> local{Record("Stage101").Cleared().Best(30, 5).First(30, 5).Total(7)};
+    const std::vector<StageInfo> cloud{Record("Stage101").Cleared().Best(20, 5).First(20, 5).Total(7)};
     for (ServiceStatus status : failures) {
         for (Call step : {Call::OPEN, Call::READ, Call::COMMIT}) {
             if (step == Call::COMMIT && status == ServiceStatus::CONFLICT)
@@ -204,7 +206,7 @@ TEST_F(CloudSyncRig, UnreadableCloudBytesAreKeptAsideBeforeTheyAreWrittenOverAnd
         SCOPED_TRACE(keepFails ? "the copy cannot be made" : "the copy is made");
         services->PutSavedGame(SAVE, garbage);
         const std::string aside = SAVE + ".unreadable-" + std::to_string(services->SavedGame(SAVE).version);
-        SetLocal({Record("Stage101", true, 30, 30, 5, 5)}, "local");
+        SetLocal({Record("Stage101").Cleared().Best(30, 5).First(30, 5).Total(7)}, "local");
         if (keepFails)
             services->Script(Call::COMMIT, Outcome::Fail(ServiceStatus::NETWORK_ERROR));
         notices.clear();
@@ -235,15 +237,15 @@ TEST_F(CloudSyncRig, UnreadableCloudBytesAreKeptAsideBeforeTheyAreWrittenOverAnd
 // newer version merged, so both devices' clears end up on both sides. A service that refuses every
 // time is given up on after a bounded number of merges.
 TEST_F(CloudSyncRig, ACommitRefusedForANewerVersionIsMergedAgain) {
-    SetLocal({Record("Stage101", true, 30, 30, 5, 5)}, "local");
-    SetCloud({Record("Stage102", true, 20, 20, 4, 4)}, "cloud");
+    SetLocal({Record("Stage101").Cleared().Best(30, 5).First(30, 5).Total(7)}, "local");
+    SetCloud({Record("Stage102").Cleared().Best(20, 4).First(20, 4).Total(6)}, "cloud");
     services->Script(Call::COMMIT, Outcome::Pending());
     sync.OpenSavedGame(SAVE, false, nullptr);
     Step(3);
     ASSERT_EQ(services->Held(), std::vector<std::string>{"CommitSavedGame " + SAVE});
     StageInfoPackage other = Cloud();
     auto otherList = other.GetStageInfoList();
-    otherList.push_back(Record("Stage103", true, 10, 10, 3, 3));
+    otherList.push_back(Record("Stage103").Cleared().Best(10, 3).First(10, 3).Total(5));
     SetCloud(otherList, "other device");
     services->DeliverNext();
     Step(8);
@@ -259,7 +261,7 @@ TEST_F(CloudSyncRig, ACommitRefusedForANewerVersionIsMergedAgain) {
     }
 
     services->SetDefault(Call::COMMIT, Outcome::Fail(ServiceStatus::CONFLICT));
-    SetLocal({Record("Stage104", true, 1, 1, 1, 1)}, "local again");
+    SetLocal({Record("Stage104").Cleared().Best(1, 1).First(1, 1).Total(3)}, "local again");
     log.Clear();
     sync.OpenSavedGame(SAVE, false, nullptr);
     Step(200);
@@ -283,8 +285,10 @@ TEST_F(CloudSyncRig, AClearDuringAnInFlightMergeIsNeverLost) {
                                  StatusName(firstCommit) + (secondClear ? ", two clears" : "") +
                                  (newestFirst ? ", newest completion first" : ""));
                     services->db().DeleteSavedGame(services->PlayerId(), SAVE);
-                    SetLocal({Record("Stage101", true, 30, 30, 5, 5), Record("Stage102")}, "before");
-                    SetCloud({Record("Stage101", true, 20, 20, 5, 5)}, "cloud");
+                    SetLocal(
+                        {Record("Stage101").Cleared().Best(30, 5).First(30, 5).Total(7), Record("Stage102")},
+                        "before");
+                    SetCloud({Record("Stage101").Cleared().Best(20, 5).First(20, 5).Total(7)}, "cloud");
                     for (Call c : {Call::OPEN, Call::READ, Call::COMMIT})
                         services->SetDefault(c, Outcome::Pending());
                     services->Script(Call::COMMIT, Outcome::Pending(firstCommit));
@@ -302,7 +306,7 @@ TEST_F(CloudSyncRig, AClearDuringAnInFlightMergeIsNeverLost) {
                     auto clear = [&](const std::string& stage, float time) {
                         auto list = Local();
                         RemoveStageInfo(list, Record(stage));
-                        list.push_back(Record(stage, true, time, time, 4, 4));
+                        list.push_back(Record(stage).Cleared().Best(time, 4).First(time, 4).Total(6));
                         SetLocal(list, SaveAndLoad::GetCurrentTime());
                         sync.OpenSavedGame(SAVE, false, nullptr);
                         services->ReportScore("CgkIqv44094C95E1", 1, [](bool) {});
@@ -368,7 +372,9 @@ TEST_F(CloudSyncRig, CompletionsNeverArriveInsideTheCall) {
 }
 
 TEST_F(ScriptedServices, TheForcedOverwriteReplacesTheCloudWithoutMerging) {
-    SetCloud({Record("Stage101", true, 5, 5, 1, 1), Record("Stage205", true, 5, 5, 1, 1)}, "cloud");
+    SetCloud({Record("Stage101").Cleared().Best(5, 1).First(5, 1).Total(3),
+              Record("Stage205").Cleared().Best(5, 1).First(5, 1).Total(3)},
+             "cloud");
     SetLocal({Record("Stage103")}, "local");
     KillPrefButton* button = engine::GameObject::Create("Kill")->AddComponent<KillPrefButton>();
     button->OnKillCloudButtonClicked();

@@ -2,7 +2,7 @@
 #include "game/progress/Achievement.h"
 #include "game/progress/Stage803Achievement.h"
 #include "tests/services/ServicesFixture.h"
-#include "tests/storedvalue/StageInfoTestUtil.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
 namespace {

@@ -13,6 +13,7 @@
 #include "game/storedvalue/StoredValue.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/ScriptedGameServices.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
 
@@ -61,19 +62,6 @@ protected:
     engine::testing::EngineHarness h{engine::testing::SourceDir() / "content"};
     GPGSManager* manager = nullptr;
 };
-
-inline StageInfo Record(const std::string& name, bool cleared = false, float clearTime = 0,
-                        float firstClearTime = 0, int used = 0, int firstUsed = 0) {
-    StageInfo info;
-    info.SetStageName(name);
-    info.SetIsCleared(cleared);
-    info.SetClearTime(clearTime);
-    info.SetFirstClearTime(firstClearTime);
-    info.SetUsedItemNum(used);
-    info.SetTotalItemNum(used + 2);
-    info.SetFirstUsedItemNum(firstUsed);
-    return info;
-}
 
 inline std::string Describe(const StageInfo& r) {
     return r.GetStageName().value_or("<null>") + (r.GetIsCleared() ? " cleared " : " open ") +

@@ -52,7 +52,7 @@ void ReadToTheMission(const std::function<void()>& frame) {
     ScriptManager& sm = *Manager().GetComponent<ScriptManager>();
     Until(frame, [&] {
         sm.ShowNextLine();
-        return sm.lineIndex >= sm.GetScriptLength() && !sm.isDisplayingLine;
+        return sm.lineIndex >= static_cast<int>(sm.script.size()) && !sm.isDisplayingLine;
     });
     GlitchOver(frame);
 }

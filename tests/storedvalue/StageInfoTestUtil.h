@@ -4,40 +4,11 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "game/records/StageInfo.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
-
-inline StageInfo MakeRecord(std::optional<std::string> name, bool cleared = false, float clearTime = 0,
-                            float firstClearTime = 0, int used = 0, int total = 0, int firstUsed = 0) {
-    StageInfo info;
-    info.SetStageName(std::move(name));
-    info.SetIsCleared(cleared);
-    info.SetClearTime(clearTime);
-    info.SetFirstClearTime(firstClearTime);
-    info.SetUsedItemNum(used);
-    info.SetTotalItemNum(total);
-    info.SetFirstUsedItemNum(firstUsed);
-    return info;
-}
-
-// Cleared story records ("Stage100", "Stage101", ...) of 10 best-play items each but the last, adding
-// up to `items`, the first holding all of `seconds`; each first play took `firstExtra` items more and
-// `firstTimes` times as long.
-inline std::vector<StageInfo> StoryRecords(int items, float seconds, int firstExtra = 0,
-                                           float firstTimes = 1) {
-    std::vector<StageInfo> list;
-    const int stages = (items + 9) / 10;
-    for (int i = 0; i < stages; ++i) {
-        const int used = i + 1 < stages ? 10 : items - 10 * (stages - 1);
-        const float time = i == 0 ? seconds : 0.0f;
-        list.push_back(MakeRecord("Stage" + std::to_string(100 + i), true, time, time * firstTimes, used,
-                                  used + 2, used + firstExtra));
-    }
-    return list;
-}
 
 // Equals compares names only; a round trip must keep every field. Floats by bits, so NaN and -0 count.
 inline void ExpectSameFields(const StageInfo& actual, const StageInfo& expected) {

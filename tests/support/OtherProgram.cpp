@@ -23,7 +23,8 @@ ChildProcess HoldWriteLock(const std::filesystem::path& file, const std::string&
     if (pid == 0) {
         sqlite3* db = nullptr;
         sqlite3_open(file.c_str(), &db);
-        bool ok = sqlite3_exec(db, ("BEGIN EXCLUSIVE; " + sql).c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        bool ok =
+            sqlite3_exec(db, ("BEGIN EXCLUSIVE; " + sql).c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
         (void)!write(ready[1], "x", 1);
         sleep(static_cast<unsigned>(seconds));
         ok = ok && sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK;
