@@ -152,8 +152,12 @@ void CloudSync::OnSavedGameDataRead(ServiceStatus status, const SavedGameHandle&
 void CloudSync::CompareAndUpdate(const SavedGameHandle& handle, const std::vector<uint8_t>& cloudData) {
     const SyncRequest& request = syncs_.front();
     engine::Log("CompareAndUpdate - cloudData len: " + std::to_string(cloudData.size()));
-    if (cloudData.empty())
-        return UploadLocal(handle);
+    if (cloudData.empty()) {
+        const bool showCloudNoti = request.showCloudNoti;
+        return UploadLocal(handle, [this, showCloudNoti](ServiceStatus status) {
+            OnSavedGameWritten(status, showCloudNoti);
+        });
+    }
     StageInfoPackage cloud;
     try {
         cloud = std::get<StageInfoPackage>(DeserializeStoredValue(cloudData, StoredKind::PACKAGE));
@@ -194,24 +198,22 @@ void CloudSync::CompareAndUpdate(const SavedGameHandle& handle, const std::vecto
                              }));
 }
 
-// The saved game was never written: it takes this device's records and stamp as they are.
-void CloudSync::UploadLocal(const SavedGameHandle& handle) {
+// The saved game was never written, or held bytes now kept aside: it takes this device's records
+// and stamp as they are. `written` tells the outcome.
+void CloudSync::UploadLocal(const SavedGameHandle& handle, std::function<void(ServiceStatus)> written) {
     std::vector<StageInfo> local;
     std::string stamp;
     engine::Prefs::WriteTransaction([&] {
         local = LocalRecords();
         stamp = LocalStamp();
     });
-    const bool showCloudNoti = syncs_.front().showCloudNoti;
-    UpdateCloudStageInfoList(local, stamp, handle, AfterCommit([this, showCloudNoti](ServiceStatus status) {
-                                 OnSavedGameWritten(status, showCloudNoti);
-                             }));
+    UpdateCloudStageInfoList(local, stamp, handle, AfterCommit(std::move(written)));
 }
 
 void CloudSync::KeepUnreadable(const SavedGameHandle& handle, const std::vector<uint8_t>& cloudData,
                                const std::string& error) {
     // Bytes we cannot read may be a newer game's: keep a copy under another name before the records
-    // of this device take the saved game's place, and say so once the copy is made.
+    // of this device take the saved game's place.
     const std::string aside = handle.name + SaveAndLoad::UNREADABLE_MARK + std::to_string(handle.version);
     engine::Log("CompareAndUpdate - the saved game " + handle.name + " does not read (" + error +
                 "); keeping its bytes as " + aside);
@@ -229,9 +231,16 @@ void CloudSync::KeepUnreadable(const SavedGameHandle& handle, const std::vector<
                             engine::Log(std::string("Set aside ") + aside + ": " + StatusName(committed));
                             if (committed != ServiceStatus::SUCCESS)
                                 return EndSync();
-                            notices_(
-                                ServiceNotice::Key(CloudNotificationType::NEGATIVE, "CLOUD_DATA_UNREADABLE"));
-                            UploadLocal(handle);
+                            // Told once both are true: the copy is kept, this device's records saved.
+                            const bool showCloudNoti = syncs_.front().showCloudNoti;
+                            UploadLocal(handle, [this, showCloudNoti](ServiceStatus status) {
+                                if (status != ServiceStatus::SUCCESS)
+                                    return OnSavedGameWritten(status, showCloudNoti);
+                                engine::Log("OnSavedGameWritten: Success");
+                                notices_(ServiceNotice::Key(CloudNotificationType::NEGATIVE,
+                                                            "CLOUD_DATA_UNREADABLE",
+                                                            CloudNotificationLength::LONGER));
+                            });
                         });
                     });
             });

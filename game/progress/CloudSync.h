@@ -80,7 +80,7 @@ private:
     void OnForceSavedDataOpened(ServiceStatus status, const SavedGameHandle& handle);
     void KeepUnreadable(const SavedGameHandle& handle, const std::vector<uint8_t>& cloudData,
                         const std::string& error);
-    void UploadLocal(const SavedGameHandle& handle);
+    void UploadLocal(const SavedGameHandle& handle, std::function<void(ServiceStatus)> written);
 
     std::shared_ptr<GameServices> services_;
     ServiceNoticeSink notices_;

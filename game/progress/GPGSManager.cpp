@@ -20,9 +20,9 @@ std::shared_ptr<GameServices>& ServicesSlot() {
 
 void ShowNotice(const ServiceNotice& notice) {
     if (notice.key.empty())
-        Notices::Get().DisplayNotification(notice.type, notice.text, CloudNotificationLength::NORMAL);
+        Notices::Get().DisplayNotification(notice.type, notice.text, notice.length);
     else
-        Notices::Get().Notify(notice.type, notice.key);
+        Notices::Get().Notify(notice.type, notice.key, notice.length);
 }
 
 }  // namespace

@@ -13,12 +13,14 @@ struct ServiceNotice {
     CloudNotificationType type = CloudNotificationType::IDLE;
     std::string key;
     std::string text;
+    CloudNotificationLength length = CloudNotificationLength::NORMAL;
 
-    static ServiceNotice Key(CloudNotificationType type, std::string key) {
-        return {type, std::move(key), ""};
+    static ServiceNotice Key(CloudNotificationType type, std::string key,
+                             CloudNotificationLength length = CloudNotificationLength::NORMAL) {
+        return {type, std::move(key), "", length};
     }
     static ServiceNotice Text(CloudNotificationType type, std::string text) {
-        return {type, "", std::move(text)};
+        return {type, "", std::move(text), CloudNotificationLength::NORMAL};
     }
     bool operator==(const ServiceNotice&) const = default;
 };

@@ -1,8 +1,9 @@
 #include "game/ui/KeptFileNotice.h"
 
-#include <string>
-
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "game/ui/CloudCanvas.h"
 #include "game/ui/CloudNotification.h"
@@ -30,9 +31,26 @@ void ShowKeptFileNotices(const std::filesystem::path& servicesFile) {
     }
     if (!shown)
         return;
-    CloudCanvas::GetInstance()->DisplayNotification(CloudNotificationType::NEGATIVE,
-                                                    CloudNotification::GetInstance()->GetNotiString(shown),
-                                                    CloudNotificationLength::LONGER);
+    engine::GameObject* go = engine::GameObject::Create("Kept File Notice");
+    engine::DontDestroyOnLoad(go);
+    go->AddComponent<KeptFileNotice>()->noticeKey = shown;
+}
+
+void KeptFileNotice::Update() {
+    CloudCanvas* banner = CloudCanvas::GetInstance();
+    const double now = engine::Time::unscaledTime;
+    if (banner->IsShowing()) {
+        freeSince_ = -1.0;
+        return;
+    }
+    if (freeSince_ < 0.0)
+        freeSince_ = now;
+    if (now - freeSince_ < FREE_BEFORE_SECONDS)
+        return;
+    banner->DisplayNotification(CloudNotificationType::NEGATIVE,
+                                CloudNotification::GetInstance()->GetNotiString(noticeKey),
+                                CloudNotificationLength::LONGER);
+    engine::Destroy(gameObject());
 }
 
 }  // namespace game

@@ -200,10 +200,11 @@ TEST_F(CloudSyncRig, EveryFailureStatusLeavesTheLocalRecordsOrKeepsTheMerge) {
 
 TEST_F(CloudSyncRig, UnreadableCloudBytesAreKeptAsideBeforeTheyAreWrittenOverAndNeverMerged) {
     const std::vector<uint8_t> garbage{0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x42, 0x42};
-    const ServiceNotice unreadable =
-        ServiceNotice::Key(CloudNotificationType::NEGATIVE, "CLOUD_DATA_UNREADABLE");
+    const ServiceNotice unreadable = ServiceNotice::Key(
+        CloudNotificationType::NEGATIVE, "CLOUD_DATA_UNREADABLE", CloudNotificationLength::LONGER);
     for (bool keepFails : {false, true}) {
         SCOPED_TRACE(keepFails ? "the copy cannot be made" : "the copy is made");
+        services->db().DeleteSavedGame(services->PlayerId(), SAVE);
         services->PutSavedGame(SAVE, garbage);
         const std::string aside = SAVE + ".unreadable-" + std::to_string(services->SavedGame(SAVE).version);
         SetLocal({Record("Stage101").Cleared().Best(30, 5).First(30, 5).Total(7)}, "local");
@@ -225,10 +226,9 @@ TEST_F(CloudSyncRig, UnreadableCloudBytesAreKeptAsideBeforeTheyAreWrittenOverAnd
             EXPECT_EQ(services->SavedGame(aside).bytes, garbage);
             EXPECT_EQ(Cloud().GetLatestUpdateTime(), "local");
             EXPECT_TRUE(log.Contains("does not read"));
-            // Told after the copy exists, and before the device's records are written over it.
-            ASSERT_EQ(notices.size(), 2u);
-            EXPECT_EQ(notices[0], unreadable);
-            EXPECT_EQ(notices[1].key, "UPDATE_CLOUD_SUCCESS");
+            // Told once the copy is kept and the device's records are saved over it, in place of the
+            // save's own notice, which would hide it.
+            EXPECT_EQ(notices, std::vector<ServiceNotice>{unreadable});
         }
     }
 }

@@ -27,8 +27,15 @@ TEST(KeptFileNotice, TheStartAfterADamagedFileWasKeptSaysSoOnce) {
     ASSERT_EQ(
         h.log.Count("Notice: a damaged progress file was kept as " + h.prefsFile.string() + ".unreadable-"),
         1u);
-    EXPECT_EQ(CloudCanvas::GetInstance()->notificationText->text(),
-              "Your saved progress could not be read, so the game started anew.\nThe old file was kept for "
+    // The start's own notices come first and do not hide it: it waits until the banner is free.
+    CloudCanvas* banner = CloudCanvas::GetInstance();
+    banner->DisplayNotification(CloudNotificationType::POSITIVE, "Ann, welcome!",
+                                CloudNotificationLength::NORMAL);
+    h.Step(60);
+    EXPECT_EQ(banner->notificationText->text(), "Ann, welcome!");
+    h.Step(60 * 4);
+    EXPECT_EQ(banner->notificationText->text(),
+              "Your progress could not be read; begun anew.\nThe old file was kept for "
               "recovery.");
 
     h.Restart();
@@ -42,9 +49,9 @@ TEST(KeptFileNotice, TheStartAfterADamagedFileWasKeptSaysSoOnce) {
     ShowKeptFileNotices(services);
     EXPECT_EQ(
         h.log.Count("Notice: a damaged services file was kept as " + services.string() + ".unreadable-"), 1u);
-    EXPECT_EQ(
-        CloudCanvas::GetInstance()->notificationText->text(),
-        "Your local accounts could not be read, so they started anew.\nThe old file was kept for recovery.");
+    h.Step(60 * 11);
+    EXPECT_EQ(CloudCanvas::GetInstance()->notificationText->text(),
+              "Your accounts could not be read; begun anew.\nThe old file was kept for recovery.");
     ShowKeptFileNotices(services);
     EXPECT_EQ(h.log.Count("Notice:"), 2u);
 }
