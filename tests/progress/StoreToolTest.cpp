@@ -15,6 +15,7 @@
 #include "game/services/LocalServiceDb.h"
 #include "tests/progress/TempPrefs.h"
 #include "tests/storedvalue/StageInfoTestUtil.h"
+#include "tests/support/OtherProgram.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
@@ -304,6 +305,19 @@ TEST_F(StoreToolList, RestoreRefusesADamagedFileAndLeavesIt) {
 
 // The game keeps a cloud saved game it cannot read under another name before its own records take
 // the saved game's place; restore puts a repair back, and the next start merges it with the records.
+// A name an older game stored before names had to be text: shown as its bytes, the rest as it is.
+TEST(StoreTool, ListsTheServicesWhateverTextTheyHold) {
+    engine::testing::TempDir dir;
+    const auto services = dir.path() / "services.sqlite";
+    LocalServiceDb(services).EnsureAccount("Ann");
+    ASSERT_TRUE(engine::testing::RunSql(services, "UPDATE accounts SET display_name = CAST(X'416eff' AS TEXT);"));
+    const engine::testing::ProgramResult result = Store({"--services", services.string(), "services"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const json listed = json::parse(result.out);
+    EXPECT_EQ(listed["accounts"][0]["name"], "Ann");
+    EXPECT_EQ(listed["accounts"][0]["displayName"], json::parse(R"({"hex": "416eff"})"));
+}
+
 TEST(StoreTool, RestoresACloudSavedGameTheGameKeptAside) {
     engine::testing::TempDir dir;
     const std::string prefs = (dir.path() / "prefs.sqlite").string();
