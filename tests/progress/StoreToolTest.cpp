@@ -310,7 +310,8 @@ TEST(StoreTool, ListsTheServicesWhateverTextTheyHold) {
     engine::testing::TempDir dir;
     const auto services = dir.path() / "services.sqlite";
     LocalServiceDb(services).EnsureAccount("Ann");
-    ASSERT_TRUE(engine::testing::RunSql(services, "UPDATE accounts SET display_name = CAST(X'416eff' AS TEXT);"));
+    ASSERT_TRUE(
+        engine::testing::RunSql(services, "UPDATE accounts SET display_name = CAST(X'416eff' AS TEXT);"));
     const engine::testing::ProgramResult result = Store({"--services", services.string(), "services"});
     ASSERT_EQ(result.status, 0) << result.err;
     const json listed = json::parse(result.out);

@@ -1,11 +1,14 @@
 // What every game-services backend does alike: the game's GPGSManager relies on no more and no less.
-// A backend joins with a struct that makes it and signs players in, and one line in Backends.
+// A backend joins with a struct that makes it and signs players in (its `services`, SignInAs and
+// SetReachable), and one line in Backends.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -45,18 +48,22 @@ protected:
     GameServices& services() { return backend.services; }
 
     // Starts a request with a completion that stores its answer, checks the answer does not come
-    // inside the call, then runs frames until it comes.
+    // inside the call, then runs frames until it comes: a frame and a millisecond at a time, as a
+    // backend over a connection answers in real time.
     template <typename Answer, typename Start>
     Answer Await(Start start) {
         std::optional<Answer> answer;
         start([&](Answer a) { answer = std::move(a); });
         EXPECT_FALSE(answer) << "answered inside the call";
-        for (int frame = 0; frame < 1000 && !answer; ++frame) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!answer && std::chrono::steady_clock::now() < deadline) {
             ++engine::Time::frameCount;
             services().Pump();
+            if (!answer)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         if (!answer)
-            ADD_FAILURE() << "no answer after 1000 frames";
+            ADD_FAILURE() << "no answer within 20 s";
         return answer.value_or(Answer{});
     }
 
