@@ -132,8 +132,9 @@ std::vector<std::string> Check(const fs::path& prefs, const fs::path& services, 
         fail("the services file was set aside: " + kept.string());
     std::set<std::string> local, cloud;
     try {
-        // EXISTING: a file that does not open whole is reported, never set aside.
-        engine::Prefs::Open(prefs, engine::Prefs::Access::EXISTING);
+        // A private copy, read as the next start would (a hot journal rolled back, a file killed
+        // before its first commit empty); a damaged file is reported, never set aside.
+        engine::Prefs::Open(prefs, engine::Prefs::Access::READ_ONLY);
         for (const engine::Prefs::Entry& entry : engine::Prefs::All())
             if (entry.key.find(SaveAndLoad::UNREADABLE_MARK) != std::string::npos)
                 fail("a torn value was set aside: " + entry.key);
@@ -147,7 +148,7 @@ std::vector<std::string> Check(const fs::path& prefs, const fs::path& services, 
             fail(std::string("the preference file: ") + e.what());
     }
     try {
-        game::LocalServiceDb db(services, engine::StoreFile::Access::EXISTING);
+        game::LocalServiceDb db(services, engine::StoreFile::Access::READ_ONLY);
         for (const auto& saved : db.SavedGames()) {
             if (saved.name.find(SaveAndLoad::UNREADABLE_MARK) != std::string::npos)
                 fail("a torn saved game was kept aside: " + saved.name);
