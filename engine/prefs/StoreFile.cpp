@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // What opening a file found. Only DAMAGED may be set aside: the others are someone's data.
-enum class Verdict { OK, BUSY, DAMAGED, FOREIGN, OTHER_VERSION, READ_ONLY_FILE, OTHER };
+enum class Verdict { OK, BUSY, DAMAGED, FOREIGN, EMPTY, OTHER_VERSION, READ_ONLY_FILE, OTHER };
 
 Verdict FromCode(int rc) {
     switch (rc & 0xff) {
@@ -97,10 +97,8 @@ Verdict CheckTables(sqlite3* db, const StoreLayout& layout, bool mayBegin, std::
     }
     if (create.empty())
         return Verdict::OK;
-    if (!ours && !mayBegin) {
-        why = "it holds nothing yet";
-        return Verdict::FOREIGN;
-    }
+    if (!ours && !mayBegin)
+        return Verdict::EMPTY;
     // All the new tables in one commit: each commit waits for the disk several times.
     return Query(db, "BEGIN; " + create + " COMMIT;", why);
 }
@@ -290,6 +288,8 @@ void StoreFile::Open(const StoreLayout& layout, Access access) {
         case Verdict::FOREIGN:
             Refuse(layout, file,
                    "is another program's database (" + why + "); left untouched: choose another file");
+        case Verdict::EMPTY:
+            Refuse(layout, file, "holds nothing yet: no game has saved in it");
         case Verdict::OTHER_VERSION:
             Refuse(layout, file,
                    "was written by another version of the game (" + why +
