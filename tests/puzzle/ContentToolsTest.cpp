@@ -121,12 +121,17 @@ TEST_F(ContentTest, EveryShippedStageIsSolvableWithTheShelfOfItsScene) {
     }
     std::sort(solved.begin(), solved.end());
     // Rising difficulty: more items to find, and more on the shelf than needed.
-    EXPECT_EQ(solved, (std::vector<std::string>{"Stage101: solvable with 3 items (shelf offers 3)",
-                                                "Stage102: solvable with 3 items (shelf offers 4)",
-                                                "Stage103: solvable with 7 items (shelf offers 8)",
-                                                "Stage104: solvable with 6 items (shelf offers 6)",
-                                                "Stage105: solvable with 6 items (shelf offers 6)",
-                                                "Stage106: solvable with 3 items (shelf offers 5)"}));
+    EXPECT_EQ(solved,
+              (std::vector<std::string>{"Stage101: solvable with 3 items (shelf offers 3)",
+                                        "Stage102: solvable with 3 items (shelf offers 4)",
+                                        "Stage103: solvable with 7 items (shelf offers 8)",
+                                        "Stage104: solvable with 6 items (shelf offers 6)",
+                                        "Stage105: solvable with 6 items (shelf offers 6)",
+                                        "Stage106: solvable with 3 items (shelf offers 5)",
+                                        "Stage701: solvable with 3 items (shelf offers 3)",
+                                        "Stage807: solvable with 3 items (shelf offers 3)",
+                                        // the questions: a piece for every answer of the longest path
+                                        "StageM02: QA001 answered in at most 4 answers (shelf offers 6)"}));
 }
 
 // The lines of the solid in a scene made from `solids`, by name.
