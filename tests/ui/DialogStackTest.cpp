@@ -135,7 +135,8 @@ TEST_F(DialogStackTest, OneDialogPerSceneAndTheBackKeyGoesToTheTopOne) {
              t.BackKey();
          },
          "", "", 0, false, false},
-        {"the back key with no dialog goes to the scene", [](auto& t) { t.BackKey(); }, "", "", 1, false, false},
+        {"the back key with no dialog goes to the scene", [](auto& t) { t.BackKey(); }, "", "", 1, false,
+         false},
         {"a dialog that leaves the back key to the scene stays",
          [](auto& t) {
              t.dialogs["C"]->Open();

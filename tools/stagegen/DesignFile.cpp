@@ -68,8 +68,7 @@ DesignedSolid ReadSolid(const engine::JsonCursor& at) {
 StageDesign ReadStageDesign(const nlohmann::json& json) {
     const engine::JsonCursor design(json, "stage design", Throw);
     design.ExpectObject({"description", "shelf", "enabledWorlds", "solids", "prefabs", "controller",
-                         "hintFileName", "objects", "guides", "controllerComponents",
-                         "stageHiddenAtStart"});
+                         "hintFileName", "objects", "guides", "controllerComponents", "stageHiddenAtStart"});
     StageDesign out;
     if (design.Has("shelf")) {
         try {
