@@ -62,8 +62,10 @@ void ContentTextLine::Fail(std::string_view value, const std::string& detail) co
 float ContentNumber(std::string_view field, const ContentTextLine& at, const char* what, float min,
                     float max) {
     float value = 0.0f;
+    // Plain decimals only: the general reader also takes exponents, which these files never hold.
     const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (field.empty() || ec != std::errc() || end != field.data() + field.size() || !std::isfinite(value))
+    if (field.empty() || field.find_first_of("eE") != std::string_view::npos || ec != std::errc() ||
+        end != field.data() + field.size() || !std::isfinite(value))
         at.Fail(field, std::string("expected a decimal number for the ") + what);
     if (value < min || value > max)
         at.Fail(field, std::string("the ") + what + " is from " + Shown(min) + " to " + Shown(max));

@@ -37,8 +37,8 @@ struct ContentTextLine {
     [[noreturn]] void Fail(std::string_view value, const std::string& detail) const;
 };
 
-// A decimal number with "." from `min` to `max`; anything else (a word, infinity, not-a-number, a
-// value out of the range) fails naming the value and `what`.
+// A decimal number with "." and no exponent, from `min` to `max`; anything else (a word, infinity,
+// not-a-number, a value out of the range) fails naming the value and `what`.
 float ContentNumber(std::string_view field, const ContentTextLine& at, const char* what, float min,
                     float max);
 
