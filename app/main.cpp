@@ -13,9 +13,9 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "game/ComponentRegistry.h"
 #include "game/autoplay/StageAutoplay.h"
 #include "game/autoplay/UIPresses.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/ui/KeptFileNotice.h"
 #include "game/ui/LocalServicesUI.h"
 

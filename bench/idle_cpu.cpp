@@ -51,8 +51,8 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "game/ComponentRegistry.h"
 #include "game/presentation/OptimizationManager.h"
+#include "game/registry/ComponentRegistry.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "game/ComponentRegistry.h"
+#include "game/registry/ComponentRegistry.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/ProjectSettings.h"
 #include "engine/scene/SceneLoadError.h"
-#include "game/ComponentRegistry.h"
+#include "game/registry/ComponentRegistry.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::SetLogToStderr(false);

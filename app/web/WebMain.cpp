@@ -19,10 +19,10 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "game/ComponentRegistry.h"
 #include "game/menu/StageListRules.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/progress/StageInfo.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/ui/LocalServicesUI.h"
 
 namespace {

@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "game/autoplay/AutoplayFinger.h"
 #include "game/autoplay/StagePoints.h"
+#include "game/common/SceneNames.h"
+#include "game/common/SceneObjects.h"
 #include "game/input/ScreenTouch.h"
 #include "game/stage/ScriptManager.h"
 #include "game/stage/StageManager.h"
@@ -23,16 +25,15 @@ void Say(const std::string& line) {
 
 // An active button that takes clicks, or null.
 engine::Button* LiveButton(const char* name) {
-    engine::GameObject* go = engine::GameObject::Find(name);
-    engine::Button* button = go ? go->GetComponent<engine::Button>() : nullptr;
+    engine::Button* button = FindOn<engine::Button>(name);
     return button && button->IsInteractable() ? button : nullptr;
 }
 
 // Finishes or advances the script on screen, as a tap on the script panel does; false when no
 // script waits for a tap.
 bool TapScript(AutoplayFinger& finger) {
-    engine::GameObject* overlay = engine::GameObject::Find("Script Overlay Panel");
-    engine::GameObject* panel = engine::GameObject::Find("Script Panel");
+    engine::GameObject* overlay = engine::GameObject::Find(SCRIPT_OVERLAY_PANEL);
+    engine::GameObject* panel = engine::GameObject::Find(SCRIPT_PANEL);
     if (!overlay || !panel)
         return false;
     finger.Tap(ScreenPointOfRectCentre(*panel->transform()));
@@ -57,7 +58,7 @@ bool DeclineSignIn(AutoplayFinger& finger) {
 
 void ReadUntilPlayable(AutoplayFinger& finger, ScreenTouch& touch) {
     int taps = 0;
-    while (!touch.isTouchEnabled || engine::GameObject::Find("Script Overlay Panel")) {
+    while (!touch.isTouchEnabled || engine::GameObject::Find(SCRIPT_OVERLAY_PANEL)) {
         if (DeclineSignIn(finger))
             continue;
         if (TapScript(finger))
@@ -97,8 +98,7 @@ std::string LeaveByGoalPanel(AutoplayFinger& finger, const StageManager& stage, 
 }
 
 StageManager& StageWithGoalPanel() {
-    engine::GameObject* manager = engine::GameObject::Find("Game Manager");
-    StageManager* stage = manager ? manager->GetComponent<StageManager>() : nullptr;
+    StageManager* stage = FindOn<StageManager>(GAME_MANAGER);
     if (!stage || !stage->goalCanvas)
         throw std::runtime_error("the stage has no goal panel to leave by");
     return *stage;

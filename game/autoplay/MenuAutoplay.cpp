@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/autoplay/AutoplayFinger.h"
 #include "game/autoplay/StagePoints.h"
+#include "game/common/SceneObjects.h"
 #include "game/menu/ContentSelectionButton.h"
 #include "game/menu/DaySelectionButton.h"
 #include "game/menu/MainPanelButton.h"
@@ -29,8 +30,8 @@ void Say(const std::string& line) {
 
 template <typename T>
 T* Shown(const char* name) {
-    engine::GameObject* go = engine::GameObject::Find(name);
-    return go && go->activeInHierarchy() ? go->GetComponent<T>() : nullptr;
+    T* c = FindOn<T>(name);
+    return c && c->gameObject()->activeInHierarchy() ? c : nullptr;
 }
 
 // Declines a sign-in the services ask for at the menu's start, as the stage flow does.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/scene/BuildSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "game/autoplay/MidnightPointer.h"
 #include "game/midnight/InteractablePanel.h"
@@ -31,8 +32,12 @@ std::string MidnightAutoplay::Play() {
     if (!manager_)
         throw std::runtime_error("not a midnight scene: no \"Midnight Manager\"");
     title_ = engine::SceneManager::ActiveSceneName();
+    const bool nextInBuild = engine::BuildSettings::IndexOf(manager_->nextScene) >= 0;
     finger_.Step();  // the manager's start: phrases and panels are placed
     while (engine::SceneManager::ActiveSceneName() == title_) {
+        // Played to its day panel: a successor built elsewhere is said rather than waited for.
+        if (!nextInBuild && !manager_->homeEnabled())
+            throw std::runtime_error("the next scene \"" + manager_->nextScene + "\" is not in the build");
         bool acted = false;
         if (manager_->isWipeable)
             acted = FlingOne();

@@ -23,7 +23,8 @@ public:
     MidnightAutoplay(engine::Engine& engine, int frameBudget) : finger_(engine, frameBudget) {}
 
     // Returns the title of the scene that followed; throws std::runtime_error when the scene is not
-    // a midnight scene or the frame budget runs out.
+    // a midnight scene, its next scene is not in the build (once its day panel shows) or the frame
+    // budget runs out.
     std::string Play();
 
 private:

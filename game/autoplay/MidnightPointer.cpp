@@ -5,6 +5,8 @@
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "game/autoplay/AutoplayFinger.h"
+#include "game/common/SceneNames.h"
+#include "game/common/SceneObjects.h"
 #include "game/midnight/InteractablePanel.h"
 #include "game/midnight/InteractableTextHanger.h"
 #include "game/midnight/InteractableTextShelf.h"
@@ -12,11 +14,7 @@
 namespace game {
 
 engine::Vector2 MidnightScreenPoint(const engine::Transform& t) {
-    engine::GameObject* go = engine::GameObject::Find("Midnight Camera");
-    engine::Camera* camera = go ? go->GetComponent<engine::Camera>() : nullptr;
-    if (!camera)
-        throw std::runtime_error("no \"Midnight Camera\" with a Camera in the scene");
-    return camera->WorldToScreenPoint(t.position()).xy();
+    return RequireOn<engine::Camera>(MIDNIGHT_CAMERA, "Autoplay").WorldToScreenPoint(t.position()).xy();
 }
 
 void FlingAcross(AutoplayFinger& finger, engine::Vector2 at) {

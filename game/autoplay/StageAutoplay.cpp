@@ -217,10 +217,14 @@ int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot
         const int budget = frameBudget < 0 ? StageAutoplay::DEFAULT_FRAME_BUDGET : frameBudget;
         engine::Scene* first = engine::SceneManager::GetActiveScene();
         if (first && first->name == StageManager::MAIN_SCENE_NAME) {
-            // From the menu: the first unlocked stage, played, and home again.
+            // From the menu: the first unlocked stage, played, and home again. A day's first entry
+            // opens the day's midnight scene, which leads into the stage.
             AutoplayFinger menuFinger(engine, budget);
             MenuAutoplay menu(menuFinger);
             menu.OpenFirstUnlockedStage();
+            if (IsMidnightScene())
+                Say("next scene " + MidnightAutoplay(engine, MidnightAutoplay::DEFAULT_FRAME_BUDGET).Play() +
+                    " started");
             StageAutoplay autoplay(engine, ItemLibrary(LoadShapeTable(shapes)), budget);
             Say("stage solved in " + std::to_string(autoplay.Play()) + " frames");
             autoplay.LeaveForHome();

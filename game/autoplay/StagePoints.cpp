@@ -9,6 +9,8 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/common/SceneNames.h"
+#include "game/common/SceneObjects.h"
 #include "game/input/SceneLookup.h"
 #include "game/puzzle/GridGeometry.h"
 #include "game/puzzle/Item.h"
@@ -24,11 +26,7 @@ engine::Camera& CameraOf(int worldNum) {
 }
 
 engine::Camera& UICamera() {
-    engine::GameObject* go = engine::GameObject::Find("UI Camera");
-    engine::Camera* cam = go ? go->GetComponent<engine::Camera>() : nullptr;
-    if (!cam)
-        throw std::runtime_error("Stage points: the scene has no \"UI Camera\" with a Camera");
-    return *cam;
+    return RequireOn<engine::Camera>(UI_CAMERA, "Stage points");
 }
 
 engine::Vector2 Screen(engine::Camera& cam, engine::Vector3 world) {

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/common/SceneNames.h"
+#include "game/common/SceneObjects.h"
 #include "game/input/ScreenTouch.h"
 #include "game/input/Viewport.h"
 #include "game/puzzle/GoalManager.h"
@@ -13,21 +15,9 @@
 
 namespace game {
 
-namespace {
-template <typename T>
-T* Require(const char* object) {
-    engine::GameObject* go = engine::GameObject::Find(object);
-    T* c = go ? go->GetComponent<T>() : nullptr;
-    if (!c)
-        throw std::runtime_error(std::string("the scene has no \"") + object + "\" with its " +
-                                 engine::TypeName(typeid(T)));
-    return c;
-}
-}  // namespace
-
 StageParts FindStageParts() {
-    return {Require<ScreenTouch>("Game Manager"), Require<Viewport>("Game Manager"),
-            Require<GoalManager>("Game Manager"), Require<ItemShelf>("Item Shelf")};
+    return {&RequireOn<ScreenTouch>(GAME_MANAGER, "Autoplay"), &RequireOn<Viewport>(GAME_MANAGER, "Autoplay"),
+            &RequireOn<GoalManager>(GAME_MANAGER, "Autoplay"), &RequireOn<ItemShelf>(ITEM_SHELF, "Autoplay")};
 }
 
 StagePuzzle PuzzleOf(const StageParts& stage) {

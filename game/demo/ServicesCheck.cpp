@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/common/GameServiceRequests.h"
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/ui/CloudNotification.h"
 
 namespace game {
 
@@ -40,19 +40,18 @@ void ServicesCheck::OnSignInButtonClicked() {
 }
 
 void ServicesCheck::OnSignOutButtonClicked() {
-    GPGSManager::GetInstance()->LogOut();
+    GameServiceRequests::Get().LogOut();
 }
 
 void ServicesCheck::OnAchievementsButtonClicked() {
-    GPGSManager::GetInstance()->ShowAchievement();
+    GameServiceRequests::Get().ShowAchievement();
 }
 
 void ServicesCheck::OnLanguageButtonClicked() {
     const std::string next = UITextManager::CurrentLanguage() == SaveAndLoad::LOCALIZATION_KOR
                                  ? SaveAndLoad::LOCALIZATION_ENG
                                  : SaveAndLoad::LOCALIZATION_KOR;
-    SaveAndLoad::SaveSerialized(SaveAndLoad::LOCALIZATION, next);
-    CloudNotification::GetInstance()->ChangeLocalization(next);
+    UITextManager::ChangeLocalization(next);
     engine::SceneManager::LoadScene(gameObject()->scene()->name);
 }
 

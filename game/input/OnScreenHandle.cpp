@@ -4,6 +4,7 @@
 
 #include "engine/core/RectTransform.h"
 
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
 #include "game/puzzle/GoalManager.h"
@@ -20,10 +21,10 @@ void OnScreenHandle::Start() {
     parentImage = GetComponent<engine::Image>();
     if (!parentImage)
         ThrowMissingComponent(gameObject()->name, "Image", *this);
-    st = &RequireComponentOn<ScreenTouch>("Game Manager", *this);
-    gm = RequireObject("Game Manager", *this).GetComponent<GoalManager>();
-    UICamera = &RequireComponentOn<engine::Camera>("UI Camera", *this);
-    floatingPosZ = RequireObject("Item Floating Canvas", *this).transform()->position().z;
+    st = &RequireOn<ScreenTouch>(GAME_MANAGER, *this);
+    gm = RequireObject(GAME_MANAGER, *this).GetComponent<GoalManager>();
+    UICamera = &RequireOn<engine::Camera>(UI_CAMERA, *this);
+    floatingPosZ = RequireObject(ITEM_FLOATING_CANVAS, *this).transform()->position().z;
     StartScale() = transform()->localScale();
     const engine::Camera& world2 = RequireWorldCamera(2, *this);
     defaultCameraSize = world2.orthographicSize();

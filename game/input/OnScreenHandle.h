@@ -35,7 +35,6 @@ public:
     float defaultCameraSize = 0.0f;
     float defaultViewportSize = 0.0f;
 
-    void JustChangeMaySetActive(bool value) { maySetActive = value; }
     bool GetActive() const;
     void ChangeActive(bool active);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/Application.h"
 #include "engine/core/Layers.h"
@@ -12,7 +11,6 @@
 #include "engine/render/Camera.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/Viewport.h"
-#include "game/presentation/OptimizationManager.h"
 #include "game/puzzle/GoalManager.h"
 #include "game/puzzle/Item.h"
 
@@ -296,30 +294,13 @@ bool ScreenTouch::CompareTwoLists(const std::vector<engine::Ref<engine::Collider
     return rest.empty();
 }
 
-void ScreenTouch::MoveCamera1(float distDelta) {
-    MAIN_CAM_DIST = std::clamp(distDelta / 25.0f + MAIN_CAM_DIST, MAIN_CAM_MIN_POS, MAIN_CAM_MAX_POS);
-    engine::Transform* cam = vp->cam1->transform();
-    const engine::Vector3 p = cam->localPosition();
-    const engine::Vector3 n = engine::Vector3{p.x, 0.0f, p.z}.normalized();
-    const float d = MAIN_CAM_DIST;
-    const float ground = std::sqrt((n.x * d) * (n.x * d) + (n.z * d) * (n.z * d));
-    cam->SetLocalPosition(
-        {n.x * d, ground * std::sin(WORLD1_CAM_THETA * std::numbers::pi_v<float> / 180.0f), n.z * d});
-    cam->LookAt(focus->transform()->position());
-}
-
 void ScreenTouch::RequestSmooth() {
-    if (smoothRequested_)
-        return;
-    smoothRequested_ = true;
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, -1.0f, true);
+    if (!touchRate_.raised())
+        touchRate_.Raise(FramerateMode::SMOOTH);
 }
 
 void ScreenTouch::ReleaseSmooth() {
-    if (!smoothRequested_)
-        return;
-    smoothRequested_ = false;
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1.0f, true);
+    touchRate_.Lower();
 }
 
 void ScreenTouch::Reflect(engine::FieldVisitor& v) {

@@ -8,6 +8,8 @@
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/physics2d/Collider2D.h"
+#include "game/common/FrameRateRequests.h"
+#include "game/common/ReferenceScreen.h"
 #include "game/input/MouseEventStatus.h"
 #include "game/input/TouchSwitch.h"
 #include "game/puzzle/GridGeometry.h"
@@ -29,18 +31,14 @@ class Viewport;
 // LateUpdate, after the UI events and every Update of the frame.
 class ScreenTouch : public engine::Behaviour, public ItemSelection {
 public:
-    static constexpr float MAIN_CAM_MIN_POS = 5.0f;
-    static constexpr float MAIN_CAM_MAX_POS = 20.0f;
     static constexpr float CAM_MIN_POS = 1.5f;
     static constexpr float CAM_MAX_POS = 8.5f;
     static constexpr float CAM_MIN_SIZE = 2.0f;
     static constexpr float CAM_MAX_SIZE = 8.0f;
     static constexpr int GRID_SIZE = game::GRID_SIZE;
-    static constexpr float WORLD1_CAM_THETA = 40.0f;
-    static constexpr float BASE_SCREEN_WIDTH = 1080.0f;
-    static constexpr float BASE_SCREEN_HEIGHT = 1920.0f;
+    static constexpr float BASE_SCREEN_WIDTH = REFERENCE_SCREEN_WIDTH;
+    static constexpr float BASE_SCREEN_HEIGHT = REFERENCE_SCREEN_HEIGHT;
 
-    float MAIN_CAM_DIST = 0.0f;
     TouchSwitch isTouchEnabled = true;
     bool isGuideOpened = false;
     bool touchStatusInitialized = false;
@@ -68,7 +66,6 @@ public:
     // Whether two hit lists hold the same stack: the same names, tags and positions in any order.
     static bool CompareTwoLists(const std::vector<engine::Ref<engine::Collider2D>>& list1,
                                 const std::vector<engine::Ref<engine::Collider2D>>& list2);
-    void MoveCamera1(float distDelta);
     engine::GameObject* CurSelectedItem() const override { return curSelectedItem; }
     bool IsGameOver() const override { return isGameOver; }
 
@@ -96,7 +93,7 @@ private:
     // (a tap beside a handle, outside the square, or the unlock after a script) ask for nothing.
     void RequestSmooth();
     void ReleaseSmooth();
-    bool smoothRequested_ = false;
+    FrameRateRaise touchRate_;  // from the first touch to the last one's end
 };
 
 }  // namespace game

@@ -1,12 +1,13 @@
 #include "game/input/SetMouseStatusOnDown.h"
 
 #include "engine/core/GameObject.h"
+#include "game/common/SceneNames.h"
 #include "game/input/ScreenTouch.h"
 
 namespace game {
 
 void SetMouseStatusOnDown::Start() {
-    if (engine::GameObject* gm = engine::GameObject::Find("Game Manager"))
+    if (engine::GameObject* gm = engine::GameObject::Find(GAME_MANAGER))
         st_ = gm->GetComponent<ScreenTouch>();
 }
 

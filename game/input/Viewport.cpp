@@ -3,13 +3,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "game/common/ReferenceScreen.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 
 namespace game {
 
 namespace {
-constexpr float BASE_WIDTH = 1080.0f;
-constexpr float BASE_HEIGHT = 1920.0f;
 constexpr float TALLEST_BASE_ASPECT = 9.0f / 16.0f;
 
 engine::Vector2 RectSize(std::string_view name, const engine::Component& who) {
@@ -23,14 +23,15 @@ engine::Vector2 RectSize(std::string_view name, const engine::Component& who) {
 
 void Viewport::InitViewports() {
     // A canvas lays itself out when enabled; this may run before that, so ask for it now.
-    if (auto* canvas = RequireObject("Main Canvas", *this).GetComponent<engine::Canvas>())
+    if (auto* canvas = RequireObject(MAIN_CANVAS, *this).GetComponent<engine::Canvas>())
         canvas->UpdateLayout();
-    engine::Vector2 canvasSize = RectSize("Main Canvas", *this);
-    float panelWidth = RectSize("Viewport Panel", *this).x;
+    engine::Vector2 canvasSize = RectSize(MAIN_CANVAS, *this);
+    float panelWidth = RectSize(VIEWPORT_PANEL, *this).x;
     auto screenW = static_cast<float>(engine::Screen::width);
     auto screenH = static_cast<float>(engine::Screen::height);
     float aspect = screenW / screenH;
-    float s = aspect <= TALLEST_BASE_ASPECT ? canvasSize.x / BASE_WIDTH : canvasSize.y / BASE_HEIGHT;
+    float s = aspect <= TALLEST_BASE_ASPECT ? canvasSize.x / REFERENCE_SCREEN_WIDTH
+                                            : canvasSize.y / REFERENCE_SCREEN_HEIGHT;
 
     margin = (canvasSize.x - s * panelWidth) / canvasSize.x * 0.5f;
     w = canvasSize.x * (1.0f - 2.0f * margin) / canvasSize.x;

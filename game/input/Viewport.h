@@ -35,7 +35,6 @@ public:
     // Moves the split to `newCenter` (screen pixels) and lays the four camera rectangles around it.
     void ResizeViewport(engine::Vector2 newCenter);
     int GetQuadrant(engine::Vector2 touchPos) const;
-    engine::Vector2 GetVpOrigin() const { return vpOrigin; }
     // The camera of world 1..4.
     engine::Camera* WorldCamera(int worldNum) const;
     bool IsWorldEnabled(int worldNum) const override;

@@ -5,10 +5,10 @@
 #include "engine/core/Application.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
 #include "game/input/Viewport.h"
-#include "game/presentation/OptimizationManager.h"
 
 namespace game {
 
@@ -22,8 +22,8 @@ engine::RectTransform* RequireRect(std::string_view name, const engine::Componen
 }  // namespace
 
 void ViewportCenter::Start() {
-    st = &RequireComponentOn<ScreenTouch>("Game Manager", *this);
-    vp = &RequireComponentOn<Viewport>("Game Manager", *this);
+    st = &RequireOn<ScreenTouch>(GAME_MANAGER, *this);
+    vp = &RequireOn<Viewport>(GAME_MANAGER, *this);
     const auto screenW = static_cast<float>(engine::Screen::width);
     const auto screenH = static_cast<float>(engine::Screen::height);
     vpCenterMargin = vp->w * screenW * VP_CENTER_MARGIN_PCT;
@@ -36,8 +36,8 @@ void ViewportCenter::Start() {
     verticalBorder = RequireRect("Viewport Border Vertical", *this);
     SOUND_SELECT = engine::Resources::Load<engine::AudioClip>(SOUND_SELECT_PATH);
     asrc = GetComponent<engine::AudioSource>();
-    UICamera = &RequireComponentOn<engine::Camera>("UI Camera", *this);
-    floatingPosZ = RequireObject("Main Canvas", *this).transform()->position().z;
+    UICamera = &RequireOn<engine::Camera>(UI_CAMERA, *this);
+    floatingPosZ = RequireObject(MAIN_CANVAS, *this).transform()->position().z;
 }
 
 void ViewportCenter::Update() {
@@ -62,7 +62,7 @@ void ViewportCenter::OnPointerUp(engine::PointerEventData& eventData) {
 }
 
 void ViewportCenter::OnBeginDrag(engine::PointerEventData& eventData) {
-    engine::GameObject* mainCanvas = engine::GameObject::Find("Main Canvas");
+    engine::GameObject* mainCanvas = engine::GameObject::Find(MAIN_CANVAS);
     if (!mainCanvas || !mainCanvas->GetComponent<engine::Canvas>())
         return;
     if (!lock_.HeldBy(eventData.pointerId))
@@ -71,7 +71,7 @@ void ViewportCenter::OnBeginDrag(engine::PointerEventData& eventData) {
                                 vp->vpCenter.y * static_cast<float>(engine::Screen::height)};
     grabOffset_ = split - eventData.pressPosition;
     MoveHandle(eventData.position);
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, -1.0f, true);
+    dragRate_.Raise(FramerateMode::SMOOTH);
     beingDragged = true;
 }
 
@@ -86,7 +86,7 @@ void ViewportCenter::OnEndDrag(engine::PointerEventData& eventData) {
         return;
     lock_.Release();
     beingDragged = false;
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1.0f, true);
+    dragRate_.Lower();
 }
 
 void ViewportCenter::MoveHandle(engine::Vector2 pointer) {

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerHandlers.h"
+#include "game/common/FrameRateRequests.h"
 #include "game/input/TouchLock.h"
 
 namespace game {
@@ -59,6 +60,7 @@ private:
     void MoveHandle(engine::Vector2 pointer);
 
     TouchLock lock_;
+    FrameRateRaise dragRate_;  // the drag of the split
     engine::Vector2 grabOffset_;
 };
 

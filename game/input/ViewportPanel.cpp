@@ -1,12 +1,13 @@
 #include "game/input/ViewportPanel.h"
 
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
 
 namespace game {
 
 void ViewportPanel::Start() {
-    screenTouch = &RequireComponentOn<ScreenTouch>("Game Manager", *this);
+    screenTouch = &RequireOn<ScreenTouch>(GAME_MANAGER, *this);
 }
 
 void ViewportPanel::OnPointerDown(engine::PointerEventData& eventData) {

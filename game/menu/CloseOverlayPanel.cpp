@@ -2,13 +2,14 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "game/common/SceneObjects.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/MenuSteps.h"
 
 namespace game {
 
 void CloseOverlayPanel::Start() {
-    menu::FindIfUnset(mm, MainMenuManager::OBJECT_NAME);
+    FindIfUnset(mm, MainMenuManager::OBJECT_NAME);
 }
 
 void CloseOverlayPanel::OnPointerClick(engine::PointerEventData&) {

@@ -1,6 +1,6 @@
 #include "game/menu/ContentSelectionButton.h"
 
-#include "engine/prefs/Prefs.h"
+#include "game/common/Preferences.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/MenuSteps.h"
 #include "game/menu/PlayPanel.h"
@@ -16,7 +16,7 @@ void ContentSelectionButton::RefreshInteractive() {
     if (index == STORY)
         SetIsInteractive(true);
     else if (index == EXTRA)
-        SetIsInteractive(engine::Prefs::GetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 0) == 1 || testMode);
+        SetIsInteractive(prefs::IS_KAV_ALL_CLEARED.Get() == 1 || testMode);
 }
 
 void ContentSelectionButton::SetIsInteractive(bool newIsInteractive) {

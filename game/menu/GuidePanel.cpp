@@ -1,6 +1,7 @@
 #include "game/menu/GuidePanel.h"
 
 #include "engine/core/GameObject.h"
+#include "game/common/SceneNames.h"
 #include "game/input/ScreenTouch.h"
 #include "game/menu/HowToPanel.h"
 #include "game/menu/MenuSteps.h"
@@ -26,7 +27,7 @@ void GuidePanel::OnEnable() {
     curPageNumber = 0;
     SetButtonsInteractable(true);
     if (isInGameGuide) {
-        gameManager = engine::GameObject::Find("Game Manager");
+        gameManager = engine::GameObject::Find(GAME_MANAGER);
         screenTouch = gameManager ? gameManager->GetComponent<ScreenTouch>() : nullptr;
         if (screenTouch)
             screenTouch->isGuideOpened = true;
@@ -89,7 +90,7 @@ void GuidePanel::ReturnToGame() {
         if (auto* hints = gameManager->GetComponent<HintManager>())
             hints->ShowNextHint();
     }
-    if (engine::GameObject* camera = engine::GameObject::Find("UI Camera"))
+    if (engine::GameObject* camera = engine::GameObject::Find(UI_CAMERA))
         if (auto* uicm = camera->GetComponent<UICameraManager>())
             uicm->DisableBlur();
 }

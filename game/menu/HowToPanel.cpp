@@ -25,13 +25,7 @@ void HowToPanel::OnEnable() {
 }
 
 engine::Coroutine HowToPanel::OpenSectionButtons() {
-    menu::RequestSmooth();
-    for (SectionButton* button : buttonList) {
-        co_await engine::WaitForSeconds(buttonAnimationGap);
-        if (button)
-            menu::SetShown(button->gameObject(), true);
-    }
-    menu::RequestOptimized(2.0f);
+    co_await OpenRow(RowOf(buttonList), buttonAnimationGap);
 }
 
 void HowToPanel::SetButtonsInteractive(bool interactive) {
@@ -75,22 +69,19 @@ void HowToPanel::ShowGuide(int index) {
             });
         menu::SetShown(guide->gameObject(), true);
     }
-    menu::RequestSmooth();
     menu::Fire(anim, "Content");
-    menu::RequestOptimized(2.0f);
+    FrameRateRaise::For(FramerateMode::SMOOTH, OPENED_REST_DELAY);
 }
 
 void HowToPanel::ShowSectionSelection() {
     SetButtonsInteractive(true);
-    menu::RequestSmooth();
     menu::Fire(anim, "Section Selection");
-    menu::RequestOptimized(2.0f);
+    FrameRateRaise::For(FramerateMode::SMOOTH, OPENED_REST_DELAY);
 }
 
 engine::Coroutine HowToPanel::OpenMainPanelCoroutine() {
-    menu::RequestSmooth();
     SetButtonsInteractive(false);
-    co_await CloseRowAndReturn(RowOf(buttonList), buttonAnimationGap, openMainDelay * 0.5f);
+    co_await CloseRow(RowOf(buttonList), buttonAnimationGap, openMainDelay * 0.5f);
 }
 
 void HowToPanel::Reflect(engine::FieldVisitor& v) {

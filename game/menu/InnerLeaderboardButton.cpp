@@ -3,7 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/prefs/Prefs.h"
+#include "game/common/Preferences.h"
+#include "game/common/SceneObjects.h"
 #include "game/menu/InnerLeaderboardPanel.h"
 #include "game/menu/LeaderboardPanel.h"
 #include "game/menu/MainMenuManager.h"
@@ -13,17 +14,15 @@
 
 namespace game {
 
-namespace {
-using engine::Prefs;
-}
+namespace {}
 
 void InnerLeaderboardButton::Start() {
-    menu::FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
+    FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
 }
 
 void InnerLeaderboardButton::OnEnable() {
     SetInteractive(true);
-    if (isAllCleared && Prefs::GetInt(SaveAndLoad::LBOARD_UPDATE_CHECKED_2, 0) == 0)
+    if (isAllCleared && prefs::LBOARD_UPDATE_CHECKED_2.Get() == 0)
         menu::SetShown(lboardUpdateIndicator2, true);
 }
 
@@ -57,8 +56,8 @@ void InnerLeaderboardButton::OnReleased(bool inside) {
     if (!isAllCleared) {
         menu::SetShown(warningPanel, true);
     } else {
-        if (Prefs::GetInt(SaveAndLoad::LBOARD_UPDATE_CHECKED_2, 0) == 0)
-            Prefs::SetInt(SaveAndLoad::LBOARD_UPDATE_CHECKED_2, 1);
+        if (prefs::LBOARD_UPDATE_CHECKED_2.Get() == 0)
+            prefs::LBOARD_UPDATE_CHECKED_2.Set(1);
         menu::SetShown(lboardUpdateIndicator2, false);
         SetInteractive(false);
         if (engine::Application::internetReachable) {

@@ -1,13 +1,14 @@
 #include "game/menu/LanguageSelectionButton.h"
 
 #include "engine/core/GameObject.h"
+#include "game/common/SceneObjects.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/MenuSteps.h"
 
 namespace game {
 
 void LanguageSelectionButton::Start() {
-    menu::FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
+    FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
     if (!button)
         button = GetComponent<engine::Button>();
     if (button)

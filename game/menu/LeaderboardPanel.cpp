@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "game/common/StageName.h"
 #include "game/menu/InnerLeaderboardButton.h"
 #include "game/menu/InnerLeaderboardPanel.h"
 #include "game/menu/MainMenuManager.h"
@@ -13,7 +14,6 @@
 #include "game/menu/StageScoreButton.h"
 #include "game/menu/StageScoreButtonHolder.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/stage/StageManager.h"
 
 namespace game {
 
@@ -47,17 +47,17 @@ void LeaderboardPanel::InitializeScoreButtons() {
         for (StageScoreButton* button : scoreButtonHolderList[h]->scoreButtonList) {
             if (!button)
                 continue;
-            const std::string name = "Stage" + std::to_string(h + 1) + "0" + button->stageNum;
+            const std::string name = StageName::Story(static_cast<int>(h + 1), button->stageNum);
             auto it = std::find_if(records.begin(), records.end(),
                                    [&](const StageInfo& r) { return r.GetStageName() == name; });
             if (it == records.end() || !it->GetIsCleared()) {
                 button->SetScoreButtonStatus(false, "Not Completed");
-                if (name != StageManager::ENDING_STAGE_NAME)
+                if (name != StageName::ENDING_STAGE)
                     allCleared = false;
                 continue;
             }
             button->SetScoreButtonStatus(
-                true, name == StageManager::ENDING_STAGE_NAME
+                true, name == StageName::ENDING_STAGE
                           ? "Ending!!"
                           : MinSecText(it->GetClearTime()) + ", " +
                                 UsedOfTotal(it->GetUsedItemNum(), it->GetTotalItemNum(), "/"));
@@ -99,7 +99,7 @@ void LeaderboardPanel::OnEnable() {
 
 engine::Coroutine LeaderboardPanel::Open() {
     const float d = scoreButtonDelay;
-    menu::RequestSmooth();
+    FrameRateRaise opening(FramerateMode::SMOOTH);
     SetShown(sboardText, true);
     co_await WaitForSeconds(d);
     SetShown(headerDayText, true);
@@ -117,7 +117,7 @@ engine::Coroutine LeaderboardPanel::Open() {
         SetShown(totalScoreText->gameObject(), true);
     SetShown(scoreMayNotEqualText, true);
     co_await WaitForSeconds(d);
-    menu::RequestOptimized();
+    opening.Lower();
 }
 
 void LeaderboardPanel::OnDisable() {
@@ -129,7 +129,7 @@ void LeaderboardPanel::OnDisable() {
 
 engine::Coroutine LeaderboardPanel::OpenMainPanelCoroutine() {
     const float d = scoreButtonDelay;
-    menu::RequestSmooth();
+    BeginClosing();
     SetButtonsInteractive(false);
     FireOn(sboardText, "Fade-out");
     co_await WaitForSeconds(d);
@@ -182,8 +182,7 @@ void LeaderboardPanel::ShowScoreboard() {
         sboardButton->SetInteractive(false);
     menu::Fire(anim, "Scoreboard");
     isScoreboardOpened = true;
-    menu::RequestSmooth();
-    menu::RequestOptimized(2.0f);
+    FrameRateRaise::For(FramerateMode::SMOOTH, OPENED_REST_DELAY);
 }
 
 void LeaderboardPanel::ShowLeaderboard() {
@@ -192,8 +191,7 @@ void LeaderboardPanel::ShowLeaderboard() {
         sboardButton->SetInteractive(true);
     menu::Fire(anim, "Leaderboard");
     isScoreboardOpened = false;
-    menu::RequestSmooth();
-    menu::RequestOptimized(2.0f);
+    FrameRateRaise::For(FramerateMode::SMOOTH, OPENED_REST_DELAY);
 }
 
 void LeaderboardPanel::Reflect(engine::FieldVisitor& v) {

@@ -1,7 +1,7 @@
 #include "game/menu/LoginButton.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/prefs/Prefs.h"
+#include "game/common/Preferences.h"
 #include "game/progress/SaveAndLoad.h"
 
 namespace game {
@@ -14,7 +14,7 @@ void LoginButton::Awake() {
 }
 
 void LoginButton::ResetButtonStatus() {
-    const bool signedIn = engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN, -1) == 1;
+    const bool signedIn = prefs::LOGGED_IN.Get() == 1;
     const bool isOn = gameObject()->name == ON_BUTTON;
     if (isOn != signedIn)
         EnableLoginButton();

@@ -6,10 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/GameServiceRequests.h"
+#include "game/common/Notices.h"
+#include "game/common/Preferences.h"
+#include "game/common/SceneChange.h"
+#include "game/common/SceneNames.h"
 #include "game/menu/LanguagePanel.h"
 #include "game/menu/LanguageSelectionButton.h"
 #include "game/menu/LeaderboardPanel.h"
@@ -25,15 +29,11 @@
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/ui/CloudCanvas.h"
-#include "game/ui/CloudNotification.h"
-#include "game/ui/SceneLoadingCanvas.h"
 #include "game/ui/UITextManager.h"
 
 namespace game {
 
 namespace {
-using engine::Prefs;
 using menu::Notice;
 
 const std::string LOGO_CUBE = "Logo Cube";
@@ -50,7 +50,7 @@ StageInfo NewRecord(const std::string& name) {
 
 void SaveRecordsNow(const std::vector<StageInfo>& records) {
     SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, records);
-    Prefs::SetString(SaveAndLoad::LATEST_UPDATE_TIME, SaveAndLoad::GetCurrentTime());
+    prefs::LATEST_UPDATE_TIME.Set(SaveAndLoad::GetCurrentTime());
 }
 
 void PlayFromStart(engine::AudioSource* source) {
@@ -74,7 +74,7 @@ bool Usable(MainPanelButton* button) {
 void MainMenuManager::Awake() {
     OptimizationManager::GetInstance(true);
     PrepareStoredProgress();
-    engine::GameObject* camera = engine::GameObject::Find("UI Camera");
+    engine::GameObject* camera = engine::GameObject::Find(UI_CAMERA);
     UICM = camera ? camera->GetComponent<UICameraManager>() : nullptr;
     if (UICM && glitchIntensity > 0 && glitchActiveTime > 0)
         UICM->RandomlyActivateGlitch(glitchIntensity, glitchActiveTime, glitchWaitTime);
@@ -84,16 +84,16 @@ void MainMenuManager::Awake() {
         if (auto* effects = GetComponent<ImageEffectManager>())
             effects->ChangeSFXSettingOnUITM(true);
     }
-    if (!Prefs::HasKey(SaveAndLoad::LATEST_UPDATE_TIME))
-        Prefs::SetString(SaveAndLoad::LATEST_UPDATE_TIME, SaveAndLoad::GetCurrentTime());
-    if (!Prefs::HasKey(SaveAndLoad::IS_KAV_ALL_CLEARED))
-        Prefs::SetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 0);
-    if (!Prefs::HasKey(SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED)) {
-        Prefs::SetInt(SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, 0);
+    if (!prefs::LATEST_UPDATE_TIME.Has())
+        prefs::LATEST_UPDATE_TIME.Set(SaveAndLoad::GetCurrentTime());
+    if (!prefs::IS_KAV_ALL_CLEARED.Has())
+        prefs::IS_KAV_ALL_CLEARED.Set(0);
+    if (!prefs::FIRST_LBOARD_TO_BE_UPDATED.Has()) {
+        prefs::FIRST_LBOARD_TO_BE_UPDATED.Set(0);
         engine::Log("SetInt - First_LBOARD_TO_BE_UPDATED: 0");
     }
-    if (!Prefs::HasKey(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED)) {
-        Prefs::SetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, 0);
+    if (!prefs::BEST_LBOARD_TO_BE_UPDATED.Has()) {
+        prefs::BEST_LBOARD_TO_BE_UPDATED.Set(0);
         engine::Log("SetInt - BEST_LBOARD_TO_BE_UPDATED: 0");
     }
     allClearColorObjectDict.clear();
@@ -107,7 +107,7 @@ void MainMenuManager::Awake() {
             allClearColorObjectDict[go] = graphic->color();
         }
     }
-    UpdateMainSceneColor(Prefs::GetInt(SaveAndLoad::ENDING_PLAYED, 0) == 1);
+    UpdateMainSceneColor(prefs::ENDING_PLAYED.Get() == 1);
     SignInOnFirstOpening();
     PostPendingScores();
     engine::Application::closeAsksBack = true;
@@ -135,8 +135,8 @@ void MainMenuManager::ChooseLanguage() {
 }
 
 void MainMenuManager::SignInOnFirstOpening() {
-    if (Prefs::GetInt(SaveAndLoad::FIRST_TIME_OPENING_MAIN_SCENE, 1) != 1) {
-        Prefs::SetInt(SaveAndLoad::FIRST_TIME_OPENING_MAIN_SCENE, 1);
+    if (prefs::FIRST_TIME_OPENING_MAIN_SCENE.Get() != 1) {
+        prefs::FIRST_TIME_OPENING_MAIN_SCENE.Set(1);
         return;
     }
     if (!engine::Application::internetReachable) {
@@ -144,15 +144,14 @@ void MainMenuManager::SignInOnFirstOpening() {
         engine::Log("Internet Not Connected");
         return;
     }
-    if (Prefs::GetInt(SaveAndLoad::LOGGED_IN, -1) == 0) {
+    if (prefs::LOGGED_IN.Get() == 0) {
         Notice(CloudNotificationType::IDLE, "LOG_IN_HOW_TO");
         return;
     }
     Notice(CloudNotificationType::IDLE, "LOG_IN_START");
     ChangeCloudAccountStatus(true, false);
-    if (Prefs::GetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 0) == 1 &&
-        Prefs::GetInt(SaveAndLoad::RATE_POPPED_UP, 0) == 0) {
-        Prefs::SetInt(SaveAndLoad::RATE_POPPED_UP, 1);
+    if (prefs::IS_KAV_ALL_CLEARED.Get() == 1 && prefs::RATE_POPPED_UP.Get() == 0) {
+        prefs::RATE_POPPED_UP.Set(1);
         Invoke("PopUpRatePanel", RATE_POP_UP_DELAY);
     }
 }
@@ -160,11 +159,11 @@ void MainMenuManager::SignInOnFirstOpening() {
 void MainMenuManager::PostPendingScores() {
     // Offline, the services cannot take a score: the flags wait for a start-up that can.
     if (engine::Application::internetReachable)
-        GPGSManager::GetInstance()->PostPendingScores();
+        GameServiceRequests::Get().PostPendingScores();
 }
 
 void MainMenuManager::LoadSelectedScene(const std::string& sceneTitle) {
-    SceneLoadingCanvas::LoadScene(sceneTitle);
+    SceneChange::Get().LoadScene(sceneTitle);
 }
 
 void MainMenuManager::PlayUIPositiveSound() {
@@ -190,7 +189,7 @@ void MainMenuManager::ResumeRandomGlitch() {
 }
 
 void MainMenuManager::ChangeLocalization(const std::string& localization) {
-    SaveAndLoad::SaveSerialized(SaveAndLoad::LOCALIZATION, localization);
+    UITextManager::ChangeLocalization(localization);
     if (UITM) {
         UITextManager::ChangeUIText(UITM->basicUITextList, UITextManager::BASIC_UI_TEXT_FILE_NAME);
         if (!UITM->subUITextList.empty())
@@ -200,7 +199,6 @@ void MainMenuManager::ChangeLocalization(const std::string& localization) {
         panel->ResetLanguageButtons(localization);
     if (playPanel)
         playPanel->SetStageStatusOfAllLists();
-    CloudNotification::GetInstance()->ChangeLocalization(localization);
 }
 
 void MainMenuManager::UpdateMainSceneColor(bool endingPlayed) {
@@ -229,13 +227,13 @@ void MainMenuManager::ChangeCloudAccountStatus(bool login, bool disableLoginButt
     }
     if (login) {
         engine::Ref<MainMenuManager> self(this);
-        GPGSManager::GetInstance()->GetAuthenticated(std::function<void(bool)>([self](bool result) {
+        GameServiceRequests::Get().GetAuthenticated(std::function<void(bool)>([self](bool result) {
             if (self)
                 self->UpdateStageInfo(result);
         }));
         return;
     }
-    GPGSManager::GetInstance()->LogOut();
+    GameServiceRequests::Get().LogOut();
     if (loginOnButton)
         loginOnButton->EnableLoginButton();
     if (loginOffButton)
@@ -257,25 +255,25 @@ void MainMenuManager::UpdateStageInfo(bool result) {
         loginOffButton->EnableLoginButton();
     GPGSManager* gpgs = GPGSManager::GetInstance();
     const std::string id = gpgs->GetSocialID();
-    const std::string stored = Prefs::GetString(SaveAndLoad::SOCIAL_USER_ID, "");
+    const std::string stored = prefs::SOCIAL_USER_ID.Get();
     std::string key;
     if (stored.empty()) {
         engine::Log("New Social ID: " + id);
-        Prefs::SetString(SaveAndLoad::SOCIAL_USER_ID, id);
+        prefs::SOCIAL_USER_ID.Set(id);
         key = "LOG_IN_SUCCESS_FIRST";
     } else if (id.empty() || id == stored) {
         engine::Log("Same Social ID: " + stored);
         key = "LOG_IN_SUCCESS_AGAIN";
     } else {
         engine::Log("Different Social ID: " + stored + " / " + id);
-        Prefs::SetString(SaveAndLoad::SOCIAL_USER_ID, id);
+        prefs::SOCIAL_USER_ID.Set(id);
         ResetLocalProgress();
         key = "LOG_IN_SUCCESS_FIRST";
     }
-    CloudCanvas::GetInstance()->DisplayNotification(
-        CloudNotificationType::POSITIVE,
-        GPGSManager::Services().PlayerName() + CloudNotification::GetInstance()->GetNotiString(key),
-        CloudNotificationLength::NORMAL);
+    Notices& notices = Notices::Get();
+    notices.DisplayNotification(CloudNotificationType::POSITIVE,
+                                GPGSManager::Services().PlayerName() + notices.GetNotiString(key),
+                                CloudNotificationLength::NORMAL);
     engine::Ref<MainMenuManager> self(this);
     gpgs->OpenSavedGame(SaveAndLoad::STAGE_INFO_PACKAGE, true, [self] {
         if (self)
@@ -285,10 +283,10 @@ void MainMenuManager::UpdateStageInfo(bool result) {
 
 void MainMenuManager::ResetLocalProgress() {
     SaveRecordsNow({NewRecord(firstStageName)});
-    for (const std::string* flag :
-         {&SaveAndLoad::IS_KAV_ALL_CLEARED, &SaveAndLoad::IS_RQ_ALL_CLEARED, &SaveAndLoad::ENDING_PLAYED,
-          &SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, &SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED})
-        Prefs::SetInt(*flag, 0);
+    for (const IntPreference* flag :
+         {&prefs::IS_KAV_ALL_CLEARED, &prefs::IS_RQ_ALL_CLEARED, &prefs::ENDING_PLAYED,
+          &prefs::FIRST_LBOARD_TO_BE_UPDATED, &prefs::BEST_LBOARD_TO_BE_UPDATED})
+        flag->Set(0);
     // The menu already drawn shows the old player's progress until the merge ends.
     OnLocalStageInfoListUpdated();
 }
@@ -298,7 +296,7 @@ void MainMenuManager::OnLocalStageInfoListUpdated() {
         playPanel->SetStageStatusOfAllLists();
     if (leaderboardPanel)
         leaderboardPanel->InitializeScoreButtons();
-    UpdateMainSceneColor(Prefs::GetInt(SaveAndLoad::ENDING_PLAYED, 0) == 1);
+    UpdateMainSceneColor(prefs::ENDING_PLAYED.Get() == 1);
     if (mainPanel)
         mainPanel->UpdateIndicators();
 }
@@ -411,7 +409,7 @@ void MainMenuManager::OnAchvCallbackReceived(bool success, bool prevAuthenticate
         Notice(CloudNotificationType::NEGATIVE, "AUTHENTICATION_FAILED");
         return;
     }
-    GPGSManager::GetInstance()->ShowAchievement();
+    GameServiceRequests::Get().ShowAchievement();
     if (!prevAuthenticated)
         UpdateStageInfo(true);
 }
@@ -432,7 +430,7 @@ void MainMenuManager::OnLoginButtonClicked(bool login) {
 }
 
 void MainMenuManager::OnOPTButtonClicked(int optMode) {
-    Prefs::SetInt(SaveAndLoad::OPT_MODE, optMode);
+    prefs::OPT_MODE.Set(optMode);
     OptimizationManager::GetInstance(false)->ChangeOptMode(optMode);
     auto* on = engine::GameObject::Find("OPT On Button");
     auto* off = engine::GameObject::Find("OPT Off Button");

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Color.h"
 #include "engine/ui/Button.h"
+#include "game/common/SceneNames.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ class UITextManager;
 // the performance mode and the start of a stage.
 class MainMenuManager : public engine::Behaviour {
 public:
-    static inline const std::string OBJECT_NAME = "Main Menu Manager";
+    static inline const std::string OBJECT_NAME = MAIN_MENU_MANAGER;
     static constexpr float RATE_POP_UP_DELAY = 2.0f;
 
     float glitchIntensity = 0.0f;

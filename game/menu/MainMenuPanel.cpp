@@ -1,6 +1,8 @@
 #include "game/menu/MainMenuPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "game/common/SceneNames.h"
+#include "game/common/SceneObjects.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/MainPanel.h"
 #include "game/menu/MenuSteps.h"
@@ -8,11 +10,25 @@
 namespace game {
 
 void MainMenuPanel::FindMenuObjects() {
-    menu::FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
-    menu::FindIfUnset(mainPanel, "Main Panel");
+    FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
+    FindIfUnset(mainPanel, MAIN_PANEL);
 }
 
-engine::Coroutine MainMenuPanel::CloseRowAndReturn(std::vector<RowButton> row, float gap, float hold) {
+engine::Coroutine MainMenuPanel::OpenRow(std::vector<RowButton> row, float gap) {
+    FrameRateRaise opening(FramerateMode::SMOOTH);
+    for (const RowButton& button : row) {
+        co_await engine::WaitForSeconds(gap);
+        menu::SetShown(button.object, true);
+    }
+    opening.Lower(OPENED_REST_DELAY);
+}
+
+void MainMenuPanel::BeginClosing() {
+    closingRate_.Raise(FramerateMode::SMOOTH);
+}
+
+engine::Coroutine MainMenuPanel::CloseRow(std::vector<RowButton> row, float gap, float hold) {
+    BeginClosing();
     for (const RowButton& button : row) {
         co_await engine::WaitForSeconds(gap);
         menu::Fire(button.anim, "Close");
@@ -23,7 +39,7 @@ engine::Coroutine MainMenuPanel::CloseRowAndReturn(std::vector<RowButton> row, f
 }
 
 void MainMenuPanel::ReturnToMainPanel(bool resumeRandomGlitch) {
-    menu::RequestOptimized();
+    closingRate_.Lower();
     if (resumeRandomGlitch && mainMenuManager)
         mainMenuManager->ResumeRandomGlitch();
     if (mainPanel)

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
+#include "game/common/FrameRateRequests.h"
 
 namespace game {
 
@@ -39,12 +40,22 @@ protected:
 
     // The manager and the main panel, found by their object names when the scene left them unset.
     void FindMenuObjects();
-    // Fires "Close" on each button of the row, `gap` seconds before each, waits `hold` seconds,
-    // hides the row and returns with the random glitch restored.
-    engine::Coroutine CloseRowAndReturn(std::vector<RowButton> row, float gap, float hold);
-    // Ends every sequence back: the frame rate rests again, the random glitch is restored when
+
+    // The panels' row choreography, each under a SMOOTH raise of the frame rate. OpenRow shows each
+    // button of the row in turn, `gap` seconds before each, and lets the rate rest OPENED_REST_DELAY
+    // seconds after the last. CloseRow fires "Close" on each in turn, `gap` seconds before each,
+    // waits `hold` seconds, hides the row and returns to the main panel.
+    static constexpr float OPENED_REST_DELAY = 2.0f;
+    engine::Coroutine OpenRow(std::vector<RowButton> row, float gap);
+    engine::Coroutine CloseRow(std::vector<RowButton> row, float gap, float hold);
+    // A closing sequence of the panel's own: the rate stays raised until ReturnToMainPanel.
+    void BeginClosing();
+    // Ends every closing sequence: the frame rate rests again, the random glitch is restored when
     // this panel paused it, the main panel shows and this panel goes.
     void ReturnToMainPanel(bool resumeRandomGlitch);
+
+private:
+    FrameRateRaise closingRate_;
 };
 
 }  // namespace game

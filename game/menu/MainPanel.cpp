@@ -1,8 +1,9 @@
 #include "game/menu/MainPanel.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/ui/Selectable.h"
+#include "game/common/FrameRateRequests.h"
+#include "game/common/Preferences.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/MainMenuPanel.h"
 #include "game/menu/MainPanelButton.h"
@@ -12,7 +13,6 @@
 namespace game {
 
 namespace {
-using engine::Prefs;
 using menu::SetShown;
 
 engine::GameObject* ObjectOf(engine::Animator* anim) {
@@ -41,7 +41,7 @@ void MainPanel::OnEnable() {
 
 engine::Coroutine MainPanel::OpenButtons() {
     const float g = buttonOpeningGap;
-    menu::RequestSmooth();
+    FrameRateRaise opening(FramerateMode::SMOOTH);
     co_await engine::WaitForSeconds(g);
     SetShown(ObjectOf(logoAnim), true);
     co_await engine::WaitForSeconds(g * 0.5f);
@@ -55,7 +55,7 @@ engine::Coroutine MainPanel::OpenButtons() {
     co_await engine::WaitForSeconds(g * 0.5f);
     SetShown(ObjectOf(langButtonAnim), true);
     co_await engine::WaitForSeconds(g * 0.5f);
-    menu::RequestOptimized();
+    opening.Lower();
 }
 
 void MainPanel::SetSmallButtonsInteractable(bool interactable) {
@@ -77,7 +77,7 @@ void MainPanel::CloseButtons(int index) {
 
 engine::Coroutine MainPanel::CloseButtonsCoroutine(int index) {
     const float k = buttonClosingGap;
-    menu::RequestSmooth();
+    FrameRateRaise closing(FramerateMode::SMOOTH);
     menu::Fire(logoAnim, "Close");
     for (size_t i = 0; i < buttonList.size(); ++i) {
         if (static_cast<int>(i) == index)
@@ -91,29 +91,29 @@ engine::Coroutine MainPanel::CloseButtonsCoroutine(int index) {
     co_await engine::WaitForSeconds(k * 0.5f);
     menu::Fire(langButtonAnim, "Close");
     co_await engine::WaitForSeconds(k * 6.0f);
-    menu::RequestOptimized();
+    closing.Lower();
     MainMenuPanel* panels[] = {leaderboardPanel, playPanel, howToPanel, settingsPanel};
     if (index >= 0 && index < 4 && panels[index])
         SetShown(panels[index]->gameObject(), true);
-    if (index == 0 && Prefs::GetInt(SaveAndLoad::LBOARD_UPDATE_CHECKED_1, -1) == 0)
-        Prefs::SetInt(SaveAndLoad::LBOARD_UPDATE_CHECKED_1, 1);
-    if (index == 1 && Prefs::GetInt(SaveAndLoad::PLAY_PANEL_UPDATE_CHECKED, -1) == 0)
-        Prefs::SetInt(SaveAndLoad::PLAY_PANEL_UPDATE_CHECKED, 1);
+    if (index == 0 && prefs::LBOARD_UPDATE_CHECKED_1.Get() == 0)
+        prefs::LBOARD_UPDATE_CHECKED_1.Set(1);
+    if (index == 1 && prefs::PLAY_PANEL_UPDATE_CHECKED.Get() == 0)
+        prefs::PLAY_PANEL_UPDATE_CHECKED.Set(1);
     HideAll();
     SetShown(gameObject(), false);
 }
 
 void MainPanel::UpdateIndicators() {
-    if (Prefs::GetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 0) != 1)
+    if (prefs::IS_KAV_ALL_CLEARED.Get() != 1)
         return;
-    if (Prefs::GetInt(SaveAndLoad::LBOARD_UPDATE_CHECKED_1, -1) != 1) {
+    if (prefs::LBOARD_UPDATE_CHECKED_1.Get() != 1) {
         SetShown(lboardUpdateIndicator1, true);
-        Prefs::SetInt(SaveAndLoad::LBOARD_UPDATE_CHECKED_1, 0);
+        prefs::LBOARD_UPDATE_CHECKED_1.Set(0);
     }
-    if (Prefs::GetInt(SaveAndLoad::PLAY_PANEL_UPDATE_CHECKED, -1) != 1) {
-        if (Prefs::GetInt(SaveAndLoad::IS_RQ_ALL_CLEARED, 0) != 1)
+    if (prefs::PLAY_PANEL_UPDATE_CHECKED.Get() != 1) {
+        if (prefs::IS_RQ_ALL_CLEARED.Get() != 1)
             SetShown(playPanelUpdateIndicator, true);
-        Prefs::SetInt(SaveAndLoad::PLAY_PANEL_UPDATE_CHECKED, 0);
+        prefs::PLAY_PANEL_UPDATE_CHECKED.Set(0);
     }
 }
 

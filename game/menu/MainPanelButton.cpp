@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/common/SceneNames.h"
+#include "game/common/SceneObjects.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/MainMenuPanel.h"
 #include "game/menu/MainPanel.h"
@@ -11,12 +13,6 @@
 namespace game {
 
 namespace {
-template <typename T>
-T* FindNamed(const char* name) {
-    engine::GameObject* go = engine::GameObject::Find(name);
-    return go ? go->GetComponent<T>() : nullptr;
-}
-
 MainMenuPanel* PanelAbove(engine::Transform* t) {
     for (int up = 0; up < 2 && t; ++up) {
         t = t->parent();
@@ -29,12 +25,12 @@ MainMenuPanel* PanelAbove(engine::Transform* t) {
 
 void MainPanelButton::Start() {
     if (!mainMenuManager)
-        mainMenuManager = FindNamed<MainMenuManager>("Main Menu Manager");
+        mainMenuManager = FindOn<MainMenuManager>(MAIN_MENU_MANAGER);
     if (index == BACK_TO_CONTENTS) {
         if (!playPanel)
-            playPanel = FindNamed<PlayPanel>("Play Panel");
+            playPanel = FindOn<PlayPanel>("Play Panel");
     } else if (!mainPanel) {
-        mainPanel = FindNamed<MainPanel>("Main Panel");
+        mainPanel = FindOn<MainPanel>(MAIN_PANEL);
     }
 }
 

@@ -3,9 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
-#include "game/presentation/OptimizationManager.h"
-#include "game/ui/CloudCanvas.h"
-#include "game/ui/CloudNotification.h"
+#include "game/common/Notices.h"
 
 namespace game::menu {
 
@@ -28,17 +26,8 @@ void SetInteractable(engine::Selectable* selectable, bool interactable) {
         selectable->SetInteractable(interactable);
 }
 
-void RequestSmooth() {
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, 0.0f, true);
-}
-
-void RequestOptimized(float delay) {
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, delay, true);
-}
-
 void Notice(CloudNotificationType type, const std::string& key) {
-    CloudCanvas::GetInstance()->DisplayNotification(
-        type, CloudNotification::GetInstance()->GetNotiString(key), CloudNotificationLength::NORMAL);
+    Notices::Get().Notify(type, key);
 }
 
 }  // namespace game::menu

@@ -1,14 +1,14 @@
 #include "game/menu/OPTButton.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/prefs/Prefs.h"
+#include "game/common/Preferences.h"
 #include "game/menu/MenuSteps.h"
 #include "game/progress/SaveAndLoad.h"
 
 namespace game {
 
 void OPTButton::ResetButtonStatus() {
-    const bool optOff = engine::Prefs::GetInt(SaveAndLoad::OPT_MODE, 1) != 0;
+    const bool optOff = prefs::OPT_MODE.Get() != 0;
     const bool isOn = gameObject()->name == "OPT On Button";
     if (isOn == optOff)
         EnableOPTButton();

@@ -31,15 +31,6 @@ protected:
     virtual const char* CaptionName() const = 0;
 
     void SetOption(bool enabled);
-    // The pair's other button, by the scene object names of the pair.
-    template <typename T>
-    static T* Named(const char* name);
 };
-
-template <typename T>
-T* OptionButton::Named(const char* name) {
-    engine::GameObject* go = engine::GameObject::Find(name);
-    return go ? go->GetComponent<T>() : nullptr;
-}
 
 }  // namespace game

@@ -66,7 +66,7 @@ engine::Coroutine PlayPanel::OpenContentSelectionCoroutine(bool onEnable) {
     SetButtonsInteractive();
     if (backButton)
         backButton->isInteractive = false;
-    menu::RequestSmooth();
+    FrameRateRaise opening(FramerateMode::SMOOTH);
     if (!onEnable) {
         if (curSelListIndex >= 0 && curSelListIndex < static_cast<int>(stageSelListList.size()) &&
             stageSelListList[static_cast<size_t>(curSelListIndex)])
@@ -82,7 +82,7 @@ engine::Coroutine PlayPanel::OpenContentSelectionCoroutine(bool onEnable) {
     }
     if (mainButton)
         SetShown(mainButton->gameObject(), true);
-    menu::RequestOptimized(2.0f);
+    opening.Lower(OPENED_REST_DELAY);
 }
 
 void PlayPanel::OpenStageSelectionList(int index) {
@@ -91,7 +91,7 @@ void PlayPanel::OpenStageSelectionList(int index) {
 
 engine::Coroutine PlayPanel::OpenStageSelectionListCoroutine(int index) {
     curSelListIndex = index;
-    menu::RequestSmooth();
+    FrameRateRaise opening(FramerateMode::SMOOTH);
     SetContentButtonsInteractive(false);
     for (size_t i = 0; i < contentSelButtonList.size(); ++i) {
         co_await engine::WaitForSeconds(buttonAnimationGap);
@@ -117,13 +117,12 @@ engine::Coroutine PlayPanel::OpenStageSelectionListCoroutine(int index) {
         SetShown(stageSelListList[static_cast<size_t>(index)]->gameObject(), true);
     if (backButton)
         SetShown(backButton->gameObject(), true);
-    menu::RequestOptimized(2.0f);
+    opening.Lower(OPENED_REST_DELAY);
 }
 
 engine::Coroutine PlayPanel::OpenMainPanelCoroutine() {
-    menu::RequestSmooth();
     SetContentButtonsInteractive(false);
-    co_await CloseRowAndReturn(RowOf(contentSelButtonList), buttonAnimationGap, openMainDelay);
+    co_await CloseRow(RowOf(contentSelButtonList), buttonAnimationGap, openMainDelay);
 }
 
 void PlayPanel::Reflect(engine::FieldVisitor& v) {

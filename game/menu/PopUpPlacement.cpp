@@ -1,11 +1,12 @@
 #include "game/menu/PopUpPlacement.h"
+#include "game/common/ReferenceScreen.h"
 
 #include <algorithm>
 
 namespace game {
 
 namespace {
-constexpr float BASE_WIDTH = 1080.0f;
+constexpr float BASE_WIDTH = REFERENCE_SCREEN_WIDTH;
 }
 
 float PopUpPlacement::WarningX(float a, float b, float x, float w) {

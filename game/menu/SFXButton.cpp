@@ -1,6 +1,7 @@
 #include "game/menu/SFXButton.h"
 
 #include "engine/core/GameObject.h"
+#include "game/common/SceneObjects.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/presentation/ImageEffectManager.h"
 #include "game/progress/SaveAndLoad.h"
@@ -13,10 +14,10 @@ void SFXButton::Awake() {
         return;
     button->onClick.AddListener([this] {
         const bool on = gameObject()->name == ON_BUTTON;
-        if (auto* effects = Named<ImageEffectManager>(MainMenuManager::OBJECT_NAME.c_str()))
+        if (auto* effects = FindOn<ImageEffectManager>(MainMenuManager::OBJECT_NAME))
             on ? effects->OnSFXOnButtonClicked() : effects->OnSFXOffButtonClicked();
         for (const char* name : {ON_BUTTON, OFF_BUTTON})
-            if (auto* pair = Named<SFXButton>(name))
+            if (auto* pair = FindOn<SFXButton>(name))
                 pair->ResetButtonStatus();
     });
 }

@@ -1,6 +1,7 @@
 #include "game/menu/ScoreboardButton.h"
 
 #include "engine/core/GameObject.h"
+#include "game/common/SceneObjects.h"
 #include "game/menu/LeaderboardPanel.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/MenuSteps.h"
@@ -8,8 +9,8 @@
 namespace game {
 
 void ScoreboardButton::Start() {
-    menu::FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
-    menu::FindIfUnset(leaderboardPanel, "Leaderboard Panel");
+    FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
+    FindIfUnset(leaderboardPanel, "Leaderboard Panel");
 }
 
 void ScoreboardButton::Paint(engine::Color c) {

@@ -1,6 +1,7 @@
 #include "game/menu/SectionButton.h"
 
 #include "engine/core/GameObject.h"
+#include "game/common/SceneObjects.h"
 #include "game/menu/HowToPanel.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/MenuSteps.h"
@@ -8,8 +9,8 @@
 namespace game {
 
 void SectionButton::Awake() {
-    menu::FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
-    menu::FindIfUnset(howToPanel, "HowTo Panel");
+    FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
+    FindIfUnset(howToPanel, "HowTo Panel");
 }
 
 void SectionButton::Fire(const char* trigger) {

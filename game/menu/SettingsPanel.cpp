@@ -20,7 +20,7 @@ void SettingsPanel::HideRows() {
 }
 
 engine::Coroutine SettingsPanel::OpenUIs() {
-    menu::RequestSmooth();
+    FrameRateRaise opening(FramerateMode::SMOOTH);
     for (auto* row : UIListArray) {
         for (engine::GameObject* go : *row) {
             if (!go)
@@ -31,11 +31,11 @@ engine::Coroutine SettingsPanel::OpenUIs() {
         }
         co_await engine::WaitForSeconds(UIOpeningGap);
     }
-    menu::RequestOptimized(2.0f);
+    opening.Lower(OPENED_REST_DELAY);
 }
 
 engine::Coroutine SettingsPanel::OpenMainPanelCoroutine() {
-    menu::RequestSmooth();
+    BeginClosing();
     for (auto* row : UIListArray) {
         for (engine::GameObject* go : *row) {
             if (!go)

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/common/StageName.h"
 #include "game/menu/ScoreTexts.h"
-#include "game/stage/StageManager.h"
 
 namespace game {
 
@@ -13,22 +13,10 @@ const StageInfo* FindRecord(const std::vector<StageInfo>& records, const std::st
                            [&](const StageInfo& r) { return r.GetStageName() && *r.GetStageName() == name; });
     return it == records.end() ? nullptr : &*it;
 }
-
-std::string TwoDigits(int n) {
-    return (n <= 9 ? "0" : "") + std::to_string(n);
-}
 }  // namespace
 
-std::string StageListRules::StoryStageName(int day, int entry) {
-    return "Stage" + std::to_string(day) + "0" + std::to_string(entry);
-}
-
-std::string StageListRules::ExtraStageName(int number) {
-    return "StageA" + TwoDigits(number);
-}
-
 std::string StageListRules::ScoreLine(const StageInfo& record) {
-    if (record.GetStageName() == StageManager::ENDING_STAGE_NAME)
+    if (record.GetStageName() == StageName::ENDING_STAGE)
         return "\xE2\x94\x94 Ending";
     return "\xE2\x94\x94 " + MinSecText(record.GetClearTime()) + ", " +
            UsedOfTotal(record.GetUsedItemNum(), record.GetTotalItemNum(), "/");
@@ -47,14 +35,13 @@ StageListView StageListRules::Build(int listIndex, const std::vector<int>& entri
             ++view.total;
             StageEntryView entry;
             if (story) {
-                entry.stageName = StoryStageName(day, e + 1);
-                entry.targetStageName = e == 0 ? "StageM0" + std::to_string(day) : entry.stageName;
-                entry.titleKey = "STAGE_" + std::to_string(day) + "0" + std::to_string(e + 1) + "_TITLE";
+                entry.stageName = StageName::Story(day, e + 1);
+                entry.targetStageName = e == 0 ? StageName::Midnight(day) : entry.stageName;
             } else {
-                const int n = 1 + 7 * static_cast<int>(p) + e;
-                entry.stageName = entry.targetStageName = ExtraStageName(n);
-                entry.titleKey = "STAGE_A" + TwoDigits(n) + "_TITLE";
+                const int n = 1 + StageName::EXTRA_STAGES_PER_PAGE * static_cast<int>(p) + e;
+                entry.stageName = entry.targetStageName = StageName::Extra(n);
             }
+            entry.titleKey = StageName(entry.stageName).TitleKey();
             if (const StageInfo* record = FindRecord(records, entry.stageName)) {
                 if (record->GetIsCleared()) {
                     ++view.completed;
@@ -68,8 +55,7 @@ StageListView StageListRules::Build(int listIndex, const std::vector<int>& entri
             } else {
                 view.allCleared = false;
                 const bool opensPage =
-                    e == 0 &&
-                    (story ? FindRecord(records, "StageM0" + std::to_string(day)) != nullptr : p == 0);
+                    e == 0 && (story ? FindRecord(records, StageName::Midnight(day)) != nullptr : p == 0);
                 if (opensPage) {
                     entry.status = StageCompletionStatus::UNLOCKED;
                     view.lastPlayedDay = static_cast<int>(p);
@@ -81,23 +67,15 @@ StageListView StageListRules::Build(int listIndex, const std::vector<int>& entri
     return view;
 }
 
-std::optional<int> StageListRules::DayOfLatestPlayed(int listIndex, const std::string& name) {
-    auto digit = [&](size_t i) {
-        return i < name.size() && name[i] >= '0' && name[i] <= '9' ? name[i] - '0' : -1;
-    };
-    if (name.size() < 6)
+std::optional<int> StageListRules::DayOfLatestPlayed(int listIndex, const std::string& latestPlayedStage) {
+    const StageName name(latestPlayedStage);
+    if (listIndex == EXTRA_LIST)
+        return name.ExtraPage();
+    // A stage played "Instant" (straight from a tool) does not move the story's page.
+    if (!name.IsMidnight() && latestPlayedStage.find("Instant") != std::string::npos)
         return std::nullopt;
-    if (listIndex == EXTRA_LIST) {
-        if (name[5] != 'A' || digit(6) < 0 || digit(7) < 0)
-            return std::nullopt;
-        return (digit(6) * 10 + digit(7)) / 8;
-    }
-    if (name[5] == 'M')
-        return digit(7) > 0 ? std::optional<int>(digit(7) - 1) : std::nullopt;
-    if (name[5] != 'A' && name.rfind("Stage", 0) == 0 && name.find("Instant") == std::string::npos &&
-        digit(5) > 0)
-        return digit(5) - 1;
-    return std::nullopt;
+    const std::optional<int> day = name.Day();
+    return day ? std::optional<int>(*day - 1) : std::nullopt;
 }
 
 }  // namespace game

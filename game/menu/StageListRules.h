@@ -39,8 +39,6 @@ public:
                                const std::vector<StageInfo>& records, int startDay);
     static std::optional<int> DayOfLatestPlayed(int listIndex, const std::string& latestPlayedStage);
 
-    static std::string StoryStageName(int day, int entry);  // day and entry 1-based
-    static std::string ExtraStageName(int number);          // 1-based
     static std::string ScoreLine(const StageInfo& record);
 };
 

@@ -1,6 +1,8 @@
 #include "game/menu/StageScoreButton.h"
 
 #include "engine/core/GameObject.h"
+#include "game/common/FrameRateRequests.h"
+#include "game/common/SceneObjects.h"
 #include "game/menu/LeaderboardPanel.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/MenuSteps.h"
@@ -8,8 +10,8 @@
 namespace game {
 
 void StageScoreButton::Start() {
-    menu::FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
-    menu::FindIfUnset(leaderboardPanel, "Leaderboard Panel");
+    FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
+    FindIfUnset(leaderboardPanel, "Leaderboard Panel");
 }
 
 void StageScoreButton::Paint(const std::shared_ptr<engine::Sprite>& sprite, engine::Color imageColor,
@@ -47,9 +49,8 @@ void StageScoreButton::OnReleased(bool inside) {
     if (leaderboardPanel)
         leaderboardPanel->curScoreButton = this;
     Paint(onSprite, selectedColor, selectedTextColor);
-    menu::RequestSmooth();
     menu::SetShown(scorePanel, true);
-    menu::RequestOptimized(1.0f);
+    FrameRateRaise::For(FramerateMode::SMOOTH, 1.0f);
     if (mainMenuManager)
         mainMenuManager->PlayUISelectionSound();
 }

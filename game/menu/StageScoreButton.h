@@ -18,7 +18,7 @@ class MainMenuManager;
 // One story stage on the scoreboard: a cleared stage's button pops up its score.
 class StageScoreButton : public PressReleaseButton {
 public:
-    std::string stageNum;  // "01": the stage's number within its day
+    std::string stageNum;  // "1": the stage's number within its day
     bool isCleared = false;
     std::shared_ptr<engine::Sprite> onSprite;
     std::shared_ptr<engine::Sprite> offSprite;

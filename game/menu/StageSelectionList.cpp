@@ -3,7 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/prefs/Prefs.h"
+#include "game/common/Preferences.h"
+#include "game/common/SceneObjects.h"
 #include "game/menu/ContentSelectionButton.h"
 #include "game/menu/DaySelectionButton.h"
 #include "game/menu/MainMenuManager.h"
@@ -18,15 +19,13 @@
 
 namespace game {
 
-namespace {
-using engine::Prefs;
-}  // namespace
+namespace {}  // namespace
 
 void StageSelectionList::Awake() {
-    menu::FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
+    FindIfUnset(mainMenuManager, MainMenuManager::OBJECT_NAME);
     if (!playPanel && transform()->parent() && transform()->parent()->parent())
         playPanel = transform()->parent()->parent()->gameObject()->GetComponent<PlayPanel>();
-    menu::FindIfUnset(UISelectionASRC, "UI Selection ASRC");
+    FindIfUnset(UISelectionASRC, "UI Selection ASRC");
     if (!swipeDetection)
         if (auto* area = transform()->Find("Swipe Detecting Area"))
             swipeDetection = area->gameObject()->GetComponent<SwipeDetection>();
@@ -41,7 +40,7 @@ void StageSelectionList::Awake() {
 }
 
 void StageSelectionList::OnEnable() {
-    menu::RequestSmooth();
+    listRate_.Raise(FramerateMode::SMOOTH);
     if (mainMenuManager)
         mainMenuManager->PauseRandomGlitch();
     OnDayButtonClicked(lastPlayedDay);
@@ -77,13 +76,13 @@ void StageSelectionList::SetStageStatusAll() {
                 titles.push_back({entry->title});
         }
     }
-    const std::string& flag = index == StageListRules::STORY_LIST ? SaveAndLoad::IS_KAV_ALL_CLEARED
-                                                                  : SaveAndLoad::IS_RQ_ALL_CLEARED;
-    if (view.allCleared && Prefs::GetInt(flag, 0) == 0)
-        Prefs::SetInt(flag, 1);
+    const IntPreference& flag =
+        index == StageListRules::STORY_LIST ? prefs::IS_KAV_ALL_CLEARED : prefs::IS_RQ_ALL_CLEARED;
+    if (view.allCleared && flag.Get() == 0)
+        flag.Set(1);
     lastPlayedDay = view.lastPlayedDay;
-    if (Prefs::GetInt(flag, 0) == 1) {
-        const std::string latest = Prefs::GetString(SaveAndLoad::LATEST_PLAYED_STAGE, "");
+    if (flag.Get() == 1) {
+        const std::string latest = prefs::LATEST_PLAYED_STAGE.Get();
         if (auto day = StageListRules::DayOfLatestPlayed(index, latest); day && *day < PageCount())
             lastPlayedDay = *day;
     }
@@ -133,7 +132,7 @@ engine::Coroutine StageSelectionList::CloseCoroutine() {
         stageSelectionPanelList[static_cast<size_t>(curDay)]->CloseStageStatus();
     co_await engine::WaitForSeconds(newOpenMainDelay * 1.5f);
     menu::SetShown(gameObject(), false);
-    menu::RequestOptimized();
+    listRate_.Lower();
 }
 
 void StageSelectionList::DisableAllButtons() {

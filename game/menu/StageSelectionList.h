@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/common/FrameRateRequests.h"
 
 namespace game {
 
@@ -54,6 +55,8 @@ protected:
 
 private:
     engine::Coroutine CloseCoroutine();
+
+    FrameRateRaise listRate_;  // from the list showing to the end of its closing
 };
 
 }  // namespace game

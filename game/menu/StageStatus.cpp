@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/BuildSettings.h"
+#include "game/common/SceneObjects.h"
+#include "game/common/StageName.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/MenuSteps.h"
 #include "game/menu/StageListRules.h"
@@ -13,12 +15,12 @@
 namespace game {
 
 void StageStatus::Awake() {
-    menu::FindIfUnset(manager, MainMenuManager::OBJECT_NAME);
+    FindIfUnset(manager, MainMenuManager::OBJECT_NAME);
     if (!stageSelList && transform()->parent() && transform()->parent()->parent())
         stageSelList = transform()->parent()->parent()->gameObject()->GetComponent<StageSelectionList>();
     if (!swipeDetection && stageSelList)
         swipeDetection = stageSelList->swipeDetection;
-    menu::FindIfUnset(UIDoneASRC, "UI Done ASRC");
+    FindIfUnset(UIDoneASRC, "UI Done ASRC");
 }
 
 void StageStatus::OnEnable() {
@@ -28,7 +30,7 @@ void StageStatus::OnEnable() {
 
 void StageStatus::SetStageName(const std::string& name, bool startsWithMidnightEvent, int day) {
     stageName = name;
-    const std::string midnight = "StageM0" + std::to_string(day);
+    const std::string midnight = StageName::Midnight(day);
     targetStageName =
         startsWithMidnightEvent && engine::BuildSettings::IndexOf(midnight) >= 0 ? midnight : name;
 }
@@ -56,10 +58,6 @@ void StageStatus::SetStageStatus(StageCompletionStatus status, const std::string
         score->SetText(scoreText);
         menu::SetShown(score->gameObject(), true);
     }
-}
-
-void StageStatus::Deactivate() {
-    menu::SetShown(gameObject(), false);
 }
 
 void StageStatus::OnPointerEnter(engine::PointerEventData&) {

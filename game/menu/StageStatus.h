@@ -46,7 +46,6 @@ public:
     // A story day opens with its midnight stage; where the build has none yet, with the entry's own.
     void SetStageName(const std::string& name, bool startsWithMidnightEvent, int day);
     void SetStageStatus(StageCompletionStatus status, const std::string& scoreText);
-    void Deactivate();
     // Puts a worked-out entry on screen: names, title key, state and score.
     void Show(const StageEntryView& view, int day, bool story);
 

@@ -9,6 +9,8 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/ui/Text.h"
+#include "game/common/ReferenceScreen.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/midnight/InteractableTextHanger.h"
 #include "game/midnight/MidnightManager.h"
@@ -40,10 +42,11 @@ void InteractablePanel::Reflect(engine::FieldVisitor& v) {
 
 void InteractablePanel::Start() {
     midnightManager_ = MidnightManager::Find();
-    mainCamera_ = &RequireComponentOn<engine::Camera>("Midnight Camera", *this);
+    mainCamera_ = &RequireOn<engine::Camera>(MIDNIGHT_CAMERA, *this);
     IsAvailable = true;
-    paddingX *= static_cast<float>(engine::Screen::width) / 1080.0f;
-    paddingY *= static_cast<float>(engine::Screen::height) / 1920.0f;
+    const ScreenRatios screen = ScreenRatios::Current();
+    paddingX *= screen.sx;
+    paddingY *= screen.sy;
 }
 
 void InteractablePanel::SetText(const std::string& text) {

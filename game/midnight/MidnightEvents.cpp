@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/GlitchEffect.h"
+#include "game/common/SceneNames.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/story/HeartbeatSound.h"
+#include "game/ui/UITextManager.h"
 
 namespace game {
 
@@ -48,7 +50,7 @@ void MidnightRage::Reflect(engine::FieldVisitor& v) {
 }
 
 void MidnightRage::Start() {
-    if (engine::GameObject* camera = engine::GameObject::Find("Midnight Camera"))
+    if (engine::GameObject* camera = engine::GameObject::Find(MIDNIGHT_CAMERA))
         midnightCameraAnim_ = camera->GetComponent<engine::Animator>();
 }
 
@@ -154,8 +156,8 @@ void Trailer06MidnightManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void Trailer06MidnightManager::SelectLanguage(int lang) {
-    SaveAndLoad::SaveSerialized(SaveAndLoad::LOCALIZATION,
-                                lang == 1 ? SaveAndLoad::LOCALIZATION_KOR : SaveAndLoad::LOCALIZATION_ENG);
+    UITextManager::ChangeLocalization(lang == 1 ? SaveAndLoad::LOCALIZATION_KOR
+                                                : SaveAndLoad::LOCALIZATION_ENG);
     uiParent->SetActive(false);
     midnightParent->SetActive(true);
 }

@@ -6,37 +6,28 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/common/FrameRateRequests.h"
+#include "game/common/Preferences.h"
+#include "game/common/ReferenceScreen.h"
+#include "game/common/SceneChange.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/midnight/InteractablePanel.h"
 #include "game/midnight/InteractableTextShelf.h"
 #include "game/midnight/WipeablePanel.h"
-#include "game/presentation/OptimizationManager.h"
 #include "game/progress/Achievement.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/ui/SceneLoadingCanvas.h"
 
 namespace game {
 
 namespace {
 
-constexpr float BASE_AREA = 1080.0f * 1920.0f;
-
 bool HasRecord(const std::vector<StageInfo>& list, const std::string& name) {
     return std::any_of(list.begin(), list.end(),
                        [&](const StageInfo& info) { return info.GetStageName() == name; });
-}
-
-engine::GameObject& RequireChild(engine::Transform& parent, std::string_view path,
-                                 const engine::Component& who) {
-    engine::Transform* child = parent.Find(path);
-    if (!child)
-        throw std::runtime_error(who.DebugName() + " needs a child \"" + std::string(path) + "\" under " +
-                                 parent.gameObject()->path());
-    return *child->gameObject();
 }
 
 }  // namespace
@@ -84,10 +75,11 @@ void MidnightManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void MidnightManager::Start() {
-    OptimizationManager::GetInstance(true)->ChangeFramerate(FramerateMode::BALANCED, -1.0f, true);
+    FrameRateRequests::Get(true);
+    sceneRate_.Raise(FramerateMode::BALANCED);
 
     dayPanel_ = &RequireChild(*midnightCanvas->transform(), "Day Panel", *this);
-    midnightCameraAnim_ = RequireObject("Midnight Camera", *this).GetComponent<engine::Animator>();
+    midnightCameraAnim_ = RequireObject(MIDNIGHT_CAMERA, *this).GetComponent<engine::Animator>();
     engine::Transform* homeCanvas = RequireObject("Midnight Home Canvas", *this).transform();
     homePanel_ = &RequireChild(*homeCanvas, "Midnight Home Panel", *this);
     homeOverlayPanel_ = &RequireChild(*homeCanvas, "Midnight Home Overlay Panel", *this);
@@ -100,8 +92,7 @@ void MidnightManager::Start() {
     homeOkButton_->onClick.AddListener([this] { OnHomeClicked(0.0f); });
     cancel->onClick.AddListener([this] { CloseHomePanel(true); });
 
-    const float ratio =
-        static_cast<float>(engine::Screen::width) * static_cast<float>(engine::Screen::height) / BASE_AREA;
+    const float ratio = ScreenRatios::CurrentAreaRatio();
     oldPlaneDistance_ = midnightCanvas->planeDistance;
     if (ratio < 1.0f && !isWipeable)
         midnightCanvas->planeDistance *= 1.0f + ratio;
@@ -115,7 +106,7 @@ void MidnightManager::Start() {
         skipButton->gameObject()->SetActive(false);
 
     // A plain string, as the stage controllers write it and the stage list reads it.
-    engine::Prefs::SetString(SaveAndLoad::LATEST_PLAYED_STAGE, gameObject()->scene()->name);
+    prefs::LATEST_PLAYED_STAGE.Set(gameObject()->scene()->name);
 
     if (!interactableTextFile.empty() && interactableTextGroupList_.empty())
         interactableTextGroupList_ = LoadInteractableText();
@@ -265,7 +256,7 @@ void MidnightManager::InteractableTextAllCorrect() {
 }
 
 void MidnightManager::ActivateDayPanel() {
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1.0f, true);
+    sceneRate_.Lower();
     homeEnabled_ = false;
     CloseHomePanel(false);
     if (midnightButtonCanvas)
@@ -311,13 +302,13 @@ void MidnightManager::OnHomeClicked(float) {
     if (buttonASRC)
         buttonASRC->Play();
     LockButtons();
-    engine::Prefs::SetInt(SaveAndLoad::FIRST_TIME_OPENING_MAIN_SCENE, 0);
-    SceneLoadingCanvas::LoadScene("Main Scene");
+    prefs::FIRST_TIME_OPENING_MAIN_SCENE.Set(0);
+    SceneChange::Get().LoadScene("Main Scene");
 }
 
 void MidnightManager::OnSkipClicked(float) {
     LockButtons();
-    SceneLoadingCanvas::LoadScene(nextScene);
+    SceneChange::Get().LoadScene(nextScene);
 }
 
 void MidnightManager::LoadNextScene() {

@@ -11,6 +11,8 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/common/FrameRateRequests.h"
+#include "game/common/SceneNames.h"
 #include "game/midnight/MidnightEvent.h"
 #include "game/midnight/MidnightTexts.h"
 #include "game/progress/StageInfo.h"
@@ -27,7 +29,7 @@ class Achievement;
 // shelf at a time, then the day panel, the unlock of the next stage and the next scene.
 class MidnightManager : public engine::Behaviour {
 public:
-    static constexpr const char* OBJECT_NAME = "Midnight Manager";
+    static constexpr const char* OBJECT_NAME = MIDNIGHT_MANAGER;
     static constexpr const char* TRIGGER = MIDNIGHT_TRIGGER;
 
     std::string zoomInTextFile;
@@ -100,7 +102,6 @@ private:
     void SetMood(engine::Color mistColor, const char* cameraTrigger, engine::AudioSource* sound,
                  float soundDelay);
     void ShowNodeAt(engine::GameObject& node, engine::Vector2 fraction) const;
-    void Hide(engine::Ref<engine::Button>& button);
     void LockButtons();
     void UnlockNextStage();
 
@@ -118,6 +119,7 @@ private:
     int zoomInTextCount_ = 0;
     int interactableTextCount_ = 0;
     float oldPlaneDistance_ = 0.0f;
+    FrameRateRaise sceneRate_;  // from the scene start to the day panel
 };
 
 }  // namespace game

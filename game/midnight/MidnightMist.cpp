@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/common/ReferenceScreen.h"
 
 namespace game {
 
@@ -21,10 +22,11 @@ void MidnightMist::Start() {
     const float w = static_cast<float>(engine::Screen::width);
     const float h = static_cast<float>(engine::Screen::height);
     const engine::Vector3 s = particles->shape.scale;
-    const engine::Vector3 target{std::max(1.0f, w / 1080.0f) * s.x, std::max(1.0f, h / 1920.0f) * s.y, s.z};
+    const engine::Vector3 target{std::max(1.0f, w / REFERENCE_SCREEN_WIDTH) * s.x,
+                                 std::max(1.0f, h / REFERENCE_SCREEN_HEIGHT) * s.y, s.z};
     particles->shape.scale = s * (1.0f - multiplier) + target * multiplier;
     const float m = static_cast<float>(particles->main.maxParticles);
-    const float thinned = m * std::min(1.0f, std::sqrt(w * h / (1080.0f * 1920.0f)));
+    const float thinned = m * std::min(1.0f, std::sqrt(w * h / REFERENCE_SCREEN_AREA));
     particles->main.maxParticles = static_cast<int>((1.0f - multiplier) * m + multiplier * thinned);
 }
 

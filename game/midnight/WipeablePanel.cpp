@@ -8,6 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/common/ReferenceScreen.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/midnight/MidnightEvent.h"
 #include "game/midnight/MidnightManager.h"
@@ -24,14 +26,14 @@ void WipeablePanel::Reflect(engine::FieldVisitor& v) {
 }
 
 void WipeablePanel::Start() {
-    mainCamera_ = &RequireComponentOn<engine::Camera>("Midnight Camera", *this);
-    midnightManger_ = MidnightManager::Find();
+    mainCamera_ = &RequireOn<engine::Camera>(MIDNIGHT_CAMERA, *this);
+    midnightManager_ = MidnightManager::Find();
     if (engine::GameObject* wiped = engine::GameObject::Find("Wiped ASRC"))
         wipedASRC_ = wiped->GetComponent<engine::AudioSource>();
     if (anim)
         anim->SetEnabled(false);
     const float area = static_cast<float>(engine::Screen::width) * static_cast<float>(engine::Screen::height);
-    gravity *= (area / (1080.0f * 1920.0f) + 1.0f) * 0.5f;
+    gravity *= (area / REFERENCE_SCREEN_AREA + 1.0f) * 0.5f;
     velArr_.fill({});
 }
 
@@ -49,8 +51,8 @@ void WipeablePanel::OnBeginDrag(engine::PointerEventData& eventData) {
     isBeingDragged_ = true;
     if (isFirstTouch_)
         isFirstTouch_ = false;
-    else if (midnightManger_)
-        midnightManger_->wipingSuccess = false;  // a second grab spoils the clean wipe
+    else if (midnightManager_)
+        midnightManager_->wipingSuccess = false;  // a second grab spoils the clean wipe
     SetDraggedPosition(eventData);
 }
 
@@ -130,8 +132,8 @@ void WipeablePanel::OnOutOfBounds() {
         wipedASRC_->pitch = 1.0f + engine::Random::Range(-0.2f, 0.2f);
         wipedASRC_->Play();
     }
-    if (midnightManger_)
-        midnightManger_->OnZoomInTextDestroyed();
+    if (midnightManager_)
+        midnightManager_->OnZoomInTextDestroyed();
     outOfBounds_ = true;
     if (wipeableText)
         wipeableText->SetActive(false);

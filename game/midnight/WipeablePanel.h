@@ -64,7 +64,7 @@ private:
 
     engine::Ref<engine::AudioSource> wipedASRC_;
     engine::Ref<engine::Camera> mainCamera_;
-    engine::Ref<MidnightManager> midnightManger_;
+    engine::Ref<MidnightManager> midnightManager_;
     bool isFirstTouch_ = true;
     engine::Vector3 lastPos_;
     engine::Vector3 lastVel_;

@@ -12,12 +12,12 @@ void ZoomInText::Reflect(engine::FieldVisitor& v) {
 }
 
 void ZoomInText::Start() {
-    midnightManger_ = MidnightManager::Find();
+    midnightManager_ = MidnightManager::Find();
 }
 
 void ZoomInText::DestroyIt() {
-    if (midnightManger_)
-        midnightManger_->OnZoomInTextDestroyed();
+    if (midnightManager_)
+        midnightManager_->OnZoomInTextDestroyed();
     engine::Destroy(gameObject());
 }
 

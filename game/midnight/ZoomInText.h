@@ -17,7 +17,7 @@ protected:
     void Start() override;
 
 private:
-    engine::Ref<MidnightManager> midnightManger_;
+    engine::Ref<MidnightManager> midnightManager_;
 };
 
 }  // namespace game

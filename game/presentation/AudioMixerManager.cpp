@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/prefs/Prefs.h"
+#include "game/common/Preferences.h"
 #include "game/progress/SaveAndLoad.h"
 
 namespace game {
@@ -31,9 +31,9 @@ void AudioMixerManager::SetSoundEffectVolume(float volume) {
 }
 
 void AudioMixerManager::Start() {
-    if (engine::Prefs::HasKey(SaveAndLoad::BGM_VOLUME))
+    if (prefs::BGM_VOLUME.Has())
         SetBGMVolume(SaveAndLoad::LoadDeserializedValue<float>(SaveAndLoad::BGM_VOLUME));
-    if (engine::Prefs::HasKey(SaveAndLoad::SOUND_EFFECT_VOLUME))
+    if (prefs::SOUND_EFFECT_VOLUME.Has())
         SetSoundEffectVolume(SaveAndLoad::LoadDeserializedValue<float>(SaveAndLoad::SOUND_EFFECT_VOLUME));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/common/SceneNames.h"
 #include "game/presentation/ThemePaint.h"
 #include "game/puzzle/GoalManager.h"
 
@@ -21,18 +22,18 @@ Color WithAlpha(Color c, float a) {
 void ColorManager::ChangeColor() {
     PaintGameManager();
 
-    if (GameObject* panel = GameObject::Find("Viewport Panel")) {
+    if (GameObject* panel = GameObject::Find(VIEWPORT_PANEL)) {
         for (engine::Transform* child : panel->transform()->children())
             paint::Graphic(child->gameObject(), mainColor);
     }
-    for (const char* button : {"Home Button", "Setting Button", "Hint Button"}) {
+    for (const char* button : {"Home Button", "Setting Button", HINT_BUTTON}) {
         paint::Image(GameObject::Find(button), mainColor);
     }
     paint::Text(GameObject::Find("Text Day"), isRQ ? homeButtonPressedColor : mainColor);
     paint::Text(GameObject::FindWithTag("STAGE TITLE"), mainColor);
     paint::Image(GameObject::Find("Viewport Center Image"), mainColor);
 
-    if (GameObject* shelf = GameObject::Find("Item Shelf")) {
+    if (GameObject* shelf = GameObject::Find(ITEM_SHELF)) {
         paint::Image(shelf, darkColor);
         for (engine::Transform* slot : shelf->transform()->children()) {
             paint::Image(slot->gameObject(), mainColor);
@@ -43,7 +44,7 @@ void ColorManager::ChangeColor() {
     paint::Image(GameObject::Find("Backlight Bottom"), mainColor);
     paint::Image(GameObject::Find("Background Panel"), backgroundColor);
 
-    if (GameObject* script = GameObject::Find("Script Panel")) {
+    if (GameObject* script = GameObject::Find(SCRIPT_PANEL)) {
         paint::Image(script, darkColor);
         paint::Text(Child(script, "Script Text"), mainColor);
     }
@@ -55,7 +56,7 @@ void ColorManager::ChangeColor() {
 }
 
 void ColorManager::PaintGameManager() const {
-    GameObject* gm = GameObject::Find("Game Manager");
+    GameObject* gm = GameObject::Find(GAME_MANAGER);
     if (!gm)
         return;
     // The script display and the hint button manager take their colours here too once a stage has them.

@@ -7,11 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/prefs/Prefs.h"
+#include "game/common/Notices.h"
+#include "game/common/Preferences.h"
 #include "game/presentation/OptimizationManager.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/ui/CloudCanvas.h"
-#include "game/ui/CloudNotification.h"
 
 namespace game {
 
@@ -27,7 +26,7 @@ void FPSCounter::Reflect(engine::FieldVisitor& v) {
 }
 
 void FPSCounter::Start() {
-    alertDisplayed = engine::Prefs::GetInt(SaveAndLoad::FRAME_DROP_ALERT, 0) == 1;
+    alertDisplayed = prefs::FRAME_DROP_ALERT.Get() == 1;
     if (obj || (alertDisplayed && !displayText)) {
         engine::Destroy(gameObject());
         return;
@@ -78,15 +77,14 @@ void FPSCounter::AverageFPS(std::span<const int> readings) {
     if (sum >= static_cast<int>(readings.size()) * fpsStandard)
         return;
     // The warning is given once per installation, so it counts as given only once it was shown.
-    const std::string text = CloudNotification::GetInstance()->GetNotiString("FRAME_DROP");
+    const std::string text = Notices::Get().GetNotiString("FRAME_DROP");
     if (text.empty()) {
         engine::Log(
             "FPSCounter - the notice table has no \"FRAME_DROP\" text; the warning waits for the next check");
         return;
     }
-    CloudCanvas::GetInstance()->DisplayNotification(CloudNotificationType::NEGATIVE, text,
-                                                    CloudNotificationLength::LONG);
-    engine::Prefs::SetInt(SaveAndLoad::FRAME_DROP_ALERT, 1);
+    Notices::Get().DisplayNotification(CloudNotificationType::NEGATIVE, text, CloudNotificationLength::LONG);
+    prefs::FRAME_DROP_ALERT.Set(1);
     alertDisplayed = true;
 }
 

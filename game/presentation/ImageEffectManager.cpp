@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Selectable.h"
+#include "game/common/SceneNames.h"
 #include "game/progress/SaveAndLoad.h"
 
 namespace game {
@@ -29,7 +30,7 @@ void ImageEffectManager::Start() {
 void ImageEffectManager::CollectManagers() {
     collected_ = true;
     UICM.resize(SLOTS);
-    UICM[0] = ManagerOf(engine::GameObject::Find("UI Camera"));
+    UICM[0] = ManagerOf(engine::GameObject::Find(UI_CAMERA));
     for (int world = 1; world < SLOTS; ++world) {
         engine::GameObject* w = engine::GameObject::Find("World" + std::to_string(world));
         engine::Transform* camera = w ? w->transform()->Find("Camera") : nullptr;

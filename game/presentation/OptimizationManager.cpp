@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/prefs/Prefs.h"
+#include "game/common/Preferences.h"
 #include "game/progress/SaveAndLoad.h"
 
 namespace game {
@@ -16,7 +16,7 @@ OptimizationManager* OptimizationManager::GetInstance(bool init) {
         engine::GameObject* go = engine::GameObject::Create("Framerate Manager");
         engine::DontDestroyOnLoad(go);
         Instance = go->AddComponent<OptimizationManager>();
-        Instance->ChangeOptMode(engine::Prefs::GetInt(SaveAndLoad::OPT_MODE, 1));
+        Instance->ChangeOptMode(prefs::OPT_MODE.Get());
         Instance->oldIOSDevice = false;
     }
     if (init)

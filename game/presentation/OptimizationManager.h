@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/presentation/FramerateMode.h"
+#include "game/common/FrameRateRequests.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ namespace game {
 // frames per second; every animation asks for a higher mode when it starts and for OPTIMIZED once
 // when it ends, and the rate falls back only when the last running animation has ended. With the
 // player's optimisation setting on (curOptMode 0) the rate stays at 30 whatever is asked.
-class OptimizationManager : public engine::Behaviour {
+class OptimizationManager : public engine::Behaviour, public FrameRateRequests {
 public:
     static constexpr int OPT_FPS_ANDROID = 30;
     static constexpr int OPT_FPS_IOS = 30;
@@ -40,7 +40,8 @@ public:
     // Also drops the delayed requests made before it: they belong to animations of the last scene.
     void InitFramerate();
     // delayTime > 0 applies the request that much game time later, then always counted.
-    void ChangeFramerate(FramerateMode mode, float delayTime, bool updateAnimCount);
+    void ChangeFramerate(FramerateMode mode, float delayTime, bool updateAnimCount) override;
+    int SceneStarts() const override { return resets_; }
     engine::Coroutine DelayedChangeFramerate(FramerateMode mode, float delayTime);
     void ChangeOptMode(int optMode);
     int GetCurOptMode() const { return curOptMode; }

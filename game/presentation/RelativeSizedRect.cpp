@@ -2,7 +2,7 @@
 
 #include "engine/core/ChangeTracker.h"
 #include "engine/core/RectTransform.h"
-#include "game/presentation/ScreenRatios.h"
+#include "game/common/ReferenceScreen.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/presentation/RelativeSizedText.h"
 
 #include "engine/core/GameObject.h"
-#include "game/presentation/ScreenRatios.h"
+#include "game/common/ReferenceScreen.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/presentation/SceneFramerate.h"
 
-#include "game/presentation/OptimizationManager.h"
+#include "game/common/FrameRateRequests.h"
 
 namespace game {
 
 void SceneFramerate::Awake() {
-    OptimizationManager::GetInstance(true);
+    FrameRateRequests::Get(true);
 }
 
 }  // namespace game

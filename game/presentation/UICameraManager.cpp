@@ -7,7 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/render/VignetteEffect.h"
 #include "engine/resources/Resources.h"
-#include "game/presentation/OptimizationManager.h"
+#include "game/common/FrameRateRequests.h"
+#include "game/common/ReferenceScreen.h"
 #include "game/progress/SaveAndLoad.h"
 
 namespace game {
@@ -72,7 +73,7 @@ void UICameraManager::StartGlitchSound() {
 }
 
 float UICameraManager::EffectScale(int width, int height) {
-    float ratio = (static_cast<float>(width) * static_cast<float>(height)) / (1080.0f * 1920.0f);
+    float ratio = ScreenRatios::AreaRatio(width, height);
     return ratio > 1.0f ? (ratio + 4.0f) / 5.0f : ratio;
 }
 
@@ -99,18 +100,20 @@ void UICameraManager::ActivateGlitch(float intensity, float time, bool isRandom)
         asrc->mute = false;
     if (!ge)
         return;
-    if (!isRandom)
-        OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::BALANCED, -1.0f, true);
     ge->intensity = intensity;
     ge->SetEnabled(true);
     StartCoroutine(DeactivateGlitchDelayed(time, isRandom));
 }
 
 engine::Coroutine UICameraManager::DeactivateGlitchDelayed(float time, bool isRandom) {
+    // A story glitch raises the rate while it shows (random ones ask for nothing); the sequence
+    // holds the raise, so a glitch cut short by its camera's end is lowered too.
+    FrameRateRaise glitchRate;
+    if (!isRandom)
+        glitchRate.Raise(FramerateMode::BALANCED);
     co_await engine::WaitForSeconds(time);
     if (ge) {
-        if (!isRandom)
-            OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1.0f, true);
+        glitchRate.Lower();
         ge->SetEnabled(false);
     }
     if (asrc)

@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/ChangeTracker.h"
 #include "engine/core/RectTransform.h"
-#include "game/input/ScreenTouch.h"
+#include "game/common/ReferenceScreen.h"
 
 namespace game {
 
@@ -12,9 +12,9 @@ void WideScreenRescaler::Start() {
     if (!rect)
         return;
     float aspect = static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
-    if (aspect <= ScreenTouch::BASE_SCREEN_WIDTH / ScreenTouch::BASE_SCREEN_HEIGHT)
+    if (aspect <= REFERENCE_SCREEN_WIDTH / REFERENCE_SCREEN_HEIGHT)
         return;
-    rect->SetSizeDelta({ScreenTouch::BASE_SCREEN_HEIGHT * aspect, rect->sizeDelta().y});
+    rect->SetSizeDelta({REFERENCE_SCREEN_HEIGHT * aspect, rect->sizeDelta().y});
     engine::ChangeTracker::Touch();
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/prefs/Prefs.h"
+#include "game/common/Preferences.h"
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/progress/Stage803Achievement.h"
@@ -38,7 +38,7 @@ const std::vector<AchievementRow>& AchievementTable() {
 }
 
 void Achievement::UnlockAchievement(const std::string& stageName, int usedItemNum, float clearTime) {
-    if (engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN, -1) == 0)
+    if (prefs::LOGGED_IN.Get() == 0)
         return;
     const auto& table = AchievementTable();
     auto row = std::find_if(table.begin(), table.end(),

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/stage/StageManager.h"
+#include "game/common/StageName.h"
 
 namespace game {
 
@@ -21,9 +21,9 @@ StageInfo Choose(const StageInfo& local, const StageInfo& cloud) {
 
 void Append(MergedStageInfo& merged, const StageInfo& record) {
     merged.finalStageInfoList.push_back(record);
-    if (record.GetStageName() == StageManager::LAST_PLAYABLE_KAV_STAGE_NAME) {
+    if (record.GetStageName() == StageName::LAST_PLAYABLE_STORY_STAGE) {
         merged.isAllCleared = record.GetIsCleared();
-    } else if (record.GetStageName() == StageManager::ENDING_STAGE_NAME) {
+    } else if (record.GetStageName() == StageName::ENDING_STAGE) {
         merged.endingPlayed = record.GetIsCleared();
     }
 }

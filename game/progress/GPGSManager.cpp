@@ -11,11 +11,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/StdCompat.h"
 #include "engine/core/World.h"
-#include "engine/prefs/Prefs.h"
+#include "game/common/Notices.h"
+#include "game/common/Preferences.h"
+#include "game/common/StageName.h"
 #include "game/progress/CloudMerge.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/ui/CloudCanvas.h"
-#include "game/ui/CloudNotification.h"
 
 namespace game {
 
@@ -27,12 +27,11 @@ std::shared_ptr<GameServices>& ServicesSlot() {
 }
 
 void Notify(CloudNotificationType type, const std::string& key) {
-    CloudCanvas::GetInstance()->DisplayNotification(
-        type, CloudNotification::GetInstance()->GetNotiString(key), CloudNotificationLength::NORMAL);
+    Notices::Get().Notify(type, key);
 }
 
 void NotifyText(CloudNotificationType type, const std::string& text) {
-    CloudCanvas::GetInstance()->DisplayNotification(type, text, CloudNotificationLength::NORMAL);
+    Notices::Get().DisplayNotification(type, text, CloudNotificationLength::NORMAL);
 }
 
 // The shortest text that reads back as the same float, as the game's logs print it.
@@ -53,7 +52,7 @@ std::string LocalDateTime() {
 
 bool IsExtraStage(const StageInfo& record) {
     const auto& name = record.GetStageName();
-    return name && name->size() > 5 && (*name)[5] == 'A';
+    return name && StageName(*name).IsExtra();
 }
 
 bool SameRecords(const std::vector<StageInfo>& a, const std::vector<StageInfo>& b) {
@@ -69,9 +68,9 @@ bool SameRecords(const std::vector<StageInfo>& a, const std::vector<StageInfo>& 
 void StoreLoggedIn(SignInResult result) {
     // Only a refusal is a decision to be signed out; a failed or unanswered try leaves the last one.
     if (result == SignInResult::SIGNED_IN)
-        engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, 1);
+        prefs::LOGGED_IN.Set(1);
     if (result == SignInResult::REFUSED)
-        engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, 0);
+        prefs::LOGGED_IN.Set(0);
 }
 
 }  // namespace
@@ -105,7 +104,7 @@ const ServiceConfig& GPGSManager::Config() {
 void GPGSManager::Start() {
     // A player who signed out stays out, and without internet there is nothing to sign in to: the
     // main menu shows how to sign in, or that the device is offline, instead.
-    if (engine::Application::internetReachable && engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN, -1) != 0)
+    if (engine::Application::internetReachable && prefs::LOGGED_IN.Get() != 0)
         GetAuthenticated(true);
 }
 
@@ -129,7 +128,7 @@ void GPGSManager::StartSignIn(std::function<void(SignInResult)> then) {
 
 bool GPGSManager::GetAuthenticated(bool shouldRetry) {
     if (Services().IsSignedIn()) {
-        engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, 1);
+        prefs::LOGGED_IN.Set(1);
         return true;
     }
     if (shouldRetry)
@@ -140,8 +139,8 @@ bool GPGSManager::GetAuthenticated(bool shouldRetry) {
 bool GPGSManager::GetAuthenticated(std::function<void(bool)> callback) {
     if (Services().IsSignedIn()) {
         callback(true);
-        if (engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN, -1) != 1)
-            engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, 1);
+        if (prefs::LOGGED_IN.Get() != 1)
+            prefs::LOGGED_IN.Set(1);
         return true;
     }
     StartSignIn([callback](SignInResult result) { callback(result == SignInResult::SIGNED_IN); });
@@ -150,7 +149,7 @@ bool GPGSManager::GetAuthenticated(std::function<void(bool)> callback) {
 
 bool GPGSManager::GetAuthenticated(std::function<void(bool, bool)> callback) {
     if (Services().IsSignedIn()) {
-        engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, 1);
+        prefs::LOGGED_IN.Set(1);
         callback(true, true);
         return true;
     }
@@ -161,7 +160,7 @@ bool GPGSManager::GetAuthenticated(std::function<void(bool, bool)> callback) {
 void GPGSManager::LogOut() {
     if (Services().IsSignedIn())
         Services().SignOut();
-    engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, 0);
+    prefs::LOGGED_IN.Set(0);
     Notify(CloudNotificationType::POSITIVE, "LOGGED_OUT");
 }
 
@@ -254,7 +253,7 @@ void GPGSManager::OnSavedGameDataRead(ServiceStatus status, const SavedGameHandl
 
 void GPGSManager::CompareAndUpdate(const SavedGameHandle& handle, const std::vector<uint8_t>& cloudData) {
     const bool showCloudNoti = syncs_.front().showCloudNoti;
-    const std::string localTime = engine::Prefs::GetString(SaveAndLoad::LATEST_UPDATE_TIME, "");
+    const std::string localTime = prefs::LATEST_UPDATE_TIME.Get();
     engine::Log("CompareAndUpdate - cloudData len: " + std::to_string(cloudData.size()));
     // The records as stored now, not as they were when the request was made.
     const auto local = SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
@@ -310,7 +309,7 @@ void GPGSManager::SetAsideUnreadable(const SavedGameHandle& handle, const std::v
                     const auto local =
                         SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
                     UpdateCloudStageInfoList(
-                        local, engine::Prefs::GetString(SaveAndLoad::LATEST_UPDATE_TIME, ""), handle,
+                        local, prefs::LATEST_UPDATE_TIME.Get(), handle,
                         [this](ServiceStatus s, const SavedGameHandle& h, bool noti) {
                             OnSavedGameWritten(s, h, noti);
                             EndSync();
@@ -324,9 +323,9 @@ void GPGSManager::UpdateLocalStageInfoList(const std::vector<StageInfo>& finalSt
                                            const std::string& updateTime, bool isAllCleared,
                                            bool endingPlayed) {
     SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, finalStageInfoList);
-    engine::Prefs::SetString(SaveAndLoad::LATEST_UPDATE_TIME, updateTime);
-    engine::Prefs::SetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, isAllCleared ? 1 : 0);
-    engine::Prefs::SetInt(SaveAndLoad::ENDING_PLAYED, endingPlayed ? 1 : 0);
+    prefs::LATEST_UPDATE_TIME.Set(updateTime);
+    prefs::IS_KAV_ALL_CLEARED.Set(isAllCleared ? 1 : 0);
+    prefs::ENDING_PLAYED.Set(endingPlayed ? 1 : 0);
     engine::Log("UpdateLocalStageInfoList: " + updateTime);
     const SyncRequest& request = syncs_.front();
     if (request.showCloudNoti)
@@ -448,19 +447,19 @@ void GPGSManager::OnScorePosted(int lboardType, bool success) {
     if (lboardType == 0) {
         Notify(CloudNotificationType::POSITIVE, "UPDATE_FP_LBOARD_SUCCESS");
         engine::Log("OnScorePosted - First Play: Success");
-        engine::Prefs::SetInt(SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, 0);
+        prefs::FIRST_LBOARD_TO_BE_UPDATED.Set(0);
         engine::Log("SetInt - First_LBOARD_TO_BE_UPDATED: 0");
     } else {
         Notify(CloudNotificationType::POSITIVE, "UPDATE_BP_LBOARD_SUCCESS");
         engine::Log("OnScorePosted - Bset Play: Success");
-        engine::Prefs::SetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, 0);
+        prefs::BEST_LBOARD_TO_BE_UPDATED.Set(0);
         engine::Log("SetInt - BEST_LBOARD_TO_BE_UPDATED: 0");
     }
 }
 
 void GPGSManager::PostPendingScores() {
-    const bool first = engine::Prefs::GetInt(SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, 0) == 1;
-    const bool best = engine::Prefs::GetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, 0) == 1;
+    const bool first = prefs::FIRST_LBOARD_TO_BE_UPDATED.Get() == 1;
+    const bool best = prefs::BEST_LBOARD_TO_BE_UPDATED.Get() == 1;
     if (!(first || best) || !GetAuthenticated(false))
         return;
     PostScore(first && best ? 2 : (best ? 1 : 0),

@@ -11,6 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/common/GameServiceRequests.h"
 #include "game/progress/LeaderboardType.h"
 #include "game/progress/StageInfo.h"
 #include "game/services/GameServices.h"
@@ -25,7 +26,7 @@ namespace game {
 //
 // Synchronisations run one at a time: a request made while one is in flight waits its turn (joined
 // with any other waiting request), and each merge reads the record list as stored when it merges.
-class GPGSManager : public engine::Behaviour {
+class GPGSManager : public engine::Behaviour, public GameServiceRequests {
 public:
     static constexpr int MAX_CLEAR_TIME = 999999;
     static constexpr int LBOARD_MAX_COUNT = 50;
@@ -48,14 +49,14 @@ public:
     const ServiceConfig& Config();
 
     bool GetAuthenticated(bool shouldRetry);
-    bool GetAuthenticated(std::function<void(bool)> callback);
+    bool GetAuthenticated(std::function<void(bool)> callback) override;
     bool GetAuthenticated(std::function<void(bool success, bool prevAuthenticated)> callback);
-    void LogOut();
-    std::string GetSocialID() const;
+    void LogOut() override;
+    std::string GetSocialID() const override;
 
     // Synchronises the stored records with the saved game `fileName`. `callback` runs only when the
     // merge rewrote the local records.
-    void OpenSavedGame(const std::string& fileName, bool showCloudNoti, Callback callback);
+    void OpenSavedGame(const std::string& fileName, bool showCloudNoti, Callback callback) override;
     // Overwrites the saved game with `stageInfoList` and `updateTime`, without merging.
     void ForceUpdateCloud(const std::string& fileName, std::vector<StageInfo> stageInfoList,
                           std::string updateTime);
@@ -66,14 +67,14 @@ public:
     static std::array<int64_t, 2> CalculateScore(int lboardType, const std::vector<StageInfo>& stageInfoList);
     void OnScorePosted(int lboardType, bool success);
     // The main menu's retry: posts the boards whose pending flag is 1 when the player is signed in.
-    void PostPendingScores();
+    void PostPendingScores() override;
 
     void LoadLeaderboard(LeaderboardType type, LeaderboardCallback callback);
     void LoadUsers(LeaderboardType type, const ScorePage& page, const std::vector<std::string>& userIDs,
                    UsersCallback callback);
 
     void ReportAchievement(const std::string& ID);
-    void ShowAchievement();
+    void ShowAchievement() override;
 
     // Synchronisations waiting behind the running one, and whether one runs.
     size_t WaitingSyncs() const { return syncs_.empty() ? 0 : syncs_.size() - 1; }

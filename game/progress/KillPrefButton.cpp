@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/prefs/Prefs.h"
+#include "game/common/Preferences.h"
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
 
@@ -20,7 +21,7 @@ void KillPrefButton::OnKillCloudButtonClicked() {
     if (std::find(list.begin(), list.end(), first) == list.end()) {
         list.push_back(first);
         SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
-        engine::Prefs::SetString(SaveAndLoad::LATEST_UPDATE_TIME, stamp);
+        prefs::LATEST_UPDATE_TIME.Set(stamp);
     }
     GPGSManager* manager = GPGSManager::GetInstance();
     manager->ForceUpdateCloud(manager->Config().savedGame, std::move(list), stamp);

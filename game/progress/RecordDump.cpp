@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/prefs/Prefs.h"
+#include "game/common/Preferences.h"
 #include "game/progress/SaveAndLoad.h"
 
 namespace game {
@@ -26,11 +26,10 @@ std::string WholeSeconds(float seconds) {
 }  // namespace
 
 std::string BuildRecordDumpText() {
-    using engine::Prefs;
-    std::string text =
-        "Latest played stage: " + Prefs::GetString(SaveAndLoad::LATEST_PLAYED_STAGE, "None") + "\n" +
-        "Is All Cleared: " + std::to_string(Prefs::GetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 0)) + "\n" +
-        "Ending Played: " + std::to_string(Prefs::GetInt(SaveAndLoad::ENDING_PLAYED, 0)) + "\n";
+    std::string text = "Latest played stage: " +
+                       (prefs::LATEST_PLAYED_STAGE.Has() ? prefs::LATEST_PLAYED_STAGE.Get() : "None") + "\n" +
+                       "Is All Cleared: " + std::to_string(prefs::IS_KAV_ALL_CLEARED.Get()) + "\n" +
+                       "Ending Played: " + std::to_string(prefs::ENDING_PLAYED.Get()) + "\n";
     for (const StageInfo& info :
          SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY)) {
         text += info.GetStageName().value_or("") + " / " + (info.GetIsCleared() ? "True" : "False") + " / " +

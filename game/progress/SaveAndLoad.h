@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/Preferences.h"
 #include "game/progress/StageInfo.h"
 #include "game/progress/StoredValue.h"
 
@@ -17,35 +18,35 @@ namespace game {
 // Usage:
 //   auto records = SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
 //   SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, records);
-//   engine::Prefs::SetString(SaveAndLoad::LATEST_UPDATE_TIME, SaveAndLoad::GetCurrentTime());
+//   prefs::LATEST_UPDATE_TIME.Set(SaveAndLoad::GetCurrentTime());
 class SaveAndLoad {
 public:
-    // Preference keys. Integers and plain strings are read directly through the store with the
-    // default each reader gives; the serialised ones go through the helpers below.
-    static inline const std::string SOCIAL_USER_ID = "SOCIAL_USER_ID";
-    static inline const std::string LATEST_UPDATE_TIME = "LATEST_UPDATE_TIME";
-    static inline const std::string IS_KAV_ALL_CLEARED = "IS_ALL_CLEARED";
-    static inline const std::string IS_RQ_ALL_CLEARED = "IS_RQ_ALL_CLEARED";
-    static inline const std::string LATEST_PLAYED_STAGE = "LATEST_PLAYED_STAGE";
-    static inline const std::string RATE_POPPED_UP = "RATE_POPPED_UP";
-    static inline const std::string ENDING_PLAYED = "ENDING_PLAYED";
-    static inline const std::string LOGGED_IN = "LOGGED_IN";
-    static inline const std::string STAGE_INFO_LIST_KEY = "STAGE_INFO_LIST_2";  // serialised record list
+    // Preference keys, as the typed table of game/common/Preferences.h holds them (kind and absent
+    // value there); the name of the cloud saved game beside them.
+    static inline const std::string SOCIAL_USER_ID = prefs::SOCIAL_USER_ID.key;
+    static inline const std::string LATEST_UPDATE_TIME = prefs::LATEST_UPDATE_TIME.key;
+    static inline const std::string IS_KAV_ALL_CLEARED = prefs::IS_KAV_ALL_CLEARED.key;
+    static inline const std::string IS_RQ_ALL_CLEARED = prefs::IS_RQ_ALL_CLEARED.key;
+    static inline const std::string LATEST_PLAYED_STAGE = prefs::LATEST_PLAYED_STAGE.key;
+    static inline const std::string RATE_POPPED_UP = prefs::RATE_POPPED_UP.key;
+    static inline const std::string ENDING_PLAYED = prefs::ENDING_PLAYED.key;
+    static inline const std::string LOGGED_IN = prefs::LOGGED_IN.key;
+    static inline const std::string STAGE_INFO_LIST_KEY = prefs::STAGE_INFO_LIST.key;
     static inline const std::string STAGE_INFO_PACKAGE =
-        "STAGE_INFO_PACKAGE_2";                                     // the cloud saved game's name
-    static inline const std::string LOCALIZATION = "LOCALIZATION";  // serialised string
-    static inline const std::string ENABLE_SFX = "ENABLE_SFX";      // serialised string
-    static inline const std::string SOUND_EFFECT_VOLUME = "SOUND_EFFECT_VOLUME";  // serialised float
-    static inline const std::string BGM_VOLUME = "BGM_VOLUME";                    // serialised float
-    static inline const std::string OPT_MODE = "OPT_MODE";
-    static inline const std::string FIRST_LBOARD_TO_BE_UPDATED = "FIRST_LBOARD_TO_BE_UPDATED";
-    static inline const std::string BEST_LBOARD_TO_BE_UPDATED = "BEST_LBOARD_TO_BE_UPDATED";
-    static inline const std::string LBOARD_UPDATE_CHECKED_1 = "LBOARD_UPDATE_CHECKED_1";
-    static inline const std::string LBOARD_UPDATE_CHECKED_2 = "LBOARD_UPDATE_CHECKED_2";
-    static inline const std::string FRAME_DROP_ALERT = "FRAME_DROP_ALERT";
-    static inline const std::string FIRST_TIME_OPENING_MAIN_SCENE = "FIRST_TIME_OPENING_MAIN_SCENE";
-    static inline const std::string OPT_MODE_RECOMMENDED = "OPT_MODE_RECOMMENDED";
-    static inline const std::string PLAY_PANEL_UPDATE_CHECKED = "PLAY_PANEL_UPDATE_CHECKED";
+        "STAGE_INFO_PACKAGE_2";  // the cloud saved game's name
+    static inline const std::string LOCALIZATION = prefs::LOCALIZATION.key;
+    static inline const std::string ENABLE_SFX = prefs::ENABLE_SFX.key;
+    static inline const std::string SOUND_EFFECT_VOLUME = prefs::SOUND_EFFECT_VOLUME.key;
+    static inline const std::string BGM_VOLUME = prefs::BGM_VOLUME.key;
+    static inline const std::string OPT_MODE = prefs::OPT_MODE.key;
+    static inline const std::string FIRST_LBOARD_TO_BE_UPDATED = prefs::FIRST_LBOARD_TO_BE_UPDATED.key;
+    static inline const std::string BEST_LBOARD_TO_BE_UPDATED = prefs::BEST_LBOARD_TO_BE_UPDATED.key;
+    static inline const std::string LBOARD_UPDATE_CHECKED_1 = prefs::LBOARD_UPDATE_CHECKED_1.key;
+    static inline const std::string LBOARD_UPDATE_CHECKED_2 = prefs::LBOARD_UPDATE_CHECKED_2.key;
+    static inline const std::string FRAME_DROP_ALERT = prefs::FRAME_DROP_ALERT.key;
+    static inline const std::string FIRST_TIME_OPENING_MAIN_SCENE = prefs::FIRST_TIME_OPENING_MAIN_SCENE.key;
+    static inline const std::string OPT_MODE_RECOMMENDED = prefs::OPT_MODE_RECOMMENDED.key;
+    static inline const std::string PLAY_PANEL_UPDATE_CHECKED = prefs::PLAY_PANEL_UPDATE_CHECKED.key;
 
     // Language values, not keys.
     static inline const std::string LOCALIZATION_ENG = "ENG";

@@ -12,7 +12,6 @@
 #include "game/puzzle/GridFileReader.h"
 #include "game/puzzle/Item.h"
 #include "game/puzzle/PuzzleSeams.h"
-#include "game/stage/StageManager.h"
 
 namespace game {
 
@@ -65,7 +64,7 @@ void GoalManager::Start() {
     idleGridColor = IDLE_GRID_COLOR;
     idleItemColor = IDLE_ITEM_COLOR;
     idleDirectionColor = IDLE_DIRECTION_COLOR;
-    sm = Require(*this, GetComponent<StageManager>(), "stage controller (a StageManager)");
+    sm = Require(*this, gameObject()->GetComponent<PuzzleHooks>(), "stage controller (a StageManager)");
     st = Require(*this, gameObject()->GetComponent<ItemSelection>(), "touch controller");
     vp = Require(*this, gameObject()->GetComponent<GoalWorldSwitches>(), "viewports");
     hbm = gameObject()->GetComponent<SingleGoalListener>();

@@ -17,8 +17,8 @@ class AudioSource;
 
 namespace game {
 
-class StageManager;
 class ItemSelection;
+class PuzzleHooks;
 class GoalWorldSwitches;
 class SingleGoalListener;
 
@@ -66,8 +66,8 @@ protected:
     void Start() override;
 
 private:
-    engine::Ref<StageManager> sm;
-    ItemSelection* st = nullptr;  // components of this object, found at start
+    PuzzleHooks* sm = nullptr;  // components of this object, found at start
+    ItemSelection* st = nullptr;
     GoalWorldSwitches* vp = nullptr;
     SingleGoalListener* hbm = nullptr;  // absent in stages without hints
     engine::Ref<engine::AudioSource> asrc;

@@ -13,6 +13,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "game/common/SceneNames.h"
+#include "game/common/SceneObjects.h"
 #include "game/puzzle/GoalManager.h"
 #include "game/puzzle/ItemFile.h"
 #include "game/puzzle/MainCanvas.h"
@@ -62,11 +64,6 @@ engine::Transform* TransformOf(const engine::Ref<engine::GameObject>& ref) {
     return go ? go->transform() : nullptr;
 }
 
-template <typename T>
-T* ComponentOfObject(const char* name) {
-    engine::GameObject* go = engine::GameObject::Find(name);
-    return go ? go->GetComponent<T>() : nullptr;
-}
 }  // namespace
 
 void Item::Reflect(engine::FieldVisitor& v) {
@@ -89,10 +86,10 @@ void Item::Awake() {
         throw std::runtime_error(DebugName() + ": no hit-area rule of this shape lists the item \"" +
                                  itemName + "\"; fix the shape component or itemName in the item template");
     }
-    goalManager = ComponentOfObject<GoalManager>("Game Manager");
-    mainCanvas = ComponentOfObject<MainCanvas>("Main Canvas");
-    deleteHandle = ComponentOfObject<ItemHandle>("Delete Handle");
-    moveHandle = ComponentOfObject<ItemHandle>("Move Handle");
+    goalManager = FindOn<GoalManager>(GAME_MANAGER);
+    mainCanvas = FindOn<MainCanvas>(MAIN_CANVAS);
+    deleteHandle = FindOn<ItemHandle>("Delete Handle");
+    moveHandle = FindOn<ItemHandle>("Move Handle");
     defaultItemColor = goalManager ? goalManager->idleItemColor : GoalManager::IDLE_ITEM_COLOR;
     InitializeItem();
     LoadFileAsItem(itemName);

@@ -9,6 +9,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/common/SceneNames.h"
 
 namespace game {
 
@@ -68,7 +69,7 @@ void ItemComponentCoombination::DestroyAllIC() {
 }
 
 engine::GameObject* ItemComponentCoombination::CreateFloatingItem() const {
-    engine::GameObject* canvas = engine::GameObject::Find("Item Floating Canvas");
+    engine::GameObject* canvas = engine::GameObject::Find(ITEM_FLOATING_CANVAS);
     if (!canvas) {
         throw std::runtime_error(
             "CreateFloatingItem: the scene has no active object \"Item Floating Canvas\"; add it to the "

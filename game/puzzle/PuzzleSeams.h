@@ -1,8 +1,8 @@
 #pragma once
 
-// What the puzzle model asks of the parts of a stage that are built on it: the touch controller,
-// the viewports, the hint manager, the shelf slots and the on-screen handles. Each of those derives
-// from the matching class here, so the model calls them without knowing them.
+// What the puzzle model asks of the parts of a stage that are built on it: the stage controller,
+// the touch controller, the viewports, the hint manager, the shelf slots and the on-screen handles. Each of
+// those derives from the matching class here, so the model calls them without knowing them.
 
 #include "engine/core/Behaviour.h"
 
@@ -15,6 +15,18 @@ class Transform;
 namespace game {
 
 class Item;
+
+// The stage controller's hooks that the puzzle calls (StageManager's, in its slot order).
+class PuzzleHooks {
+public:
+    virtual ~PuzzleHooks() = default;
+    // A goal world (2, 3, 4) became matched.
+    virtual void AfterSingleGoalAchieved(int worldNum) = 0;
+    // Every enabled goal world is matched, on a check that reports.
+    virtual void AfterGoalAchieved() = 0;
+    // An item was let go over a goal world, before the goal check of the drop.
+    virtual void AfterItemDropped(Item* item) = 0;
+};
 
 // The touch controller: which item it holds selected (the object, possibly no longer selected), and
 // whether the stage is over, after which a solved puzzle is not reported again.

@@ -12,15 +12,14 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
 #include "game/input/Viewport.h"
-#include "game/presentation/OptimizationManager.h"
 #include "game/puzzle/GoalManager.h"
 #include "game/puzzle/Item.h"
 #include "game/puzzle/ItemFile.h"
 #include "game/shelf/SlotPicture.h"
-#include "game/stage/StageManager.h"
 
 namespace game {
 
@@ -107,16 +106,10 @@ void ItemOnShelf::Awake() {
 }
 
 void ItemOnShelf::Start() {
-    if (engine::GameObject* manager = engine::GameObject::Find("Game Manager")) {
-        st = manager->GetComponent<ScreenTouch>();
-        vm = manager->GetComponent<Viewport>();
-        gm = manager->GetComponent<GoalManager>();
-        sm = manager->GetComponent<StageManager>();
-    }
-    if (!st)
-        ThrowMissingComponent("Game Manager", "ScreenTouch", *this);
-    if (!vm)
-        ThrowMissingComponent("Game Manager", "Viewport", *this);
+    st = &RequireOn<ScreenTouch>(GAME_MANAGER, *this);
+    vm = &RequireOn<Viewport>(GAME_MANAGER, *this);
+    gm = FindOn<GoalManager>(GAME_MANAGER);
+    sm = FindOn<PuzzleHooks>(GAME_MANAGER);
     asrc = GetComponent<engine::AudioSource>();
     SOUND_SELECT = engine::Resources::Load<engine::AudioClip>(SOUND_SELECT_PATH);
     SOUND_UNSELECT = engine::Resources::Load<engine::AudioClip>(SOUND_UNSELECT_PATH);
@@ -129,8 +122,8 @@ void ItemOnShelf::Start() {
     maxX = screenW - m;
     maxY = screenH - m;
     itemCountText->SetText("x" + std::to_string(itemCount));
-    UICamera = &RequireComponentOn<engine::Camera>("UI Camera", *this);
-    floatingPosZ = RequireObject("Item Floating Canvas", *this).transform()->position().z;
+    UICamera = &RequireOn<engine::Camera>(UI_CAMERA, *this);
+    floatingPosZ = RequireObject(ITEM_FLOATING_CANVAS, *this).transform()->position().z;
     ShowItemPicture();
 }
 
@@ -267,7 +260,7 @@ void ItemOnShelf::OnBeginDrag(engine::PointerEventData& eventData) {
     // The item is made first: a copy that fails leaves no lock, frame-rate request or count behind.
     MakeDraggedItem();
     lock_.Take(st, eventData.pointerId);
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, -1.0f, true);
+    dragRate_.Raise(FramerateMode::SMOOTH);
     realItem->SetActive(false);
     floatingItem->SetActive(false);
     ChangeItemCount(-1);
@@ -367,7 +360,7 @@ void ItemOnShelf::OnEndDrag(engine::PointerEventData& eventData) {
         ChangeItemCount(1);
     }
     realItem = floatingItem = nullptr;
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1.0f, true);
+    dragRate_.Lower();
     if (!placed)
         return;
     if (sm)

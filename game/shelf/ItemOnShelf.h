@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
+#include "game/common/FrameRateRequests.h"
 #include "game/input/TouchLock.h"
 #include "game/puzzle/PuzzleSeams.h"
 
@@ -21,7 +22,6 @@ namespace game {
 class GoalManager;
 class Item;
 class ScreenTouch;
-class StageManager;
 class Viewport;
 
 // One slot of the item shelf: an item template and the copies left of it ("x3"). Dragging from the
@@ -62,7 +62,7 @@ public:
     engine::Ref<ScreenTouch> st;
     engine::Ref<Viewport> vm;
     engine::Ref<GoalManager> gm;
-    engine::Ref<StageManager> sm;
+    PuzzleHooks* sm = nullptr;  // on "Game Manager", which lives as long as the shelf
     engine::Ref<engine::AudioSource> asrc;
 
     void ChangeItemCount(int amount) override;
@@ -94,6 +94,7 @@ private:
     void ShowGrowthMark(float slotSide);
 
     TouchLock lock_;
+    FrameRateRaise dragRate_;                                // the drag of a new item
     std::vector<engine::Ref<engine::Image>> pictureImages_;  // dimmed with the count
 };
 

@@ -1,10 +1,10 @@
 #include "game/stage/BlinkingStageManager.h"
 
 #include "engine/core/Time.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
 #include "game/presentation/ImageEffectManager.h"
-#include "game/presentation/OptimizationManager.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/shelf/ItemShelf.h"
 #include "game/stage/ScriptManager.h"
@@ -33,38 +33,37 @@ bool BlinkingStageManager::HasOutro() const {
 
 void BlinkingStageManager::Start() {
     startTime = static_cast<float>(engine::Time::time);
-    itemShelf = &RequireComponentOn<ItemShelf>("Item Shelf", *this);
+    itemShelf = &RequireOn<ItemShelf>(ITEM_SHELF, *this);
     if (engine::Animator* anim = loadingAnim)
         anim->gameObject()->SetActive(true);
     if (BlinkingManager* intro = introBlinkingManager) {
-        OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, -1, true);
+        sequenceRate.Raise(FramerateMode::SMOOTH);
         LockStage();
         for (const BlinkingObject& b : intro->GetBlinkingObjectList())
             BlinkObjectAndTurnOn(b.eventIndex, b.target, b.delay, b.count, b.activeTime, b.inactiveTime,
                                  b.sound, b.glitch);
     } else {
-        RequireComponentOn<ScriptManager>("Game Manager", *this)
-            .StartDisplayingScript(firstScriptFileName, true, false);
+        RequireOn<ScriptManager>(GAME_MANAGER, *this).StartDisplayingScript(firstScriptFileName, true, false);
     }
 }
 
 void BlinkingStageManager::AfterGameObjectBlinked(int eventIndex) {
     if (eventIndex == firstEventIndex && HasIntro() && !stageEnded) {
-        OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1, true);
+        sequenceRate.Lower();
         WaitAndDisplayScript(firstScriptFileName, 1, true, true);
         if (auto* effects = GetComponent<ImageEffectManager>())
             effects->StartRandomGlitchOnAllUICM();
         if (engine::Animator* anim = loadingAnim)
             anim->SetTrigger("close");
     } else if (eventIndex == secondEventIndex && HasOutro() && stageEnded) {
-        OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1, true);
+        sequenceRate.Lower();
         FinishStage();
     }
 }
 
 void BlinkingStageManager::CloseStage() {
     if (BlinkingManager* outro = outroBlinkingManager) {
-        OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::SMOOTH, -1, true);
+        sequenceRate.Raise(FramerateMode::SMOOTH);
         for (const BlinkingObject& b : outro->GetBlinkingObjectList())
             BlinkObjectAndTurnOff(b.eventIndex, b.target, b.delay, b.count, b.activeTime, b.inactiveTime,
                                   b.sound, b.glitch);
@@ -110,8 +109,7 @@ engine::Coroutine BlinkingStageManager::WaitAndDisplayScriptRoutine(std::string 
         SetButtonInteractable(true);
         SetImagesTakeTouches(true);
     }
-    RequireComponentOn<ScriptManager>("Game Manager", *this)
-        .StartDisplayingScript(scriptFileName, isHintOnLast, false);
+    RequireOn<ScriptManager>(GAME_MANAGER, *this).StartDisplayingScript(scriptFileName, isHintOnLast, false);
 }
 
 void BlinkingStageManager::WaitAndShowPanel(engine::GameObject* targetPanel, float delay) {

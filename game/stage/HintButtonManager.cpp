@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
 #include "game/presentation/UICameraManager.h"
@@ -42,7 +43,7 @@ void HintButtonManager::Start() {
     sm = GetComponent<StageManager>();
     st = GetComponent<ScreenTouch>();
     gm = GetComponent<GoalManager>();
-    if (engine::GameObject* cam = engine::GameObject::Find("UI Camera"))
+    if (engine::GameObject* cam = engine::GameObject::Find(UI_CAMERA))
         UICM = cam->GetComponent<UICameraManager>();
     UIOpenASRC = SourceOf("UI Open ASRC");
     UIDoneASRC = SourceOf("UI Done ASRC");
@@ -53,7 +54,7 @@ void HintButtonManager::Start() {
     topViewport = ChildOf("World2", "Hint Parent");
     leftViewport = ChildOf("World3", "Hint Parent");
     frontViewport = ChildOf("World4", "Hint Parent");
-    if (engine::GameObject* button = engine::GameObject::Find("Hint Button")) {
+    if (engine::GameObject* button = engine::GameObject::Find(HINT_BUTTON)) {
         if (auto* b = button->GetComponent<engine::Button>())
             b->onClick.AddListener([this] {
                 if (engine::AudioSource* open = UIOpenASRC)
@@ -158,7 +159,7 @@ void HintButtonManager::UseHint(int viewport) {
 }
 
 void HintOverlayPanel::Start() {
-    hbm_ = &RequireComponentOn<HintButtonManager>("Game Manager", *this);
+    hbm_ = &RequireOn<HintButtonManager>(GAME_MANAGER, *this);
 }
 
 void HintOverlayPanel::OnPointerClick(engine::PointerEventData&) {

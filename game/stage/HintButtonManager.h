@@ -56,7 +56,6 @@ public:
     void UseHint(int viewport);
     float GetLeftTime() const;
     int GetLeftHintNum() const { return hintNum - usedHintNum; }
-    bool GetIsTimerGoing() const { return isTimerGoing; }
     std::array<bool, 3> GetHintBtnInteractable() const;
     void ResetHintCheckpoint();
     void InitializeHintCanvas();

@@ -1,6 +1,7 @@
 #include "game/stage/HintCanvas.h"
 
 #include "engine/render/Camera.h"
+#include "game/common/SceneNames.h"
 #include "game/stage/HintButtonManager.h"
 
 namespace game {
@@ -54,7 +55,7 @@ void HintCanvas::Start() {
     wired_ = true;
     UIOpenASRC = SourceOf("UI Open ASRC");
     UICloseASRC = SourceOf("UI Close ASRC");
-    if (engine::GameObject* gm = engine::GameObject::Find("Game Manager"))
+    if (engine::GameObject* gm = engine::GameObject::Find(GAME_MANAGER))
         UITM = gm->GetComponent<UITextManager>();
     auto close = [this] {
         if (HintButtonManager* m = hbm)
@@ -152,7 +153,7 @@ void HintCanvas::OnViewportSelBtnClicked(int viewport) {
 
 void HintCanvas::OnApplyClicked() {
     if (engine::Canvas* c = canvas)
-        if (engine::GameObject* cam = engine::GameObject::Find("UI Camera"))
+        if (engine::GameObject* cam = engine::GameObject::Find(UI_CAMERA))
             c->worldCamera = cam->GetComponent<engine::Camera>();
     UITextManager* uitm = UITM;
     if (!uitm)

@@ -1,9 +1,9 @@
 #include "game/stage/HintManager.h"
 
 #include "engine/core/Log.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
-#include "game/presentation/OptimizationManager.h"
 #include "game/stage/ScriptFile.h"
 #include "game/stage/ScriptManager.h"
 
@@ -16,7 +16,7 @@ void HintManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void HintManager::Start() {
-    engine::GameObject& gm = RequireObject("Game Manager", *this);
+    engine::GameObject& gm = RequireObject(GAME_MANAGER, *this);
     scriptManager = gm.GetComponent<ScriptManager>();
     screenTouch = gm.GetComponent<ScreenTouch>();
     std::optional<std::vector<std::string>> lines = ReadScriptFile(hintFileName);
@@ -28,12 +28,13 @@ void HintManager::Start() {
 void HintManager::ShowNextHint() {
     if (curHintNum >= static_cast<int>(hints.size()))
         return;
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::BALANCED, -1, true);
     if (ScreenTouch* st = screenTouch)
         st->touchStatusInitialized = true;
-    if (ScriptManager* sm = scriptManager)
+    if (ScriptManager* sm = scriptManager) {
+        sm->HoldFrameRate(FramerateMode::BALANCED);
         sm->StartDisplayingScript(std::to_string(curHintNum), {hints[static_cast<size_t>(curHintNum)]}, true,
                                   false);
+    }
     ++curHintNum;
 }
 

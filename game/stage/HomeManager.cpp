@@ -1,13 +1,14 @@
 #include "game/stage/HomeManager.h"
 
-#include "engine/prefs/Prefs.h"
+#include "game/common/Preferences.h"
+#include "game/common/SceneChange.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/stage/OverlayPanelSwitch.h"
 #include "game/stage/StageManager.h"
-#include "game/ui/SceneLoadingCanvas.h"
 
 namespace game {
 
@@ -21,10 +22,10 @@ void HomeManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void HomeManager::Start() {
-    engine::GameObject& gm = RequireObject("Game Manager", *this);
+    engine::GameObject& gm = RequireObject(GAME_MANAGER, *this);
     sm_ = gm.GetComponent<StageManager>();
     st_ = gm.GetComponent<ScreenTouch>();
-    if (engine::GameObject* cam = engine::GameObject::Find("UI Camera"))
+    if (engine::GameObject* cam = engine::GameObject::Find(UI_CAMERA))
         UICM_ = cam->GetComponent<UICameraManager>();
 }
 
@@ -42,12 +43,12 @@ void HomeManager::OnHomeOverlayPanelClicked() {
 
 void HomeManager::OnHomeOkButtonClicked() {
     LockSceneChangeButtons();
-    engine::Prefs::SetInt(SaveAndLoad::FIRST_TIME_OPENING_MAIN_SCENE, 0);
-    SceneLoadingCanvas::LoadScene(StageManager::MAIN_SCENE_NAME);
+    prefs::FIRST_TIME_OPENING_MAIN_SCENE.Set(0);
+    SceneChange::Get().LoadScene(StageManager::MAIN_SCENE_NAME);
 }
 
 void HomeOverlayPanel::Start() {
-    hm_ = &RequireComponentOn<HomeManager>("Game Manager", *this);
+    hm_ = &RequireOn<HomeManager>(GAME_MANAGER, *this);
 }
 
 void HomeOverlayPanel::OnPointerClick(engine::PointerEventData&) {

@@ -1,6 +1,7 @@
 #include "game/stage/NormalStageManager.h"
 
 #include "engine/core/Time.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/shelf/ItemShelf.h"
 #include "game/stage/ScriptManager.h"
@@ -14,9 +15,8 @@ void NormalStageManager::Reflect(engine::FieldVisitor& v) {
 
 void NormalStageManager::Start() {
     startTime = static_cast<float>(engine::Time::time);
-    itemShelf = &RequireComponentOn<ItemShelf>("Item Shelf", *this);
-    RequireComponentOn<ScriptManager>("Game Manager", *this)
-        .StartDisplayingScript(scriptFileName, true, false);
+    itemShelf = &RequireOn<ItemShelf>(ITEM_SHELF, *this);
+    RequireOn<ScriptManager>(GAME_MANAGER, *this).StartDisplayingScript(scriptFileName, true, false);
 }
 
 void NormalStageManager::AfterGoalAchieved() {

@@ -3,14 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/input/ScreenTouch.h"
-#include "game/presentation/OptimizationManager.h"
 #include "game/puzzle/Item.h"
 
 namespace game {
 
 void SandboxStageManager::Awake() {
     // As every stage controller does when it is created: the rate rests at 30 from the first frame.
-    OptimizationManager::GetInstance(true);
+    FrameRateRequests::Get(true);
     screenTouch_ = GetComponent<ScreenTouch>();
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
-#include "game/presentation/OptimizationManager.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/stage/ScriptFile.h"
 #include "game/stage/StageManager.h"
@@ -67,8 +67,12 @@ void ScriptManager::Begin(bool hintOnLast, bool guideFollows) {
     isDisplayingLine = false;
 }
 
+void ScriptManager::HoldFrameRate(FramerateMode mode) {
+    scriptRate_.Raise(mode);
+}
+
 void ScriptManager::StartDisplayingScript(const std::string& fileName, bool hintOnLast, bool guideFollows) {
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::BALANCED, -1, true);
+    scriptRate_.Raise(FramerateMode::BALANCED);
     Begin(hintOnLast, guideFollows);
     scriptFileName = fileName;
     lineIndex = 0;
@@ -100,7 +104,7 @@ void ScriptManager::EndMissingScript() {
     StopDisplayingScript();
     if (StageManager* sm = stageManager)
         sm->AfterLastLineDisplayed(scriptFileName);
-    OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1, true);
+    scriptRate_.Lower();
 }
 
 bool ScriptManager::ShowNextLine() {
@@ -186,7 +190,7 @@ void ScriptManager::CompleteLine() {
     if (typingLast_) {
         if (sm)
             sm->AfterLastLineDisplayed(scriptFileName);
-        OptimizationManager::GetInstance(false)->ChangeFramerate(FramerateMode::OPTIMIZED, -1, true);
+        scriptRate_.Lower();
         if (glitchOnLastLineDisplayed)
             StrongGlitch();
         return;
@@ -207,18 +211,6 @@ engine::Coroutine ScriptManager::BlinkUnderbar(std::string curLine, int lastLine
     }
 }
 
-std::vector<std::string> ScriptManager::LoadFileAsScript() const {
-    return ReadScriptFile(scriptFileName).value_or(std::vector<std::string>{});
-}
-
-void ScriptManager::ResetScriptSetting(bool onStart, bool onNextLine, engine::Color color,
-                                       engine::Color lastColor) {
-    glitchOnStart = onStart;
-    glitchOnNextLine = onNextLine;
-    scriptColor = color;
-    lastLineColor = lastColor;
-}
-
 void ScriptManager::ChangeFontStyle(engine::FontStyle style) {
     if (engine::Text* t = scriptText)
         t->SetFontStyle(style);
@@ -230,7 +222,7 @@ void ScriptManager::ChangeFontColor(engine::Color color) {
 }
 
 void ScriptPanel::Start() {
-    sm_ = &RequireComponentOn<ScriptManager>("Game Manager", *this);
+    sm_ = &RequireOn<ScriptManager>(GAME_MANAGER, *this);
 }
 
 void ScriptPanel::OnPointerClick(engine::PointerEventData&) {

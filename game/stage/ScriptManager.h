@@ -10,6 +10,7 @@
 #include "engine/core/math/Color.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
+#include "game/common/FrameRateRequests.h"
 
 namespace game {
 
@@ -61,15 +62,15 @@ public:
     std::string hintPrefix = "\xE3\x80\x8C";  // 「
     std::string hintSuffix = "\xE3\x80\x8D";  // 」
 
+    // A file's script raises the frame rate (BALANCED) until its last line is complete.
     void StartDisplayingScript(const std::string& fileName, bool hintOnLast, bool guideFollows);
+    // Lines given as they are raise nothing of their own; a hint holds its raise here first.
+    void HoldFrameRate(FramerateMode mode);
     void StartDisplayingScript(const std::string& scriptNum, std::vector<std::string> lines, bool hintOnLast,
                                bool guideFollows);
     // The tap: finishes the line being typed, or shows the next; false when the script is exhausted.
     bool ShowNextLine();
     void StopDisplayingScript();
-    std::vector<std::string> LoadFileAsScript() const;
-    void ResetScriptSetting(bool onStart, bool onNextLine, engine::Color color, engine::Color lastColor);
-    int GetScriptLength() const { return static_cast<int>(script.size()); }
     void ChangeFontStyle(engine::FontStyle style);
     void ChangeFontColor(engine::Color color);
 
@@ -90,6 +91,7 @@ private:
     std::string typingLine_;
     int typingIndex_ = 0;
     bool typingLast_ = false;
+    FrameRateRaise scriptRate_;  // lowered when the last line is complete
 };
 
 // The script panel and the overlay over the stage: a tap on either advances the script.

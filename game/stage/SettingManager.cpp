@@ -2,13 +2,14 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "game/common/SceneChange.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/stage/BackKey.h"
 #include "game/stage/OverlayPanelSwitch.h"
 #include "game/stage/StageManager.h"
-#include "game/ui/SceneLoadingCanvas.h"
 
 namespace game {
 
@@ -22,10 +23,10 @@ void SettingManager::Reflect(engine::FieldVisitor& v) {
 }
 
 void SettingManager::Start() {
-    engine::GameObject& gm = RequireObject("Game Manager", *this);
+    engine::GameObject& gm = RequireObject(GAME_MANAGER, *this);
     sm_ = gm.GetComponent<StageManager>();
     st_ = gm.GetComponent<ScreenTouch>();
-    if (engine::GameObject* cam = engine::GameObject::Find("UI Camera"))
+    if (engine::GameObject* cam = engine::GameObject::Find(UI_CAMERA))
         UICM_ = cam->GetComponent<UICameraManager>();
     if (engine::GameObject* open = engine::GameObject::Find("UI Open ASRC"))
         UIOpenASRC = open->GetComponent<engine::AudioSource>();
@@ -58,11 +59,11 @@ void SettingManager::OnSettingOverlayPanelClicked() {
 }
 
 void SettingManager::OnRestartMissionButtonClicked() {
-    SceneLoadingCanvas::LoadScene(engine::SceneManager::GetActiveScene()->buildIndex);
+    SceneChange::Get().LoadScene(engine::SceneManager::GetActiveScene()->buildIndex);
 }
 
 void SettingOverlayPanel::Start() {
-    sm_ = &RequireComponentOn<SettingManager>("Game Manager", *this);
+    sm_ = &RequireOn<SettingManager>(GAME_MANAGER, *this);
 }
 
 void SettingOverlayPanel::OnPointerClick(engine::PointerEventData&) {

@@ -7,14 +7,16 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/common/Preferences.h"
+#include "game/common/SceneChange.h"
+#include "game/common/SceneNames.h"
+#include "game/common/SceneObjects.h"
 #include "game/input/ScreenTouch.h"
-#include "game/presentation/OptimizationManager.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/Achievement.h"
 #include "game/progress/GPGSManager.h"
@@ -23,20 +25,13 @@
 #include "game/stage/BackKey.h"
 #include "game/stage/HomeManager.h"
 #include "game/stage/ScriptManager.h"
-#include "game/ui/SceneLoadingCanvas.h"
 
 namespace game {
 
 namespace {
 
-template <typename T>
-T* ComponentOf(const char* objectName) {
-    engine::GameObject* go = engine::GameObject::Find(objectName);
-    return go ? go->GetComponent<T>() : nullptr;
-}
-
 void SetButtonOn(const char* objectName, bool interactable) {
-    if (auto* button = ComponentOf<engine::Button>(objectName))
+    if (auto* button = FindOn<engine::Button>(objectName))
         button->SetInteractable(interactable);
 }
 
@@ -76,27 +71,23 @@ void StageManager::SetOnEvent(bool value) {
     onEvent = value;
 }
 
-bool StageManager::IsExtraStage(const std::string& stageName) {
-    return stageName.size() > 5 && stageName[5] == 'A';
-}
-
 void StageManager::Awake() {
-    OptimizationManager::GetInstance(true);
+    FrameRateRequests::Get(true);
     imageList.clear();
-    if (auto* image = ComponentOf<engine::Image>("Viewport Center"))
+    if (auto* image = FindOn<engine::Image>(VIEWPORT_CENTER))
         imageList.emplace_back(image);
-    if (engine::GameObject* shelf = engine::GameObject::Find("Item Shelf"))
+    if (engine::GameObject* shelf = engine::GameObject::Find(ITEM_SHELF))
         for (engine::Transform* child : shelf->transform()->children())
             if (auto* image = child->gameObject()->GetComponent<engine::Image>())
                 imageList.emplace_back(image);
-    if (auto* image = ComponentOf<engine::Image>("Hint Button"))
+    if (auto* image = FindOn<engine::Image>(HINT_BUTTON))
         imageList.emplace_back(image);
-    UICM = ComponentOf<UICameraManager>("UI Camera");
+    UICM = FindOn<UICameraManager>(UI_CAMERA);
     homeManager = GetComponent<HomeManager>();
     screenTouch = GetComponent<ScreenTouch>();
     if (!achievement)
         achievement = GetComponent<Achievement>();
-    engine::Prefs::SetString(SaveAndLoad::LATEST_PLAYED_STAGE, engine::SceneManager::ActiveSceneName());
+    prefs::LATEST_PLAYED_STAGE.Set(engine::SceneManager::ActiveSceneName());
 }
 
 void StageManager::Update() {
@@ -119,25 +110,23 @@ bool StageManager::SaveResult() {
     const std::string stageName = engine::SceneManager::ActiveSceneName();
     record.SetIsCleared(true);
     record.SetStageName(stageName);
-    const bool extra = IsExtraStage(stageName);
+    const bool extra = StageName(stageName).IsExtra();
 
     bool firstPost = false;
-    if (stageName == LAST_PLAYABLE_KAV_STAGE_NAME &&
-        engine::Prefs::GetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 0) == 0) {
-        engine::Prefs::SetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 1);
-        engine::Prefs::SetInt(SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, 1);
-        engine::Prefs::SetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, 1);
+    if (stageName == LAST_PLAYABLE_KAV_STAGE_NAME && prefs::IS_KAV_ALL_CLEARED.Get() == 0) {
+        prefs::IS_KAV_ALL_CLEARED.Set(1);
+        prefs::FIRST_LBOARD_TO_BE_UPDATED.Set(1);
+        prefs::BEST_LBOARD_TO_BE_UPDATED.Set(1);
         firstPost = true;
         LogSetInt("First_LBOARD_TO_BE_UPDATED", 1);
         LogSetInt("BEST_LBOARD_TO_BE_UPDATED", 1);
-    } else if (stageName == LAST_RQ_STAGE_NAME &&
-               engine::Prefs::GetInt(SaveAndLoad::IS_RQ_ALL_CLEARED, 0) == 0) {
-        engine::Prefs::SetInt(SaveAndLoad::IS_RQ_ALL_CLEARED, 1);
+    } else if (stageName == LAST_RQ_STAGE_NAME && prefs::IS_RQ_ALL_CLEARED.Get() == 0) {
+        prefs::IS_RQ_ALL_CLEARED.Set(1);
         LogSetInt("IS_RQ_ALL_CLEARED", 1);
     }
 
     if (!itemShelf)
-        itemShelf = ComponentOf<ItemShelf>("Item Shelf");
+        itemShelf = FindOn<ItemShelf>(ITEM_SHELF);
     const int used = itemShelf ? itemShelf->GetUsedItemNum() : 0;
     record.SetTotalItemNum(itemShelf ? itemShelf->GetTotalItemNum() : 0);
     record.SetUsedItemNum(used);
@@ -170,8 +159,8 @@ bool StageManager::SaveResult() {
         list.push_back(record);
         isNewScore = true;
         if (!extra) {
-            const int allCleared = engine::Prefs::GetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 0);
-            engine::Prefs::SetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, allCleared);
+            const int allCleared = prefs::IS_KAV_ALL_CLEARED.Get();
+            prefs::BEST_LBOARD_TO_BE_UPDATED.Set(allCleared);
             LogSetInt("BEST_LBOARD_TO_BE_UPDATED", allCleared);
             bestPost = allCleared == 1;
         }
@@ -188,10 +177,11 @@ bool StageManager::SaveResult() {
 
     SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
     const std::string stamp = SaveAndLoad::GetCurrentTime();
-    engine::Prefs::SetString(SaveAndLoad::LATEST_UPDATE_TIME, stamp);
+    prefs::LATEST_UPDATE_TIME.Set(stamp);
     engine::Log("Local stage info updated: " + stamp);
 
-    const bool loggedIn = engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN, 1) == 1;
+    // Not signed out at the last check: an undecided sign-in counts as signed in.
+    const bool loggedIn = prefs::LOGGED_IN.Get() != 0;
     if (loggedIn && engine::Application::internetReachable) {
         GPGSManager* gpgs = GPGSManager::GetInstance();
         if (isNewScore)
@@ -215,11 +205,11 @@ void StageManager::ShowGoalPanel(bool isNewScore) {
     canOpenHomePanel = false;
     canvas->SetActive(true);
     const int seconds = static_cast<int>(clearTime);
-    if (auto* text = ComponentOf<engine::Text>("Clear Time Value Text"))
+    if (auto* text = FindOn<engine::Text>("Clear Time Value Text"))
         text->SetText(std::to_string(seconds / 60) + "m " + std::to_string(seconds % 60) + "s");
     if (!itemShelf)
-        itemShelf = ComponentOf<ItemShelf>("Item Shelf");
-    if (auto* text = ComponentOf<engine::Text>("Used Item Value Text"))
+        itemShelf = FindOn<ItemShelf>(ITEM_SHELF);
+    if (auto* text = FindOn<engine::Text>("Used Item Value Text"))
         if (ItemShelf* shelf = itemShelf)
             text->SetText(std::to_string(shelf->GetUsedItemNum()) + "/" +
                           std::to_string(shelf->GetTotalItemNum()));
@@ -228,24 +218,24 @@ void StageManager::ShowGoalPanel(bool isNewScore) {
             if (engine::Transform* mark = success->transform()->Find("NEW_RECORD_TEXT"))
                 mark->gameObject()->SetActive(true);
     ChangeBlurState(true);
-    if (auto* asrc = ComponentOf<engine::AudioSource>("Goal Manager ASRC 2")) {
+    if (auto* asrc = FindOn<engine::AudioSource>("Goal Manager ASRC 2")) {
         asrc->clip = engine::Resources::Load<engine::AudioClip>(GOAL_PANEL_SOUND_PATH);
         asrc->Play();
     }
-    if (auto* music = ComponentOf<engine::Animator>("Background Music ASRC"))
+    if (auto* music = FindOn<engine::Animator>("Background Music ASRC"))
         music->SetTrigger("Fade-out");
 }
 
 void StageManager::OnNextStageClicked(float) {
     LockSceneChangeButtons();
     // A stage with no successor goes back to the menu rather than leaving the cover over it.
-    SceneLoadingCanvas::LoadScene(nextStageName.empty() ? MAIN_SCENE_NAME : nextStageName);
+    SceneChange::Get().LoadScene(nextStageName.empty() ? MAIN_SCENE_NAME : nextStageName);
 }
 
 void StageManager::SetButtonInteractable(bool isInteractable) {
     SetButtonOn("Home Button", isInteractable);
     SetButtonOn("Setting Button", isInteractable);
-    SetButtonOn("Hint Button", isInteractable);
+    SetButtonOn(HINT_BUTTON, isInteractable);
     canOpenHomePanel = isInteractable;
     if (!isInteractable && isHomePanelActive)
         if (HomeManager* hm = homeManager)
@@ -302,12 +292,12 @@ void StageManager::SetVisualComponentEnabled(engine::GameObject* target, bool en
 
 void StageManager::PlayBlinkStart(const std::shared_ptr<engine::AudioClip>& sound, bool glitch) {
     if (sound)
-        if (auto* asrc = ComponentOf<engine::AudioSource>("Blinking ASRC")) {
+        if (auto* asrc = FindOn<engine::AudioSource>("Blinking ASRC")) {
             asrc->clip = sound;
             asrc->Play();
         }
     if (glitch)
-        if (UICameraManager* cm = ComponentOf<UICameraManager>("UI Camera"))
+        if (UICameraManager* cm = FindOn<UICameraManager>(UI_CAMERA))
             if (SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::ENABLE_SFX) == "true")
                 cm->ActivateGlitch(ScriptManager::GLITCH_INTENSITY_LOW, ScriptManager::GLITCH_TIME_SHORT,
                                    false);
@@ -353,7 +343,7 @@ void StageManager::WaitAndDisplayScript(std::string scriptFileName, float delay,
 engine::Coroutine StageManager::WaitAndDisplayScriptRoutine(std::string scriptFileName, float delay,
                                                             bool isHintOnLast) {
     co_await engine::WaitForSeconds(delay);
-    if (auto* sm = ComponentOf<ScriptManager>("Game Manager"))
+    if (auto* sm = FindOn<ScriptManager>(GAME_MANAGER))
         sm->StartDisplayingScript(scriptFileName, isHintOnLast, false);
 }
 

@@ -9,6 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "game/common/FrameRateRequests.h"
+#include "game/common/StageName.h"
+#include "game/puzzle/PuzzleSeams.h"
 
 namespace game {
 
@@ -23,15 +26,15 @@ class UICameraManager;
 // slot order below, and each stage's controller overrides those it reacts to. The base owns the end
 // of a stage (the saved record, score posts, the unlocked successor, the goal panel, the next scene),
 // the back key that opens the home panel, and the timed blinks and scripts that stages build on.
-class StageManager : public engine::Behaviour {
+class StageManager : public engine::Behaviour, public PuzzleHooks {
 public:
     static constexpr float GAME_CLEAR_NOTICE_DELAY = 0.8f;
     // Stages with a fixed role: the first clear of the last playable story stage means the story is
     // all cleared, the ending's record means it was played, and the last extra stage ends the extra.
-    static inline const std::string LAST_PLAYABLE_KAV_STAGE_NAME = "Stage806";
-    static inline const std::string ENDING_STAGE_NAME = "Stage807";
-    static inline const std::string LAST_RQ_STAGE_NAME = "StageA14";
-    static inline const std::string MAIN_SCENE_NAME = "Main Scene";
+    static inline const std::string& LAST_PLAYABLE_KAV_STAGE_NAME = StageName::LAST_PLAYABLE_STORY_STAGE;
+    static inline const std::string& ENDING_STAGE_NAME = StageName::ENDING_STAGE;
+    static inline const std::string& LAST_RQ_STAGE_NAME = StageName::LAST_EXTRA_STAGE;
+    static inline const std::string& MAIN_SCENE_NAME = StageName::MAIN_SCENE;
     static inline const std::string GOAL_PANEL_SOUND_PATH = "Sounds\\Retro UI Sounds\\Accept\\ui_accept_2";
 
     std::string nextStageName;
@@ -49,15 +52,12 @@ public:
     engine::Ref<ScreenTouch> screenTouch;
     int lboardTestMode = -1;
 
-    // A goal world (2, 3, 4) became matched.
-    virtual void AfterSingleGoalAchieved(int worldNum);
-    // Every enabled goal world is matched, on a check that reports.
-    virtual void AfterGoalAchieved();
+    void AfterSingleGoalAchieved(int worldNum) override;
+    void AfterGoalAchieved() override;
     virtual void AfterSingleLineDisplayed(std::string scriptFile, int lineIndex);
     virtual void AfterLastLineReached(std::string scriptFile);
     virtual void AfterLastLineDisplayed(std::string scriptFile);
-    // An item was let go over a goal world, before the goal check of the drop.
-    virtual void AfterItemDropped(Item* item);
+    void AfterItemDropped(Item* item) override;
     virtual void AfterGameObjectBlinked(int eventIndex);
     // The script display entered (true) or left (false) an event block.
     virtual void SetOnEvent(bool onEvent);
@@ -77,8 +77,6 @@ public:
     static void SetVisualComponentEnabled(engine::GameObject* target, bool enabled);
     void WaitAndDisplayScript(std::string scriptFileName, float delay, bool isHintOnLast);
     void ChangeBlurState(bool active);
-    // Whether a stage name is an extra stage: "A" at index 5.
-    static bool IsExtraStage(const std::string& stageName);
 
     void Reflect(engine::FieldVisitor& v) override;
 
@@ -95,6 +93,8 @@ protected:
     // Stops the stage buttons, the back key, touch and the images under them.
     void LockStage();
     bool stageEnded = false;
+    // The raise of a scripted blink sequence, lowered when the sequence reports its end.
+    FrameRateRaise sequenceRate;
 
 private:
     engine::Coroutine Blink(int eventIndex, engine::Ref<engine::GameObject> target, float delay,

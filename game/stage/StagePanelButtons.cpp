@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/scene/SceneManager.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
 #include "game/presentation/UICameraManager.h"
@@ -27,12 +28,12 @@ void SwitchPanelButton::SwitchPanel(engine::GameObject* next) {
 void SwitchPanelButton::DeactivePanel() {
     if (engine::Transform* page = transform()->parent())
         page->gameObject()->SetActive(false);
-    engine::GameObject& gm = RequireObject("Game Manager", *this);
+    engine::GameObject& gm = RequireObject(GAME_MANAGER, *this);
     if (auto* st = gm.GetComponent<ScreenTouch>())
         st->isTouchEnabled = true;
     if (auto* sm = gm.GetComponent<StageManager>())
         sm->SetButtonInteractable(true);
-    if (engine::GameObject* cam = engine::GameObject::Find("UI Camera"))
+    if (engine::GameObject* cam = engine::GameObject::Find(UI_CAMERA))
         if (auto* cm = cam->GetComponent<UICameraManager>())
             cm->DisableBlur();
 }
@@ -44,7 +45,7 @@ void LoadingCanvas::Reflect(engine::FieldVisitor& v) {
 }
 
 void LoadingCanvas::Start() {
-    sm_ = &RequireComponentOn<StageManager>("Game Manager", *this);
+    sm_ = &RequireOn<StageManager>(GAME_MANAGER, *this);
 }
 
 void LoadingCanvas::ActiveBlur() {

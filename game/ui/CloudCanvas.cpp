@@ -5,7 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Prefab.h"
-#include "game/presentation/OptimizationManager.h"
+#include "game/common/FrameRateRequests.h"
+#include "game/ui/CloudNotification.h"
 
 namespace game {
 
@@ -59,10 +60,13 @@ void CloudCanvas::DisplayNotification(CloudNotificationType type, const std::str
     const Hold* hold = HoldFor(length);
     if (!hold)
         return;
-    OptimizationManager* rate = OptimizationManager::GetInstance(false);
-    rate->ChangeFramerate(FramerateMode::SMOOTH, -1.0f, true);
+    FrameRateRaise notice(FramerateMode::SMOOTH);
     panelParentAnim->SetTrigger(hold->trigger);
-    rate->ChangeFramerate(FramerateMode::OPTIMIZED, hold->seconds, true);
+    notice.Lower(hold->seconds);
+}
+
+std::string CloudCanvas::GetNotiString(const std::string& key) {
+    return CloudNotification::GetInstance()->GetNotiString(key);
 }
 
 void CloudCanvas::Reflect(engine::FieldVisitor& v) {

@@ -8,13 +8,15 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ui/CloudNotificationType.h"
+#include "game/common/CloudNotificationType.h"
+#include "game/common/Notices.h"
 
 namespace game {
 
 // The one notification banner: shows a notice over any scene, tinted by its type, for one of three
 // lengths. Made from the "prefabs/Cloud Canvas" template on first use and kept for the whole run.
-class CloudCanvas : public engine::Behaviour {
+// The floors below reach it as their Notices, with the texts of CloudNotification.
+class CloudCanvas : public engine::Behaviour, public Notices {
 public:
     static inline engine::Ref<CloudCanvas> Instance;
 
@@ -31,7 +33,9 @@ public:
     // Shows `context` at once, replacing any notice on screen; an empty text shows nothing. The
     // frame rate is raised while the notice is held.
     void DisplayNotification(CloudNotificationType type, const std::string& context,
-                             CloudNotificationLength length);
+                             CloudNotificationLength length) override;
+    // CloudNotification's text for `key`.
+    std::string GetNotiString(const std::string& key) override;
 
     void Reflect(engine::FieldVisitor& v) override;
 };

@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/BuildSettings.h"
 #include "engine/scene/Prefab.h"
+#include "game/common/StageName.h"
 
 namespace game {
 
@@ -19,6 +20,15 @@ Color Faded(Color c, float alpha) {
     return c;
 }
 }  // namespace
+
+SceneChange& SceneLoadingCanvas::Service() {
+    struct Loads final : SceneChange {
+        void LoadScene(const std::string& sceneTitle) override { SceneLoadingCanvas::LoadScene(sceneTitle); }
+        void LoadScene(int sceneIndex) override { SceneLoadingCanvas::LoadScene(sceneIndex); }
+    };
+    static Loads loads;
+    return loads;
+}
 
 SceneLoadingCanvas* SceneLoadingCanvas::Instance() {
     if (!instance) {
@@ -83,18 +93,15 @@ void SceneLoadingCanvas::SetState(SceneLoadingCanvasState newState,
 void SceneLoadingCanvas::SetColor(const std::string& sceneTitle) {
     engine::Log("Load Scene (Set Color): " + sceneTitle);
     ColorManager* theme = green;
-    if (sceneTitle.starts_with("Stage") && sceneTitle.size() > 5) {
-        char kind = sceneTitle[5];
-        if (kind == 'M') {
-            progressBarColor = midnightColor;
-            return;
-        }
-        if (kind == 'A') {
-            theme = RQGrey;
-        } else {
-            int day = kind - '0';
-            theme = day >= 7 ? pink : day >= 5 ? blue : day >= 3 ? yellow : green;
-        }
+    const StageName name(sceneTitle);
+    if (name.HasPrefix() && name.IsMidnight()) {
+        progressBarColor = midnightColor;
+        return;
+    }
+    if (name.HasPrefix() && name.IsExtra()) {
+        theme = RQGrey;
+    } else if (std::optional<int> day = name.Day()) {
+        theme = *day >= 7 ? pink : *day >= 5 ? blue : *day >= 3 ? yellow : green;
     }
     if (theme)
         progressBarColor = theme->mainColor;

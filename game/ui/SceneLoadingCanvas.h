@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
+#include "game/common/SceneChange.h"
 #include "game/presentation/ColorManager.h"
 #include "game/ui/SceneLoadingCanvasState.h"
 
@@ -47,6 +48,8 @@ public:
     // so that it never stays up over a scene whose buttons are already locked.
     static void LoadScene(const std::string& sceneTitle);
     static void LoadScene(int sceneIndex);
+    // The same loads as the floors below reach them.
+    static SceneChange& Service();
 
     // A null operation keeps the pending one.
     void SetState(SceneLoadingCanvasState newState, std::shared_ptr<engine::AsyncOperation> operation);

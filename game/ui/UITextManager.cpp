@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/progress/SaveAndLoad.h"
+#include "game/ui/CloudNotification.h"
 
 namespace game {
 
@@ -23,6 +24,12 @@ std::string UITextOrEmpty(const UITextTable& table, const std::string& key) {
 std::string UITextManager::CurrentLanguage() {
     const std::string stored = SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::LOCALIZATION);
     return stored.empty() ? SaveAndLoad::LOCALIZATION_DEFAULT : stored;
+}
+
+void UITextManager::ChangeLocalization(const std::string& localization) {
+    SaveAndLoad::SaveSerialized(SaveAndLoad::LOCALIZATION, localization);
+    if (CloudNotification* notices = CloudNotification::Instance)
+        notices->ChangeLocalization(localization);
 }
 
 UITextTable UITextManager::LoadUITextFromFile(const std::string& localization,

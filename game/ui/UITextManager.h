@@ -53,6 +53,9 @@ public:
     static UITextTable LoadUITextFromFile(const std::string& localization, const std::string& textFileName);
     // The stored language, "ENG" when none is stored.
     static std::string CurrentLanguage();
+    // The one writer of the current language: stores it and switches the notice table, when there
+    // is one, to it. The texts on screen are their owners' to refresh.
+    static void ChangeLocalization(const std::string& localization);
 
     // The kept table's text; none when nothing was kept; "" with a log line for a missing key.
     std::optional<std::string> GetSingleUIText(const std::string& targetKey) const;

@@ -42,15 +42,19 @@ std::vector<std::string> ShippedStages() {
     return stages;
 }
 
-// The scene a stage's goal panel leads to, from its scene file.
-std::string NextStage(const std::string& stage) {
-    std::ifstream in(SourceDir() / "content" / "Scenes" / (stage + ".json"));
-    const nlohmann::json scene = nlohmann::json::parse(in);
-    for (const auto& component : scene.at("objects").at(0).at("components")) {
-        if (component.contains("nextStageName"))
-            return component.at("nextStageName").get<std::string>().empty()
-                       ? "Main Scene"
-                       : component.at("nextStageName").get<std::string>();
+// The scene a stage's goal panel or a midnight scene's day panel leads to, from its scene file.
+std::string NextScene(const std::string& scene) {
+    std::ifstream in(SourceDir() / "content" / "Scenes" / (scene + ".json"));
+    const nlohmann::json file = nlohmann::json::parse(in);
+    for (const auto& object : file.at("objects")) {
+        for (const auto& component : object.value("components", nlohmann::json::array())) {
+            if (component.contains("nextScene"))
+                return component.at("nextScene").get<std::string>();
+            if (component.contains("nextStageName"))
+                return component.at("nextStageName").get<std::string>().empty()
+                           ? "Main Scene"
+                           : component.at("nextStageName").get<std::string>();
+        }
     }
     return "";
 }
@@ -75,7 +79,7 @@ TEST(Autoplay, PlaysEveryShippedStageToTheNextScene) {
         const QuadviewRun r = Autoplay(stage, dir);
         EXPECT_NE(r.output.find("Autoplay: drag "), std::string::npos) << r.output;
         EXPECT_NE(r.output.find("Autoplay: stage solved in "), std::string::npos) << r.output;
-        const std::string next = NextStage(stage);
+        const std::string next = NextScene(stage);
         if (!InBuild(next)) {
             // A successor built elsewhere: the autoplay says so rather than hang under the cover.
             EXPECT_EQ(r.status, 1);
@@ -126,8 +130,17 @@ TEST(Autoplay, PlaysEveryShippedMidnightSceneToTheNextScene) {
     for (size_t i = 0; i < scenes.size(); ++i) {
         SCOPED_TRACE(scenes[i]);
         const QuadviewRun r = runs[i].get();
-        EXPECT_EQ(r.status, 0) << r.output;
-        EXPECT_NE(r.output.find("Autoplay: next scene "), std::string::npos) << r.output;
+        const std::string next = NextScene(scenes[i]);
+        ASSERT_FALSE(next.empty()) << "no next scene in the scene file";
+        if (InBuild(next)) {
+            EXPECT_EQ(r.status, 0) << r.output;
+            EXPECT_NE(r.output.find("Autoplay: next scene " + next + " started"), std::string::npos)
+                << r.output;
+        } else {
+            EXPECT_EQ(r.status, 1);
+            EXPECT_NE(r.output.find("the next scene \"" + next + "\" is not in the build"), std::string::npos)
+                << r.output;
+        }
         // The autoplay grabs each panel once and arranges only accepted orders: both achievements.
         const bool words = r.output.find("Autoplay: arrange ") != std::string::npos;
         const bool flings = r.output.find("Autoplay: fling ") != std::string::npos;

@@ -16,8 +16,9 @@ QuadviewRun FromTheMenu(const TempDir& dir, std::vector<std::string> more = {}) 
     return RunQuadview(args);
 }
 
-// A first start with no preferences: through the menu's buttons to the first stage, played, and
-// home through the goal panel; the return home makes no second sign-in.
+// A first start with no preferences: through the menu's buttons to the first stage, which opens with
+// the first day's midnight scene, played, and home through the goal panel; the return home makes no
+// second sign-in.
 TEST(MenuAutoplay, PlaysTheFirstStageFromTheMenuAndComesHome) {
     TempDir dir;
     const QuadviewRun r = FromTheMenu(dir);
@@ -25,7 +26,8 @@ TEST(MenuAutoplay, PlaysTheFirstStageFromTheMenuAndComesHome) {
     const std::vector<std::string> steps = {"Autoplay: press play",
                                             "Autoplay: choose the story",
                                             "Autoplay: open Stage101",
-                                            "Autoplay: stage Stage101 started",
+                                            "Autoplay: stage StageM01 started",
+                                            "Autoplay: next scene Stage101 started",
                                             "Autoplay: stage solved in ",
                                             "Autoplay: press the goal panel's home button",
                                             "Autoplay: next scene Main Scene started",
@@ -44,8 +46,9 @@ TEST(MenuAutoplay, NamesTheStepThatCannotBeDone) {
     TempDir dir;
     const auto content = dir.path() / "content";
     std::filesystem::copy(SourceDir() / "content", content, std::filesystem::copy_options::recursive);
-    // Content without the first stage's scene: its entry shows but opens nothing.
-    std::filesystem::remove(content / "Scenes" / "Stage101.json");
+    // Content without the scene the first entry opens, the first day's midnight: the entry shows but
+    // opens nothing.
+    std::filesystem::remove(content / "Scenes" / "StageM01.json");
     const QuadviewRun r = FromTheMenu(dir, {"--content", content.string()});
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("step \"the entry\""), std::string::npos) << r.output;

@@ -5,9 +5,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "game/ComponentRegistry.h"
 #include "game/autoplay/StagePoints.h"
 #include "game/puzzle/GridGeometry.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/shelf/ItemShelf.h"
 
 namespace game::testing {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
-#include "game/ComponentRegistry.h"
 #include "game/input/ScreenTouch.h"
 #include "game/input/Viewport.h"
 #include "game/puzzle/GoalManager.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/shelf/ItemShelf.h"
 #include "tests/support/EngineHarness.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/ComponentRegistry.h"
 #include "game/input/ScreenTouch.h"
 #include "game/menu/GuidePanel.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/stage/HintManager.h"
 #include "game/stage/StageManager.h"
 #include "tests/support/EngineHarness.h"

@@ -18,6 +18,7 @@
 #include "game/menu/StageSelectionPanel.h"
 #include "game/menu/StageStatus.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
 namespace {
@@ -187,7 +188,7 @@ TEST_F(MenuNavigation, SwipesTurnPagesAndTapsOpenStages) {
     Watch(30);
     finger().Tap(ScreenPointOfRectCentre(*first->transform()));
     Watch(120);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name, "Stage101");
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name, "StageM01") << "the day opens with its midnight";
 }
 
 // The longest pages (the last day, the extra pages: seven stages) end above the lists' back button,
@@ -320,8 +321,10 @@ TEST_F(MenuNavigation, AGuidePagesThroughItsPagesAndReturnsToItsSections) {
 TEST_F(MenuNavigation, TheScoreboardShowsEveryStoryStage) {
     SaveAndLoad::SaveSerialized(
         SaveAndLoad::STAGE_INFO_LIST_KEY,
-        std::vector<StageInfo>{Rec("Stage101", true, 125.7f, 2), Rec("Stage102", true, 3600, 4),
-                               Rec("Stage103"), Rec("Stage807", true, 10, 1)});
+        std::vector<StageInfo>{Record("Stage101").Cleared().Best(125.7f, 2).First(125.7f, 2).Total(3),
+                               Record("Stage102").Cleared().Best(3600, 4).First(3600, 4).Total(5),
+                               Record("Stage103").Total(1),
+                               Record("Stage807").Cleared().Best(10, 1).First(10, 1).Total(2)});
     Open();
     OpenPanel("Leaderboard Button");
     struct Case {
@@ -372,7 +375,15 @@ TEST_F(MenuNavigation, LeaderboardRowsLayOutOnePerScoreInRankOrder) {
     EXPECT_EQ(ranks, (std::vector<std::string>{"1 Ada", "1 UNKNOWN", "3 Cy", "9 UNKNOWN"}));
     EXPECT_TRUE(content->GetChild(1)->Find("UNUSUAL_DATA")->gameObject()->activeSelf())
         << "469 items is unusual";
-    EXPECT_TRUE(Shown("LBOARD_NO_SCORE") != nullptr || !page.playerScore);
+    ASSERT_TRUE(inner->fpWarningText && inner->fpMyInnerPanel && inner->fpMyRank);
+    EXPECT_TRUE(inner->fpWarningText->activeSelf()) << "no score of the player's own: the warning shows";
+    EXPECT_FALSE(inner->fpMyInnerPanel->activeSelf());
+
+    page.playerScore = ScoreEntry{2, "a", 470000100};
+    inner->OnUsersLoaded(LeaderboardType::FIRST_PLAY, page, std::vector<PlayerProfile>{{"a", "Ada"}});
+    EXPECT_FALSE(inner->fpWarningText->activeSelf()) << "the player's own score replaces the warning";
+    EXPECT_TRUE(inner->fpMyInnerPanel->activeSelf());
+    EXPECT_EQ(inner->fpMyRank->text(), "2");
 }
 
 TEST_F(MenuNavigation, AnAllClearedStoryOpensOnTheLatestPlayedDay) {
@@ -380,7 +391,11 @@ TEST_F(MenuNavigation, AnAllClearedStoryOpensOnTheLatestPlayedDay) {
     const int days[] = {6, 5, 5, 5, 5, 6, 5, 7};
     for (int d = 1; d <= 8; ++d)
         for (int e = 1; e <= days[d - 1]; ++e)
-            all.push_back(Rec("Stage" + std::to_string(d) + "0" + std::to_string(e), true, 30, 2));
+            all.push_back(Record("Stage" + std::to_string(d) + "0" + std::to_string(e))
+                              .Cleared()
+                              .Best(30, 2)
+                              .First(30, 2)
+                              .Total(3));
     SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, all);
     Prefs::SetString(SaveAndLoad::LATEST_PLAYED_STAGE, "StageM05");
     Open();

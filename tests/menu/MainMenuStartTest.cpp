@@ -5,6 +5,7 @@
 #include "engine/render/GlitchEffect.h"
 #include "game/presentation/OptimizationManager.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
 namespace {
@@ -80,9 +81,11 @@ TEST_F(MainMenuScene, SignInOutcomesAtStart) {
         Prefs::SetString(SaveAndLoad::SOCIAL_USER_ID, c.storedId);
         if (c.loggedIn >= 0)
             Prefs::SetInt(SaveAndLoad::LOGGED_IN, c.loggedIn);
-        SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY,
-                                    std::vector<StageInfo>{Rec("Stage101", true, 30, 2),
-                                                           Rec("Stage102", true, 40, 3), Rec("Stage103")});
+        SaveAndLoad::SaveSerialized(
+            SaveAndLoad::STAGE_INFO_LIST_KEY,
+            std::vector<StageInfo>{Record("Stage101").Cleared().Best(30, 2).First(30, 2).Total(3),
+                                   Record("Stage102").Cleared().Best(40, 3).First(40, 3).Total(4),
+                                   Record("Stage103").Total(1)});
         for (const std::string* flag :
              {&SaveAndLoad::IS_KAV_ALL_CLEARED, &SaveAndLoad::IS_RQ_ALL_CLEARED, &SaveAndLoad::ENDING_PLAYED,
               &SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, &SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED})
@@ -117,7 +120,11 @@ TEST_F(MainMenuScene, BothPendingPostsGoOutOnceWhenSignedIn) {
     std::vector<StageInfo> all;
     for (int d = 1; d <= 8; ++d)
         for (int e = 1; e <= 7; ++e)
-            all.push_back(Rec("Stage" + std::to_string(d) + "0" + std::to_string(e), true, 30, 9));
+            all.push_back(Record("Stage" + std::to_string(d) + "0" + std::to_string(e))
+                              .Cleared()
+                              .Best(30, 9)
+                              .First(30, 9)
+                              .Total(10));
     SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, all);
     Open(120);
     EXPECT_EQ(h.log.Count("First Play Score: "), 1u);

@@ -12,14 +12,15 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
-#include "game/ComponentRegistry.h"
 #include "game/autoplay/AutoplayFinger.h"
 #include "game/autoplay/StagePoints.h"
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/services/ScriptedGameServices.h"
 #include "game/ui/CloudCanvas.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
 
@@ -97,18 +98,6 @@ protected:
     std::vector<StageInfo> Records() const {
         return SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
     }
-    static StageInfo Rec(const std::string& name, bool cleared = false, float time = 0, int used = 0) {
-        StageInfo r;
-        r.SetStageName(name);
-        r.SetIsCleared(cleared);
-        r.SetClearTime(time);
-        r.SetFirstClearTime(time);
-        r.SetUsedItemNum(used);
-        r.SetFirstUsedItemNum(used);
-        r.SetTotalItemNum(used + 1);
-        return r;
-    }
-
     engine::testing::EngineHarness h{engine::testing::SourceDir() / "content"};
     std::shared_ptr<ScriptedGameServices> services;
     std::vector<std::string> notices;

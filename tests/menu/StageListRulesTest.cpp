@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/common/StageName.h"
 #include "game/menu/StageListRules.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
 namespace {
@@ -11,16 +13,6 @@ namespace {
 using S = StageCompletionStatus;
 const std::vector<int> STORY = {6, 5, 5, 5, 5, 6, 5, 7};
 const std::vector<int> EXTRA = {7, 7};
-
-StageInfo Rec(const std::string& name, bool cleared = false, float time = 0, int used = 0, int total = 0) {
-    StageInfo r;
-    r.SetStageName(name);
-    r.SetIsCleared(cleared);
-    r.SetClearTime(time);
-    r.SetUsedItemNum(used);
-    r.SetTotalItemNum(total);
-    return r;
-}
 
 const StageEntryView& Entry(const StageListView& v, int day, int entry) {
     return v.pages.at(static_cast<size_t>(day - 1)).at(static_cast<size_t>(entry - 1));
@@ -44,7 +36,7 @@ TEST(StageListRules, NoRecordsLockTheStoryAndOpenOnlyTheFirstExtraStage) {
 }
 
 TEST(StageListRules, AMidnightRecordOpensItsDayThroughTheMidnightStage) {
-    const StageListView v = StageListRules::Build(StageListRules::STORY_LIST, STORY, {Rec("StageM03")}, 0);
+    const StageListView v = StageListRules::Build(StageListRules::STORY_LIST, STORY, {Record("StageM03")}, 0);
     EXPECT_EQ(Entry(v, 3, 1).status, S::UNLOCKED);
     EXPECT_EQ(Entry(v, 3, 1).stageName, "Stage301");
     EXPECT_EQ(Entry(v, 3, 1).targetStageName, "StageM03");
@@ -60,18 +52,18 @@ TEST(StageListRules, ScoreLinesTruncateTheClearTime) {
         std::string line;
     };
     const std::vector<Case> cases = {
-        {Rec("Stage101", true, 125.7f, 3, 5), "\xE2\x94\x94 2m 5s, 3/5"},
-        {Rec("Stage102", true, 59.9f, 4, 6), "\xE2\x94\x94 0m 59s, 4/6"},
-        {Rec("Stage103", true, 60.0f, 2, 2), "\xE2\x94\x94 1m 0s, 2/2"},
-        {Rec("Stage807", true, 300.0f, 9, 9), "\xE2\x94\x94 Ending"},
+        {Record("Stage101").Cleared().Best(125.7f, 3).Total(5), "\xE2\x94\x94 2m 5s, 3/5"},
+        {Record("Stage102").Cleared().Best(59.9f, 4).Total(6), "\xE2\x94\x94 0m 59s, 4/6"},
+        {Record("Stage103").Cleared().Best(60.0f, 2).Total(2), "\xE2\x94\x94 1m 0s, 2/2"},
+        {Record("Stage807").Cleared().Best(300.0f, 9).Total(9), "\xE2\x94\x94 Ending"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StageListRules::ScoreLine(c.record), c.line) << *c.record.GetStageName();
 }
 
 TEST(StageListRules, CountsCompletionAndAllClearedFromTheRecords) {
-    std::vector<StageInfo> some = {Rec("Stage101", true, 10, 1, 1), Rec("Stage102", true, 10, 1, 1),
-                                   Rec("Stage103")};
+    std::vector<StageInfo> some = {Record("Stage101").Cleared().Best(10, 1).Total(1),
+                                   Record("Stage102").Cleared().Best(10, 1).Total(1), Record("Stage103")};
     StageListView v = StageListRules::Build(StageListRules::STORY_LIST, STORY, some, 0);
     EXPECT_EQ(v.completed, 2);
     EXPECT_EQ(Entry(v, 1, 1).status, S::COMPLETED);
@@ -82,7 +74,7 @@ TEST(StageListRules, CountsCompletionAndAllClearedFromTheRecords) {
     std::vector<StageInfo> all;
     for (int d = 1; d <= 8; ++d)
         for (int e = 1; e <= STORY[static_cast<size_t>(d - 1)]; ++e)
-            all.push_back(Rec(StageListRules::StoryStageName(d, e), true, 10, 1, 1));
+            all.push_back(Record(StageName::Story(d, e)).Cleared().Best(10, 1).Total(1));
     v = StageListRules::Build(StageListRules::STORY_LIST, STORY, all, 0);
     EXPECT_TRUE(v.allCleared);
     EXPECT_EQ(v.completed, 44);

@@ -144,7 +144,9 @@ TEST(MidnightEvents, M05TriggerGroupCutsToTheMemoryAndBack) {
 TEST(Heartbeat, OneAcrossScenesAndItsFade) {
     MidnightFixture f;
     f.Load("StageM04");
-    f.Seconds(13.2f);
+    f.Seconds(12.9f);
+    EXPECT_EQ(HeartbeatSound::Current(), nullptr) << "five phrases seen: calm";
+    f.Seconds(0.3f);  // the sixth brings the rage
     HeartbeatSound* first = HeartbeatSound::Current();
     ASSERT_NE(first, nullptr);
     const engine::Ref<HeartbeatSound> kept = first;

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "game/ComponentRegistry.h"
 #include "game/progress/SaveAndLoad.h"
+#include "game/registry/ComponentRegistry.h"
+#include "tests/support/StageRecords.h"
 
 namespace game::testing {
 
@@ -29,12 +30,7 @@ std::vector<StageInfo> MidnightFixture::Records() {
 
 void MidnightFixture::SeedRecords(const std::vector<std::string>& names) {
     std::vector<StageInfo> list;
-    for (const std::string& name : names) {
-        StageInfo info;
-        info.SetStageName(name);
-        info.SetIsCleared(true);
-        list.push_back(info);
-    }
+    for (const std::string& name : names) list.push_back(Record(name).Cleared());
     SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/autoplay/MidnightAutoplay.h"
@@ -12,10 +11,8 @@
 #include "game/midnight/InteractablePanel.h"
 #include "game/midnight/InteractableTextHanger.h"
 #include "game/midnight/InteractableTextShelf.h"
-#include "game/midnight/MidnightEvents.h"
 #include "game/midnight/WipeablePanel.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/story/HeartbeatSound.h"
 #include "tests/midnight/MidnightFixture.h"
 
 namespace game {
@@ -40,64 +37,59 @@ void PlayToNextScene(MidnightFixture& f, const std::string& title) {
     ASSERT_NE(engine::SceneManager::ActiveSceneName(), title) << "the scene did not end";
 }
 
-// Zoom-in only, next stage locked: no skip button; the rage comes with the sixth phrase; the day
-// panel follows the last phrase; at the day panel the record list gains the next stage once, and
-// the change stamp is left alone; no achievement.
+// Zoom-in only, next stage locked: no skip button; the day panel follows the last phrase; at the
+// day panel the record list gains the next stage once, and the change stamp is left alone; no
+// achievement.
 TEST(MidnightFlow, ZoomInSceneUnlocksTheNextStageAtTheDayPanel) {
     MidnightFixture f;
     SaveAndLoad::SaveSerialized(SaveAndLoad::LATEST_UPDATE_TIME, std::string("stamp"));
-    engine::Prefs::SetString(SaveAndLoad::LATEST_PLAYED_STAGE, "Stage306");  // as the stage before wrote it
-    f.Load("StageM04");
+    engine::Prefs::SetString(SaveAndLoad::LATEST_PLAYED_STAGE, "Main Scene");  // as the menu left it
+    f.Load("StageM01");
+    EXPECT_EQ(f.Manager().nextScene, "Stage101");
     EXPECT_FALSE(f.Manager().isNextStageUnlocked());
     EXPECT_FALSE(f.Manager().skipButton->gameObject()->activeSelf());
-    EXPECT_EQ(engine::Prefs::GetString(SaveAndLoad::LATEST_PLAYED_STAGE), "StageM04");
+    EXPECT_EQ(engine::Prefs::GetString(SaveAndLoad::LATEST_PLAYED_STAGE), "StageM01");
     for (const engine::Prefs::Entry& e : engine::Prefs::All())
         EXPECT_EQ(e.key.find("unreadable"), std::string::npos) << e.key << " was set aside";
-    EXPECT_EQ(f.Manager().zoomInTextCount(), 7);
+    EXPECT_EQ(f.Manager().zoomInTextCount(), 5);
 
-    f.Seconds(12.9f);  // five phrases seen: calm
-    EXPECT_EQ(HeartbeatSound::Current(), nullptr);
-    f.Seconds(0.2f);  // the sixth
-    ASSERT_NE(HeartbeatSound::Current(), nullptr);
-    EXPECT_EQ(f.Manager().mist->main.startColor,
-              f.h.Require("Midnight Manager").GetComponent<StageM04Event>()->mistRageColor);
-
-    f.Seconds(15.5f + 4.5f - 13.1f);  // the last phrase is still on screen
+    f.Seconds(10.5f + 4.5f);  // the last phrase is still on screen
     EXPECT_EQ(f.Manager().zoomInTextCount(), 1);
     EXPECT_FALSE(f.Manager().midnightCanvas->transform()->Find("Day Panel")->gameObject()->activeSelf());
-    EXPECT_EQ(Count(f.Records(), "StageM05"), 0);
+    EXPECT_EQ(Count(f.Records(), "Stage101"), 0);
     f.Seconds(3.3f);
     EXPECT_TRUE(f.Manager().midnightCanvas->transform()->Find("Day Panel")->gameObject()->activeSelf());
     EXPECT_FALSE(f.Manager().homeEnabled());
     PressKey(engine::KeyCode::ESCAPE, f);  // the back key does nothing now
     EXPECT_FALSE(f.Manager().isHomePanelActive());
     const auto records = f.Records();
-    ASSERT_EQ(Count(records, "StageM05"), 1);
+    ASSERT_EQ(Count(records, "Stage101"), 1);
     EXPECT_FALSE(std::find_if(records.begin(), records.end(), [](const StageInfo& i) {
-                     return i.GetStageName() == "StageM05";
+                     return i.GetStageName() == "Stage101";
                  })->GetIsCleared());
     EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::LATEST_UPDATE_TIME), "stamp");
-    PlayToNextScene(f, "StageM04");
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "StageM05");
+    PlayToNextScene(f, "StageM01");
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Stage101");
     EXPECT_FALSE(f.h.log.Contains("Achievement - "));
 }
 
 // The unlock goes into the list as stored at the day panel: a record a cloud merge wrote meanwhile stays.
 TEST(MidnightFlow, TheUnlockKeepsRecordsWrittenDuringTheScene) {
     MidnightFixture f;
-    f.Load("StageM04");
-    f.SeedRecords({"Stage301", "StageM05"});  // a merge finished meanwhile, and unlocked it already
-    f.Seconds(24.0f);
+    f.Load("StageM01");
+    f.SeedRecords({"Stage106", "Stage101"});  // a merge finished meanwhile, and unlocked it already
+    f.Seconds(19.0f);
+    ASSERT_FALSE(f.Manager().homeEnabled()) << "the day panel shows";
     const auto records = f.Records();
-    EXPECT_EQ(Count(records, "Stage301"), 1);
-    EXPECT_EQ(Count(records, "StageM05"), 1);  // appended only if absent
+    EXPECT_EQ(Count(records, "Stage106"), 1);
+    EXPECT_EQ(Count(records, "Stage101"), 1);  // appended only if absent
 }
 
 // Next stage unlocked: the skip button shows and loads it through the loading cover, writing nothing.
 TEST(MidnightFlow, SkipButtonShowsOnlyWhenTheNextSceneIsUnlocked) {
     MidnightFixture f;
-    f.SeedRecords({"StageM05"});
-    f.Load("StageM04");
+    f.SeedRecords({"Stage101"});
+    f.Load("StageM01");
     engine::Button& skip = *f.Manager().skipButton;
     ASSERT_TRUE(skip.gameObject()->activeInHierarchy());
     engine::PointerEventData tap;
@@ -105,9 +97,9 @@ TEST(MidnightFlow, SkipButtonShowsOnlyWhenTheNextSceneIsUnlocked) {
     skip.OnPointerClick(tap);
     EXPECT_FALSE(skip.interactable());
     EXPECT_FALSE(f.Manager().homeButton->interactable());
-    EXPECT_TRUE(f.h.log.Contains("Load Scene (Set Color): StageM05"));
+    EXPECT_TRUE(f.h.log.Contains("Load Scene (Set Color): Stage101"));
     f.Seconds(3.0f);
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "StageM05");
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Stage101");
     EXPECT_EQ(f.Records().size(), 1u);
 }
 
@@ -159,8 +151,9 @@ TEST(MidnightFlow, AWrongArrangementCostsTheArrangeAchievement) {
     EXPECT_TRUE(shelf.hangerArray()[2]->CheckPanelEmpty());
     drop(2, 2);
     EXPECT_FALSE(f.h.log.Contains("Achievement - "));
+    f.Manager().nextScene = "Stage101";  // a successor every build has: the words are what counts here
     MidnightAutoplay autoplay(*f.h.engine, 60 * 120);
-    EXPECT_EQ(autoplay.Play(), "StageM04");
+    EXPECT_EQ(autoplay.Play(), "Stage101");
     EXPECT_FALSE(f.h.log.Contains("Achievement - Midnight-Arrange"));
 }
 

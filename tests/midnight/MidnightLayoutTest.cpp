@@ -65,9 +65,11 @@ TEST_P(ZoomInFit, EveryPhraseStaysInsideTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ZoomInFit,
-                         ::testing::Values(ZoomInScene{"StageM03", "ENG"}, ZoomInScene{"StageM03", "KOR"},
+                         ::testing::Values(ZoomInScene{"StageM01", "ENG"}, ZoomInScene{"StageM01", "KOR"},
+                                           ZoomInScene{"StageM03", "ENG"}, ZoomInScene{"StageM03", "KOR"},
                                            ZoomInScene{"StageM04", "ENG"}, ZoomInScene{"StageM04", "KOR"},
-                                           ZoomInScene{"StageM05", "ENG"}, ZoomInScene{"StageM05", "KOR"}),
+                                           ZoomInScene{"StageM05", "ENG"}, ZoomInScene{"StageM05", "KOR"},
+                                           ZoomInScene{"StageM07", "ENG"}, ZoomInScene{"StageM07", "KOR"}),
                          [](const ::testing::TestParamInfo<ZoomInScene>& p) {
                              return std::string(p.param.title) + p.param.language;
                          });

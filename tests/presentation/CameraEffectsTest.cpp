@@ -10,11 +10,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/VignetteEffect.h"
 #include "engine/ui/Button.h"
-#include "game/ComponentRegistry.h"
 #include "game/presentation/ImageEffectManager.h"
 #include "game/presentation/OptimizationManager.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/SaveAndLoad.h"
+#include "game/registry/ComponentRegistry.h"
 #include "tests/support/EngineHarness.h"
 
 namespace game {
@@ -144,7 +144,7 @@ TEST_F(CameraEffects, OffThenOnRestoresOnlyWhatWasOnAndTheBlurOutsideTheMainScen
     }
 }
 
-TEST_F(CameraEffects, RandomGlitchesWaitAtLeastASecondAndShowNothingWhileHeldBack) {
+TEST_F(CameraEffects, RandomGlitchesPauseOneToMaxSecondsAndShowNothingWhileHeldBack) {
     UICameraManager& m = MakeCamera("true");
     m.canRandomGlitch = false;
     m.RandomlyActivateGlitch(1.0f, 0.2f, 1.5f);
@@ -155,13 +155,22 @@ TEST_F(CameraEffects, RandomGlitchesWaitAtLeastASecondAndShowNothingWhileHeldBac
     }
     EXPECT_FALSE(shown);
     m.canRandomGlitch = true;
-    int firstShown = -1;
-    for (int i = 0; i < 40 && firstShown < 0; ++i) {
+    // The frames on which a glitch comes on; each shows 0.2 s, shorter than any pause.
+    std::vector<int> starts;
+    bool was = false;
+    for (int frame = 0; frame < 300; ++frame) {
         h.Step();
-        if (m.ge->enabled())
-            firstShown = i;
+        if (m.ge->enabled() && !was)
+            starts.push_back(frame);
+        was = m.ge->enabled();
     }
-    EXPECT_GE(firstShown, 0) << "a pause is at most 1.5 s";
+    ASSERT_GE(starts.size(), 8u);
+    const float frameTime = 0.05f;  // the harness's step; a pause ends on the frame it falls in
+    for (size_t k = 1; k < starts.size(); ++k) {
+        const float pause = static_cast<float>(starts[k] - starts[k - 1]) * frameTime;
+        EXPECT_GE(pause, 1.0f - frameTime) << "pause " << k;
+        EXPECT_LE(pause, 1.5f + frameTime) << "pause " << k;
+    }
     EXPECT_EQ(rate->AnimCount, 0) << "random glitches leave the frame rate alone";
 }
 

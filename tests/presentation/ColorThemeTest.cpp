@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ComponentRegistry.h"
 #include "game/presentation/ColorManager.h"
 #include "game/puzzle/GoalManager.h"
+#include "game/registry/ComponentRegistry.h"
 #include "tests/support/EngineHarness.h"
 
 namespace game {

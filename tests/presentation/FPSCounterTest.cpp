@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/Prefs.h"
-#include "game/ComponentRegistry.h"
 #include "game/presentation/FPSCounter.h"
 #include "game/progress/SaveAndLoad.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/ui/CloudCanvas.h"
 #include "game/ui/CloudNotification.h"
 #include "tests/support/EngineHarness.h"

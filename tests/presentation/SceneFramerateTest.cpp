@@ -4,8 +4,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/scene/SceneManager.h"
-#include "game/ComponentRegistry.h"
 #include "game/presentation/OptimizationManager.h"
+#include "game/registry/ComponentRegistry.h"
 #include "tests/support/EngineHarness.h"
 
 namespace game {

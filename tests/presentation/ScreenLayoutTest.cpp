@@ -5,12 +5,12 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
-#include "game/ComponentRegistry.h"
 #include "game/presentation/RelativePositionedRect.h"
 #include "game/presentation/RelativeSizedRect.h"
 #include "game/presentation/RelativeSizedText.h"
 #include "game/presentation/ResolutionRelativeBlur.h"
 #include "game/presentation/WideScreenRescaler.h"
+#include "game/registry/ComponentRegistry.h"
 #include "tests/support/EngineHarness.h"
 
 namespace game {

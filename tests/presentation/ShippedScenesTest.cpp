@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/BuildSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "game/ComponentRegistry.h"
+#include "game/common/SceneNames.h"
+#include "game/common/StageName.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/SaveAndLoad.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/ui/SceneLoadingCanvas.h"
 #include "tests/support/EngineHarness.h"
 
@@ -34,6 +37,26 @@ TEST_F(ShippedScenes, NoCameraHasAGlitchSoundWithoutItsGlitchEffect) {
         h.Step(2);
         EXPECT_FALSE(h.log.Contains(UICameraManager::GLITCH_SOUND_WITHOUT_EFFECT)) << title;
         h.log.Clear();
+    }
+}
+
+// The objects that components of several folders find by name, as the scene generators write them.
+TEST_F(ShippedScenes, EachSceneHoldsTheObjectsItsComponentsFindByName) {
+    const std::vector<const char*> story = {GAME_MANAGER, UI_CAMERA,      ITEM_SHELF,   ITEM_FLOATING_CANVAS,
+                                            MAIN_CANVAS,  VIEWPORT_PANEL, SCRIPT_PANEL, HINT_BUTTON};
+    const std::vector<const char*> midnight = {MIDNIGHT_MANAGER, MIDNIGHT_CAMERA};
+    const std::vector<const char*> menu = {MAIN_MENU_MANAGER, UI_CAMERA, MAIN_PANEL};
+    for (const std::string& title : engine::BuildSettings::scenes()) {
+        const StageName name(title);
+        const std::vector<const char*>* expected = title == StageName::MAIN_SCENE ? &menu
+                                                   : name.IsMidnight()            ? &midnight
+                                                   : name.Day()                   ? &story
+                                                                                  : nullptr;
+        if (!expected)
+            continue;
+        h.LoadScene(title);
+        h.Step();
+        for (const char* object : *expected) EXPECT_TRUE(GameObject::Find(object)) << title << ": " << object;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/progress/LogButton.h"
 #include "game/progress/SaveAndLoad.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
 namespace {
@@ -28,9 +29,7 @@ protected:
 };
 
 TEST_F(DebugButtons, LogButtonTogglesThePanelWithTheRecordDump) {
-    StageInfo record;
-    record.SetStageName("Stage101");
-    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, std::vector<StageInfo>{record});
+    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, std::vector<StageInfo>{Record("Stage101")});
     engine::GameObject* panel = h.Require("Log").transform()->Find("Panel")->gameObject();
     Click("Log");
     ASSERT_TRUE(panel->activeSelf());

@@ -9,6 +9,7 @@
 #include "game/progress/StoredValue.h"
 #include "tests/progress/StageInfoTestUtil.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
 namespace {
@@ -21,10 +22,13 @@ bool HasMono() {
 const float DOTNET_NAN = std::bit_cast<float>(0xffc00000u);
 
 std::vector<StageInfo> InteropRecords() {
-    return {MakeRecord("Stage101", true, 35.25f, 40.5f, 3, 5, 4), MakeRecord(std::nullopt),
-            MakeRecord("스테이지 일", true, 1, 2, 3, 4, 5), MakeRecord(std::string(200, 'n')),
-            MakeRecord("Stage102", true, DOTNET_NAN, -std::numeric_limits<float>::infinity(),
-                       std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -1)};
+    return {Record("Stage101").Cleared().Best(35.25f, 3).First(40.5f, 4).Total(5), Record(std::nullopt),
+            Record("스테이지 일").Cleared().Best(1, 3).First(2, 5).Total(4), Record(std::string(200, 'n')),
+            Record("Stage102")
+                .Cleared()
+                .Best(DOTNET_NAN, std::numeric_limits<int>::min())
+                .First(-std::numeric_limits<float>::infinity(), -1)
+                .Total(std::numeric_limits<int>::max())};
 }
 
 StageInfoPackage InteropPackage() {
@@ -82,7 +86,7 @@ TEST_F(MonoInterop, TheFormattersTextsLoadAndOursAreByteForByteTheSame) {
     EXPECT_EQ(DecodeStoredTextAs<std::string>(texts["string"]), "KOR");
     EXPECT_EQ(DecodeStoredTextAs<float>(texts["float"]), 0.75f);
     ExpectSameRecords(DecodeStoredTextAs<std::vector<StageInfo>>(texts["shared"]),
-                      {MakeRecord("Stage201", true, 1, 1, 1, 1, 1), MakeRecord("Stage201")});
+                      {Record("Stage201").Cleared().Best(1, 1).First(1, 1).Total(1), Record("Stage201")});
     EXPECT_TRUE(DecodeStoredTextAs<std::vector<StageInfo>>(texts["cleared"]).empty());
 
     EXPECT_EQ(EncodeStoredText(InteropRecords()), texts["list"]);

@@ -4,6 +4,7 @@
 #include "game/progress/StoredValue.h"
 #include "tests/progress/StageInfoTestUtil.h"
 #include "tests/progress/StreamBytes.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
 namespace {
@@ -82,7 +83,7 @@ std::vector<StageInfo> ReadList(const Bytes& bytes) {
 }
 
 TEST(NrbfReader, ReadsTheFormattersOwnOneRecordStream) {
-    ExpectSameRecords(ReadList(OneRecordStream()), {MakeRecord("Stage101")});
+    ExpectSameRecords(ReadList(OneRecordStream()), {Record("Stage101")});
 }
 
 // What another writer of the format may legitimately do, though ours never does: records in another
@@ -103,8 +104,9 @@ TEST(NrbfReader, ReadsRecordsInAnyOrderWithSharedStringsAndNullRuns) {
     ListRecord(s, 1, 3, 2).Raw({0x0b});
     s.Raw({0xde, 0xad});  // ignored: reading stops at MessageEnd
 
-    ExpectSameRecords(ReadList(s.bytes),
-                      {MakeRecord("Stage101", true, 30.5f, 31.5f, 3, 4, 3), MakeRecord("Stage101")});
+    ExpectSameRecords(
+        ReadList(s.bytes),
+        {Record("Stage101").Cleared().Best(30.5f, 3).First(31.5f, 3).Total(4), Record("Stage101")});
 }
 
 TEST(NrbfReader, ReadsObjectsWrittenInPlaceOfAReference) {
@@ -117,7 +119,7 @@ TEST(NrbfReader, ReadsObjectsWrittenInPlaceOfAReference) {
     StageInfoLayout(s, 4).Raw({0x0a});
     Numbers(s, true, 1, 2, 3, 4, 5);
     s.Int32(1).Int32(1).Raw({0x0b});
-    ExpectSameRecords(ReadList(s.bytes), {MakeRecord(std::nullopt, true, 1, 2, 3, 4, 5)});
+    ExpectSameRecords(ReadList(s.bytes), {Record(std::nullopt).Cleared().Best(1, 3).First(2, 5).Total(4)});
 }
 
 // A list that held many records and was cleared keeps its capacity: an array longer than the bytes
@@ -244,8 +246,8 @@ TEST(NrbfReader, RejectsMalformedStreamsNamingTheFault) {
 
 TEST(NrbfReader, RejectsAStreamTruncatedAtAnyByte) {
     StageInfoPackage package;
-    package.SetStageInfoList(
-        {MakeRecord("Stage101", true, 1, 2, 3, 4, 5), MakeRecord(std::nullopt), MakeRecord("스테이지")});
+    package.SetStageInfoList({Record("Stage101").Cleared().Best(1, 3).First(2, 5).Total(4),
+                              Record(std::nullopt), Record("스테이지")});
     package.SetLatestUpdateTime("12/23/2026 06:15:02");
     for (const StoredValue& value :
          {StoredValue(package), StoredValue(std::string("KOR")), StoredValue(0.5f)}) {

@@ -7,6 +7,7 @@
 #include "game/progress/SaveAndLoad.h"
 #include "tests/progress/StageInfoTestUtil.h"
 #include "tests/progress/TempPrefs.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
 namespace {
@@ -25,10 +26,14 @@ TEST_F(RecordDump, ListsEveryRecordInListOrderWithTimesCutTowardsZero) {
     Prefs::SetInt(SaveAndLoad::ENDING_PLAYED, 1);
     SaveAndLoad::SaveSerialized(
         SaveAndLoad::STAGE_INFO_LIST_KEY,
-        std::vector<StageInfo>{
-            MakeRecord("Stage202", true, 59.99f, 61.5f, 3, 7, 4), MakeRecord("Stage203"),
-            MakeRecord(std::nullopt, true, -0.5f, std::numeric_limits<float>::quiet_NaN(), 1, 2, 3),
-            MakeRecord("Stage807", true, 3e9f, 0, 0, 0, 0)});
+        std::vector<StageInfo>{Record("Stage202").Cleared().Best(59.99f, 3).First(61.5f, 4).Total(7),
+                               Record("Stage203"),
+                               Record(std::nullopt)
+                                   .Cleared()
+                                   .Best(-0.5f, 1)
+                                   .First(std::numeric_limits<float>::quiet_NaN(), 3)
+                                   .Total(2),
+                               Record("Stage807").Cleared().Best(3e9f, 0)});
     EXPECT_EQ(BuildRecordDumpText(),
               "Latest played stage: Stage203\n"
               "Is All Cleared: 1\n"

@@ -7,6 +7,7 @@
 #include "game/progress/ChangeStamp.h"
 #include "tests/progress/StageInfoTestUtil.h"
 #include "tests/progress/TempPrefs.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
 namespace {
@@ -34,9 +35,9 @@ TEST_F(SaveAndLoadTest, NothingStoredGivesTheDefaults) {
 }
 
 TEST_F(SaveAndLoadTest, ThreeRecordsReadBackWholeThoughTheArrayAndBufferEndInNothing) {
-    const std::vector<StageInfo> records = {MakeRecord("Stage101", true, 35.25f, 40.5f, 3, 5, 4),
-                                            MakeRecord("Stage102", true, 12.75f, 13, 2, 2, 2),
-                                            MakeRecord("Stage103")};
+    const std::vector<StageInfo> records = {
+        Record("Stage101").Cleared().Best(35.25f, 3).First(40.5f, 4).Total(5),
+        Record("Stage102").Cleared().Best(12.75f, 2).First(13, 2).Total(2), Record("Stage103")};
     SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, records);
 
     const std::vector<std::uint8_t> stored = Base64Decode(Prefs::GetString(SaveAndLoad::STAGE_INFO_LIST_KEY));
@@ -58,14 +59,15 @@ TEST_F(SaveAndLoadTest, SavedStringsAndFloatsReadBack) {
 TEST_F(SaveAndLoadTest, RemovingAnotherObjectWithTheSameNameRemovesTheStoredRecord) {
     SaveAndLoad::SaveSerialized(
         SaveAndLoad::STAGE_INFO_LIST_KEY,
-        std::vector<StageInfo>{MakeRecord("Stage101", true, 9, 9, 1, 1, 1), MakeRecord("Stage102")});
+        std::vector<StageInfo>{Record("Stage101").Cleared().Best(9, 1).First(9, 1).Total(1),
+                               Record("Stage102")});
     std::vector<StageInfo> list =
         SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
-    EXPECT_TRUE(RemoveStageInfo(list, MakeRecord("Stage101")));
-    EXPECT_FALSE(RemoveStageInfo(list, MakeRecord("stage102")));  // ordinal, case-sensitive
+    EXPECT_TRUE(RemoveStageInfo(list, Record("Stage101")));
+    EXPECT_FALSE(RemoveStageInfo(list, Record("stage102")));  // ordinal, case-sensitive
     SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
     ExpectSameRecords(SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY),
-                      {MakeRecord("Stage102")});
+                      {Record("Stage102")});
 }
 
 // A stored text that cannot be read gives the reader's default and is kept, once, under a key of its
@@ -73,7 +75,7 @@ TEST_F(SaveAndLoadTest, RemovingAnotherObjectWithTheSameNameRemovesTheStoredReco
 TEST_F(SaveAndLoadTest, AnUnreadableValueIsSetAsideAndReadsAsTheDefault) {
     SetChangeStampClock(
         [] { return std::chrono::system_clock::time_point(std::chrono::seconds(1766642400)); });
-    const std::string list = EncodeStoredText(std::vector<StageInfo>{MakeRecord("Stage101")});
+    const std::string list = EncodeStoredText(std::vector<StageInfo>{Record("Stage101")});
     struct Case {
         const std::string& key;
         std::string text;

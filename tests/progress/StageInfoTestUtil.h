@@ -6,21 +6,9 @@
 #include <string>
 
 #include "game/progress/StageInfo.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
-
-inline StageInfo MakeRecord(std::optional<std::string> name, bool cleared = false, float clearTime = 0,
-                            float firstClearTime = 0, int used = 0, int total = 0, int firstUsed = 0) {
-    StageInfo info;
-    info.SetStageName(std::move(name));
-    info.SetIsCleared(cleared);
-    info.SetClearTime(clearTime);
-    info.SetFirstClearTime(firstClearTime);
-    info.SetUsedItemNum(used);
-    info.SetTotalItemNum(total);
-    info.SetFirstUsedItemNum(firstUsed);
-    return info;
-}
 
 // Equals compares names only; a round trip must keep every field. Floats by bits, so NaN and -0 count.
 inline void ExpectSameFields(const StageInfo& actual, const StageInfo& expected) {

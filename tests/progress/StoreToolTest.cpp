@@ -10,6 +10,7 @@
 #include "tests/progress/StageInfoTestUtil.h"
 #include "tests/progress/TempPrefs.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
 namespace {
@@ -26,9 +27,9 @@ engine::testing::ProgramResult Store(std::vector<std::string> args, const std::s
     return engine::testing::RunProgram(args, input);
 }
 
-const std::vector<StageInfo> RECORDS = {
-    MakeRecord("Stage101", true, 12.5f, 20.1f, 3, 5, 4), MakeRecord(std::nullopt),
-    MakeRecord("스테이지", false, std::numeric_limits<float>::infinity())};
+const std::vector<StageInfo> RECORDS = {Record("Stage101").Cleared().Best(12.5f, 3).First(20.1f, 4).Total(5),
+                                        Record(std::nullopt),
+                                        Record("스테이지").Best(std::numeric_limits<float>::infinity(), 0)};
 
 TEST(StoreTool, DecodesEachKindToJson) {
     const engine::testing::ProgramResult list = Store({"decode"}, EncodeStoredText(RECORDS) + "\n");
@@ -43,7 +44,7 @@ TEST(StoreTool, DecodesEachKindToJson) {
     EXPECT_LT(list.out.find("stageName"), list.out.find("isCleared"));  // the fields in declaration order
 
     StageInfoPackage package;
-    package.SetStageInfoList({MakeRecord("Stage101")});
+    package.SetStageInfoList({Record("Stage101")});
     package.SetLatestUpdateTime("12/23/2026 06:15:02");
     const json decodedPackage = json::parse(Store({"decode"}, EncodeStoredText(package)).out);
     EXPECT_EQ(decodedPackage["latestUpdateTime"], "12/23/2026 06:15:02");
@@ -71,7 +72,7 @@ TEST(StoreTool, EncodesTheTextTheGameWrites) {
                   .out,
               [] {
                   StageInfoPackage package;
-                  package.SetStageInfoList({MakeRecord("Stage101")});
+                  package.SetStageInfoList({Record("Stage101")});
                   package.SetLatestUpdateTime("t");
                   return EncodeStoredText(package) + "\n";
               }());
@@ -116,8 +117,7 @@ TEST_F(StoreToolList, PrintsEveryKeyDecodingStoredValues) {
     Prefs::SetString(SaveAndLoad::LATEST_PLAYED_STAGE, "Stage101");
     SaveAndLoad::SaveSerialized(SaveAndLoad::LOCALIZATION, "KOR");
     SaveAndLoad::SaveSerialized(SaveAndLoad::BGM_VOLUME, 0.5f);
-    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY,
-                                std::vector<StageInfo>{MakeRecord("Stage101")});
+    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, std::vector<StageInfo>{Record("Stage101")});
     Prefs::Close();
 
     const engine::testing::ProgramResult result = Store({"--prefs", path.string(), "list"});
@@ -170,13 +170,11 @@ TEST_F(StoreToolList, ShowsASetAsideValueAndRestoresARepairedOne) {
     using engine::Prefs;
     SetChangeStampClock(
         [] { return std::chrono::system_clock::time_point(std::chrono::seconds(1766642400)); });
-    const std::string damaged =
-        EncodeStoredText(std::vector<StageInfo>{MakeRecord("Stage101")}).substr(0, 120);
+    const std::string damaged = EncodeStoredText(std::vector<StageInfo>{Record("Stage101")}).substr(0, 120);
     Prefs::SetString(SaveAndLoad::STAGE_INFO_LIST_KEY, damaged);
     EXPECT_TRUE(SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY).empty());
     SetChangeStampClock(nullptr);
-    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY,
-                                std::vector<StageInfo>{MakeRecord("Stage102")});
+    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, std::vector<StageInfo>{Record("Stage102")});
     Prefs::Close();
     const std::string aside = "STAGE_INFO_LIST_2.unreadable-1766642400";
     const std::string prefs = path.string();
@@ -185,7 +183,8 @@ TEST_F(StoreToolList, ShowsASetAsideValueAndRestoresARepairedOne) {
     ASSERT_EQ(listed.status, 0) << listed.err;
     EXPECT_NE(listed.out.find(aside + " = "), std::string::npos) << listed.out;
 
-    const std::string repaired = EncodeStoredText(std::vector<StageInfo>{MakeRecord("Stage101", true, 9.5f)});
+    const std::string repaired =
+        EncodeStoredText(std::vector<StageInfo>{Record("Stage101").Cleared().Best(9.5f, 0)});
     // Refused, changing nothing: a text that does not read, one of another kind, an unknown key.
     const std::pair<std::vector<std::string>, std::string> refused[] = {
         {{"restore", aside}, ""},  // the damaged text itself
@@ -208,7 +207,7 @@ TEST_F(StoreToolList, ShowsASetAsideValueAndRestoresARepairedOne) {
     EXPECT_EQ(Prefs::GetString(SaveAndLoad::STAGE_INFO_LIST_KEY), repaired);
     EXPECT_FALSE(Prefs::HasKey(aside));
     ExpectSameRecords(SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY),
-                      {MakeRecord("Stage101", true, 9.5f)});
+                      {Record("Stage101").Cleared().Best(9.5f, 0)});
 
     // --as puts it under another key.
     Prefs::SetString(aside, "QUFB");

@@ -4,6 +4,7 @@
 #include "game/progress/StoredValue.h"
 #include "tests/progress/StageInfoTestUtil.h"
 #include "tests/progress/StreamBytes.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
 namespace {
@@ -50,14 +51,7 @@ TEST(StoredValueBytes, BoxedFloatIsSystemSingleWithMValue) {
 }
 
 TEST(StoredValueBytes, OneRecordList) {
-    StageInfo info;
-    info.SetStageName("Stage101");
-    info.SetIsCleared(true);
-    info.SetClearTime(12.5f);
-    info.SetFirstClearTime(20.25f);
-    info.SetUsedItemNum(3);
-    info.SetTotalItemNum(5);
-    info.SetFirstUsedItemNum(4);
+    const StageInfo info = Record("Stage101").Cleared().Best(12.5f, 3).First(20.25f, 4).Total(5);
 
     StreamBytes expected;
     expected.Header(1)
@@ -97,7 +91,7 @@ TEST(StoredValueBytes, OneRecordList) {
 
 TEST(StoredValueBytes, LaterRecordsReuseTheLayoutAndNullsAreSingleOrRuns) {
     const auto buffer =
-        SerializeStoredValue(std::vector<StageInfo>{MakeRecord("A"), MakeRecord(std::nullopt), MakeRecord("C")});
+        SerializeStoredValue(std::vector<StageInfo>{Record("A"), Record(std::nullopt), Record("C")});
     StreamBytes items;
     // Three records in a capacity of 4: references 4, 5, 6, then a single ObjectNull.
     items.Raw({0x09}).Int32(4).Raw({0x09}).Int32(5).Raw({0x09}).Int32(6).Raw({0x0a});

@@ -4,6 +4,7 @@
 
 #include "game/progress/StoredValue.h"
 #include "tests/progress/StageInfoTestUtil.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
 namespace {
@@ -29,8 +30,11 @@ TEST_P(RecordListRoundTrip, KeepsEveryFieldOfEveryRecord) {
 std::vector<StageInfo> Numbered(int count) {
     std::vector<StageInfo> list;
     for (int i = 0; i < count; ++i) {
-        list.push_back(MakeRecord("Stage" + std::to_string(100 + i), i % 2 == 0, 1.5f * float(i),
-                                  2.0f * float(i), i, 2 * i, i + 1));
+        list.push_back(Record("Stage" + std::to_string(100 + i))
+                           .Cleared(i % 2 == 0)
+                           .Best(1.5f * float(i), i)
+                           .First(2.0f * float(i), i + 1)
+                           .Total(2 * i));
     }
     return list;
 }
@@ -41,17 +45,21 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"Empty", {}},
         // Three records in a capacity of four: the array ends in a null and the buffer in zeros.
         ListCase{"ThreeWithTrailingNull",
-                 {MakeRecord("Stage101", true, 35.25f, 40.5f, 3, 5, 4),
-                  MakeRecord("Stage102", true, 12, 12, 2, 2, 2), MakeRecord("Stage103")}},
-        ListCase{"UnlockedOnly", {MakeRecord("StageA01")}},
-        ListCase{"NullName", {MakeRecord(std::nullopt, true, 1, 2, 3, 4, 5), MakeRecord("Stage101")}},
-        ListCase{"Korean", {MakeRecord("스테이지 일", true, 1, 1, 1, 1, 1)}},
-        ListCase{"NameOf200Bytes", {MakeRecord(std::string(200, 'n'))}},
-        ListCase{"NameOf20000Bytes", {MakeRecord(std::string(20000, 'n'))}},  // a three-byte length
+                 {Record("Stage101").Cleared().Best(35.25f, 3).First(40.5f, 4).Total(5),
+                  Record("Stage102").Cleared().Best(12, 2).First(12, 2).Total(2), Record("Stage103")}},
+        ListCase{"UnlockedOnly", {Record("StageA01")}},
+        ListCase{"NullName",
+                 {Record(std::nullopt).Cleared().Best(1, 3).First(2, 5).Total(4), Record("Stage101")}},
+        ListCase{"Korean", {Record("스테이지 일").Cleared().Best(1, 1).First(1, 1).Total(1)}},
+        ListCase{"NameOf200Bytes", {Record(std::string(200, 'n'))}},
+        ListCase{"NameOf20000Bytes", {Record(std::string(20000, 'n'))}},  // a three-byte length
         ListCase{"ExtremeNumbers",
-                 {MakeRecord("Stage807", true, NOT_A_NUMBER, -INF, std::numeric_limits<int>::min(),
-                             std::numeric_limits<int>::max(), -1),
-                  MakeRecord("Stage808", false, -0.0f, std::numeric_limits<float>::denorm_min())}},
+                 {Record("Stage807")
+                      .Cleared()
+                      .Best(NOT_A_NUMBER, std::numeric_limits<int>::min())
+                      .First(-INF, -1)
+                      .Total(std::numeric_limits<int>::max()),
+                  Record("Stage808").Best(-0.0f, 0).First(std::numeric_limits<float>::denorm_min(), 0)}},
         ListCase{"FivePastACapacityOfFour", Numbered(5)}, ListCase{"SixtyRecords", Numbered(60)},
         ListCase{"ThreeHundredRecords", Numbered(300)}),  // more than 255 trailing nulls: ObjectNullMultiple
     [](const testing::TestParamInfo<ListCase>& param) { return std::string(param.param.name); });
@@ -70,7 +78,8 @@ TEST(StoredValueRoundTrip, StringsAndFloats) {
 
 TEST(StoredValueRoundTrip, Package) {
     StageInfoPackage package;
-    package.SetStageInfoList({MakeRecord("Stage101", true, 10, 11, 3, 4, 3), MakeRecord("Stage102")});
+    package.SetStageInfoList(
+        {Record("Stage101").Cleared().Best(10, 3).First(11, 3).Total(4), Record("Stage102")});
     package.SetLatestUpdateTime("12/23/2026 06:15:02");
     const auto read = DecodeStoredTextAs<StageInfoPackage>(EncodeStoredText(package));
     EXPECT_EQ(read.GetLatestUpdateTime(), package.GetLatestUpdateTime());
@@ -86,7 +95,7 @@ TEST(StoredValueRoundTrip, ReadingWithoutAKindGivesWhatWasStored) {
 
 TEST(StoredValueRoundTrip, TextThatIsNotUtf8CannotBeStored) {
     EXPECT_THROW(EncodeStoredText(std::string("\xff")), std::runtime_error);
-    EXPECT_THROW(EncodeStoredText(std::vector<StageInfo>{MakeRecord("Stage\xc0\x80")}), std::runtime_error);
+    EXPECT_THROW(EncodeStoredText(std::vector<StageInfo>{Record("Stage\xc0\x80")}), std::runtime_error);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "game/ComponentRegistry.h"
+#include "game/registry/ComponentRegistry.h"
 #include "tests/support/EngineHarness.h"
 
 namespace game {

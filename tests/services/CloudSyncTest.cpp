@@ -6,6 +6,7 @@
 #include "game/progress/ChangeStamp.h"
 #include "game/progress/KillPrefButton.h"
 #include "tests/services/ServicesFixture.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
 namespace {
@@ -24,57 +25,59 @@ struct MergeCase {
 TEST_F(ScriptedServices, MergeTable) {
     const MergeCase cases[] = {
         {"both cleared, equal items: the faster cloud play wins and keeps its first time",
-         {Record("Stage101", true, 30, 40, 5, 6)},
-         {Record("Stage101", true, 25, 35, 5, 7)},
-         {Record("Stage101", true, 25, 35, 5, 7)},
+         {Record("Stage101").Cleared().Best(30, 5).First(40, 6).Total(7)},
+         {Record("Stage101").Cleared().Best(25, 5).First(35, 7).Total(7)},
+         {Record("Stage101").Cleared().Best(25, 5).First(35, 7).Total(7)},
          0,
          0},
         {"both cleared: fewer local items win and take the cloud's first time",
-         {Record("Stage101", true, 30, 40, 4, 6)},
-         {Record("Stage101", true, 25, 35, 5, 7)},
-         {Record("Stage101", true, 30, 35, 4, 6)},
+         {Record("Stage101").Cleared().Best(30, 4).First(40, 6).Total(6)},
+         {Record("Stage101").Cleared().Best(25, 5).First(35, 7).Total(7)},
+         {Record("Stage101").Cleared().Best(30, 4).First(35, 6).Total(6)},
          0,
          0},
         {"both cleared: fewer cloud items win over a faster local play",
-         {Record("Stage101", true, 10, 40, 6, 6)},
-         {Record("Stage101", true, 50, 35, 5, 7)},
-         {Record("Stage101", true, 50, 35, 5, 7)},
+         {Record("Stage101").Cleared().Best(10, 6).First(40, 6).Total(8)},
+         {Record("Stage101").Cleared().Best(50, 5).First(35, 7).Total(7)},
+         {Record("Stage101").Cleared().Best(50, 5).First(35, 7).Total(7)},
          0,
          0},
         {"an exact tie keeps the local record with the cloud's first time",
-         {Record("Stage101", true, 25, 40, 5, 6)},
-         {Record("Stage101", true, 25, 35, 5, 7)},
-         {Record("Stage101", true, 25, 35, 5, 6)},
+         {Record("Stage101").Cleared().Best(25, 5).First(40, 6).Total(7)},
+         {Record("Stage101").Cleared().Best(25, 5).First(35, 7).Total(7)},
+         {Record("Stage101").Cleared().Best(25, 5).First(35, 6).Total(7)},
          0,
          0},
         {"cleared only in the cloud",
-         {Record("Stage102")},
-         {Record("Stage102", true, 20, 20, 3, 3)},
-         {Record("Stage102", true, 20, 20, 3, 3)},
+         {Record("Stage102").Total(2)},
+         {Record("Stage102").Cleared().Best(20, 3).First(20, 3).Total(5)},
+         {Record("Stage102").Cleared().Best(20, 3).First(20, 3).Total(5)},
          0,
          0},
         {"cleared only locally",
-         {Record("Stage102", true, 20, 20, 3, 3)},
-         {Record("Stage102")},
-         {Record("Stage102", true, 20, 20, 3, 3)},
+         {Record("Stage102").Cleared().Best(20, 3).First(20, 3).Total(5)},
+         {Record("Stage102").Total(2)},
+         {Record("Stage102").Cleared().Best(20, 3).First(20, 3).Total(5)},
          0,
          0},
         {"a record on one side only is copied; cloud order first",
-         {Record("Stage101", true, 9, 9, 2, 2), Record("Stage103")},
-         {Record("Stage102", true, 8, 8, 1, 1)},
-         {Record("Stage102", true, 8, 8, 1, 1), Record("Stage101", true, 9, 9, 2, 2), Record("Stage103")},
+         {Record("Stage101").Cleared().Best(9, 2).First(9, 2).Total(4), Record("Stage103").Total(2)},
+         {Record("Stage102").Cleared().Best(8, 1).First(8, 1).Total(3)},
+         {Record("Stage102").Cleared().Best(8, 1).First(8, 1).Total(3),
+          Record("Stage101").Cleared().Best(9, 2).First(9, 2).Total(4), Record("Stage103").Total(2)},
          0,
          0},
         {"derived flags: the story's last stage and the ending, from either side",
-         {Record("Stage807", true)},
-         {Record("Stage806", true, 70, 70, 9, 9)},
-         {Record("Stage806", true, 70, 70, 9, 9), Record("Stage807", true)},
+         {Record("Stage807").Cleared().Total(2)},
+         {Record("Stage806").Cleared().Best(70, 9).First(70, 9).Total(11)},
+         {Record("Stage806").Cleared().Best(70, 9).First(70, 9).Total(11),
+          Record("Stage807").Cleared().Total(2)},
          1,
          1},
         {"derived flags are recomputed, so an uncleared last stage clears them",
-         {Record("Stage806")},
-         {Record("Stage101", true, 5, 5, 1, 1)},
-         {Record("Stage101", true, 5, 5, 1, 1), Record("Stage806")},
+         {Record("Stage806").Total(2)},
+         {Record("Stage101").Cleared().Best(5, 1).First(5, 1).Total(3)},
+         {Record("Stage101").Cleared().Best(5, 1).First(5, 1).Total(3), Record("Stage806").Total(2)},
          0,
          0},
     };
@@ -100,8 +103,8 @@ TEST_F(ScriptedServices, MergeTable) {
 }
 
 TEST_F(ScriptedServices, EqualStampsAndAgreeingRecordsWriteNothing) {
-    SetLocal({Record("Stage101", true, 5, 5, 1, 1)}, "same");
-    SetCloud({Record("Stage101", true, 5, 5, 1, 1)}, "same");
+    SetLocal({Record("Stage101").Cleared().Best(5, 1).First(5, 1).Total(3)}, "same");
+    SetCloud({Record("Stage101").Cleared().Best(5, 1).First(5, 1).Total(3)}, "same");
     bool called = false;
     manager->OpenSavedGame(SAVE, true, [&] { called = true; });
     h.Step(5);
@@ -113,13 +116,13 @@ TEST_F(ScriptedServices, EqualStampsAndAgreeingRecordsWriteNothing) {
 }
 
 TEST_F(ScriptedServices, AnEmptyCloudTakesTheLocalListAndStamp) {
-    SetLocal({Record("Stage101")}, "local stamp");
+    SetLocal({Record("Stage101").Total(2)}, "local stamp");
     bool called = false;
     manager->OpenSavedGame(SAVE, true, [&] { called = true; });
     h.Step(5);
     EXPECT_EQ(Cloud().GetLatestUpdateTime(), "local stamp");
     EXPECT_THAT(Describe(Cloud().GetStageInfoList()),
-                ElementsAreArray(Describe(std::vector<StageInfo>{Record("Stage101")})));
+                ElementsAreArray(Describe(std::vector<StageInfo>{Record("Stage101").Total(2)})));
     EXPECT_FALSE(called);
     EXPECT_TRUE(h.log.Contains("CompareAndUpdate - cloudData len: 0"));
     EXPECT_FALSE(h.log.Contains("UpdateLocalStageInfoList"));
@@ -130,8 +133,8 @@ TEST_F(ScriptedServices, EveryFailureStatusLeavesTheLocalRecordsOrKeepsTheMerge)
     const ServiceStatus failures[] = {ServiceStatus::NETWORK_ERROR,  ServiceStatus::AUTHENTICATION_ERROR,
                                       ServiceStatus::CONFLICT,       ServiceStatus::TIMEOUT,
                                       ServiceStatus::INTERNAL_ERROR, ServiceStatus::BAD_INPUT};
-    const std::vector<StageInfo> local{Record("Stage101", true, 30, 30, 5, 5)};
-    const std::vector<StageInfo> cloud{Record("Stage101", true, 20, 20, 5, 5)};
+    const std::vector<StageInfo> local{Record("Stage101").Cleared().Best(30, 5).First(30, 5).Total(7)};
+    const std::vector<StageInfo> cloud{Record("Stage101").Cleared().Best(20, 5).First(20, 5).Total(7)};
     for (ServiceStatus status : failures) {
         for (Call step : {Call::OPEN, Call::READ, Call::COMMIT}) {
             SCOPED_TRACE(std::string(StatusName(status)) + " at step " +
@@ -163,7 +166,7 @@ TEST_F(ScriptedServices, EveryFailureStatusLeavesTheLocalRecordsOrKeepsTheMerge)
 TEST_F(ScriptedServices, UnreadableCloudBytesAreKeptAsideReportedAndNeverMerged) {
     const std::vector<uint8_t> garbage{0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x42, 0x42};
     services->savedGames[SAVE] = {garbage, 4};
-    SetLocal({Record("Stage101", true, 30, 30, 5, 5)}, "local");
+    SetLocal({Record("Stage101").Cleared().Best(30, 5).First(30, 5).Total(7)}, "local");
     bool called = false;
     manager->OpenSavedGame(SAVE, true, [&] { called = true; });
     h.Step(10);
@@ -198,8 +201,10 @@ TEST_F(ScriptedServices, AClearDuringAnInFlightMergeIsNeverLost) {
                                  StatusName(firstCommit) + (secondClear ? ", two clears" : "") +
                                  (newestFirst ? ", newest completion first" : ""));
                     services->savedGames.clear();
-                    SetLocal({Record("Stage101", true, 30, 30, 5, 5), Record("Stage102")}, "before");
-                    SetCloud({Record("Stage101", true, 20, 20, 5, 5)}, "cloud");
+                    SetLocal({Record("Stage101").Cleared().Best(30, 5).First(30, 5).Total(7),
+                              Record("Stage102").Total(2)},
+                             "before");
+                    SetCloud({Record("Stage101").Cleared().Best(20, 5).First(20, 5).Total(7)}, "cloud");
                     for (Call c : {Call::OPEN, Call::READ, Call::COMMIT})
                         services->SetDefault(c, Outcome::Pending());
                     services->Script(Call::COMMIT, Outcome::Pending(firstCommit));
@@ -216,8 +221,8 @@ TEST_F(ScriptedServices, AClearDuringAnInFlightMergeIsNeverLost) {
                     for (int i = 0; i < clearAfter && services->Waiting() > 0; ++i) deliver();
                     auto clear = [&](const std::string& stage, float time) {
                         auto list = Local();
-                        RemoveStageInfo(list, Record(stage));
-                        list.push_back(Record(stage, true, time, time, 4, 4));
+                        RemoveStageInfo(list, Record(stage).Total(2));
+                        list.push_back(Record(stage).Cleared().Best(time, 4).First(time, 4).Total(6));
                         SetLocal(list, SaveAndLoad::GetCurrentTime());
                         manager->OpenSavedGame(SAVE, false, nullptr);
                         manager->PostScore(1, list);
@@ -235,7 +240,7 @@ TEST_F(ScriptedServices, AClearDuringAnInFlightMergeIsNeverLost) {
                     h.Step(6);
                     for (const auto& side : {Local(), Cloud().GetStageInfoList()}) {
                         auto find = [&](const std::string& name) {
-                            return std::find(side.begin(), side.end(), Record(name));
+                            return std::find(side.begin(), side.end(), Record(name).Total(2));
                         };
                         ASSERT_NE(find("Stage102"), side.end());
                         EXPECT_TRUE(find("Stage102")->GetIsCleared());
@@ -256,7 +261,7 @@ TEST_F(ScriptedServices, AClearDuringAnInFlightMergeIsNeverLost) {
 }
 
 TEST_F(ScriptedServices, SynchronisationsRunOneAtATimeAndWaitingOnesJoin) {
-    SetLocal({Record("Stage101")}, "local");
+    SetLocal({Record("Stage101").Total(2)}, "local");
     services->SetDefault(Call::OPEN, Outcome::Pending());
     int calls = 0;
     manager->OpenSavedGame(SAVE, false, [&] { ++calls; });
@@ -270,13 +275,16 @@ TEST_F(ScriptedServices, SynchronisationsRunOneAtATimeAndWaitingOnesJoin) {
 }
 
 TEST_F(ScriptedServices, TheForcedOverwriteReplacesTheCloudWithoutMerging) {
-    SetCloud({Record("Stage101", true, 5, 5, 1, 1), Record("Stage205", true, 5, 5, 1, 1)}, "cloud");
-    SetLocal({Record("Stage103")}, "local");
+    SetCloud({Record("Stage101").Cleared().Best(5, 1).First(5, 1).Total(3),
+              Record("Stage205").Cleared().Best(5, 1).First(5, 1).Total(3)},
+             "cloud");
+    SetLocal({Record("Stage103").Total(2)}, "local");
     KillPrefButton* button = engine::GameObject::Create("Kill")->AddComponent<KillPrefButton>();
     button->OnKillCloudButtonClicked();
     h.Step(5);
     EXPECT_THAT(Describe(Cloud().GetStageInfoList()),
-                ElementsAreArray(Describe(std::vector<StageInfo>{Record("Stage103"), Record("Stage101")})));
+                ElementsAreArray(Describe(
+                    std::vector<StageInfo>{Record("Stage103").Total(2), Record("Stage101").Total(2)})));
     EXPECT_EQ(Cloud().GetLatestUpdateTime(), engine::Prefs::GetString(SaveAndLoad::LATEST_UPDATE_TIME));
     EXPECT_EQ(Local().size(), 2u);
 
@@ -287,7 +295,7 @@ TEST_F(ScriptedServices, TheForcedOverwriteReplacesTheCloudWithoutMerging) {
 }
 
 TEST_F(ScriptedServices, CompletionsNeverArriveInsideTheCall) {
-    SetLocal({Record("Stage101")}, "local");
+    SetLocal({Record("Stage101").Total(2)}, "local");
     manager->OpenSavedGame(SAVE, false, nullptr);
     EXPECT_FALSE(h.log.Contains("OnSavedDataOpened"));
     services->SetDefault(Call::READ, Outcome::After(5));

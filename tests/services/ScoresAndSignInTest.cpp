@@ -2,6 +2,7 @@
 #include "game/progress/Achievement.h"
 #include "game/progress/Stage803Achievement.h"
 #include "tests/services/ServicesFixture.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
 namespace {
@@ -14,7 +15,11 @@ std::vector<StageInfo> Records(int items, float seconds) {
     for (int i = 0; i < stages; ++i) {
         const int used = i + 1 < stages ? 10 : items - 10 * (stages - 1);
         const float time = i == 0 ? seconds : 0.0f;
-        list.push_back(Record("Stage" + std::to_string(100 + i), true, time, time, used, used));
+        list.push_back(Record("Stage" + std::to_string(100 + i))
+                           .Cleared()
+                           .Best(time, used)
+                           .First(time, used)
+                           .Total(used + 2));
     }
     return list;
 }
@@ -26,8 +31,8 @@ TEST(Scores, ItemsThenCappedWholeSecondsInSixtyFourBits) {
         int64_t expected;
     };
     std::vector<StageInfo> withExtra = Records(500, 3600.7f);
-    withExtra.push_back(Record("StageA01", true, 9999, 9999, 900, 900));
-    withExtra.push_back(Record("Stage199"));  // not cleared: not counted
+    withExtra.push_back(Record("StageA01").Cleared().Best(9999, 900).First(9999, 900).Total(902));
+    withExtra.push_back(Record("Stage199").Total(2));  // not cleared: not counted
     const Case cases[] = {
         {"500 items in 3600.7 s", Records(500, 3600.7f), 500003600},
         {"469 items are under the floor", Records(469, 100), GPGSManager::ERROR_CODE},

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "engine/prefs/Prefs.h"
-#include "game/ComponentRegistry.h"
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/progress/StoredValue.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/services/ScriptedGameServices.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/StageRecords.h"
 
 namespace game {
 
@@ -64,19 +65,6 @@ protected:
     std::shared_ptr<ScriptedGameServices> services;
     GPGSManager* manager = nullptr;
 };
-
-inline StageInfo Record(const std::string& name, bool cleared = false, float clearTime = 0,
-                        float firstClearTime = 0, int used = 0, int firstUsed = 0) {
-    StageInfo info;
-    info.SetStageName(name);
-    info.SetIsCleared(cleared);
-    info.SetClearTime(clearTime);
-    info.SetFirstClearTime(firstClearTime);
-    info.SetUsedItemNum(used);
-    info.SetTotalItemNum(used + 2);
-    info.SetFirstUsedItemNum(firstUsed);
-    return info;
-}
 
 inline std::string Describe(const StageInfo& r) {
     return r.GetStageName().value_or("<null>") + (r.GetIsCleared() ? " cleared " : " open ") +

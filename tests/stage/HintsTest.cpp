@@ -103,14 +103,16 @@ class TutorialHints : public StageFlowTest {};
 TEST_F(TutorialHints, ShowNextHintPastTheLastLineDoesNothing) {
     LoadStage("Stage101");
     HintManager& hints = *h.Require("Game Manager").GetComponent<HintManager>();
-    ASSERT_EQ(hints.hints.size(), 1u);
-    hints.ShowNextHint();
-    StepSeconds(4);
+    ASSERT_EQ(hints.hints.size(), 2u);  // the guide after the script, and the one after the first drop
+    for (int i = 0; i < 2; ++i) {
+        hints.ShowNextHint();
+        StepSeconds(4);
+    }
     const std::string shown = Shown();
     EXPECT_NO_THROW(hints.ShowNextHint());
     StepSeconds(1);
     EXPECT_EQ(Shown(), shown);
-    EXPECT_EQ(hints.curHintNum, 1);
+    EXPECT_EQ(hints.curHintNum, 2);
 }
 
 }  // namespace

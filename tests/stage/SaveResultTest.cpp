@@ -11,30 +11,13 @@
 #include "game/shelf/ItemOnShelf.h"
 #include "game/shelf/ItemShelf.h"
 #include "tests/stage/StageFlowFixture.h"
+#include "tests/support/StageRecords.h"
 
 namespace game::testing {
 namespace {
 
-StageInfo Cleared(const std::string& name, float time, int used, float firstTime, int firstUsed) {
-    StageInfo info;
-    info.SetStageName(name);
-    info.SetIsCleared(true);
-    info.SetClearTime(time);
-    info.SetFirstClearTime(firstTime);
-    info.SetUsedItemNum(used);
-    info.SetTotalItemNum(3);
-    info.SetFirstUsedItemNum(firstUsed);
-    return info;
-}
-
-StageInfo Unlocked(const std::string& name) {
-    StageInfo info;
-    info.SetStageName(name);
-    return info;
-}
-
 // Enough cleared items on the list that the boards take a score, so posts reach the services.
-const StageInfo FILLER = Cleared("Stage805", 100, 480, 100, 480);
+const StageInfo FILLER = Record("Stage805").Cleared().Best(100, 480).First(100, 480).Total(3);
 
 struct Case {
     const char* name;
@@ -121,92 +104,92 @@ const std::vector<Case> CASES = {
      .stage = "Stage101",
      .next = "Stage102",
      .before = {},
-     .after = {Cleared("Stage101", 50, 3, 50, 3), Unlocked("Stage102")}},
+     .after = {Record("Stage101").Cleared().Best(50, 3).First(50, 3).Total(3), Record("Stage102")}},
     {.name = "FirstClearOfAnUnlockedStage",
      .stage = "Stage101",
      .next = "Stage102",
-     .before = {Unlocked("Stage101")},
+     .before = {Record("Stage101")},
      .time = 40,
-     .after = {Cleared("Stage101", 40, 3, 40, 3), Unlocked("Stage102")},
+     .after = {Record("Stage101").Cleared().Best(40, 3).First(40, 3).Total(3), Record("Stage102")},
      .bestFlag = 0},
     {.name = "FewerItemsButSlower",
      .stage = "Stage101",
      .next = "Stage102",
-     .before = {Cleared("Stage101", 60, 3, 70, 3), Unlocked("Stage102")},
+     .before = {Record("Stage101").Cleared().Best(60, 3).First(70, 3).Total(3), Record("Stage102")},
      .time = 80,
      .used = 2,
-     .after = {Unlocked("Stage102"), Cleared("Stage101", 80, 2, 70, 3)},
+     .after = {Record("Stage102"), Record("Stage101").Cleared().Best(80, 2).First(70, 3).Total(3)},
      .bestFlag = 0},
     {.name = "SameItemsAndTime",
      .stage = "Stage101",
      .next = "Stage102",
-     .before = {Cleared("Stage101", 50, 3, 50, 3), Unlocked("Stage102")},
+     .before = {Record("Stage101").Cleared().Best(50, 3).First(50, 3).Total(3), Record("Stage102")},
      .newScore = false,
-     .after = {Cleared("Stage101", 50, 3, 50, 3), Unlocked("Stage102")},
+     .after = {Record("Stage101").Cleared().Best(50, 3).First(50, 3).Total(3), Record("Stage102")},
      .synced = false},
     {.name = "SameItemsFaster",
      .stage = "Stage101",
      .next = "Stage102",
-     .before = {Cleared("Stage101", 50, 3, 50, 3), Unlocked("Stage102")},
+     .before = {Record("Stage101").Cleared().Best(50, 3).First(50, 3).Total(3), Record("Stage102")},
      .time = 49,
-     .after = {Unlocked("Stage102"), Cleared("Stage101", 49, 3, 50, 3)},
+     .after = {Record("Stage102"), Record("Stage101").Cleared().Best(49, 3).First(50, 3).Total(3)},
      .bestFlag = 0},
     {.name = "MoreItemsButFaster",
      .stage = "Stage101",
      .next = "Stage102",
-     .before = {Cleared("Stage101", 50, 2, 50, 2), Unlocked("Stage102")},
+     .before = {Record("Stage101").Cleared().Best(50, 2).First(50, 2).Total(3), Record("Stage102")},
      .time = 10,
      .newScore = false,
-     .after = {Cleared("Stage101", 50, 2, 50, 2), Unlocked("Stage102")},
+     .after = {Record("Stage101").Cleared().Best(50, 2).First(50, 2).Total(3), Record("Stage102")},
      .synced = false},
     {.name = "AReplayOnlyAddsTheSuccessor",
      .stage = "Stage101",
      .next = "Stage102",
-     .before = {Cleared("Stage101", 30, 3, 30, 3)},
-     .after = {Cleared("Stage101", 30, 3, 30, 3), Unlocked("Stage102")}},
+     .before = {Record("Stage101").Cleared().Best(30, 3).First(30, 3).Total(3)},
+     .after = {Record("Stage101").Cleared().Best(30, 3).First(30, 3).Total(3), Record("Stage102")}},
     {.name = "NoSuccessorForTheMainScene",
      .stage = "Stage101",
      .next = "Main Scene",
-     .before = {Cleared("Stage101", 30, 3, 30, 3)},
+     .before = {Record("Stage101").Cleared().Best(30, 3).First(30, 3).Total(3)},
      .newScore = false,
-     .after = {Cleared("Stage101", 30, 3, 30, 3)},
+     .after = {Record("Stage101").Cleared().Best(30, 3).First(30, 3).Total(3)},
      .synced = false},
     {.name = "FirstClearOfTheLastStoryStagePostsBothBoards",
      .stage = "Stage806",
      .next = "Stage807",
-     .before = {FILLER, Unlocked("Stage806")},
-     .after = {FILLER, Cleared("Stage806", 50, 3, 50, 3), Unlocked("Stage807")},
+     .before = {FILLER, Record("Stage806")},
+     .after = {FILLER, Record("Stage806").Cleared().Best(50, 3).First(50, 3).Total(3), Record("Stage807")},
      .bestFlag = 1,
      .firstFlag = 1,
      .boards = {0, 1}},
     {.name = "ALaterImprovementPostsTheBestBoard",
      .stage = "Stage806",
      .next = "Stage807",
-     .before = {FILLER, Cleared("Stage806", 60, 3, 60, 3), Unlocked("Stage807")},
+     .before = {FILLER, Record("Stage806").Cleared().Best(60, 3).First(60, 3).Total(3), Record("Stage807")},
      .allCleared = 1,
-     .after = {FILLER, Unlocked("Stage807"), Cleared("Stage806", 50, 3, 60, 3)},
+     .after = {FILLER, Record("Stage807"), Record("Stage806").Cleared().Best(50, 3).First(60, 3).Total(3)},
      .bestFlag = 1,
      .boards = {1}},
     {.name = "AnImprovementBeforeTheStoryIsClearedPostsNothing",
      .stage = "Stage201",
      .next = "Stage202",
-     .before = {FILLER, Cleared("Stage201", 60, 3, 60, 3), Unlocked("Stage202")},
-     .after = {FILLER, Unlocked("Stage202"), Cleared("Stage201", 50, 3, 60, 3)},
+     .before = {FILLER, Record("Stage201").Cleared().Best(60, 3).First(60, 3).Total(3), Record("Stage202")},
+     .after = {FILLER, Record("Stage202"), Record("Stage201").Cleared().Best(50, 3).First(60, 3).Total(3)},
      .bestFlag = 0},
     {.name = "TheLastExtraStageNeverPosts",
      .stage = "StageA14",
      .next = "Main Scene",
-     .before = {FILLER, Cleared("StageA14", 60, 3, 60, 3)},
+     .before = {FILLER, Record("StageA14").Cleared().Best(60, 3).First(60, 3).Total(3)},
      .allCleared = 1,
      .testMode = 2,
-     .after = {FILLER, Cleared("StageA14", 50, 3, 60, 3)}},
+     .after = {FILLER, Record("StageA14").Cleared().Best(50, 3).First(60, 3).Total(3)}},
     {.name = "TestModePostsItsBoardWithoutAnImprovement",
      .stage = "Stage101",
      .next = "Stage102",
-     .before = {FILLER, Cleared("Stage101", 30, 3, 30, 3), Unlocked("Stage102")},
+     .before = {FILLER, Record("Stage101").Cleared().Best(30, 3).First(30, 3).Total(3), Record("Stage102")},
      .testMode = 0,
      .newScore = false,
-     .after = {FILLER, Cleared("Stage101", 30, 3, 30, 3), Unlocked("Stage102")},
+     .after = {FILLER, Record("Stage101").Cleared().Best(30, 3).First(30, 3).Total(3), Record("Stage102")},
      .synced = false,
      .boards = {0}},
 };

@@ -12,9 +12,9 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "game/ComponentRegistry.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/SaveAndLoad.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/stage/HintButtonManager.h"
 #include "game/stage/HomeManager.h"
 #include "game/stage/ScriptManager.h"
@@ -52,7 +52,7 @@ void ReadToTheMission(const std::function<void()>& frame) {
     ScriptManager& sm = *Manager().GetComponent<ScriptManager>();
     Until(frame, [&] {
         sm.ShowNextLine();
-        return sm.lineIndex >= sm.GetScriptLength() && !sm.isDisplayingLine;
+        return sm.lineIndex >= static_cast<int>(sm.script.size()) && !sm.isDisplayingLine;
     });
     GlitchOver(frame);
 }

@@ -208,7 +208,7 @@ TEST_F(StagePanels, TheEndOfAStageWithASecondScriptRunsOnce) {
             h.Step();
     }
     ASSERT_TRUE(Active("Goal Panel"));
-    EXPECT_EQ(Shown(), "> It's gone now. I'll put it in the report.");
+    EXPECT_EQ(Shown(), "> I'll look into it.");
     EXPECT_EQ(h.log.Count("Local stage info updated: "), 1u);
 }
 

@@ -114,6 +114,77 @@ TEST(StoryContent, EveryScriptAndHintFileReadsInBothLanguages) {
     }
 }
 
+// The keys of a UI text table: everything before the first space of each line.
+std::set<std::string> TableKeys(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::set<std::string> keys;
+    for (const std::string& line : SplitScriptLines(std::string(std::istreambuf_iterator<char>(in), {})))
+        keys.insert(line.substr(0, line.find(' ')));
+    return keys;
+}
+
+std::set<std::string> FileNames(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A translation that misses a file, a key or a marker shows up only in the other language's play.
+TEST(StoryContent, BothLanguagesHoldTheSameFilesKeysAndMarkers) {
+    const fs::path content = SourceDir() / "content";
+    for (const char* folder : {"Scripts", "UIText"}) {
+        SCOPED_TRACE(folder);
+        EXPECT_EQ(FileNames(content / folder / "ENG"), FileNames(content / folder / "KOR"));
+    }
+    for (const std::string& table : FileNames(content / "UIText" / "ENG")) {
+        EXPECT_EQ(TableKeys(content / "UIText" / "ENG" / table),
+                  TableKeys(content / "UIText" / "KOR" / table))
+            << table;
+    }
+    // Lines the game reads as structure: event markers, question-file commands, subtitle styles.
+    auto structural = [](const std::string& line) {
+        for (const char* head :
+             {"[EVENT_START]", "[EVENT_END]", "SCRIPT", "GOTO", "END", "[normal]", "[italic]"})
+            if (line.rfind(head, 0) == 0)
+                return true;
+        return false;
+    };
+    for (const std::string& file : FileNames(content / "Scripts" / "ENG")) {
+        if (file.find("_Words") != std::string::npos)
+            continue;  // word groups: each language has its own accepted orders
+        const std::string name = fs::path(file).stem().string();
+        const auto eng = Lines("ENG", name);
+        const auto kor = Lines("KOR", name);
+        ASSERT_EQ(eng.size(), kor.size()) << file;
+        for (size_t i = 0; i < eng.size(); ++i) {
+            const bool marker = structural(eng[i]);
+            EXPECT_EQ(marker, structural(kor[i])) << file << " line " << i + 1;
+            if (marker) {
+                EXPECT_EQ(eng[i], kor[i]) << file << " line " << i + 1;
+            }
+        }
+    }
+}
+
+// Every story and extra stage of the build has its title in both languages.
+TEST(StoryContent, EveryStageOfTheBuildHasItsTitle) {
+    const fs::path content = SourceDir() / "content";
+    const auto eng = TableKeys(content / "UIText" / "ENG" / "Basic_UI_Text.txt");
+    const auto kor = TableKeys(content / "UIText" / "KOR" / "Basic_UI_Text.txt");
+    int stages = 0;
+    const nlohmann::json build = ReadJson(content / "Scenes" / "build.json");
+    for (const auto& title : build.at("scenes")) {
+        const std::string stage = title.get<std::string>();
+        if (stage.rfind("Stage", 0) != 0 || stage.size() != 8 || stage[5] == 'M')
+            continue;
+        const std::string key = "STAGE_" + stage.substr(5) + "_TITLE";
+        EXPECT_TRUE(eng.contains(key)) << key;
+        EXPECT_TRUE(kor.contains(key)) << key;
+        ++stages;
+    }
+    EXPECT_GE(stages, 6);
+}
+
 TEST(StoryContent, EveryBlinkingStageHasTheEventsItsControllerWaitsFor) {
     for (const StageFlow& flow : ShippedStageFlows()) {
         if (flow.controller.value("type", "") != "BlinkingStageManager")

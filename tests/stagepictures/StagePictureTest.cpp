@@ -14,9 +14,9 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "game/ComponentRegistry.h"
 #include "game/autoplay/StagePoints.h"
 #include "game/input/ScreenTouch.h"
+#include "game/registry/ComponentRegistry.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/TempDir.h"
 

@@ -12,7 +12,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
-#include "game/ComponentRegistry.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/story/BackgroundMusic.h"
 #include "game/story/LastDayCameraManager.h"
 #include "game/story/PaperBoard.h"

@@ -3,8 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
-#include "game/ComponentRegistry.h"
 #include "game/presentation/OptimizationManager.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/ui/CloudCanvas.h"
 #include "tests/support/EngineHarness.h"
 

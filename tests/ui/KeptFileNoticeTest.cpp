@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "game/ComponentRegistry.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/ui/CloudCanvas.h"
 #include "game/ui/KeptFileNotice.h"
 #include "tests/support/EngineHarness.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "game/ComponentRegistry.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/shapes/ShapeTable.h"
 #include "game/solver/ItemLibrary.h"
 #include "tests/support/EngineHarness.h"

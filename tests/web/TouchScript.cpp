@@ -16,8 +16,8 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "game/ComponentRegistry.h"
 #include "game/autoplay/StageAutoplay.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/shapes/ShapeTable.h"
 #include "tests/support/TempDir.h"
 

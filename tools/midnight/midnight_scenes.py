@@ -2,7 +2,7 @@
 # Writes the midnight scenes (content/Scenes/StageM0N.json), their templates (content/prefabs/Midnight/)
 # and animations (content/Animations/Midnight/) from the designs in content-src/midnight/scenes.json.
 # Every scene has the same rig (camera, mist, canvases, home dialog, buttons, sounds, day panel);
-# a design names its text files, its next scene, its mist colours and its event script.
+# a design names its text files, its next scene, its mist colours and, if it has one, its event script.
 # Run: tools/midnight/midnight_scenes.py
 import json, os
 
@@ -221,7 +221,7 @@ def scene(title, d):
                                       'referenceResolution': [1080, 1920], 'matchWidthOrHeight': 0}],
                [ui('Memory Text', rect((1000, 400)), [text('', 60, [1, 0.95, 0.85, 1]),
                                                       {'type': 'StaticNamedObject', 'key': ev['memory']}], tag='STATIC NAMED')])]})
-    event = {'type': ev['type']}
+    event = {'type': ev['type']} if ev else None
     if 'panel' in ev:
         event['panel'] = 'Midnight Canvas/Event Panel'
     if ev.get('heartbeat'):
@@ -237,20 +237,23 @@ def scene(title, d):
         texts.append('Midnight Canvas/Event Panel')
     if 'memory' in ev:
         texts.append('Memory/Memory Canvas/Memory Text')
-    objects.append({'name': 'Midnight Manager', 'components': [
-        {'type': 'UITextManager', 'subUITextFileName': 'Midnight_UI_Text', 'subUITextList': [{'target': t} for t in texts]},
-        event,
-        {'type': 'MidnightManager', 'zoomInTextFile': d['zoomInTextFile'], 'interactableTextFile': d.get('interactableTextFile', ''),
-         'nextScene': d['nextScene'], 'mist': 'Mist', 'zoomInTextPrefab': 'prefabs/Midnight/Zoom In Text',
-         'interactableTextPrefab': 'prefabs/Midnight/Word Panel', 'wipeableTextPrefab': 'prefabs/Midnight/Wipeable Panel',
-         'mistBrightColor': d['mistBright'], 'mistDarkColor': d['mistDark'],
-         'shelfPrefabArray': [f'prefabs/Midnight/Shelf {n}' for n in range(1, 6)], 'midnightCanvas': 'Midnight Canvas',
-         'bgmASRC': 'Midnight Sounds/BGM ASRC', 'darkenASRC': 'Midnight Sounds/Darken ASRC',
-         'brightenASRC': 'Midnight Sounds/Brighten ASRC', 'accepetedASRC': 'Midnight Sounds/Accepted ASRC',
-         'buttonASRC': 'Midnight Sounds/Button ASRC', 'hangerASRC': 'Midnight Sounds/Hanger ASRC',
-         'hangerOnSound': 'Sounds/Midnight/Hanger On', 'hangerOffSound': 'Sounds/Midnight/Hanger Off',
-         'isWipeable': wipe, 'midnightEvent': 'Midnight Manager', 'midnightButtonCanvas': 'Midnight Button Canvas',
-         'homeButton': 'Midnight Button Canvas/Home Button', 'skipButton': 'Midnight Button Canvas/Skip Button'}]})
+    manager = {'type': 'MidnightManager', 'zoomInTextFile': d['zoomInTextFile'], 'interactableTextFile': d.get('interactableTextFile', ''),
+               'nextScene': d['nextScene'], 'mist': 'Mist', 'zoomInTextPrefab': 'prefabs/Midnight/Zoom In Text',
+               'interactableTextPrefab': 'prefabs/Midnight/Word Panel', 'wipeableTextPrefab': 'prefabs/Midnight/Wipeable Panel',
+               'mistBrightColor': d['mistBright'], 'mistDarkColor': d['mistDark'],
+               'shelfPrefabArray': [f'prefabs/Midnight/Shelf {n}' for n in range(1, 6)], 'midnightCanvas': 'Midnight Canvas',
+               'bgmASRC': 'Midnight Sounds/BGM ASRC', 'darkenASRC': 'Midnight Sounds/Darken ASRC',
+               'brightenASRC': 'Midnight Sounds/Brighten ASRC', 'accepetedASRC': 'Midnight Sounds/Accepted ASRC',
+               'buttonASRC': 'Midnight Sounds/Button ASRC', 'hangerASRC': 'Midnight Sounds/Hanger ASRC',
+               'hangerOnSound': 'Sounds/Midnight/Hanger On', 'hangerOffSound': 'Sounds/Midnight/Hanger Off',
+               'isWipeable': wipe, 'midnightButtonCanvas': 'Midnight Button Canvas',
+               'homeButton': 'Midnight Button Canvas/Home Button', 'skipButton': 'Midnight Button Canvas/Skip Button'}
+    components = [{'type': 'UITextManager', 'subUITextFileName': 'Midnight_UI_Text',
+                   'subUITextList': [{'target': t} for t in texts]}]
+    if event:
+        manager['midnightEvent'] = 'Midnight Manager'
+        components.append(event)
+    objects.append({'name': 'Midnight Manager', 'components': components + [manager]})
     write(f'Scenes/{title}.json', {'kind': 'scene', 'objects': objects})
 
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "game/common/SceneNames.h"
 #include "game/solver/ShelfOffer.h"
 #include "tools/stagegen/DesignFile.h"
 
@@ -175,7 +176,7 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
     ojson scene = stageTemplate;
     ojson& objects = scene.at("objects");
     const StageDesign read = ReadStageDesign(design);
-    ojson& manager = FindObject(objects, "Game Manager");
+    ojson& manager = FindObject(objects, game::GAME_MANAGER);
     ojson& viewport = FindComponent(manager, "Viewport");
     for (int world = 2; world <= 4; ++world)
         viewport["enableWorld" + std::to_string(world)] = read.enabled[static_cast<size_t>(world - 2)];
@@ -208,7 +209,7 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
                                  {"maxItemCount", offer.count}}}}}}}}}});
         slotX += SLOT_SPACING;
     }
-    FindObject(objects, "Item Shelf")["children"] = slots;
+    FindObject(objects, game::ITEM_SHELF)["children"] = slots;
 
     ojson lines = ojson::array();
     int index = 0;

@@ -17,7 +17,7 @@
 #include "engine/resources/RegisterResourceTypes.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Engine.h"
-#include "game/ComponentRegistry.h"
+#include "game/registry/ComponentRegistry.h"
 #include "game/shapes/ShapeTable.h"
 #include "game/solver/ItemLibrary.h"
 #include "tools/validate/StageValidator.h"

@@ -1,6 +1,10 @@
-#include "game/ComponentRegistry.h"
+#include "game/registry/ComponentRegistry.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/common/FrameRateRequests.h"
+#include "game/common/GameServiceRequests.h"
+#include "game/common/Notices.h"
+#include "game/common/SceneChange.h"
 #include "game/demo/Blinker.h"
 #include "game/demo/LaunchCounter.h"
 #include "game/demo/ServicesCheck.h"
@@ -60,6 +64,7 @@
 #include "game/presentation/ColorManager.h"
 #include "game/presentation/FPSCounter.h"
 #include "game/presentation/ImageEffectManager.h"
+#include "game/presentation/OptimizationManager.h"
 #include "game/presentation/RelativePositionedRect.h"
 #include "game/presentation/RelativeSizedRect.h"
 #include "game/presentation/RelativeSizedText.h"
@@ -70,6 +75,7 @@
 #include "game/presentation/VolumeSlider.h"
 #include "game/presentation/WideScreenRescaler.h"
 #include "game/progress/Achievement.h"
+#include "game/progress/GPGSManager.h"
 #include "game/progress/KillPrefButton.h"
 #include "game/progress/LogButton.h"
 #include "game/progress/SocialManager.h"
@@ -111,8 +117,24 @@
 
 namespace game {
 
+namespace {
+void ProvideRunServices() {
+    FrameRateRequests::Service::Provide(
+        [](bool init) -> FrameRateRequests& { return *OptimizationManager::GetInstance(init); },
+        []() -> FrameRateRequests* { return OptimizationManager::Instance.get(); });
+    Notices::Service::Provide([]() -> Notices& { return *CloudCanvas::GetInstance(); },
+                              []() -> Notices* { return CloudCanvas::Instance.get(); });
+    GameServiceRequests::Service::Provide(
+        []() -> GameServiceRequests& { return *GPGSManager::GetInstance(); },
+        []() -> GameServiceRequests* { return GPGSManager::Instance.get(); });
+    SceneChange::Service::Provide([]() -> SceneChange& { return SceneLoadingCanvas::Service(); },
+                                  []() -> SceneChange* { return &SceneLoadingCanvas::Service(); });
+}
+}  // namespace
+
 void RegisterGameTypes() {
     using engine::TypeRegistry;
+    ProvideRunServices();
     TypeRegistry::Register<Achievement>("Achievement");
     TypeRegistry::Register<CloseOverlayPanel>("CloseOverlayPanel");
     TypeRegistry::Register<ContentSelectionButton>("ContentSelectionButton");
