@@ -68,7 +68,7 @@ DesignedSolid ReadSolid(const engine::JsonCursor& at) {
 StageDesign ReadStageDesign(const nlohmann::json& json) {
     const engine::JsonCursor design(json, "stage design", Throw);
     design.ExpectObject({"description", "shelf", "enabledWorlds", "solids", "prefabs", "controller",
-                         "hintFileName", "objects"});
+                         "hintFileName", "objects", "managerComponents"});
     StageDesign out;
     if (design.Has("shelf")) {
         try {
@@ -107,6 +107,11 @@ StageDesign ReadStageDesign(const nlohmann::json& json) {
         if (!object.json().is_object() || !object.Has("name"))
             object.Fail("expected a scene object with a \"name\"");
         out.objects.push_back(object.json());
+    }
+    for (const engine::JsonCursor& component : design.Elements("managerComponents", "component")) {
+        if (!component.json().is_object() || !component.Has("type"))
+            component.Fail("expected a component with a \"type\"");
+        out.managerComponents.push_back(component.json());
     }
     return out;
 }

@@ -30,6 +30,7 @@ struct StageDesign {
     nlohmann::json controller;            // the stage controller component; null keeps the template's
     std::string hintFileName;             // the tutorial hint lines; "" for none
     std::vector<nlohmann::json> objects;  // scene objects added as they are (blink lists, guide pages)
+    std::vector<nlohmann::json> managerComponents;  // components added to "Game Manager" as they are
 };
 
 // Reads a design file's JSON; throws std::runtime_error naming the solid, the member and the value.

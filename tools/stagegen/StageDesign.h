@@ -27,8 +27,10 @@ namespace tools {
 // An optional "prefabs": ["prefabs/Cloud Canvas"] adds instances of those prefabs to the stage scene.
 // The stage's flow: "controller" is the stage controller component put on "Game Manager" in place of
 // the template's ({"type": "NormalStageManager", "scriptFileName": "Stage101", "nextStageName":
-// "Stage102"}), "hintFileName" names the tutorial hint lines, and "objects" adds scene objects as they
-// are (blink lists, guide pages).
+// "Stage102"}), "hintFileName" names the tutorial hint lines, "objects" adds scene objects as they
+// are (blink lists, guide pages) and "managerComponents" adds components to "Game Manager" as they are
+// (the watcher of the unmoved overview: {"type": "Stage803Achievement", "world1Camera":
+// "Puzzle Stage/World1/Camera"}).
 //
 // Returns the items that draw the three views; an outline no item set can draw (a rectangle longer
 // than twice its width, say) throws std::runtime_error naming the solid.

@@ -191,6 +191,8 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
         *controller = ojson::parse(read.controller.dump());
     }
     FindComponent(manager, "HintManager")["hintFileName"] = read.hintFileName;
+    for (const nlohmann::json& component : read.managerComponents)
+        manager.at("components").push_back(ojson::parse(component.dump()));
 
     if (read.shelf.empty())
         throw std::runtime_error("the design offers nothing: write \"shelf\": \"ITEM NAME=COUNT;...\"");
