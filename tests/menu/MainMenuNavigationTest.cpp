@@ -388,7 +388,7 @@ TEST_F(MenuNavigation, LeaderboardRowsLayOutOnePerScoreInRankOrder) {
 
 TEST_F(MenuNavigation, AnAllClearedStoryOpensOnTheLatestPlayedDay) {
     std::vector<StageInfo> all;
-    const int days[] = {6, 5, 5, 5, 5, 6, 5, 7};
+    const int days[] = {6, 5, 3, 7, 3, 7, 7, 7};
     for (int d = 1; d <= 8; ++d)
         for (int e = 1; e <= days[d - 1]; ++e)
             all.push_back(Record("Stage" + std::to_string(d) + "0" + std::to_string(e))
@@ -403,7 +403,7 @@ TEST_F(MenuNavigation, AnAllClearedStoryOpensOnTheLatestPlayedDay) {
     EXPECT_EQ(StoryList().curDay, 4);
     EXPECT_EQ(Prefs::GetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 0), 1);
     auto* story = h.Require("Play Panel").transform()->Find("Story Button")->gameObject();
-    EXPECT_EQ(story->GetComponent<ContentSelectionButton>()->completionRate->text(), "44/44");
+    EXPECT_EQ(story->GetComponent<ContentSelectionButton>()->completionRate->text(), "45/45");
     auto* score = StoryList().transform()->Find("Page 5/Entry 2/Score")->gameObject();
     EXPECT_EQ(score->GetComponent<engine::Text>()->text(), "\xE2\x94\x94 0m 30s, 2/3");
 }

@@ -15,7 +15,7 @@ CANVAS = "Menu Canvas"
 # The dialogs draw over the camera's picture, so that the blur behind an open dialog leaves it sharp.
 DIALOGS = "Dialog Canvas"
 
-STORY_DAYS = [6, 5, 5, 5, 5, 6, 5, 7]  # entries per story day
+STORY_DAYS = [6, 5, 3, 7, 3, 7, 7, 7]  # entries per story day: 101-106 ... 801-807
 EXTRA_PAGES = [7, 7]
 
 INK = [0.93, 0.94, 0.96, 1]
