@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/resources/RegisterResourceTypes.h"
 #include "engine/resources/Resources.h"
+#include "game/common/StageName.h"
+#include "game/progress/Achievement.h"
+#include "game/progress/GPGSManager.h"
 #include "game/puzzle/GoalCheck.h"
 #include "game/registry/ComponentRegistry.h"
 #include "game/shapes/OutlinePieces.h"
@@ -109,24 +113,56 @@ TEST_F(ContentTest, GoalFilesAndScenesAreMadeFromTheirDesigns) {
     EXPECT_GE(stages, 3);
 }
 
+// The fewest items of every shipped stage, proven with the shelf of its scene; a stage that is not
+// solvable fails the test that asks first.
+const std::map<std::string, int>& ShippedFewest(game::ItemLibrary& items) {
+    static const std::map<std::string, int> fewest = [&] {
+        game::RegisterGameTypes();
+        engine::testing::EngineHarness h(SourceDir() / "content");
+        std::map<std::string, int> out;
+        for (const auto& entry : fs::directory_iterator(SourceDir() / "content" / "Stages")) {
+            const std::string stage = entry.path().stem().string();
+            const StageReport report = ValidateStageScene(*h.engine, stage, items);
+            EXPECT_TRUE(report.ok) << report.line;
+            out[stage] = report.ok ? static_cast<int>(report.solution.placements.size()) : -1;
+        }
+        return out;
+    }();
+    return fewest;
+}
+
 TEST_F(ContentTest, EveryShippedStageIsSolvableWithTheShelfOfItsScene) {
-    game::RegisterGameTypes();
-    engine::testing::EngineHarness h(SourceDir() / "content");
-    std::vector<std::string> solved;
-    for (const auto& entry : fs::directory_iterator(SourceDir() / "content" / "Stages")) {
-        std::string stage = entry.path().stem().string();
-        StageReport report = ValidateStageScene(*h.engine, stage, items);
-        EXPECT_TRUE(report.ok) << report.line;
-        solved.push_back(report.line);
+    const auto& fewest = ShippedFewest(items);
+    EXPECT_GE(fewest.size(), 44u);
+    for (const auto& [stage, n] : fewest) EXPECT_GT(n, 0) << stage;
+}
+
+// A player who clears the story with the fewest items still posts a score the boards accept, each
+// day asks for more than the one before, and the few-items achievements can be earned.
+TEST_F(ContentTest, TheStoryAsksForEnoughItemsMoreEachDay) {
+    const auto& fewest = ShippedFewest(items);
+    std::map<int, std::vector<int>> byDay;
+    for (const auto& [stage, n] : fewest) {
+        const game::StageName name(stage);
+        if (!name.IsExtra() && !name.IsMidnight() && name.Day())
+            byDay[*name.Day()].push_back(n);
     }
-    std::sort(solved.begin(), solved.end());
-    // Rising difficulty: more items to find, and more on the shelf than needed.
-    EXPECT_EQ(solved, (std::vector<std::string>{"Stage101: solvable with 3 items (shelf offers 3)",
-                                                "Stage102: solvable with 3 items (shelf offers 4)",
-                                                "Stage103: solvable with 7 items (shelf offers 8)",
-                                                "Stage104: solvable with 6 items (shelf offers 6)",
-                                                "Stage105: solvable with 6 items (shelf offers 6)",
-                                                "Stage106: solvable with 3 items (shelf offers 5)"}));
+    ASSERT_EQ(byDay.size(), 8u);
+    int sum = 0;
+    double lastMean = 0;
+    for (const auto& [day, counts] : byDay) {
+        const int daySum = std::accumulate(counts.begin(), counts.end(), 0);
+        const double mean = static_cast<double>(daySum) / static_cast<double>(counts.size());
+        EXPECT_GE(mean, lastMean) << "day " << day;
+        lastMean = mean;
+        sum += daySum;
+    }
+    EXPECT_GE(sum, game::GPGSManager::MIN_USED_ITEM_NUM);
+    for (const game::AchievementRow& row : game::AchievementTable()) {
+        if (row.condition == game::AchievementRow::Condition::MAX_ITEMS && fewest.count(row.stageName)) {
+            EXPECT_LE(static_cast<float>(fewest.at(row.stageName)), row.limit) << row.stageName;
+        }
+    }
 }
 
 // The lines of the solid in a scene made from `solids`, by name.
@@ -178,6 +214,8 @@ TEST_F(ContentTest, ABrokenDesignNamesTheSolidTheMemberAndTheValue) {
          "stage design: solid 0: \"type\" is \"sphere\", not box, cylinder, pyramid, cone or prism"},
         {R"({"enabledWorlds": [2, 5], "solids": []})",
          "stage design: \"enabledWorlds\" is [2,5], expected a list of goal worlds 2, 3 and 4"},
+        {R"({"managerComponents": [{"world1Camera": "Puzzle Stage/World1/Camera"}], "solids": []})",
+         "stage design: component 0: expected a component with a \"type\""},
         {R"({"shelf": "Rectangle Overall", "solids": []})",
          "stage design: \"shelf\" is \"Rectangle Overall\", shelf entry \"Rectangle Overall\": write ITEM "
          "NAME=COUNT "
