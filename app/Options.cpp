@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <fstream>
 #include <stdexcept>
 
 namespace app {
@@ -59,6 +60,13 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
             o.services = value();
         } else if (a == "--account") {
             o.account = value();
+        } else if (a == "--services-url") {
+            o.servicesUrl = value();
+            if (o.servicesUrl.rfind("http://", 0) != 0 && o.servicesUrl.rfind("https://", 0) != 0)
+                throw std::invalid_argument("--services-url needs an http:// or https:// address, not \"" +
+                                            o.servicesUrl + "\"");
+        } else if (a == "--password-file") {
+            o.passwordFile = value();
         } else if (a == "--offline") {
             o.offline = true;
         } else if (a == "--autoplay") {
@@ -77,6 +85,10 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
         throw std::invalid_argument("--screenshot needs the window; drop --headless");
     if (!o.screenshot.empty() && o.frames < 1)
         throw std::invalid_argument("--screenshot needs --frames N (N >= 1)");
+    if (!o.passwordFile.empty() && (o.servicesUrl.empty() || o.account.empty()))
+        throw std::invalid_argument("--password-file goes with --services-url and --account");
+    if (!o.services.empty() && !o.servicesUrl.empty())
+        throw std::invalid_argument("--services names the local services' file; drop it with --services-url");
     if (o.autoplay && !o.headless)
         throw std::invalid_argument("--autoplay runs headless only; add --headless");
     return o;
@@ -84,6 +96,18 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
 
 std::filesystem::path ServicesPath(const Options& options, const std::filesystem::path& prefsFile) {
     return options.services.empty() ? prefsFile.parent_path() / "services.sqlite" : options.services;
+}
+
+std::string ReadPassword(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    if (!in || !std::getline(in, line))
+        throw std::invalid_argument("--password-file " + file.string() + " does not read");
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    if (line.empty())
+        throw std::invalid_argument("--password-file " + file.string() + ": the first line is empty");
+    return line;
 }
 
 const char* UsageText() {
@@ -113,8 +137,17 @@ const char* UsageText() {
            "  --services FILE  keep the local game-services accounts, saved games, scores and\n"
            "                   achievements in FILE (default: services.sqlite beside the\n"
            "                   preference file)\n"
-           "  --account NAME   sign in to the local account NAME at start, creating it if\n"
+           "  --account NAME   sign in to the account NAME at start, creating it if\n"
            "                   needed, without asking\n"
+           "  --services-url URL  use the shared game services at URL (quadview-services,\n"
+           "                   http:// or https://) instead of the local ones, from now on:\n"
+           "                   the main menu's settings keep the choice and can undo it.\n"
+           "                   Sign-ins are kept in services-accounts.json beside the\n"
+           "                   preference file\n"
+           "  --password-file FILE  with --services-url and --account: the account's\n"
+           "                   password is the first line of FILE (made for the account\n"
+           "                   when the name is free); without it, an account made on this\n"
+           "                   device signs in with a key the device keeps\n"
            "  --help           show this help and exit\n"
            "  --version        show the version and exit\n"
            "\n"

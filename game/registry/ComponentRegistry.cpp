@@ -41,6 +41,7 @@
 #include "game/menu/SFXButton.h"
 #include "game/menu/ScoreboardButton.h"
 #include "game/menu/SectionButton.h"
+#include "game/menu/ServicesButton.h"
 #include "game/menu/SettingsPanel.h"
 #include "game/menu/StageButton.h"
 #include "game/menu/StageScoreButton.h"
@@ -157,6 +158,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<PlayPanel>("PlayPanel");
     TypeRegistry::Register<PlayerRankPanel>("PlayerRankPanel");
     TypeRegistry::Register<SFXButton>("SFXButton");
+    TypeRegistry::Register<ServicesButton>("ServicesButton");
     TypeRegistry::Register<ScoreboardButton>("ScoreboardButton");
     TypeRegistry::Register<SectionButton>("SectionButton");
     TypeRegistry::Register<SettingsPanel>("SettingsPanel");

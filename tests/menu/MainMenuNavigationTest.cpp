@@ -4,6 +4,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "game/common/Preferences.h"
 #include "game/menu/ContentSelectionButton.h"
 #include "game/menu/GuidePanel.h"
 #include "game/menu/InnerLeaderboardPanel.h"
@@ -17,6 +18,7 @@
 #include "game/menu/StageSelectionList.h"
 #include "game/menu/StageSelectionPanel.h"
 #include "game/menu/StageStatus.h"
+#include "game/presentation/OptimizationManager.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/StageRecords.h"
 
@@ -92,6 +94,27 @@ TEST_F(MenuNavigation, TheBackKeyGoesBackOneLevelAndAsksBeforeQuitting) {
     Back();
     Tap("Quit Button");
     EXPECT_TRUE(engine::Application::quitRequested);
+}
+
+// Every panel's sequences lower each raise they make: back on the main panel, with the delayed
+// lowerings landed, nothing is counted as animating and the rate rests at 30.
+TEST_F(MenuNavigation, EveryPanelLetsTheFrameRateRestBackOnTheMainPanel) {
+    Open();
+    OpenStoryList();
+    for (int i = 0; i < 2; ++i) {
+        Back();
+        Watch(PANEL_FRAMES);
+    }
+    for (const char* button : {"Leaderboard Button", "Settings Button", "HowTo Button"}) {
+        OpenPanel(button);
+        Back();
+        Watch(PANEL_FRAMES);
+        ASSERT_NE(Shown("Main Panel"), nullptr) << button;
+    }
+    Watch(300);  // the banner's and the panels' delayed lowerings
+    EXPECT_EQ(OptimizationManager::Instance->AnimCount, 0);
+    EXPECT_EQ(engine::Application::targetFrameRate, OptimizationManager::OPT_FPS_ANDROID);
+    EXPECT_TRUE(h.log.Contains(OptimizationManager::AT_REST_LOG));
 }
 
 // The logo brings its cube in through its animation and takes it along when a main button closes
@@ -225,11 +248,13 @@ TEST_F(MenuNavigation, EachSettingsPairDisablesTheStateInForce) {
         int loggedIn;
         int optMode;
         std::string sfx;
-        bool loginOn, loginOff, optOn, optOff, sfxOn, sfxOff;  // interactable after opening
+        std::string servicesUrl;
+        bool loginOn, loginOff, optOn, optOff, sfxOn, sfxOff, onDevice,
+            onServer;  // interactable after opening
     };
     const std::vector<Case> cases = {
-        {1, 1, "true", false, true, true, false, false, true},
-        {0, 0, "false", true, false, false, true, true, false},
+        {1, 1, "true", "", false, true, true, false, false, true, false, true},
+        {0, 0, "false", "http://127.0.0.1:8790", true, false, false, true, true, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loggedIn);
@@ -238,6 +263,7 @@ TEST_F(MenuNavigation, EachSettingsPairDisablesTheStateInForce) {
         Prefs::SetInt(SaveAndLoad::LOGGED_IN, c.loggedIn);
         Prefs::SetInt(SaveAndLoad::OPT_MODE, c.optMode);
         SaveAndLoad::SaveSerialized(SaveAndLoad::ENABLE_SFX, c.sfx);
+        prefs::SERVICES_URL.Set(c.servicesUrl);
         Open();
         OpenPanel("Settings Button");
         EXPECT_EQ(Interactable("Login On Button"), c.loginOn);
@@ -246,11 +272,24 @@ TEST_F(MenuNavigation, EachSettingsPairDisablesTheStateInForce) {
         EXPECT_EQ(Interactable("OPT Off Button"), c.optOff);
         EXPECT_EQ(Interactable("SFX On Button"), c.sfxOn);
         EXPECT_EQ(Interactable("SFX Off Button"), c.sfxOff);
+        EXPECT_EQ(Interactable("Services Device Button"), c.onDevice);
+        EXPECT_EQ(Interactable("Services Shared Button"), c.onServer);
         EXPECT_EQ(Shown("SETTINGS_OPT_ON_DESC") != nullptr, c.optMode == 0)
             << "the mode in force is described";
         EXPECT_EQ(Shown("SETTINGS_OPT_OFF_DESC") != nullptr, c.optMode != 0);
     }
-    // A press switches: screen effects off, then a sign-in from the settings locks both buttons.
+    // A press switches where the accounts are kept, from the next start: to the device, then the server.
+    Tap("Services Device Button");
+    EXPECT_EQ(prefs::SERVICES_URL.Get(), "");
+    EXPECT_TRUE(prefs::SERVICES_URL.Has());
+    EXPECT_FALSE(Interactable("Services Device Button"));
+    Watch(5);
+    EXPECT_TRUE(Noticed("The accounts move there at the next start."));
+    Tap("Services Shared Button");
+    EXPECT_EQ(prefs::SERVICES_URL.Get(), "http://127.0.0.1:8790");
+    EXPECT_TRUE(Interactable("Services Device Button"));
+    EXPECT_FALSE(Interactable("Services Shared Button"));
+    // Screen effects off, then a sign-in from the settings locks both buttons.
     Tap("SFX On Button");
     EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::ENABLE_SFX), "true");
     EXPECT_FALSE(Interactable("SFX On Button"));
