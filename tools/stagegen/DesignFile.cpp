@@ -68,7 +68,7 @@ DesignedSolid ReadSolid(const engine::JsonCursor& at) {
 StageDesign ReadStageDesign(const nlohmann::json& json) {
     const engine::JsonCursor design(json, "stage design", Throw);
     design.ExpectObject({"description", "shelf", "enabledWorlds", "solids", "prefabs", "controller",
-                         "hintFileName", "objects", "managerComponents"});
+                         "hintFileName", "music", "objects", "managerComponents"});
     StageDesign out;
     if (design.Has("shelf")) {
         try {
@@ -103,6 +103,7 @@ StageDesign ReadStageDesign(const nlohmann::json& json) {
         out.controller = controller.json();
     }
     out.hintFileName = design.String("hintFileName", "");
+    out.music = design.String("music", "");
     for (const engine::JsonCursor& object : design.Elements("objects", "object")) {
         if (!object.json().is_object() || !object.Has("name"))
             object.Fail("expected a scene object with a \"name\"");

@@ -29,6 +29,7 @@ struct StageDesign {
     std::vector<std::string> prefabs;     // instances added to the scene as they are (links, overlays)
     nlohmann::json controller;            // the stage controller component; null keeps the template's
     std::string hintFileName;             // the tutorial hint lines; "" for none
+    std::string music;                    // the clip of "Background Music ASRC"; "" keeps the stage's own
     std::vector<nlohmann::json> objects;  // scene objects added as they are (blink lists, guide pages)
     std::vector<nlohmann::json> managerComponents;  // components added to "Game Manager" as they are
 };

@@ -27,7 +27,8 @@ namespace tools {
 // An optional "prefabs": ["prefabs/Cloud Canvas"] adds instances of those prefabs to the stage scene.
 // The stage's flow: "controller" is the stage controller component put on "Game Manager" in place of
 // the template's ({"type": "NormalStageManager", "scriptFileName": "Stage101", "nextStageName":
-// "Stage102"}), "hintFileName" names the tutorial hint lines, "objects" adds scene objects as they
+// "Stage102"}), "hintFileName" names the tutorial hint lines, "music" the clip the stage plays
+// ("Sounds/Music/Day Two"; without it the stage template's), "objects" adds scene objects as they
 // are (blink lists, guide pages) and "managerComponents" adds components to "Game Manager" as they are
 // (the watcher of the unmoved overview: {"type": "Stage803Achievement", "world1Camera":
 // "Puzzle Stage/World1/Camera"}).
