@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/RegisterResourceTypes.h"
 #include "engine/resources/Resources.h"
@@ -113,39 +115,61 @@ TEST_F(ContentTest, GoalFilesAndScenesAreMadeFromTheirDesigns) {
     EXPECT_GE(stages, 3);
 }
 
-// The fewest items of every shipped stage, proven with the shelf of its scene; a stage that is not
-// solvable fails the test that asks first.
-const std::map<std::string, int>& ShippedFewest(game::ItemLibrary& items) {
-    static const std::map<std::string, int> fewest = [&] {
+// Every shipped stage as its scene loads: the fewest items, proven with the shelf of the scene, and
+// the music it plays. A stage that is not solvable fails the test that asks first.
+struct ShippedStage {
+    int fewest = -1;
+    std::string music;
+};
+
+const std::map<std::string, ShippedStage>& ShippedStages(game::ItemLibrary& items) {
+    static const std::map<std::string, ShippedStage> stages = [&] {
         game::RegisterGameTypes();
         engine::testing::EngineHarness h(SourceDir() / "content");
-        std::map<std::string, int> out;
+        std::map<std::string, ShippedStage> out;
         for (const auto& entry : fs::directory_iterator(SourceDir() / "content" / "Stages")) {
             const std::string stage = entry.path().stem().string();
             const StageReport report = ValidateStageScene(*h.engine, stage, items);
             EXPECT_TRUE(report.ok) << report.line;
-            out[stage] = report.ok ? static_cast<int>(report.solution.placements.size()) : -1;
+            ShippedStage& shipped = out[stage];
+            if (report.ok)
+                shipped.fewest = static_cast<int>(report.solution.placements.size());
+            engine::GameObject* player = engine::GameObject::Find("Background Music ASRC");
+            auto* source = player ? player->GetComponent<engine::AudioSource>() : nullptr;
+            if (source && source->clip)
+                shipped.music = source->clip->path;
         }
         return out;
     }();
-    return fewest;
+    return stages;
 }
 
 TEST_F(ContentTest, EveryShippedStageIsSolvableWithTheShelfOfItsScene) {
-    const auto& fewest = ShippedFewest(items);
-    EXPECT_GE(fewest.size(), 44u);
-    for (const auto& [stage, n] : fewest) EXPECT_GT(n, 0) << stage;
+    const auto& stages = ShippedStages(items);
+    EXPECT_GE(stages.size(), 58u);
+    for (const auto& [stage, shipped] : stages) EXPECT_GT(shipped.fewest, 0) << stage;
+}
+
+// Each day's stages play that day's music; the extra stages play the harbour's.
+TEST_F(ContentTest, EveryStagePlaysItsDaysMusic) {
+    const char* const days[] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
+    for (const auto& [stage, shipped] : ShippedStages(items)) {
+        const game::StageName name(stage);
+        const std::string music = name.IsExtra() ? "Sounds/Music/Harbour"
+                                                 : std::string("Sounds/Music/Day ") + days[*name.Day() - 1];
+        EXPECT_EQ(shipped.music, music) << stage;
+    }
 }
 
 // A player who clears the story with the fewest items still posts a score the boards accept, each
 // day asks for more than the one before, and the few-items achievements can be earned.
 TEST_F(ContentTest, TheStoryAsksForEnoughItemsMoreEachDay) {
-    const auto& fewest = ShippedFewest(items);
+    const auto& stages = ShippedStages(items);
     std::map<int, std::vector<int>> byDay;
-    for (const auto& [stage, n] : fewest) {
+    for (const auto& [stage, shipped] : stages) {
         const game::StageName name(stage);
         if (!name.IsExtra() && !name.IsMidnight() && name.Day())
-            byDay[*name.Day()].push_back(n);
+            byDay[*name.Day()].push_back(shipped.fewest);
     }
     ASSERT_EQ(byDay.size(), 8u);
     int sum = 0;
@@ -159,8 +183,8 @@ TEST_F(ContentTest, TheStoryAsksForEnoughItemsMoreEachDay) {
     }
     EXPECT_GE(sum, game::GPGSManager::MIN_USED_ITEM_NUM);
     for (const game::AchievementRow& row : game::AchievementTable()) {
-        if (row.condition == game::AchievementRow::Condition::MAX_ITEMS && fewest.count(row.stageName)) {
-            EXPECT_LE(static_cast<float>(fewest.at(row.stageName)), row.limit) << row.stageName;
+        if (row.condition == game::AchievementRow::Condition::MAX_ITEMS && stages.count(row.stageName)) {
+            EXPECT_LE(static_cast<float>(stages.at(row.stageName).fewest), row.limit) << row.stageName;
         }
     }
 }
