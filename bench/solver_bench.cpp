@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/resources/RegisterResourceTypes.h"
 #include "engine/resources/Resources.h"
@@ -169,6 +170,7 @@ BENCHMARK(BM_SolveGeneratedStage)
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::SetLogToStderr(false);  // the stages' loading lines would bury the table
     engine::RegisterResourceTypes();
     game::RegisterGameTypes();
     engine::Resources::SetRoot(CONTENT);
