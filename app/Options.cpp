@@ -71,6 +71,8 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
             o.offline = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--skip") {
+            o.skip = true;
         } else if (a == "--press") {
             o.presses.push_back(value());
         } else if (a == "--strict") {
@@ -85,6 +87,8 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
         throw std::invalid_argument("--screenshot needs the window; drop --headless");
     if (!o.screenshot.empty() && o.frames < 1)
         throw std::invalid_argument("--screenshot needs --frames N (N >= 1)");
+    if (o.skip && !o.autoplay)
+        throw std::invalid_argument("--skip is an autoplay option; add --autoplay");
     if (!o.passwordFile.empty() && (o.servicesUrl.empty() || o.account.empty()))
         throw std::invalid_argument("--password-file goes with --services-url and --account");
     if (!o.services.empty() && !o.servicesUrl.empty())
@@ -125,7 +129,11 @@ const char* UsageText() {
            "                   exit 1 unless the next scene starts in time; needs --headless.\n"
            "                   Without --scene it starts at the main menu: play, the story,\n"
            "                   the day and the first unlocked stage, played, then home\n"
-           "                   through the goal panel; exit 1 naming the step that failed\n"
+           "                   through the goal panel; exit 1 naming the step that failed.\n"
+           "                   The ending (Stage807) watches its e-mail, plays its last\n"
+           "                   script and watches the cut-scenes and credits until the\n"
+           "                   main menu starts (default 12600 frames)\n"
+           "  --skip           with --autoplay on the ending: press Skip whenever it shows\n"
            "  --press NAME     press the UI object NAME once it shows, before the frames of\n"
            "                   --frames run (repeat for several, in turn): for pictures of panels\n"
            "  --strict         exit 1, naming the first, when the run logged any error\n"

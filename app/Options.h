@@ -21,6 +21,7 @@ struct Options {
     std::filesystem::path passwordFile;  // with servicesUrl and account: the account's password
     std::filesystem::path screenshot;    // non-empty: save the last frame (see frames) here and exit
     bool autoplay = false;               // play the scene to its end from its solution (headless)
+    bool skip = false;                   // the autoplay skips what can be skipped (the ending's parts)
     std::vector<std::string> presses;    // UI objects to press in turn once they show, before the frames
     bool strict = false;                 // exit 1 when the run logged any error
     int windowWidth = 540;

@@ -93,7 +93,7 @@ int RunGame(const app::Options& options) {
     }
     game::ShowKeptFileNotices();
     if (options.autoplay) {
-        const int status = game::RunAutoplay(engine, options.content, options.frames);
+        const int status = game::RunAutoplay(engine, options.content, options.frames, options.skip);
         FinishServiceRequests(engine, shared.get());
         return status;
     }

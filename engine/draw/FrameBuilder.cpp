@@ -218,12 +218,10 @@ void FrameBuilder::AddImage(DrawList& out, const Image& image) {
 void FrameBuilder::AddText(DrawList& out, const Text& text) {
     const RectTransform* rt = text.rectTransform();
     const Canvas* canvas = text.canvas();
-    if (!rt || text.text().empty())
+    const int px = text.pixelSize();
+    if (!rt || text.text().empty() || px == 0)
         return;
-    float scale = canvas ? canvas->scaleFactor() : 1.0f;  // screen pixels per canvas unit
-    if (!(scale > 0.0f))
-        return;
-    int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale)));
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;  // screen pixels per canvas unit
     FontStyle style = text.fontStyle();
     std::u32string chars = DecodeUtf8(text.text());
     Rect r = rt->rect();

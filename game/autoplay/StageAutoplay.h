@@ -64,6 +64,8 @@ private:
 // `quadview --autoplay` on the scene just loaded; the solver reads the shape definitions from the
 // content root's "Shapes" folder. A negative budget takes
 // the default. Returns the exit status: 0 when the stage was solved.
-int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget);
+// On the ending, `skip` presses its skip button whenever it shows.
+int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget,
+                bool skip = false);
 
 }  // namespace game

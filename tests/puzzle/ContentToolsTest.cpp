@@ -118,7 +118,8 @@ TEST_F(ContentTest, GoalFilesAndScenesAreMadeFromTheirDesigns) {
 // Every shipped stage as its scene loads: the fewest items, proven with the shelf of the scene, and
 // the music it plays. A stage that is not solvable fails the test that asks first.
 struct ShippedStage {
-    int fewest = -1;
+    bool solvable = false;
+    int fewest = 0;
     std::string music;
 };
 
@@ -132,8 +133,8 @@ const std::map<std::string, ShippedStage>& ShippedStages(game::ItemLibrary& item
             const StageReport report = ValidateStageScene(*h.engine, stage, items);
             EXPECT_TRUE(report.ok) << report.line;
             ShippedStage& shipped = out[stage];
-            if (report.ok)
-                shipped.fewest = static_cast<int>(report.solution.placements.size());
+            shipped.solvable = report.ok;
+            shipped.fewest = static_cast<int>(report.solution.placements.size());
             engine::GameObject* player = engine::GameObject::Find("Background Music ASRC");
             auto* source = player ? player->GetComponent<engine::AudioSource>() : nullptr;
             if (source && source->clip)
@@ -147,7 +148,13 @@ const std::map<std::string, ShippedStage>& ShippedStages(game::ItemLibrary& item
 TEST_F(ContentTest, EveryShippedStageIsSolvableWithTheShelfOfItsScene) {
     const auto& stages = ShippedStages(items);
     EXPECT_GE(stages.size(), 58u);
-    for (const auto& [stage, shipped] : stages) EXPECT_GT(shipped.fewest, 0) << stage;
+    for (const auto& [stage, shipped] : stages) EXPECT_TRUE(shipped.solvable) << stage;
+}
+
+// The puzzle stages of the story, days 1 to 8: not the question scene, not the ending.
+bool IsStoryPuzzle(const game::StageName& name) {
+    return !name.IsExtra() && !name.IsMidnight() && name.Day() &&
+           name.title() != game::StageName::ENDING_STAGE;
 }
 
 // Each day's stages play that day's music; the extra stages play the harbour's.
@@ -155,6 +162,8 @@ TEST_F(ContentTest, EveryStagePlaysItsDaysMusic) {
     const char* const days[] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
     for (const auto& [stage, shipped] : ShippedStages(items)) {
         const game::StageName name(stage);
+        if (!IsStoryPuzzle(name) && !name.IsExtra())
+            continue;
         const std::string music = name.IsExtra() ? "Sounds/Music/Harbour"
                                                  : std::string("Sounds/Music/Day ") + days[*name.Day() - 1];
         EXPECT_EQ(shipped.music, music) << stage;
@@ -168,7 +177,7 @@ TEST_F(ContentTest, TheStoryAsksForEnoughItemsMoreEachDay) {
     std::map<int, std::vector<int>> byDay;
     for (const auto& [stage, shipped] : stages) {
         const game::StageName name(stage);
-        if (!name.IsExtra() && !name.IsMidnight() && name.Day())
+        if (IsStoryPuzzle(name))
             byDay[*name.Day()].push_back(shipped.fewest);
     }
     ASSERT_EQ(byDay.size(), 8u);
@@ -238,8 +247,6 @@ TEST_F(ContentTest, ABrokenDesignNamesTheSolidTheMemberAndTheValue) {
          "stage design: solid 0: \"type\" is \"sphere\", not box, cylinder, pyramid, cone or prism"},
         {R"({"enabledWorlds": [2, 5], "solids": []})",
          "stage design: \"enabledWorlds\" is [2,5], expected a list of goal worlds 2, 3 and 4"},
-        {R"({"managerComponents": [{"world1Camera": "Puzzle Stage/World1/Camera"}], "solids": []})",
-         "stage design: component 0: expected a component with a \"type\""},
         {R"({"shelf": "Rectangle Overall", "solids": []})",
          "stage design: \"shelf\" is \"Rectangle Overall\", shelf entry \"Rectangle Overall\": write ITEM "
          "NAME=COUNT "

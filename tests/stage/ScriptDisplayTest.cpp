@@ -159,7 +159,10 @@ TEST_F(ScriptDisplay, AMissingFileIsLoggedAndEndsTheScript) {
 
 // A script that takes touch while a shelf drag holds it keeps it when the drag ends.
 TEST_F(ScriptDisplay, TouchTakenDuringADragStaysTakenAfterIt) {
+    script().stageManager = &stage();  // the stage's own flow through its guide, then the recorder again
     ReadScript();
+    FirstDropGuideSeen();
+    hooks = &RecordHooks();
     const engine::Vector2 from = SlotPoint(0);
     Press(from);
     MoveTo(from + engine::Vector2{0, 120});

@@ -77,6 +77,8 @@ protected:
         window_->FollowScreenShape();
         engine::SceneManager::LoadScene(scene);
         Frames(30);
+        // Past a stage's opening (a boot blinks the shelf in): its script has begun.
+        for (int i = 0; i < 2000 && !engine::GameObject::Find("Script Overlay Panel"); ++i) Frames(1);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine_->Frame();

@@ -4,10 +4,11 @@
 # Every scene has the same rig (camera, mist, canvases, home dialog, buttons, sounds, day panel);
 # a design names its text files, its next scene, its mist colours and, if it has one, its event script.
 # Run: tools/midnight/midnight_scenes.py
-import json, os
+import json, os, sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
-CONTENT = os.path.join(ROOT, 'content')
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'scenejson'))
+from scene_json import ROOT, controller, fade, image, rect, stretch, ui, write  # noqa: E402
+
 WHITE = [1, 1, 1, 1]
 INK = [0.93, 0.94, 1.0, 1]
 NIGHT = [0.03, 0.035, 0.07, 1]
@@ -17,50 +18,8 @@ PLANE_WORDS, PLANE_WIPE = 20, 15
 ZOOM_IN_WIDTH = 720
 
 
-def write(rel, data):
-    path = os.path.join(CONTENT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'w') as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write('\n')
-
-
-def rect(size, pos=(0, 0), amin=(0.5, 0.5), amax=None):
-    return {'anchorMin': list(amin), 'anchorMax': list(amax or amin), 'sizeDelta': list(size), 'anchoredPosition': list(pos)}
-
-
-def stretch():
-    return rect((0, 0), (0, 0), (0, 0), (1, 1))
-
-
-def ui(name, rt, components, children=(), active=True, tag=None):
-    node = {'name': name, 'layer': 'UI', 'rectTransform': rt, 'components': components, 'children': list(children)}
-    if not active:
-        node['active'] = False
-    if tag:
-        node['tag'] = tag
-    return node
-
-
 def text(value, size, color=INK, raycast=False, align='MIDDLE_CENTER'):
     return {'type': 'Text', 'text': value, 'fontSize': size, 'alignment': align, 'color': color, 'raycastTarget': raycast}
-
-
-def image(color, raycast=False):
-    return {'type': 'Image', 'color': color, 'raycastTarget': raycast}
-
-
-def fade(path, component, field, keys, length=None, events=()):
-    clip = {'curves': [{'path': path, 'component': component, 'field': field, 'keys': keys}], 'events': list(events)}
-    if length:
-        clip['length'] = length
-    return clip
-
-
-def controller(default, states, triggers):
-    return {'kind': 'animator', 'parameters': [{'name': t, 'type': 'trigger'} for t in triggers],
-            'defaultState': default, 'states': states,
-            'anyState': [{'to': t, 'conditions': [t]} for t in triggers]}
 
 
 def animations():

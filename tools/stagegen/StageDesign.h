@@ -28,10 +28,9 @@ namespace tools {
 // The stage's flow: "controller" is the stage controller component put on "Game Manager" in place of
 // the template's ({"type": "NormalStageManager", "scriptFileName": "Stage101", "nextStageName":
 // "Stage102"}), "hintFileName" names the tutorial hint lines, "music" the clip the stage plays
-// ("Sounds/Music/Day Two"; without it the stage template's), "objects" adds scene objects as they
-// are (blink lists, guide pages) and "managerComponents" adds components to "Game Manager" as they are
-// (the watcher of the unmoved overview: {"type": "Stage803Achievement", "world1Camera":
-// "Puzzle Stage/World1/Camera"}).
+// ("Sounds/Music/Day Two"; without it the stage template's), and "objects" adds scene objects as they
+// are (blink lists, guide pages). "stageHiddenAtStart": true starts the stage's own objects inactive,
+// for an added object that shows them later (an e-mail before the stage).
 //
 // Returns the items that draw the three views; an outline no item set can draw (a rectangle longer
 // than twice its width, say) throws std::runtime_error naming the solid.

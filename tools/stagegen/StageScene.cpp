@@ -202,7 +202,7 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
         *controller = ojson::parse(read.controller.dump());
     }
     FindComponent(manager, "HintManager")["hintFileName"] = read.hintFileName;
-    for (const nlohmann::json& component : read.managerComponents)
+    for (const nlohmann::json& component : read.controllerComponents)
         manager.at("components").push_back(ojson::parse(component.dump()));
 
     if (read.shelf.empty())
@@ -241,8 +241,12 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
                        {"layer", "World1"},
                        {"transform", {{"position", {SOLID_OFFSET, 0, SOLID_OFFSET}}}},
                        {"children", lines}});
+    if (read.stageHiddenAtStart)
+        for (ojson& object : objects) object["active"] = false;
     for (const std::string& prefab : read.prefabs) objects.push_back({{"prefab", prefab}});
     for (const nlohmann::json& object : read.objects) objects.push_back(ojson::parse(object.dump()));
+    if (!read.guides.empty())
+        objects.push_back(GuideCanvas(read.guides));
     return scene;
 }
 

@@ -12,7 +12,9 @@
 #include "engine/render/BloomEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NoiseEffect.h"
+#include "engine/render/PostProcessLayer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/render/gl/GoldenScenes.h"
 
@@ -59,6 +61,40 @@ TEST_F(FrameAssemblerTest, PreparesOnlyFramesWhosePictureChanged) {
     EXPECT_TRUE(frame.Prepare(false)) << "the grain's next step";
     Screen::width = 300;
     EXPECT_TRUE(frame.Prepare(false)) << "a resized screen";
+}
+
+// The switch of the whole stack takes every effect out of the picture, and brings them back.
+TEST_F(FrameAssemblerTest, APostProcessLayerSwitchesTheCamerasWholeStack) {
+    Camera& cam = BuildEffectStage();
+    cam.gameObject()->AddComponent<BloomEffect>();
+    cam.gameObject()->AddComponent<NoiseEffect>();
+    auto* layer = cam.gameObject()->AddComponent<PostProcessLayer>();
+    frame.Prepare(true);
+    EXPECT_EQ(cam.imageEffects().size(), 2u);
+    layer->SetEnabled(false);
+    EXPECT_TRUE(cam.imageEffects().empty());
+    EXPECT_TRUE(frame.Prepare(false)) << "the effects went off";
+    Time::realtimeSinceStartup += 1.0 / NoiseEffect::GRAIN_STEPS_PER_SECOND;
+    EXPECT_FALSE(frame.Prepare(false)) << "the grain is off with the stack";
+    layer->SetEnabled(true);
+    EXPECT_EQ(cam.imageEffects().size(), 2u);
+    EXPECT_TRUE(frame.Prepare(false)) << "the effects came back";
+}
+
+// Glyphs asked for ahead are in the atlas after the next frame, in each style asked for, also
+// when nothing on the screen changed; a style not asked for is left to first use.
+TEST_F(FrameAssemblerTest, RasterizesTheGlyphsAFontWasAskedForAtTheNextFrame) {
+    BuildEffectStage();
+    frame.Prepare(true);
+    Font::Default()->RequestCharactersInTexture("Hi \xEB\x82\x98", 40, FontStyle::NORMAL);
+    Font::Default()->RequestCharactersInTexture("Hi", 40, FontStyle::ITALIC);
+    EXPECT_FALSE(frame.glyphs().Has(U'H', 40, FontStyle::NORMAL));
+    frame.Prepare(false);
+    for (char32_t c : {U'H', U'i', U'\uB098'}) EXPECT_TRUE(frame.glyphs().Has(c, 40, FontStyle::NORMAL));
+    EXPECT_TRUE(frame.glyphs().Has(U'H', 40, FontStyle::ITALIC));
+    EXPECT_FALSE(frame.glyphs().Has(U'\uB098', 40, FontStyle::ITALIC));
+    EXPECT_FALSE(frame.glyphs().Has(U'H', 41, FontStyle::NORMAL));
+    EXPECT_TRUE(Font::TakeGlyphRequests().empty()) << "the requests were taken";
 }
 
 TEST_F(FrameAssemblerTest, MarksWhatChangedInsideTheCameraThatShowsIt) {
