@@ -36,8 +36,8 @@ struct StageDesign {
     // Components added to "Game Manager" beside the controller (a blink list the controller reads
     // from its own object)
     std::vector<nlohmann::json> controllerComponents;
-    bool stageHiddenAtStart = false;      // the template's objects start inactive: an added object
-                                          // (an e-mail scene's) shows them later
+    bool stageHiddenAtStart = false;  // the template's objects start inactive: an added object
+                                      // (an e-mail scene's) shows them later
 };
 
 // Reads a design file's JSON; throws std::runtime_error naming the solid, the member and the value.
