@@ -19,6 +19,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/autoplay/StagePuzzleOfScene.h"
+#include "game/common/StageName.h"
 #include "game/registry/ComponentRegistry.h"
 #include "game/shapes/ShapeTable.h"
 #include "game/solver/ItemLibrary.h"
@@ -36,7 +37,8 @@ game::ItemLibrary& Items() {
     return items;
 }
 
-// Every stage of the build, loaded once as the game loads it.
+// Every puzzle stage, loaded once as the game loads it: not the question scene, whose pieces answer
+// questions, nor the ending, whose stage waits hidden behind its e-mail.
 std::map<std::string, game::StagePuzzle> ShippedPuzzles() {
     std::map<std::string, game::StagePuzzle> puzzles;
     const fs::path prefs = fs::temp_directory_path() / ("quadview-solver-bench-" + std::to_string(getpid()));
@@ -45,6 +47,9 @@ std::map<std::string, game::StagePuzzle> ShippedPuzzles() {
         engine::Engine engine({&platform, CONTENT, prefs});
         for (const auto& entry : fs::directory_iterator(CONTENT / "Stages")) {
             const std::string stage = entry.path().stem().string();
+            const game::StageName name(stage);
+            if (name.IsMidnight() || stage == game::StageName::ENDING_STAGE)
+                continue;
             engine::SceneManager::LoadScene(stage);
             engine.Frame();
             puzzles[stage] = game::PuzzleOf(game::FindStageParts());
