@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "engine/core/Utf8.h"
+
 #include <fstream>
 #include <stdexcept>
 
@@ -60,6 +62,9 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
             o.services = value();
         } else if (a == "--account") {
             o.account = value();
+            // Refused at the door: a name is stored and shown, so it must be text.
+            if (!engine::IsValidUtf8(o.account))
+                throw std::invalid_argument("--account needs a name in UTF-8 text");
         } else if (a == "--services-url") {
             o.servicesUrl = value();
             if (o.servicesUrl.rfind("http://", 0) != 0 && o.servicesUrl.rfind("https://", 0) != 0)

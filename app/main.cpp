@@ -91,7 +91,7 @@ int RunGame(const app::Options& options) {
     } else {
         engine::SceneManager::LoadScene(options.scene);
     }
-    game::ShowKeptFileNotices();
+    game::ShowKeptFileNotices(app::ServicesPath(options, engine::Prefs::Path()));
     if (options.autoplay) {
         const int status = game::RunAutoplay(engine, options.content, options.frames, options.skip);
         FinishServiceRequests(engine, shared.get());

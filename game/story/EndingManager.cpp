@@ -15,7 +15,7 @@
 #include "game/progress/Achievement.h"
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/progress/StageInfo.h"
+#include "game/records/StageInfo.h"
 #include "game/stage/BackKey.h"
 #include "game/stage/StageManager.h"
 #include "game/story/Subtitles.h"
@@ -200,17 +200,24 @@ void EndingManager::SaveEndingResult() {
     if (!skipUsed)
         if (Achievement* a = achievement)
             a->UnlockAchievement(title, 0, 0);
-    std::vector<StageInfo> list =
-        SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
-    if (auto existing = std::find(list.begin(), list.end(), record); existing != list.end()) {
-        if (existing->GetIsCleared())
-            return;
-        list.erase(existing);
-    }
-    list.push_back(record);
-    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
-    const std::string stamp = SaveAndLoad::GetCurrentTime();
-    engine::Prefs::SetString(SaveAndLoad::LATEST_UPDATE_TIME, stamp);
+    std::string stamp;
+    // Read, changed and written back in one transaction, so a clear another game writes meanwhile
+    // is kept.
+    engine::Prefs::WriteTransaction([&] {
+        std::vector<StageInfo> list =
+            SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
+        if (auto existing = std::find(list.begin(), list.end(), record); existing != list.end()) {
+            if (existing->GetIsCleared())
+                return;
+            list.erase(existing);
+        }
+        list.push_back(record);
+        SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
+        stamp = SaveAndLoad::GetCurrentTime();
+        engine::Prefs::SetString(SaveAndLoad::LATEST_UPDATE_TIME, stamp);
+    });
+    if (stamp.empty())
+        return;  // the ending was already on record
     engine::Log("Local stage info updated: " + stamp);
     if (engine::Application::internetReachable && engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN, 1) == 1)
         GPGSManager::GetInstance()->OpenSavedGame(SaveAndLoad::STAGE_INFO_PACKAGE, false, nullptr);

@@ -6,9 +6,9 @@
 
 #include "engine/prefs/Prefs.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/progress/StoredValue.h"
 #include "game/services/HttpServicesClient.h"
 #include "game/services/ServiceConfig.h"
+#include "game/storedvalue/StoredValue.h"
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/ServicesServer.h"

@@ -32,7 +32,7 @@ class MenuNavigation : public MainMenuScene {
 protected:
     void SetUp() override {
         MainMenuScene::SetUp();
-        services->signedIn = true;
+        services->SetSignedIn(true);
         Prefs::SetInt(SaveAndLoad::LOGGED_IN, 1);
     }
     void OpenPanel(const char* mainButton) {
@@ -259,7 +259,7 @@ TEST_F(MenuNavigation, EachSettingsPairDisablesTheStateInForce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loggedIn);
         RestartRun();
-        services->signedIn = c.loggedIn == 1;
+        services->SetSignedIn(c.loggedIn == 1);
         Prefs::SetInt(SaveAndLoad::LOGGED_IN, c.loggedIn);
         Prefs::SetInt(SaveAndLoad::OPT_MODE, c.optMode);
         SaveAndLoad::SaveSerialized(SaveAndLoad::ENABLE_SFX, c.sfx);

@@ -19,9 +19,8 @@
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/progress/StageInfo.h"
+#include "game/records/StageInfo.h"
 #include "game/registry/ComponentRegistry.h"
-#include "game/services/ScriptedGameServices.h"
 #include "game/stage/ScriptManager.h"
 #include "game/stage/Stage807Manager.h"
 #include "game/story/EmailContextText.h"
@@ -30,6 +29,7 @@
 #include "game/story/Subtitles.h"
 #include "game/ui/UITextManager.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/ScriptedGameServices.h"
 
 namespace game {
 namespace {
@@ -44,7 +44,7 @@ protected:
           finger(*h.engine, 1 << 30) {}
 
     void Load() {
-        services->signedIn = true;
+        services->SetSignedIn(true);
         GPGSManager::UseServices(services);
         h.LoadScene(StageManager::ENDING_STAGE_NAME);
         h.Step(2);

@@ -36,7 +36,8 @@ const std::vector<std::string> kNoticeKeys{"LOG_IN_START",
                                            "FRAME_DROP",
                                            "RECOMMEND_OPT_MODE",
                                            "CLOUD_DATA_UNREADABLE",
-                                           "PREFS_FILE_KEPT"};
+                                           "PREFS_FILE_KEPT",
+                                           "SERVICES_FILE_KEPT"};
 
 TEST(CloudNotificationTables, BothLanguagesHaveEveryNoticeKey) {
     EngineHarness h(SourceDir() / "content");

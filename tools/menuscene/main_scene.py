@@ -542,9 +542,15 @@ def dialog_canvas():
             "children": kids}
 
 
+# Every sound goes through a group of the game's mixer, so that the volume settings reach it.
+MIXER = "Audio Mixers/Main Audio Mixer"
+SOUND_EFFECT_GROUP = "Master/SFX"
+GLITCH_GROUP = "Master/SFX/Glitch"
+
+
 def sound(name, clip):
     return {"name": name, "components": [{"type": "AudioSource", "clip": clip, "playOnAwake": False,
-                                          "outputMixer": "Audio Mixers/Main Audio Mixer", "outputGroup": "SFX"}]}
+                                          "outputMixer": MIXER, "outputGroup": SOUND_EFFECT_GROUP}]}
 
 
 def scene():
@@ -558,7 +564,8 @@ def scene():
                         {"type": "BloomEffect", "intensity": 0.6, "threshold": 0.7, "blurSize": 1.5,
                          "blurIterations": 2},
                         {"type": "NoiseEffect", "enabled": False},
-                        {"type": "AudioSource", "playOnAwake": False},
+                        {"type": "AudioSource", "playOnAwake": False, "outputMixer": MIXER,
+                         "outputGroup": GLITCH_GROUP},
                         {"type": "UICameraManager", "isMainScene": True, "glitchSound": "Sounds/Glitch"}]},
         {"name": "Blur Camera", "layer": "UI",
          "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 9.6, "cullingMask": 0,
@@ -566,7 +573,7 @@ def scene():
                         {"type": "BlurEffect", "enabled": False},
                         {"type": "ResolutionRelativeBlur", "blurShader": "Blur Camera"}]},
         {"name": "Audio Mixer Manager",
-         "components": [{"type": "AudioMixerManager", "audioMixer": "Audio Mixers/Main Audio Mixer"}]},
+         "components": [{"type": "AudioMixerManager", "audioMixer": MIXER}]},
         sound("UI Positive ASRC", "Sounds/Retro UI Sounds/Accept/ui_accept_1"),
         sound("UI Negative ASRC", "Sounds/Retro UI Sounds/Close/ui_close"),
         sound("UI Selection ASRC", "Sounds/Retro UI Sounds/Accept/ui_accept_2"),
@@ -600,6 +607,8 @@ def scene():
                          "loginOnButton": CANVAS + "/Settings Panel/Login On Button",
                          "loginOffButton": CANVAS + "/Settings Panel/Login Off Button"},
                         {"type": "ImageEffectManager", "doRandomGlitch": [False, False, False, False, False]}]},
+        # The frame-rate meter: the first scene of a run that holds one keeps it.
+        {"name": "FPS Counter", "prefab": "prefabs/FPS Counter"},
     ]
     return {"kind": "scene", "objects": objects}
 
