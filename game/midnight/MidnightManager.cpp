@@ -5,7 +5,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
@@ -82,7 +81,9 @@ void MidnightManager::Start() {
     midnightCameraAnim_ = RequireObject(MIDNIGHT_CAMERA, *this).GetComponent<engine::Animator>();
     engine::Transform* homeCanvas = RequireObject("Midnight Home Canvas", *this).transform();
     homePanel_ = &RequireChild(*homeCanvas, "Midnight Home Panel", *this);
-    homeOverlayPanel_ = &RequireChild(*homeCanvas, "Midnight Home Overlay Panel", *this);
+    homeDialog_ = &Dialog::Of(homePanel_, *this);
+    homeDialog_->CloseThrough(*this, [this] { ChangeHomePanelStatus(false); });
+    DialogStack::Get().SetScene(*this);
     homeOkButton_ =
         RequireChild(*homePanel_->transform(), "HOME_PANEL_OK_BTN", *this).GetComponent<engine::Button>();
     auto* cancel = RequireChild(*homePanel_->transform(), "HOME_PANEL_HOME_CANCEL_BTN", *this)
@@ -142,8 +143,8 @@ void MidnightManager::Start() {
         achievement_ = gameObject()->AddComponent<Achievement>();
 }
 
-void MidnightManager::Update() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::ESCAPE) && homeEnabled_)
+void MidnightManager::OnBackKey() {
+    if (homeEnabled_)
         ChangeHomePanelStatus(!isHomePanelActive_);
 }
 
@@ -284,8 +285,7 @@ void MidnightManager::UnlockNextStage() {
 }
 
 void MidnightManager::ChangeHomePanelStatus(bool open) {
-    homePanel_->SetActive(open);
-    homeOverlayPanel_->SetActive(open);
+    open ? homeDialog_->Open() : homeDialog_->Close();
     isHomePanelActive_ = open;
 }
 

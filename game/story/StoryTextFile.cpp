@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/StdCompat.h"
 #include "engine/core/Utf8.h"
 #include "engine/resources/Resources.h"
 #include "game/stage/ScriptFile.h"
@@ -39,9 +40,10 @@ std::string Show(float v) {
 
 float StoryNumber(std::string_view field, const StoryTextLine& at, const char* what, float min, float max) {
     float value = 0.0f;
-    const auto [end, ec] =
-        std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::fixed);
-    if (field.empty() || ec != std::errc() || end != field.data() + field.size() || !std::isfinite(value))
+    // Plain decimals only: the general reader also takes exponents, which these files never hold.
+    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (field.empty() || field.find_first_of("eE") != std::string_view::npos || ec != std::errc() ||
+        end != field.data() + field.size() || !std::isfinite(value))
         at.Fail(field, std::string("expected a decimal number for the ") + what);
     if (value < min || value > max) {
         at.Fail(field, std::string("the ") + what + " is from " + Show(min) + " to " + Show(max));

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/progress/Achievement.h"
 #include "game/progress/GPGSManager.h"
+#include "game/ui/Dialog.h"
 #include "game/ui/UITextManager.h"
 
 namespace game {
@@ -42,7 +43,16 @@ AchievementView* AchievementView::Show(const std::map<std::string, int64_t>& unl
     if (!view)
         throw std::runtime_error("prefabs/Achievement View has no AchievementView component");
     view->Fill(unlocked);
-    view->closeButton->onClick.AddListener([go] { engine::Destroy(go); });
+    engine::Ref<Dialog> shown = &Dialog::Of(go, *view);
+    auto close = [go, shown] {
+        if (Dialog* dialog = shown) {
+            dialog->Close();
+            engine::Destroy(go);
+        }
+    };
+    shown->CloseThrough(*view, close);
+    view->closeButton->onClick.AddListener(close);
+    shown->Open();
     return view;
 }
 

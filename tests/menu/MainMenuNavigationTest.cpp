@@ -19,6 +19,7 @@
 #include "game/menu/StageSelectionPanel.h"
 #include "game/menu/StageStatus.h"
 #include "game/presentation/OptimizationManager.h"
+#include "game/presentation/UICameraManager.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/StageRecords.h"
 
@@ -94,6 +95,32 @@ TEST_F(MenuNavigation, TheBackKeyGoesBackOneLevelAndAsksBeforeQuitting) {
     Back();
     Tap("Quit Button");
     EXPECT_TRUE(engine::Application::quitRequested);
+}
+
+// The menu's dialogs share one shade, which a tap takes away with the open one; the back key on the
+// language dialog gives way to the quit question, and closes that in turn.
+TEST_F(MenuNavigation, TheDialogsGoByTheirShadeAndTheBackKeyGivesWayToTheQuitQuestion) {
+    Open();
+    auto blurred = [&] { return h.Require("UI Camera").GetComponent<UICameraManager>()->blur->enabled(); };
+    const engine::Vector2 shade{540, 60};
+    Tap("Language Button");
+    ASSERT_NE(Shown("Language Panel"), nullptr);
+    EXPECT_NE(Shown("Close Overlay Panel"), nullptr);
+    EXPECT_TRUE(blurred());
+    finger().Tap(shade);
+    EXPECT_EQ(Shown("Language Panel"), nullptr);
+    EXPECT_EQ(Shown("Close Overlay Panel"), nullptr);
+    EXPECT_FALSE(blurred());
+
+    Tap("Language Button");
+    Back();
+    EXPECT_EQ(Shown("Language Panel"), nullptr);
+    EXPECT_NE(Shown("Close Panel"), nullptr) << "the quit question instead";
+    EXPECT_TRUE(blurred());
+    finger().Tap(shade);
+    EXPECT_EQ(Shown("Close Panel"), nullptr);
+    EXPECT_FALSE(blurred());
+    EXPECT_FALSE(engine::Application::quitRequested);
 }
 
 // Every panel's sequences lower each raise they make: back on the main panel, with the delayed

@@ -272,7 +272,7 @@ TEST_F(EndingTest, LeftThroughTheHomeDialogItIsRecordedAndNothingMovesOn) {
     BackKey();
     EXPECT_FALSE(Ending().isHomePanelActive);
     Press("Ending Home Button");
-    EXPECT_TRUE(Ending().homeOverlayPanel->activeSelf());
+    EXPECT_TRUE(h.Require("Ending Home Overlay Panel").activeSelf());
     Press("HOME_PANEL_OK_BTN");
     EXPECT_TRUE(Ending().homeButtonClicked);
     Ending().OnTimelineEnd(2);  // as the credits' timeline would, stopped by the teardown
