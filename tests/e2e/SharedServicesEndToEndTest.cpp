@@ -12,7 +12,6 @@
 #include "tests/support/FreshDatabase.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/ServicesServer.h"
-#include "tests/support/StageRecords.h"
 #include "tests/support/TempDir.h"
 
 namespace game {
@@ -21,6 +20,9 @@ namespace {
 using engine::testing::QuadviewRun;
 using engine::testing::RunQuadview;
 using engine::testing::TempDir;
+
+// The story's days as the main menu's scoreboard lists them: all cleared, the online boards open.
+constexpr int STORY_DAYS[] = {6, 5, 3, 7, 3, 7, 7, 7};
 
 std::string UniqueName(const std::string& stem) {
     return stem + " " + std::to_string(std::random_device{}() % 1000000);
@@ -95,7 +97,7 @@ void StoryCleared(Device& device, int items) {
     device.Store([&] {
         std::vector<StageInfo> records;
         for (int day = 1; day <= 8; ++day)
-            for (int n = 1; n <= SHIPPED_STORY_DAYS[day - 1]; ++n)
+            for (int n = 1; n <= STORY_DAYS[day - 1]; ++n)
                 if (day * 100 + n != 807)  // the ending counts no items
                     records.push_back(Cleared("Stage" + std::to_string(day * 100 + n), items, 20.0f));
         SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, records);

@@ -454,8 +454,9 @@ TEST_F(MenuNavigation, LeaderboardRowsLayOutOnePerScoreInRankOrder) {
 
 TEST_F(MenuNavigation, AnAllClearedStoryOpensOnTheLatestPlayedDay) {
     std::vector<StageInfo> all;
+    const int days[] = {6, 5, 3, 7, 3, 7, 7, 7};
     for (int d = 1; d <= 8; ++d)
-        for (int e = 1; e <= SHIPPED_STORY_DAYS[d - 1]; ++e)
+        for (int e = 1; e <= days[d - 1]; ++e)
             all.push_back(Record("Stage" + std::to_string(d) + "0" + std::to_string(e))
                               .Cleared()
                               .Best(30, 2)

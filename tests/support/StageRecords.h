@@ -9,10 +9,6 @@
 
 namespace game {
 
-// The stages of each story day in the shipped content (docs/story.md), as the main menu's stage
-// list and scoreboard show them.
-inline constexpr int SHIPPED_STORY_DAYS[] = {6, 5, 3, 7, 3, 7, 7, 7};
-
 // A stage record for a test, each field set by name, the rest as a new record has them:
 //   Record("Stage102")                                           unlocked, not cleared
 //   Record("Stage101").Cleared().Best(30, 5).First(40, 6).Total(7)

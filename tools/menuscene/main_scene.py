@@ -15,7 +15,7 @@ CANVAS = "Menu Canvas"
 # The dialogs draw over the camera's picture, so that the blur behind an open dialog leaves it sharp.
 DIALOGS = "Dialog Canvas"
 
-STORY_DAYS = [6, 5, 3, 7, 3, 7, 7, 7]  # entries per story day: the stages of docs/story.md
+STORY_DAYS = [6, 5, 3, 7, 3, 7, 7, 7]  # entries per story day: 101-106 ... 801-807
 EXTRA_PAGES = [7, 7]
 # The shared game-services server the settings can choose: where scripts/services.sh serves it.
 SHARED_SERVER_URL = "http://127.0.0.1:8790"
