@@ -1,7 +1,11 @@
 #include "app/Options.h"
 
+#include "engine/core/Utf8.h"
+
 #include <fstream>
 #include <stdexcept>
+
+#include "engine/prefs/Prefs.h"
 
 namespace app {
 
@@ -60,6 +64,9 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
             o.services = value();
         } else if (a == "--account") {
             o.account = value();
+            // Refused at the door: a name is stored and shown, so it must be text.
+            if (!engine::IsValidUtf8(o.account))
+                throw std::invalid_argument("--account needs a name in UTF-8 text");
         } else if (a == "--services-url") {
             o.servicesUrl = value();
             if (o.servicesUrl.rfind("http://", 0) != 0 && o.servicesUrl.rfind("https://", 0) != 0)
@@ -96,6 +103,16 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
     if (o.autoplay && !o.headless)
         throw std::invalid_argument("--autoplay runs headless only; add --headless");
     return o;
+}
+
+std::filesystem::path PrefsPath(const Options& options) {
+    if (!options.prefs.empty())
+        return options.prefs;
+    try {
+        return engine::Prefs::DefaultPath();
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(std::string(e.what()) + ", or name the file with --prefs FILE");
+    }
 }
 
 std::filesystem::path ServicesPath(const Options& options, const std::filesystem::path& prefsFile) {

@@ -36,8 +36,8 @@
 #include <thread>
 #include <vector>
 
-#include "game/progress/Base64.h"
 #include "game/services/HttpServicesClient.h"
+#include "game/storedvalue/Base64.h"
 
 namespace {
 

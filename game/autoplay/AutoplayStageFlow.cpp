@@ -12,6 +12,7 @@
 #include "game/common/SceneNames.h"
 #include "game/common/SceneObjects.h"
 #include "game/input/ScreenTouch.h"
+#include "game/progress/GPGSManager.h"
 #include "game/stage/ScriptManager.h"
 #include "game/stage/StageManager.h"
 
@@ -122,6 +123,17 @@ std::string PressNextWhenShown(AutoplayFinger& finger) {
 std::string PressHomeWhenShown(AutoplayFinger& finger) {
     return LeaveByGoalPanel(finger, StageWithGoalPanel(), "Home Button", StageManager::MAIN_SCENE_NAME,
                             "press the goal panel's home button");
+}
+
+void WaitForCloudSave(AutoplayFinger& finger) {
+    auto running = [] {
+        GPGSManager* gpgs = GPGSManager::Instance;
+        return gpgs && gpgs->SyncRunning();
+    };
+    if (!running())
+        return;
+    while (running()) finger.Step();
+    engine::Log("Autoplay: the cloud synchronisation ended");
 }
 
 }  // namespace game

@@ -32,4 +32,8 @@ std::string PressNextWhenShown(AutoplayFinger& finger);
 // The same by the goal panel's home button, back to the main menu.
 std::string PressHomeWhenShown(AutoplayFinger& finger);
 
+// Steps until no cloud synchronisation runs, as a player who lets the game save before quitting;
+// the stage's clear is then in the cloud saved game too (or its failure logged).
+void WaitForCloudSave(AutoplayFinger& finger);
+
 }  // namespace game

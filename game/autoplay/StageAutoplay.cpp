@@ -240,12 +240,14 @@ int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot
             Say("stage solved in " + std::to_string(autoplay.Play()) + " frames");
             autoplay.LeaveForHome();
             menu.WaitForMainMenu();
+            WaitForCloudSave(menuFinger);
             return 0;
         }
         StageAutoplay autoplay(engine, ItemLibrary(LoadShapeTable(shapes)), budget);
         const int frames = autoplay.Play();
         Say("stage solved in " + std::to_string(frames) + " frames");
         autoplay.LeaveForNextScene();
+        autoplay.WaitForCloudSave();
         return 0;
     } catch (const std::exception& e) {
         Say(std::string("failed: ") + e.what());

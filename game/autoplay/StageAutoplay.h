@@ -39,6 +39,7 @@ public:
     int Play();
     // Presses the goal panel's next button and steps to the next scene's first frame.
     void LeaveForNextScene() { PressNextWhenShown(finger_); }
+    void WaitForCloudSave() { game::WaitForCloudSave(finger_); }
     // Presses the goal panel's home button and steps to the main menu's first frame.
     void LeaveForHome() { PressHomeWhenShown(finger_); }
     // Keeps every frame's pointer action in `steps` (see AutoplayFinger::RecordInto).

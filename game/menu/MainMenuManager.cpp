@@ -5,7 +5,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -29,6 +28,7 @@
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
+#include "game/ui/Dialog.h"
 #include "game/ui/UITextManager.h"
 
 namespace game {
@@ -73,6 +73,7 @@ bool Usable(MainPanelButton* button) {
 
 void MainMenuManager::Awake() {
     OptimizationManager::GetInstance(true);
+    WireDialogs();
     PrepareStoredProgress();
     engine::GameObject* camera = engine::GameObject::Find(UI_CAMERA);
     UICM = camera ? camera->GetComponent<UICameraManager>() : nullptr;
@@ -118,12 +119,15 @@ void MainMenuManager::OnDestroy() {
 }
 
 void MainMenuManager::PrepareStoredProgress() {
-    std::vector<StageInfo> records = LoadRecords();
-    if (std::none_of(records.begin(), records.end(),
-                     [&](const StageInfo& r) { return r.GetStageName() == firstStageName; })) {
-        records.push_back(NewRecord(firstStageName));
-        SaveRecordsNow(records);
-    }
+    // In one transaction, so a clear another game writes meanwhile is kept.
+    engine::Prefs::WriteTransaction([&] {
+        std::vector<StageInfo> records = LoadRecords();
+        if (std::none_of(records.begin(), records.end(),
+                         [&](const StageInfo& r) { return r.GetStageName() == firstStageName; })) {
+            records.push_back(NewRecord(firstStageName));
+            SaveRecordsNow(records);
+        }
+    });
 }
 
 void MainMenuManager::ChooseLanguage() {
@@ -282,11 +286,13 @@ void MainMenuManager::UpdateStageInfo(bool result) {
 }
 
 void MainMenuManager::ResetLocalProgress() {
-    SaveRecordsNow({NewRecord(firstStageName)});
-    for (const IntPreference* flag :
-         {&prefs::IS_KAV_ALL_CLEARED, &prefs::IS_RQ_ALL_CLEARED, &prefs::ENDING_PLAYED,
-          &prefs::FIRST_LBOARD_TO_BE_UPDATED, &prefs::BEST_LBOARD_TO_BE_UPDATED})
-        flag->Set(0);
+    engine::Prefs::WriteTransaction([&] {
+        SaveRecordsNow({NewRecord(firstStageName)});
+        for (const IntPreference* flag :
+             {&prefs::IS_KAV_ALL_CLEARED, &prefs::IS_RQ_ALL_CLEARED, &prefs::ENDING_PLAYED,
+              &prefs::FIRST_LBOARD_TO_BE_UPDATED, &prefs::BEST_LBOARD_TO_BE_UPDATED})
+            flag->Set(0);
+    });
     // The menu already drawn shows the old player's progress until the merge ends.
     OnLocalStageInfoListUpdated();
 }
@@ -301,15 +307,16 @@ void MainMenuManager::OnLocalStageInfoListUpdated() {
         mainPanel->UpdateIndicators();
 }
 
+void MainMenuManager::WireDialogs() {
+    DialogStack::Get().SetScene(*this);
+    Dialog::Of(closePanel, *this).CloseThrough(*this, [this] { ChangeClosePanelStatus(false); });
+    Dialog::Of(ratePanel, *this).CloseThrough(*this, [this] { ChangeRatePanelStatus(false); });
+    Dialog::Of(languagePanel, *this).CloseThrough(*this, [this] { ChangeLanguagePanelStatus(false); });
+}
+
 void MainMenuManager::ShowDialog(engine::GameObject* dialog, bool open) {
-    if (UICM) {
-        if (open)
-            UICM->EnableBlur();
-        else
-            UICM->DisableBlur();
-    }
-    menu::SetShown(dialog, open);
-    menu::SetShown(closeOverlayPanel, open);
+    Dialog& shown = Dialog::Of(dialog, *this);
+    open ? shown.Open() : shown.Close();
 }
 
 void MainMenuManager::ChangeRatePanelStatus(bool open) {
@@ -376,9 +383,8 @@ bool MainMenuManager::BackOneLevel() {
     return false;
 }
 
-void MainMenuManager::Update() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::ESCAPE))
-        ChangeClosePanelStatus(!isClosePanelActive);
+void MainMenuManager::OnBackKey() {
+    ChangeClosePanelStatus(!isClosePanelActive);
 }
 
 void MainMenuManager::OnCloseButtonClicked() {
@@ -453,7 +459,6 @@ void MainMenuManager::Reflect(engine::FieldVisitor& v) {
     v("UINegativeASRC", UINegativeASRC);
     v("UISelectionASRC", UISelectionASRC);
     v("closePanel", closePanel);
-    v("closeOverlayPanel", closeOverlayPanel);
     v("ratePanel", ratePanel);
     v("lboardMainButton", lboardMainButton);
     v("playMainButton", playMainButton);

@@ -15,10 +15,10 @@
 #include "game/progress/Achievement.h"
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/progress/StageInfo.h"
-#include "game/stage/BackKey.h"
+#include "game/records/StageInfo.h"
 #include "game/stage/StageManager.h"
 #include "game/story/Subtitles.h"
+#include "game/ui/Dialog.h"
 #include "game/ui/SceneLoadingCanvas.h"
 
 namespace game {
@@ -67,7 +67,6 @@ void EndingManager::Reflect(engine::FieldVisitor& v) {
     v("homeButton", homeButton);
     v("skipButton", skipButton);
     v("homePanel", homePanel);
-    v("homeOverlayPanel", homeOverlayPanel);
     v("buttonASRC", buttonASRC);
     v("cutscene1Director", cutscene1Director);
     v("achievement", achievement);
@@ -89,6 +88,7 @@ void EndingManager::Start() {
     SetShown(subtitlesObj1, false);
     SetShown(subtitlesObj2, false);
     SetLastStage(true);
+    Dialog::Of(homePanel, *this).CloseThrough(*this, [this] { ChangeHomePanelStatus(false); });
 }
 
 // The first subtitle of each style is drawn in the middle of a cut-scene: its glyphs are made now.
@@ -111,8 +111,8 @@ void EndingManager::PrepareSubtitleFont() {
                                      engine::FontStyle::ITALIC);
 }
 
-void EndingManager::Update() {
-    if (cutsceneStarted && !homeButtonClicked && TakeBackKeyRelease())
+void EndingManager::OnBackKey() {
+    if (cutsceneStarted && !homeButtonClicked)
         ChangeHomePanelStatus(!isHomePanelActive);
 }
 
@@ -130,6 +130,8 @@ void EndingManager::StartCutScene1() {
     SetShown(skipButton, true);
     SetFog(true);
     cutsceneStarted = true;
+    // The back key is the ending's from now on, no longer the in-game stage's.
+    DialogStack::Get().SetScene(*this);
     if (engine::PlayableDirector* director = cutscene1Director)
         director->Play();
 }
@@ -175,6 +177,7 @@ void EndingManager::OnHomeButtonClicked(bool isFinished) {
     StopTakingClicks(homeButton);
     StopTakingClicks(skipButton);
     homeButtonClicked = true;
+    Dialog::Of(homePanel, *this).closesOnBackKey = false;  // the scene is leaving: the key does nothing
     SetLastStage(false);
     engine::Prefs::SetInt(SaveAndLoad::FIRST_TIME_OPENING_MAIN_SCENE, 0);
     // A record that cannot be saved is logged; the player still leaves.
@@ -200,25 +203,32 @@ void EndingManager::SaveEndingResult() {
     if (!skipUsed)
         if (Achievement* a = achievement)
             a->UnlockAchievement(title, 0, 0);
-    std::vector<StageInfo> list =
-        SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
-    if (auto existing = std::find(list.begin(), list.end(), record); existing != list.end()) {
-        if (existing->GetIsCleared())
-            return;
-        list.erase(existing);
-    }
-    list.push_back(record);
-    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
-    const std::string stamp = SaveAndLoad::GetCurrentTime();
-    engine::Prefs::SetString(SaveAndLoad::LATEST_UPDATE_TIME, stamp);
+    std::string stamp;
+    // Read, changed and written back in one transaction, so a clear another game writes meanwhile
+    // is kept.
+    engine::Prefs::WriteTransaction([&] {
+        std::vector<StageInfo> list =
+            SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
+        if (auto existing = std::find(list.begin(), list.end(), record); existing != list.end()) {
+            if (existing->GetIsCleared())
+                return;
+            list.erase(existing);
+        }
+        list.push_back(record);
+        SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
+        stamp = SaveAndLoad::GetCurrentTime();
+        engine::Prefs::SetString(SaveAndLoad::LATEST_UPDATE_TIME, stamp);
+    });
+    if (stamp.empty())
+        return;  // the ending was already on record
     engine::Log("Local stage info updated: " + stamp);
     if (engine::Application::internetReachable && engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN, 1) == 1)
         GPGSManager::GetInstance()->OpenSavedGame(SaveAndLoad::STAGE_INFO_PACKAGE, false, nullptr);
 }
 
 void EndingManager::ChangeHomePanelStatus(bool open) {
-    SetShown(homePanel, open);
-    SetShown(homeOverlayPanel, open);
+    Dialog& dialog = Dialog::Of(homePanel, *this);
+    open ? dialog.Open() : dialog.Close();
     isHomePanelActive = open;
 }
 

@@ -33,7 +33,7 @@ TEST_F(MainMenuScene, AVeryFirstStartPreparesEverythingAndSignsIn) {
         << ::testing::PrintToString(notices);  // "LOG_IN_START"
     EXPECT_EQ(Count("SignIn"), 1u);
     EXPECT_EQ(Prefs::GetInt(SaveAndLoad::LOGGED_IN, -1), 1);
-    EXPECT_EQ(Prefs::GetString(SaveAndLoad::SOCIAL_USER_ID, ""), services->playerId);
+    EXPECT_EQ(Prefs::GetString(SaveAndLoad::SOCIAL_USER_ID, ""), services->PlayerId());
 }
 
 TEST_F(MainMenuScene, AReturnFromAStageMakesNoSignInAttempt) {
@@ -64,12 +64,10 @@ TEST_F(MainMenuScene, SignInOutcomesAtStart) {
         int loggedInAfter;
     };
     const std::vector<Case> cases = {
-        {"same account", "g01234567890123456", 1, true, "Tester, welcome back!", 1, "g01234567890123456", 3,
-         1},
-        {"different account", "g99999", 1, true, "Tester, welcome!", 1, "g01234567890123456", 1, 1},
-        {"signed out before", "g01234567890123456", 0, true, "You are signed out", 0, "g01234567890123456", 3,
-         0},
-        {"offline", "g01234567890123456", 1, false, "No internet connection", 0, "g01234567890123456", 3, 1},
+        {"same account", "local-1", 1, true, "Tester, welcome back!", 1, "local-1", 3, 1},
+        {"different account", "g99999", 1, true, "Tester, welcome!", 1, "local-1", 1, 1},
+        {"signed out before", "local-1", 0, true, "You are signed out", 0, "local-1", 3, 0},
+        {"offline", "local-1", 1, false, "No internet connection", 0, "local-1", 3, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,7 +111,7 @@ TEST_F(MainMenuScene, SignInOutcomesAtStart) {
 }
 
 TEST_F(MainMenuScene, BothPendingPostsGoOutOnceWhenSignedIn) {
-    services->signedIn = true;
+    services->SetSignedIn(true);
     Prefs::SetInt(SaveAndLoad::FIRST_TIME_OPENING_MAIN_SCENE, 0);
     Prefs::SetInt(SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, 1);
     Prefs::SetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, 1);
@@ -137,7 +135,7 @@ TEST_F(MainMenuScene, BothPendingPostsGoOutOnceWhenSignedIn) {
 // Once its panel has opened the menu waits: nothing on screen changes but its timed glitches, and
 // the frame rate is back at its lowest, so the window redraws nothing else while the player reads.
 TEST_F(MainMenuScene, TheMenuAtRestChangesNothingOnScreenButItsGlitches) {
-    services->signedIn = true;
+    services->SetSignedIn(true);
     Prefs::SetInt(SaveAndLoad::LOGGED_IN, 1);
     Open(600);
     EXPECT_EQ(OptimizationManager::Instance->AnimCount, 0);

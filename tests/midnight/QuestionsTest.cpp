@@ -14,7 +14,7 @@
 #include "game/presentation/OptimizationManager.h"
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/progress/StageInfo.h"
+#include "game/records/StageInfo.h"
 #include "game/registry/ComponentRegistry.h"
 #include "game/stage/BlinkingManager.h"
 #include "tests/stage/StageFlowFixture.h"
@@ -158,7 +158,7 @@ class QuestionStage : public StageFlowTest {
 protected:
     MidnightStageManager& Open() {
         services = std::make_shared<ScriptedGameServices>();
-        services->signedIn = true;
+        services->SetSignedIn(true);
         GPGSManager::UseServices(services);
         RegisterGameTypes();
         h.LoadScene("StageM02");

@@ -3,15 +3,21 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/RegisterResourceTypes.h"
 #include "engine/resources/Resources.h"
+#include "game/common/StageName.h"
+#include "game/progress/Achievement.h"
 #include "game/puzzle/GoalCheck.h"
 #include "game/registry/ComponentRegistry.h"
+#include "game/scores/ScoreRules.h"
 #include "game/shapes/OutlinePieces.h"
 #include "game/shapes/ShapeTable.h"
 #include "game/solver/ItemLibrary.h"
@@ -41,6 +47,10 @@ protected:
 
     std::vector<game::ShapeRow> shapes = game::LoadShapeTable(SourceDir() / "content" / "Shapes");
     game::ItemLibrary items{shapes};
+    nlohmann::ordered_json stageTemplate = nlohmann::ordered_json::parse(
+        ReadFile(SourceDir() / "content" / "Scenes" / "Puzzle Stage Template.json"));
+    nlohmann::ordered_json loadingCanvas = nlohmann::ordered_json::parse(
+        ReadFile(SourceDir() / "content" / "prefabs" / "Scene Loading Canvas.json"));
 };
 
 // The generated content must be regenerated when its sources change.
@@ -90,8 +100,6 @@ TEST_F(ContentTest, EveryComponentHasItsPictureWithAFivePixelMargin) {
 }
 
 TEST_F(ContentTest, GoalFilesAndScenesAreMadeFromTheirDesigns) {
-    const auto stageTemplate = nlohmann::ordered_json::parse(
-        ReadFile(SourceDir() / "content" / "Scenes" / "Puzzle Stage Template.json"));
     int stages = 0;
     for (const auto& entry : fs::directory_iterator(SourceDir() / "content-src" / "stages")) {
         std::string stem = entry.path().stem().string();
@@ -103,35 +111,93 @@ TEST_F(ContentTest, GoalFilesAndScenesAreMadeFromTheirDesigns) {
                   GoalFileText(ProjectDesign(design, items), items))
             << stem << ": run quadview-stagegen";
         EXPECT_EQ(ReadFile(SourceDir() / "content" / "Scenes" / (stem + ".json")),
-                  SceneFileText(StageScene(stem, design, stageTemplate, shapes)))
+                  SceneFileText(StageScene(stem, design, stageTemplate, shapes, loadingCanvas)))
             << stem << ": run quadview-stagegen";
     }
     EXPECT_GE(stages, 3);
 }
 
+// Every shipped stage as its scene loads: the fewest items, proven with the shelf of the scene, and
+// the music it plays. A stage that is not solvable fails the test that asks first.
+struct ShippedStage {
+    bool solvable = false;
+    int fewest = 0;
+    std::string music;
+};
+
+const std::map<std::string, ShippedStage>& ShippedStages(game::ItemLibrary& items) {
+    static const std::map<std::string, ShippedStage> stages = [&] {
+        game::RegisterGameTypes();
+        engine::testing::EngineHarness h(SourceDir() / "content");
+        std::map<std::string, ShippedStage> out;
+        for (const auto& entry : fs::directory_iterator(SourceDir() / "content" / "Stages")) {
+            const std::string stage = entry.path().stem().string();
+            const StageReport report = ValidateStageScene(*h.engine, stage, items);
+            EXPECT_TRUE(report.ok) << report.line;
+            ShippedStage& shipped = out[stage];
+            shipped.solvable = report.ok;
+            shipped.fewest = static_cast<int>(report.solution.placements.size());
+            engine::GameObject* player = engine::GameObject::Find("Background Music ASRC");
+            auto* source = player ? player->GetComponent<engine::AudioSource>() : nullptr;
+            if (source && source->clip)
+                shipped.music = source->clip->path;
+        }
+        return out;
+    }();
+    return stages;
+}
+
 TEST_F(ContentTest, EveryShippedStageIsSolvableWithTheShelfOfItsScene) {
-    game::RegisterGameTypes();
-    engine::testing::EngineHarness h(SourceDir() / "content");
-    std::vector<std::string> solved;
-    for (const auto& entry : fs::directory_iterator(SourceDir() / "content" / "Stages")) {
-        std::string stage = entry.path().stem().string();
-        StageReport report = ValidateStageScene(*h.engine, stage, items);
-        EXPECT_TRUE(report.ok) << report.line;
-        solved.push_back(report.line);
+    const auto& stages = ShippedStages(items);
+    EXPECT_GE(stages.size(), 58u);
+    for (const auto& [stage, shipped] : stages) EXPECT_TRUE(shipped.solvable) << stage;
+}
+
+// The puzzle stages of the story, days 1 to 8: not the question scene, not the ending.
+bool IsStoryPuzzle(const game::StageName& name) {
+    return !name.IsExtra() && !name.IsMidnight() && name.Day() &&
+           name.title() != game::StageName::ENDING_STAGE;
+}
+
+// Each day's stages play that day's music; the extra stages play the harbour's.
+TEST_F(ContentTest, EveryStagePlaysItsDaysMusic) {
+    const char* const days[] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
+    for (const auto& [stage, shipped] : ShippedStages(items)) {
+        const game::StageName name(stage);
+        if (!IsStoryPuzzle(name) && !name.IsExtra())
+            continue;
+        const std::string music = name.IsExtra() ? "Sounds/Music/Harbour"
+                                                 : std::string("Sounds/Music/Day ") + days[*name.Day() - 1];
+        EXPECT_EQ(shipped.music, music) << stage;
     }
-    std::sort(solved.begin(), solved.end());
-    // Rising difficulty: more items to find, and more on the shelf than needed.
-    EXPECT_EQ(solved,
-              (std::vector<std::string>{"Stage101: solvable with 3 items (shelf offers 3)",
-                                        "Stage102: solvable with 3 items (shelf offers 4)",
-                                        "Stage103: solvable with 7 items (shelf offers 8)",
-                                        "Stage104: solvable with 6 items (shelf offers 6)",
-                                        "Stage105: solvable with 6 items (shelf offers 6)",
-                                        "Stage106: solvable with 3 items (shelf offers 5)",
-                                        "Stage701: solvable with 3 items (shelf offers 3)",
-                                        "Stage807: solvable with 3 items (shelf offers 3)",
-                                        // the questions: a piece for every answer of the longest path
-                                        "StageM02: QA001 answered in at most 4 answers (shelf offers 6)"}));
+}
+
+// A player who clears the story with the fewest items still posts a score the boards accept, each
+// day asks for more than the one before, and the few-items achievements can be earned.
+TEST_F(ContentTest, TheStoryAsksForEnoughItemsMoreEachDay) {
+    const auto& stages = ShippedStages(items);
+    std::map<int, std::vector<int>> byDay;
+    for (const auto& [stage, shipped] : stages) {
+        const game::StageName name(stage);
+        if (IsStoryPuzzle(name))
+            byDay[*name.Day()].push_back(shipped.fewest);
+    }
+    ASSERT_EQ(byDay.size(), 8u);
+    int sum = 0;
+    double lastMean = 0;
+    for (const auto& [day, counts] : byDay) {
+        const int daySum = std::accumulate(counts.begin(), counts.end(), 0);
+        const double mean = static_cast<double>(daySum) / static_cast<double>(counts.size());
+        EXPECT_GE(mean, lastMean) << "day " << day;
+        lastMean = mean;
+        sum += daySum;
+    }
+    EXPECT_GE(sum, game::scores::MIN_USED_ITEM_NUM);
+    for (const game::AchievementRow& row : game::AchievementTable()) {
+        if (row.condition == game::AchievementRow::Condition::MAX_ITEMS && stages.count(row.stageName)) {
+            EXPECT_LE(static_cast<float>(stages.at(row.stageName).fewest), row.limit) << row.stageName;
+        }
+    }
 }
 
 // The lines of the solid in a scene made from `solids`, by name.
@@ -139,10 +205,15 @@ std::map<std::string, nlohmann::ordered_json> SolidLines(const std::string& soli
                                                          const std::vector<game::ShapeRow>& shapes) {
     const auto stageTemplate = nlohmann::ordered_json::parse(
         ReadFile(SourceDir() / "content" / "Scenes" / "Puzzle Stage Template.json"));
+    const auto loadingCanvas = nlohmann::ordered_json::parse(
+        ReadFile(SourceDir() / "content" / "prefabs" / "Scene Loading Canvas.json"));
     auto design = nlohmann::json::parse(R"({"shelf": "Rectangle Overall=1", "solids": )" + solids + "}");
     std::map<std::string, nlohmann::ordered_json> lines;
-    const auto scene = StageScene("Test", design, stageTemplate, shapes);
-    for (const auto& line : scene["objects"].back()["children"]) lines[line["name"]] = line["components"][0];
+    const auto scene = StageScene("Test", design, stageTemplate, shapes, loadingCanvas);
+    for (const auto& object : scene["objects"]) {
+        if (object.value("name", std::string()) == "Solid")
+            for (const auto& line : object["children"]) lines[line["name"]] = line["components"][0];
+    }
     return lines;
 }
 
@@ -164,6 +235,59 @@ TEST_F(ContentTest, ScenesDrawEverySolidKindAndRefuseARoundPrism) {
                                  "axis": "z", "length": 3}])",
                             shapes),
                  std::runtime_error);
+}
+
+// Every stage wears its day's theme, in the loading cover's colours, whatever its design says.
+TEST_F(ContentTest, ScenesWearTheThemeOfTheirDay) {
+    const struct {
+        const char* stage;
+        const char* theme;
+    } cases[] = {{"Stage101", "Green"},  {"Stage206", "Green"},   {"Stage303", "Yellow"},
+                 {"Stage401", "Yellow"}, {"Stage507", "Blue"},    {"Stage703", "Pink"},
+                 {"Stage807", "Pink"},   {"StageA03", "RQ Grey"}, {"StageM02", "Green"},
+                 {"StageM05", "Blue"},   {"Test", "Green"}};
+    auto themeOfCover = [&](const std::string& name) {
+        for (const auto& group : loadingCanvas["root"]["children"])
+            for (const auto& theme : group.value("children", nlohmann::ordered_json::array()))
+                if (group["name"] == "Themes" && theme["name"] == name)
+                    return theme["components"][0];
+        return nlohmann::ordered_json();
+    };
+    const auto design = nlohmann::json::parse(R"({"shelf": "Rectangle Overall=1", "solids": []})");
+    for (const auto& c : cases) {
+        const auto scene = StageScene(c.stage, design, stageTemplate, shapes, loadingCanvas);
+        int themes = 0;
+        for (const auto& object : scene["objects"]) {
+            if (object.value("name", std::string()) == "Color Manager") {
+                ++themes;
+                EXPECT_EQ(object["components"][0], themeOfCover(c.theme)) << c.stage;
+            }
+        }
+        EXPECT_EQ(themes, 1) << c.stage;
+    }
+}
+
+TEST_F(ContentTest, AStageRefusesASoundPastTheMixerAndASecondTheme) {
+    const struct {
+        const char* object;
+        const char* error;
+    } cases[] = {
+        {R"({"name": "Alarm", "children": [{"name": "Bell", "components": [{"type": "AudioSource"}]}]})",
+         "the sound source of \"Alarm/Bell\" names no \"outputMixer\" and \"outputGroup\": send music to "
+         "\"Master/BGM\" and sounds to \"Master/SFX\" of \"Audio Mixers/Main Audio Mixer\""},
+        {R"({"name": "Color Manager", "components": [{"type": "ColorManager"}]})",
+         "the design adds a \"Color Manager\": the stage has its day's theme already"},
+    };
+    for (const auto& c : cases) {
+        auto design = nlohmann::json::parse(R"({"shelf": "Rectangle Overall=1", "solids": []})");
+        design["objects"] = nlohmann::json::array({nlohmann::json::parse(c.object)});
+        try {
+            StageScene("Stage101", design, stageTemplate, shapes, loadingCanvas);
+            ADD_FAILURE() << c.object << " was made";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), c.error);
+        }
+    }
 }
 
 TEST_F(ContentTest, ABrokenDesignNamesTheSolidTheMemberAndTheValue) {

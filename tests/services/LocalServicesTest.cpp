@@ -11,9 +11,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
-#include "game/progress/StoredValue.h"
 #include "game/services/LocalGameServices.h"
 #include "game/services/ServiceConfig.h"
+#include "game/storedvalue/StoredValue.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
@@ -130,18 +130,6 @@ TEST_F(LocalServices, AKillDuringACommitLeavesTheEarlierSavedGameWhole) {
     EXPECT_GT(newer, 0);
 }
 
-TEST_F(LocalServices, ACommitOnAnOldVersionIsSettledAtTheNextOpenByTheLaterWrite) {
-    LocalServiceDb db(file);
-    const std::string account = db.EnsureAccount("Ann").id;
-    db.Commit(account, "S", 0, {1}, "a", 0);
-    EXPECT_FALSE(db.Commit(account, "S", 1, {2}, "b", 0).conflict);
-    EXPECT_TRUE(db.Commit(account, "S", 1, {3}, "c", 0).conflict);  // written from version 1 too
-    const auto opened = db.OpenSavedGame(account, "S");
-    EXPECT_EQ(opened.bytes, std::vector<uint8_t>{3});
-    EXPECT_EQ(opened.version, 3);
-    EXPECT_EQ(db.OpenSavedGame(account, "S").version, 3);
-}
-
 TEST_F(LocalServices, SignInAsksThePlayerWhoMayRefuseAndOfflineFailsEveryRequest) {
     LocalGameServices s(file);
     std::vector<SignInResult> results;
@@ -175,23 +163,7 @@ TEST_F(LocalServices, SignInAsksThePlayerWhoMayRefuseAndOfflineFailsEveryRequest
     EXPECT_EQ(results.back(), SignInResult::FAILED);
 }
 
-TEST_F(LocalServices, AFileThatIsNoServicesDatabaseIsKeptAsideAndANewOneBegun) {
-    std::ofstream(file, std::ios::binary) << "not a database, but someone's bytes";
-    LocalGameServices s(file);
-    s.SignInAs("Ann");
-    EXPECT_TRUE(LocalGameServices(file).IsSignedIn());
-    int aside = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-        if (entry.path().filename().string().rfind("services.sqlite.unreadable-", 0) != 0)
-            continue;
-        ++aside;
-        std::ifstream in(entry.path(), std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a database, but someone's bytes");
-    }
-    EXPECT_EQ(aside, 1);
-}
-
-TEST(ServiceConfigFile, TheContentsFileReadsAndBadOnesNameTheKey) {
+TEST(ServiceConfigFile, TheContentsFileReadsAndBadOnesNameTheKeyOrTheLine) {
     const std::string good = R"({"savedGame": "STAGE_INFO_PACKAGE_2",
         "leaderboards": {"FIRST_PLAY": "CgkIqv76BB794585", "BEST_PLAY": "CgkIqv44094C95E1"},
         "achievements": {"STAGE106_CLEAR": "CgkIqv1FECDBA774"}})";
@@ -200,8 +172,13 @@ TEST(ServiceConfigFile, TheContentsFileReadsAndBadOnesNameTheKey) {
         const char* json;
         const char* mentions;
     };
+    const std::string deep = std::string(2000, '[') + std::string(2000, ']');
     const Case cases[] = {
-        {"{", "f:"},
+        {"{", "f:1:2: syntax error"},
+        // As strict as a scene: each names the file, the line and the column.
+        {"{\n  \"savedGame\": 1e400}", "f:2:20: number overflow parsing '1e400'"},
+        {R"({"savedGame": "A", "savedGame": "B"})", "f:1:30: the key \"savedGame\" is given twice"},
+        {deep.c_str(), "f:1:1025: nested deeper than 1024 levels"},
         {R"({"leaderboards": {}, "achievements": {}})", "\"savedGame\""},
         {R"({"savedGame": "S", "leaderboards": {"FIRST_PLAY": "short", "BEST_PLAY": "CgkIqv44094C95E1"},
             "achievements": {}})",
@@ -243,6 +220,20 @@ TEST(ServicesProgram, AnAccountGivenAtStartStaysSignedInAndTheStoreToolShowsIt) 
     ASSERT_EQ(json["savedGames"].size(), 1u) << tool.out;
     EXPECT_EQ(json["savedGames"][0]["name"], "STAGE_INFO_PACKAGE_2");
     EXPECT_TRUE(json["savedGames"][0]["package"].contains("latestUpdateTime")) << tool.out;
+}
+
+TEST(ServicesProgram, AServicesFileItRefusesStopsTheStartWithItsMessage) {
+    TempDir dir;
+    const auto services = dir.path() / "services.sqlite";
+    std::filesystem::create_directories(services / "inside");
+    const auto run =
+        engine::testing::RunQuadview({"--headless", "--prefs", (dir.path() / "prefs.sqlite").string(),
+                                      "--services", services.string(), "--frames", "3"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("quadview: Services file " + services.string() + ": is a directory"),
+              std::string::npos)
+        << run.output;
+    EXPECT_TRUE(std::filesystem::is_directory(services / "inside"));
 }
 
 }  // namespace

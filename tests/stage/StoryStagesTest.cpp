@@ -88,7 +88,7 @@ protected:
     template <typename T>
     T& LoadWithController(const std::string& scene, const std::function<void(T&)>& configure) {
         services = std::make_shared<ScriptedGameServices>();
-        services->signedIn = true;
+        services->SetSignedIn(true);
         GPGSManager::UseServices(services);
         RegisterGameTypes();
         h.LoadScene(scene);

@@ -7,7 +7,7 @@
 import json, math, os, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'scenejson'))
-from scene_json import ROOT, controller, fade, image, rect, stretch, ui, write  # noqa: E402
+from scene_json import MUSIC_GROUP, ROOT, audio_source, controller, fade, image, rect, stretch, ui, write  # noqa: E402
 
 INK = [1.0, 0.92, 0.96, 1]
 PINK = [0.98, 0.49, 0.74, 1]
@@ -128,7 +128,7 @@ def cut_scene(n, c):
     kids = [panels(shot, f'Shot {i + 1}') for i, shot in enumerate(c['shots'])]
     kids += [subtitles(n, c), insertion(n, c['insertionFile']),
              {'name': 'Theme', 'components': [
-                 {'type': 'AudioSource', 'clip': 'Sounds/Ending/Ending Theme', 'loop': True, 'volume': 0.7, 'playOnAwake': False},
+                 audio_source('Sounds/Ending/Ending Theme', MUSIC_GROUP, loop=True, volume=0.7, playOnAwake=False),
                  {'type': 'Animator', 'runtimeAnimatorController': A + 'Sound'}]}]
     if 'fadeOut' in c:
         # The morning light takes the picture as the music fades.
@@ -162,7 +162,7 @@ def credits(c):
         ui('Credits Backdrop', stretch(), [image([0.03, 0.01, 0.02, 1])]),
         ui('Credits Roll', rect((1000, 0), (0, -1100)), [], roll),
         {'name': 'Theme', 'components': [
-            {'type': 'AudioSource', 'clip': 'Sounds/Ending/Ending Theme', 'loop': True, 'volume': 0.5, 'playOnAwake': False}]}])
+            audio_source('Sounds/Ending/Ending Theme', MUSIC_GROUP, loop=True, volume=0.5, playOnAwake=False)]}])
 
 
 def ending_prefab(d):
@@ -175,7 +175,10 @@ def ending_prefab(d):
              m + 'Ending Home Canvas/Ending Home Panel/HOME_PANEL_OK_BTN/ENDING_HOME_PANEL_OK_TEXT',
              m + 'Ending Home Canvas/Ending Home Panel/HOME_PANEL_HOME_CANCEL_BTN/ENDING_HOME_PANEL_CANCEL_TEXT']
     credit_texts = [m + 'Ending Canvas/Ending Credits/Credits Roll/' + entry['key'] for entry in d['credits']['lines']]
-    home_panel = ui('Ending Home Panel', rect((840, 520)), [image([0.2, 0.06, 0.13, 0.97], raycast=True)], [
+    # The home dialog is drawn over the cut-scenes as they are: no blur.
+    home_dialog = {'type': 'Dialog', 'shade': 'Ending Manager/Ending Home Canvas/Ending Home Overlay Panel', 'blur': False,
+                   'locksTouch': False}
+    home_panel = ui('Ending Home Panel', rect((840, 520)), [image([0.2, 0.06, 0.13, 0.97], raycast=True), home_dialog], [
         ui('ENDING_HOME_PANEL_TEXT', rect((760, 220), (0, 90)), [text('', 46)]),
         ui('HOME_PANEL_OK_BTN', rect((330, 120), (-180, -150)), [
             image([0.98, 0.49, 0.74, 0.35], raycast=True),
@@ -195,9 +198,9 @@ def ending_prefab(d):
         overlay('In-game Effects', 35, [crack(c) for c in g['cracks']] +
                 [ui('Brightness', stretch(), [image([1, 0.95, 0.98, 0])])]),
         {'name': 'Ambient Noise', 'components': [
-            {'type': 'AudioSource', 'clip': 'Sounds/Ending/Ambient Noise', 'loop': True, 'volume': 0.7, 'playOnAwake': True},
+            audio_source('Sounds/Ending/Ambient Noise', loop=True, volume=0.7, playOnAwake=True),
             {'type': 'Animator', 'runtimeAnimatorController': A + 'Sound'}]},
-        {'name': 'Switching', 'components': [{'type': 'AudioSource', 'clip': 'Sounds/Ending/Switching', 'playOnAwake': False}]}]}
+        {'name': 'Switching', 'components': [audio_source('Sounds/Ending/Switching', playOnAwake=False)]}]}
     root = {'name': 'Ending Manager', 'components': [
         {'type': 'UITextManager', 'basicUITextList': [{'target': t} for t in credit_texts],
          'subUITextFileName': 'Ending_UI_Text', 'subUITextList': [{'target': t} for t in texts]},
@@ -208,8 +211,7 @@ def ending_prefab(d):
          'cutScene2': m + 'Ending Canvas/Cut Scene 2', 'endingCredits': m + 'Ending Canvas/Ending Credits',
          'subtitlesObj1': m + 'Ending Canvas/Cut Scene 1/Subtitles 1', 'subtitlesObj2': m + 'Ending Canvas/Cut Scene 2/Subtitles 2',
          'whitePanelAnim': m + 'White Cover/White Panel', 'homeButton': m + 'Ending Buttons/Ending Home Button',
-         'skipButton': m + 'Ending Buttons/Ending Skip Button', 'homePanel': m + 'Ending Home Canvas/Ending Home Panel',
-         'homeOverlayPanel': m + 'Ending Home Canvas/Ending Home Overlay Panel', 'buttonASRC': m + 'Button ASRC',
+         'skipButton': m + 'Ending Buttons/Ending Skip Button', 'homePanel': m + 'Ending Home Canvas/Ending Home Panel', 'buttonASRC': m + 'Button ASRC',
          'cutscene1Director': m + 'Ending Canvas/Cut Scene 1'}], 'children': [
         in_game,
         {'name': 'Cut Scene Head', 'components': [
@@ -224,7 +226,7 @@ def ending_prefab(d):
         overlay('White Cover', 60, [ui('White Panel', stretch(), [
             image([1, 0.97, 0.99, 0]), {'type': 'Animator', 'runtimeAnimatorController': A + 'White Panel'}], active=False)]),
         {'name': 'Button ASRC', 'components': [
-            {'type': 'AudioSource', 'clip': 'Sounds/Midnight/Button', 'playOnAwake': False}]}]}
+            audio_source('Sounds/Midnight/Button', playOnAwake=False)]}]}
     write('prefabs/Ending/Ending.json', {'kind': 'prefab', 'root': root})
     write('prefabs/Ending/Insertion Text.json', {'kind': 'prefab', 'root': ui('Insertion Text', rect((900, 140)), [
         {'type': 'Animator', 'runtimeAnimatorController': A + 'Insertion Text'}, {'type': 'ZoomInText'}],

@@ -7,7 +7,7 @@
 import json, os, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'scenejson'))
-from scene_json import ROOT, controller, fade, image, rect, stretch, ui, write  # noqa: E402
+from scene_json import MIXER, MUSIC_GROUP, ROOT, audio_source, controller, fade, image, rect, stretch, ui, write  # noqa: E402
 
 WHITE = [1, 1, 1, 1]
 INK = [0.93, 0.94, 1.0, 1]
@@ -82,7 +82,7 @@ def prefabs():
         [ui('Phrase', stretch(), [text('', 60)])], active=False)})
     write(p + 'Wipeable Panel.json', {'kind': 'prefab', 'root': ui('Wipeable Panel', rect((860, 190)), [
         image([1, 1, 1, 0.18], raycast=True), scaled(),
-        {'type': 'AudioSource', 'clip': 'Sounds/Midnight/Rub', 'loop': True, 'volume': 0, 'playOnAwake': True},
+        audio_source('Sounds/Midnight/Rub', loop=True, volume=0, playOnAwake=True),
         {'type': 'Animator', 'runtimeAnimatorController': 'Animations/Midnight/Wipeable Panel'},
         {'type': 'WipeablePanel', 'wipeableText': 'Wipeable Panel/Text', 'ASRC': 'Wipeable Panel', 'anim': 'Wipeable Panel'}],
         [ui('Text', stretch(), [text('', 54)])], active=False)})
@@ -143,7 +143,10 @@ def scene(title, d):
         {'type': 'CanvasScaler', 'uiScaleMode': 'SCALE_WITH_SCREEN_SIZE', 'referenceResolution': [1080, 1920], 'matchWidthOrHeight': 0}], [
         button('Home Button', (160, -90), (0, 1), 'MIDNIGHT_HOME_TEXT', 'Home', 'Midnight Manager', 'OnHomeButtonClicked'),
         button('Skip Button', (-160, -90), (1, 1), 'MIDNIGHT_SKIP_TEXT', 'Skip', 'Midnight Manager', 'OnSkipClicked')]))
-    home_panel = ui('Midnight Home Panel', rect((840, 520)), [image([0.1, 0.11, 0.18, 0.96], raycast=True)], [
+    # The home dialog is drawn over the scene as it is: no blur.
+    home_dialog = {'type': 'Dialog', 'shade': 'Midnight Home Canvas/Midnight Home Overlay Panel', 'blur': False,
+                   'locksTouch': False}
+    home_panel = ui('Midnight Home Panel', rect((840, 520)), [image([0.1, 0.11, 0.18, 0.96], raycast=True), home_dialog], [
         ui('HOME_PANEL_TEXT', rect((760, 220), (0, 90)), [text('', 46)]),
         ui('HOME_PANEL_OK_BTN', rect((330, 120), (-180, -150)), [image([1, 1, 1, 0.15], raycast=True), {'type': 'Button'}],
            [ui('HOME_PANEL_OK_TEXT', stretch(), [text('', 42)])]),
@@ -154,9 +157,9 @@ def scene(title, d):
         {'type': 'CanvasScaler', 'uiScaleMode': 'SCALE_WITH_SCREEN_SIZE', 'referenceResolution': [1080, 1920], 'matchWidthOrHeight': 0}], [
         ui('Midnight Home Overlay Panel', stretch(), [image([0, 0, 0, 0.6], raycast=True), {'type': 'MidnightHomeOverlayPanel'}], active=False),
         home_panel]))
-    sound = lambda name, clip, **kw: {'name': name, 'components': [dict({'type': 'AudioSource', 'clip': 'Sounds/Midnight/' + clip,
-                                                                          'playOnAwake': False}, **kw)]}
-    bgm = sound('BGM ASRC', 'Midnight Music', loop=True, playOnAwake=True, volume=0.6)
+    sound = lambda name, clip, *group, **kw: {'name': name, 'components': [
+        audio_source('Sounds/Midnight/' + clip, *group, **dict({'playOnAwake': False}, **kw))]}
+    bgm = sound('BGM ASRC', 'Midnight Music', MUSIC_GROUP, loop=True, playOnAwake=True, volume=0.6)
     bgm['components'].append({'type': 'Animator', 'runtimeAnimatorController': 'Animations/Midnight/Music'})
     objects.append({'name': 'Midnight Sounds', 'components': [], 'children': [
         bgm, sound('Darken ASRC', 'Darken'), sound('Brighten ASRC', 'Brighten'), sound('Accepted ASRC', 'Accepted'),
@@ -164,7 +167,7 @@ def scene(title, d):
     objects.append(sound('Wiped ASRC', 'Wiped'))
     if ev.get('heartbeat'):
         objects.append({'name': 'Heartbeat', 'active': False, 'components': [
-            {'type': 'AudioSource', 'clip': 'Sounds/Midnight/Heartbeat', 'loop': True, 'volume': 0.9, 'playOnAwake': True},
+            audio_source('Sounds/Midnight/Heartbeat', loop=True, volume=0.9, playOnAwake=True),
             {'type': 'Animator', 'runtimeAnimatorController': 'Animations/Midnight/Heartbeat'},
             {'type': 'HeartbeatSound', 'fadeoutTime': 30}]})
     if 'memory' in ev:
@@ -213,6 +216,9 @@ def scene(title, d):
         manager['midnightEvent'] = 'Midnight Manager'
         components.append(event)
     objects.append({'name': 'Midnight Manager', 'components': components + [manager]})
+    # The stored volumes apply from the scene's start; the first scene of a run keeps its frame-rate meter.
+    objects.append({'name': 'Audio Mixer Manager', 'components': [{'type': 'AudioMixerManager', 'audioMixer': MIXER}]})
+    objects.append({'name': 'FPS Counter', 'prefab': 'prefabs/FPS Counter'})
     write(f'Scenes/{title}.json', {'kind': 'scene', 'objects': objects})
 
 

@@ -14,6 +14,17 @@ def write(rel, data):
         f.write('\n')
 
 
+# Every sound goes through a group of the game's mixer, so that the volume settings reach it: music
+# through the music slider's group, everything else through the sound effects'.
+MIXER = 'Audio Mixers/Main Audio Mixer'
+MUSIC_GROUP = 'Master/BGM'
+SOUND_EFFECT_GROUP = 'Master/SFX'
+
+
+def audio_source(clip, group=SOUND_EFFECT_GROUP, **fields):
+    return dict({'type': 'AudioSource', 'clip': clip}, **fields, outputMixer=MIXER, outputGroup=group)
+
+
 def rect(size, pos=(0, 0), amin=(0.5, 0.5), amax=None):
     return {'anchorMin': list(amin), 'anchorMax': list(amax or amin), 'sizeDelta': list(size), 'anchoredPosition': list(pos)}
 

@@ -9,6 +9,7 @@
 #include "game/common/SceneNames.h"
 #include "game/solver/ShelfOffer.h"
 #include "tools/stagegen/DesignFile.h"
+#include "tools/stagegen/StageWiring.h"
 
 namespace tools {
 
@@ -22,6 +23,9 @@ constexpr int SLOT_SPACING = 170;
 constexpr double LINE_WIDTH = 0.06;
 constexpr int CIRCLE_SEGMENTS = 32;  // a multiple of 4: the sides of a round solid start at its quarters
 constexpr int SOLID_OFFSET = -5;     // the 10-unit cube centred on world 1's origin
+// The prefab of the four worlds and the stage's sounds, and its music player.
+constexpr const char* PUZZLE_STAGE_PREFAB = "prefabs/Puzzle Stage";
+constexpr const char* BACKGROUND_MUSIC = "Puzzle Stage/Background Music ASRC";
 
 ojson* ObjectNamed(ojson& objects, const std::string& name) {
     for (ojson& object : objects) {
@@ -39,6 +43,14 @@ ojson& FindObject(ojson& objects, const std::string& name) {
     if (ojson* found = ObjectNamed(objects, name))
         return *found;
     throw std::runtime_error("the stage template has no object \"" + name + "\"");
+}
+
+ojson& PrefabInstance(ojson& objects, const std::string& prefab) {
+    for (ojson& object : objects) {
+        if (object.value("prefab", std::string()) == prefab)
+            return object;
+    }
+    throw std::runtime_error("the stage template has no instance of \"" + prefab + "\"");
 }
 
 ojson& FindComponent(ojson& object, const std::string& type) {
@@ -172,7 +184,8 @@ void DrawSolid(ojson& lines, const DesignedSolid& solid, int index,
 
 nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json& design,
                                   const nlohmann::ordered_json& stageTemplate,
-                                  const std::vector<game::ShapeRow>& shapes) {
+                                  const std::vector<game::ShapeRow>& shapes,
+                                  const nlohmann::ordered_json& loadingCanvas) {
     ojson scene = stageTemplate;
     ojson& objects = scene.at("objects");
     const StageDesign read = ReadStageDesign(design);
@@ -191,6 +204,7 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
         *controller = ojson::parse(read.controller.dump());
     }
     FindComponent(manager, "HintManager")["hintFileName"] = read.hintFileName;
+    FindComponent(manager, "ImageEffectManager");  // the random glitches of a blinking stage start there
     for (const nlohmann::json& component : read.controllerComponents)
         manager.at("components").push_back(ojson::parse(component.dump()));
 
@@ -212,6 +226,10 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
         slotX += SLOT_SPACING;
     }
     FindObject(objects, game::ITEM_SHELF)["children"] = slots;
+    if (!read.music.empty()) {
+        ojson& stage = PrefabInstance(objects, PUZZLE_STAGE_PREFAB);
+        stage["overrides"][BACKGROUND_MUSIC] = {{"components", {{"AudioSource", {{"clip", read.music}}}}}};
+    }
 
     ojson lines = ojson::array();
     int index = 0;
@@ -226,12 +244,21 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
                        {"layer", "World1"},
                        {"transform", {{"position", {SOLID_OFFSET, 0, SOLID_OFFSET}}}},
                        {"children", lines}});
+    // Last of the stage's own objects: painting when it wakes, it finds them all (also when an object
+    // added by the design shows a hidden stage, object by object, with the theme among them).
+    objects.push_back(ThemeObject(stage, loadingCanvas));
     if (read.stageHiddenAtStart)
         for (ojson& object : objects) object["active"] = false;
     for (const std::string& prefab : read.prefabs) objects.push_back({{"prefab", prefab}});
-    for (const nlohmann::json& object : read.objects) objects.push_back(ojson::parse(object.dump()));
+    for (const nlohmann::json& object : read.objects) {
+        if (object.value("name", std::string()) == "Color Manager")
+            throw std::runtime_error(
+                "the design adds a \"Color Manager\": the stage has its day's theme already");
+        objects.push_back(ojson::parse(object.dump()));
+    }
     if (!read.guides.empty())
         objects.push_back(GuideCanvas(read.guides));
+    CheckSoundRouting(objects);
     return scene;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <future>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "engine/render/PostProcessLayer.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/gl/GoldenScenes.h"
@@ -223,6 +226,50 @@ TEST_F(FrameAssemblerTest, ACameraThatFiltersWhatLiesBelowIsMarkedWholeWhenThatC
     EXPECT_EQ(frame.dirty().bounds(), screen);
     EXPECT_NE(frame.passKeys()[1].picture, blurred);
     EXPECT_FALSE(frame.Prepare(false));
+}
+
+// A framed image draws its edges only: four strips whose area is the rect's less the inside, none of
+// them over the middle.
+TEST_F(FrameAssemblerTest, AFramedImageDrawsOnlyItsEdges) {
+    GameObject* canvasObject = GameObject::Create("Canvas", GameObject::TransformKind::RECT);
+    canvasObject->AddComponent<CanvasScaler>();
+    canvasObject->AddComponent<Canvas>();
+    GameObject* framed = GameObject::Create("Frame", GameObject::TransformKind::RECT);
+    framed->transform()->SetParent(canvasObject->transform(), false);
+    framed->rectTransform()->SetSizeDelta({400, 200});  // anchored at the middle
+    auto* image = framed->AddComponent<Image>();
+    image->frameWidth = 20;
+    Canvas::UpdateAll();
+    frame.Prepare(true);
+    const auto& v = frame.list().vertices;
+    ASSERT_EQ(v.size(), 4u * 6u) << "four quads of two triangles";
+    float area = 0, minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (size_t t = 0; t < v.size(); t += 3) {
+        area += std::abs((v[t + 1].x - v[t].x) * (v[t + 2].y - v[t].y) -
+                         (v[t + 2].x - v[t].x) * (v[t + 1].y - v[t].y)) /
+                2;
+        for (size_t k = t; k < t + 3; ++k) {
+            minX = std::min(minX, v[k].x), maxX = std::max(maxX, v[k].x);
+            minY = std::min(minY, v[k].y), maxY = std::max(maxY, v[k].y);
+        }
+    }
+    const float whole = (maxX - minX) * (maxY - minY);
+    EXPECT_NEAR(area / whole, 1.0f - (360.0f * 160.0f) / (400.0f * 200.0f), 1e-3f);
+    const float midX = (minX + maxX) / 2, midY = (minY + maxY) / 2;
+    for (size_t q = 0; q < v.size(); q += 6) {
+        float qMinX = 1e9f, qMaxX = -1e9f, qMinY = 1e9f, qMaxY = -1e9f;
+        for (size_t k = q; k < q + 6; ++k) {
+            qMinX = std::min(qMinX, v[k].x), qMaxX = std::max(qMaxX, v[k].x);
+            qMinY = std::min(qMinY, v[k].y), qMaxY = std::max(qMaxY, v[k].y);
+        }
+        EXPECT_FALSE(midX > qMinX && midX < qMaxX && midY > qMinY && midY < qMaxY) << "quad " << q / 6;
+    }
+
+    image->frameWidth = 100;  // wider than half the height: the whole rect
+    image->SetColor({1, 1, 1, 0.5f});
+    Canvas::UpdateAll();
+    frame.Prepare(true);
+    EXPECT_EQ(frame.list().vertices.size(), 6u);
 }
 
 }  // namespace
