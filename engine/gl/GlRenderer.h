@@ -29,17 +29,17 @@ struct GlRendererDesc {
 // What the last Draw did, for tests and benchmarks.
 struct FrameStats {
     int drawCalls = 0;
-    int picturesDrawn = 0;    // cameras drawn offscreen (for their effects or multisampling)
-    int stillEffectsRun = 0;  // cameras whose still effects ran (not kept from a frame before)
-    int multisampledPasses = 0;
+    int picturesDrawn = 0;           // cameras drawn offscreen (for their effects or multisampling)
+    int stillEffectsRun = 0;         // cameras whose still effects ran (not kept from a frame before)
+    int multisampledPasses = 0;      // passes of the frame drawn multisampled
     std::vector<PixelRect> redrawn;  // the parts of the frame drawn, in frame pixels
 };
 
 // The GL backend: draws the world's cameras, renderers, canvases and image effects into the window
 // (framebuffer 0), which is single-sample. Anti-aliasing (Application::antiAliasing above 1) goes
 // only where it shows (DrawList::PassIsPerspective): a perspective camera that clears its own
-// rectangle is drawn into a multisample target of its size and resolved into the frame; flat
-// cameras, canvases and text are drawn straight into the frame.
+// rectangle is drawn into a multisample target of its size, only where its triangles reach, and
+// resolved into the frame; flat cameras, canvases and text are drawn straight into the frame.
 //
 // A frame where nothing changed draws nothing (FrameAssembler decides). When the target keeps its
 // picture from one frame to the next (the offscreen target always; the window when its swaps copy
