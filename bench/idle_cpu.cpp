@@ -7,6 +7,9 @@
 //   xvfb-run -n N -s "-screen 0 1080x1920x24" build/release/bench/idle_cpu [--rounds 5] [--seconds 10]
 //       [--only "menu rest,menu ref,clear 30"]   (some programs, and the checks between them)
 //       [--traces DIR]   (keeps each game run's frame trace and output there, PROGRAM.txt and .log)
+//       [--game PATH]    (another build of quadview, e.g. an older one to compare with: a build that
+//                         writes no frame trace is measured without one, so no replays of it and no
+//                         check that the orbit redrew its box)
 //
 // The game, each run with fresh progress and QV_FRAME_TRACE (every frame it presents, and what it
 // redrew), driven by its own signals, never by counts of taps or frames:
@@ -177,8 +180,8 @@ size_t Occurrences(const std::string& text, const std::string& part, size_t from
 }
 
 // A private home where a player has signed in to the local game services once.
-void SignInOnce(const std::vector<std::string>& home) {
-    bench::Process first({QV_QUADVIEW_EXE, "--headless", "--account", "Player"}, home);
+void SignInOnce(const std::string& game, const std::vector<std::string>& home) {
+    bench::Process first({game, "--headless", "--account", "Player"}, home);
     first.WaitForLine("OnSavedGameWritten");
     // Without a window nothing asks the headless game to close: it ends by the signal itself.
     if (int status = first.Stop(); status != 0 && status != 128 + SIGTERM)
@@ -277,6 +280,8 @@ void CheckOrbited(const bench::Replay& window, const SceneDrawing& stage) {
 
 struct Bench {
     std::string self;
+    std::string game = QV_QUADVIEW_EXE;
+    bool tracesOptional = false;  // --game: a build that may not write frame traces
     double seconds = 10;
     fs::path dir;
     std::map<std::string, SceneDrawing> scenes;
@@ -310,7 +315,7 @@ Sample Bench::Measure(const Program& p) {
         fs::remove_all(home);
         fs::create_directories(home);
         fs::remove(trace);
-        argv = {QV_QUADVIEW_EXE};
+        argv = {game};
         env = {"QV_FRAME_TRACE=" + trace.string()};
         if (!p.scene.empty()) {
             argv.insert(argv.end(), {"--scene", p.scene, "--window",
@@ -321,7 +326,7 @@ Sample Bench::Measure(const Program& p) {
                                             "XDG_DATA_HOME=" + (home / "share").string(),
                                             "XDG_CACHE_HOME=" + MachineCacheHome()};
             if (p.returning)
-                SignInOnce(player);
+                SignInOnce(game, player);
             env.insert(env.end(), player.begin(), player.end());
         }
         if (p.coldShaders) {
@@ -371,7 +376,7 @@ Sample Bench::Measure(const Program& p) {
     if (int status = process.Stop(); status != 0)
         throw std::runtime_error(p.name + " ended with status " + std::to_string(status) + ":\n" +
                                  process.output());
-    if (p.game) {
+    if (p.game && (!tracesOptional || fs::exists(trace))) {
         if (!keepTraces.empty()) {
             fs::create_directories(keepTraces);
             fs::copy_file(trace, keepTraces / (p.name + ".txt"), fs::copy_options::overwrite_existing);
@@ -469,8 +474,8 @@ int RunParent(Bench& b, const std::vector<Program>& programs, int rounds) {
                         s.rssMb);
             if (s.animations > 0)
                 std::printf("  (%d animations started while at rest)", s.animations);
-            if (p.game)
-                std::printf("  %zu frames presented", b.replays[p.name].frames.size());
+            if (auto traced = b.replays.find(p.name); p.game && traced != b.replays.end())
+                std::printf("  %zu frames presented", traced->second.frames.size());
             std::printf("\n");
         }
         for (size_t c = 0; c < checks.size(); ++c)
@@ -544,6 +549,10 @@ int main(int argc, char** argv) {
                 bare.replay = value;
             else if (args[i] == "--traces")
                 b.keepTraces = value;
+            else if (args[i] == "--game") {
+                b.game = value;
+                b.tracesOptional = true;
+            }
             else
                 throw std::runtime_error("unknown option " + args[i]);
         }
