@@ -552,8 +552,7 @@ int main(int argc, char** argv) {
             else if (args[i] == "--game") {
                 b.game = value;
                 b.tracesOptional = true;
-            }
-            else
+            } else
                 throw std::runtime_error("unknown option " + args[i]);
         }
         if (!child.empty()) {
