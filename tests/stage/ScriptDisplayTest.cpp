@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "game/presentation/OptimizationManager.h"
 #include "game/stage/ScriptFile.h"
 #include "tests/stage/StageFlowFixture.h"
@@ -143,6 +144,33 @@ TEST_F(ScriptDisplay, WithoutAMissionTheLastLineIsOrdinaryAndTouchStaysOff) {
     EXPECT_EQ(TextOf("Script Text").color(), script().scriptColor);
     EXPECT_FALSE(touch().isTouchEnabled);
     EXPECT_FALSE(Active("Script Overlay Panel"));
+}
+
+// The overlay takes every tap while a line shows: Home, Settings and Hint look locked until the
+// mission lifts it, and a lock the controller set meanwhile outlasts the lift.
+TEST_F(ScriptDisplay, TheStageButtonsLookLockedWhileTheOverlayIsUp) {
+    ReadScript();
+    const char* buttons[] = {"Home Button", "Setting Button", "Hint Button"};
+    auto looks = [&](engine::Selectable::SelectionState state) {
+        for (const char* name : buttons)
+            EXPECT_EQ(h.Require(name).GetComponent<engine::Button>()->currentSelectionState(), state) << name;
+    };
+    looks(engine::Selectable::SelectionState::NORMAL);
+    Show({"first", "second", "mission"});
+    looks(engine::Selectable::SelectionState::DISABLED);
+    TypeOut();
+    TapObject("Home Button");
+    TypeOut();
+    EXPECT_EQ(Shown(), "> second") << "the tap went to the script";
+    EXPECT_FALSE(Active("Home Panel"));
+    TapScriptPanel();
+    looks(engine::Selectable::SelectionState::NORMAL);
+
+    Show({"first", "mission"});
+    hooks->SetButtonInteractable(false);
+    TypeOut();
+    TapScriptPanel();
+    looks(engine::Selectable::SelectionState::DISABLED);
 }
 
 // The stage is not left behind an overlay with the frame rate raised.
