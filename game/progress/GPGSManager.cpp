@@ -136,15 +136,20 @@ bool GPGSManager::GetAuthenticated(bool shouldRetry) {
     return false;
 }
 
-bool GPGSManager::GetAuthenticated(std::function<void(bool)> callback) {
+bool GPGSManager::GetAuthenticated(std::function<void(SignInResult)> callback) {
     if (Services().IsSignedIn()) {
-        callback(true);
+        callback(SignInResult::SIGNED_IN);
         if (prefs::LOGGED_IN.Get() != 1)
             prefs::LOGGED_IN.Set(1);
         return true;
     }
-    StartSignIn([callback](SignInResult result) { callback(result == SignInResult::SIGNED_IN); });
+    StartSignIn(std::move(callback));
     return false;
+}
+
+bool GPGSManager::GetAuthenticated(std::function<void(bool)> callback) {
+    return GetAuthenticated(std::function<void(SignInResult)>(
+        [callback](SignInResult result) { callback(result == SignInResult::SIGNED_IN); }));
 }
 
 bool GPGSManager::GetAuthenticated(std::function<void(bool, bool)> callback) {

@@ -49,6 +49,9 @@ public:
     const ServiceConfig& Config();
 
     bool GetAuthenticated(bool shouldRetry);
+    // GetAuthenticated with the whole outcome, so that the menu can tell a player's "not now" from
+    // a sign-in that failed: SIGNED_IN at once when signed in.
+    bool GetAuthenticated(std::function<void(SignInResult)> callback);
     bool GetAuthenticated(std::function<void(bool)> callback) override;
     bool GetAuthenticated(std::function<void(bool success, bool prevAuthenticated)> callback);
     void LogOut() override;
