@@ -227,14 +227,15 @@ void MainMenuManager::ChangeCloudAccountStatus(bool login, bool disableLoginButt
     }
     if (login) {
         engine::Ref<MainMenuManager> self(this);
-        GPGSManager::GetInstance()->GetAuthenticated(std::function<void(SignInResult)>([self](SignInResult result) {
-            if (!self)
-                return;
-            if (result == SignInResult::REFUSED)
-                self->OnSignInDeclined();
-            else
-                self->UpdateStageInfo(result == SignInResult::SIGNED_IN);
-        }));
+        GPGSManager::GetInstance()->GetAuthenticated(
+            std::function<void(SignInResult)>([self](SignInResult result) {
+                if (!self)
+                    return;
+                if (result == SignInResult::REFUSED)
+                    self->OnSignInDeclined();
+                else
+                    self->UpdateStageInfo(result == SignInResult::SIGNED_IN);
+            }));
         return;
     }
     GameServiceRequests::Get().LogOut();
