@@ -96,6 +96,33 @@ TEST_F(DesktopPointerTest, SingleWheelNotchesZoomInAndOutByEqualSteps) {
     EXPECT_TRUE(touch().isTouchEnabled);
 }
 
+// A notch and a press that reach the game in one frame: the notch zooms, then the press is a
+// press (here a tap on empty space of the zoomed view).
+TEST_F(DesktopPointerTest, AWheelNotchAndAPressInOneFrameKeepTheNotch) {
+    const Vector2 at = InWorld(2, {5, 5});
+    const float start = World2Size();
+    PointerTo(at);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 1;
+    wheel.wheel.preciseY = 1.0f;
+    Push(wheel);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = static_cast<int>(std::lround(at.x));
+    press.button.y = HEIGHT - static_cast<int>(std::lround(at.y));
+    Push(press);
+    Frames(200);
+    Button(SDL_MOUSEBUTTONUP, at);
+    Frames(300);
+    const float one = World2Size();
+    EXPECT_LT(one, start) << "the notch zoomed in";
+    Notch(at, 1);
+    EXPECT_FLOAT_EQ(start - one, one - World2Size()) << "by a whole notch's step";
+    EXPECT_TRUE(touch().isTouchEnabled);
+}
+
 TEST_F(DesktopPointerTest, ASplitHandleDragLeavesTheTopViewUnpannedAndKeepsTheGrabOffset) {
     const Vector3 cam = viewports().cam2->transform()->localPosition();
     const Vector2 split = HandlePoint("Viewport Center");
@@ -111,6 +138,17 @@ TEST_F(DesktopPointerTest, ASplitHandleDragLeavesTheTopViewUnpannedAndKeepsTheGr
     EXPECT_NEAR(centre.x, split.x + 60, 1.0f) << "the split moved by the pointer's travel, not to it";
     EXPECT_NEAR(centre.y, split.y - 80, 1.0f);
     EXPECT_TRUE(touch().isTouchEnabled);
+
+    // Out and back to the point of the press: the split comes back to where it was, no drift.
+    const Vector2 moved = HandlePoint("Viewport Center");
+    const Vector2 press = moved + Vector2{-3, 4};
+    PointerTo(press);
+    Button(SDL_MOUSEBUTTONDOWN, press);
+    for (int i = 1; i <= 6; ++i) PointerTo(press + Vector2{90, 40} * (static_cast<float>(i) / 6.0f));
+    for (int i = 5; i >= 0; --i) PointerTo(press + Vector2{90, 40} * (static_cast<float>(i) / 6.0f));
+    Button(SDL_MOUSEBUTTONUP, press);
+    EXPECT_NEAR(viewports().vpCenter.x * WIDTH, moved.x, 0.5f);
+    EXPECT_NEAR(viewports().vpCenter.y * HEIGHT, moved.y, 0.5f);
 }
 
 TEST_F(DesktopPointerTest, AOneUnitPointerMoveMovesAnItemOneUnitInAZoomedOutView) {
