@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StdCompat.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
 #include "game/common/Notices.h"
 #include "game/common/Preferences.h"
 #include "game/common/StageName.h"
@@ -131,7 +132,9 @@ bool GPGSManager::GetAuthenticated(bool shouldRetry) {
         prefs::LOGGED_IN.Set(1);
         return true;
     }
-    if (shouldRetry)
+    // A sign-in that no player asked for may ask the player: only the main menu offers one. In a
+    // stage or a midnight scene the dialog would cover the scene, so the operation goes without.
+    if (shouldRetry && engine::SceneManager::ActiveSceneName() == StageName::MAIN_SCENE)
         StartSignIn([](SignInResult) {});
     return false;
 }
