@@ -240,6 +240,8 @@ def leaderboard_panel():
             bp = hp + "/Stage " + num
             # The record name is "Stage" + day + "0" + stageNum: the number within the day, one digit.
             x = 250 + s * 112
+            # A score pops up above its button; the first day's below it, clear of the headers.
+            pop = rect((0.5, 0), size=(420, 90), pos=(0, -60)) if d == 0 else rect((0.5, 1), size=(420, 90), pos=(0, 60))
             buttons.append(node("Stage " + num, rect((0, 0.5), size=(96, 96), pos=(x, 0)),
                                 [{"type": "Image", "color": BUTTON}, menu_anim(),
                                  {"type": "StageScoreButton", "stageNum": str(s + 1), "image": bp + "/Frame",
@@ -251,7 +253,7 @@ def leaderboard_panel():
                                  node("Number", full(), [{"type": "Text", "text": str(s + 1), "fontSize": 40,
                                                           "alignment": "MIDDLE_CENTER", "color": INK,
                                                           "raycastTarget": False}]),
-                                 node("Score Pop-up", rect((0.5, 1), size=(420, 90), pos=(0, 60)),
+                                 node("Score Pop-up", pop,
                                       [{"type": "Image", "color": ACCENT, "raycastTarget": False},
                                        {"type": "StageScorePanelContainer"}],
                                       [node("Score", full(), [{"type": "Text", "fontSize": 36,
