@@ -1,5 +1,8 @@
 #include "app/Options.h"
 
+#include "engine/core/Utf8.h"
+
+#include <fstream>
 #include <stdexcept>
 
 namespace app {
@@ -59,10 +62,22 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
             o.services = value();
         } else if (a == "--account") {
             o.account = value();
+            // Refused at the door: a name is stored and shown, so it must be text.
+            if (!engine::IsValidUtf8(o.account))
+                throw std::invalid_argument("--account needs a name in UTF-8 text");
+        } else if (a == "--services-url") {
+            o.servicesUrl = value();
+            if (o.servicesUrl.rfind("http://", 0) != 0 && o.servicesUrl.rfind("https://", 0) != 0)
+                throw std::invalid_argument("--services-url needs an http:// or https:// address, not \"" +
+                                            o.servicesUrl + "\"");
+        } else if (a == "--password-file") {
+            o.passwordFile = value();
         } else if (a == "--offline") {
             o.offline = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--skip") {
+            o.skip = true;
         } else if (a == "--press") {
             o.presses.push_back(value());
         } else if (a == "--strict") {
@@ -77,6 +92,12 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
         throw std::invalid_argument("--screenshot needs the window; drop --headless");
     if (!o.screenshot.empty() && o.frames < 1)
         throw std::invalid_argument("--screenshot needs --frames N (N >= 1)");
+    if (o.skip && !o.autoplay)
+        throw std::invalid_argument("--skip is an autoplay option; add --autoplay");
+    if (!o.passwordFile.empty() && (o.servicesUrl.empty() || o.account.empty()))
+        throw std::invalid_argument("--password-file goes with --services-url and --account");
+    if (!o.services.empty() && !o.servicesUrl.empty())
+        throw std::invalid_argument("--services names the local services' file; drop it with --services-url");
     if (o.autoplay && !o.headless)
         throw std::invalid_argument("--autoplay runs headless only; add --headless");
     return o;
@@ -84,6 +105,18 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
 
 std::filesystem::path ServicesPath(const Options& options, const std::filesystem::path& prefsFile) {
     return options.services.empty() ? prefsFile.parent_path() / "services.sqlite" : options.services;
+}
+
+std::string ReadPassword(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    if (!in || !std::getline(in, line))
+        throw std::invalid_argument("--password-file " + file.string() + " does not read");
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    if (line.empty())
+        throw std::invalid_argument("--password-file " + file.string() + ": the first line is empty");
+    return line;
 }
 
 const char* UsageText() {
@@ -101,7 +134,11 @@ const char* UsageText() {
            "                   exit 1 unless the next scene starts in time; needs --headless.\n"
            "                   Without --scene it starts at the main menu: play, the story,\n"
            "                   the day and the first unlocked stage, played, then home\n"
-           "                   through the goal panel; exit 1 naming the step that failed\n"
+           "                   through the goal panel; exit 1 naming the step that failed.\n"
+           "                   The ending (Stage807) watches its e-mail, plays its last\n"
+           "                   script and watches the cut-scenes and credits until the\n"
+           "                   main menu starts (default 12600 frames)\n"
+           "  --skip           with --autoplay on the ending: press Skip whenever it shows\n"
            "  --press NAME     press the UI object NAME once it shows, before the frames of\n"
            "                   --frames run (repeat for several, in turn): for pictures of panels\n"
            "  --strict         exit 1, naming the first, when the run logged any error\n"
@@ -113,8 +150,17 @@ const char* UsageText() {
            "  --services FILE  keep the local game-services accounts, saved games, scores and\n"
            "                   achievements in FILE (default: services.sqlite beside the\n"
            "                   preference file)\n"
-           "  --account NAME   sign in to the local account NAME at start, creating it if\n"
+           "  --account NAME   sign in to the account NAME at start, creating it if\n"
            "                   needed, without asking\n"
+           "  --services-url URL  use the shared game services at URL (quadview-services,\n"
+           "                   http:// or https://) instead of the local ones, from now on:\n"
+           "                   the main menu's settings keep the choice and can undo it.\n"
+           "                   Sign-ins are kept in services-accounts.json beside the\n"
+           "                   preference file\n"
+           "  --password-file FILE  with --services-url and --account: the account's\n"
+           "                   password is the first line of FILE (made for the account\n"
+           "                   when the name is free); without it, an account made on this\n"
+           "                   device signs in with a key the device keeps\n"
            "  --help           show this help and exit\n"
            "  --version        show the version and exit\n"
            "\n"

@@ -14,13 +14,16 @@ struct Options {
     std::string scene;     // empty: the first scene of the build
     int frames = -1;       // -1: until quit
     std::filesystem::path content;
-    std::filesystem::path prefs;       // empty: the player's preference file
-    std::filesystem::path services;    // empty: "services.sqlite" beside the preference file
-    std::string account;               // non-empty: sign in to this local account at start
-    std::filesystem::path screenshot;  // non-empty: save the last frame (see frames) here and exit
-    bool autoplay = false;             // play the scene to its end from its solution (headless)
-    std::vector<std::string> presses;  // UI objects to press in turn once they show, before the frames
-    bool strict = false;               // exit 1 when the run logged any error
+    std::filesystem::path prefs;         // empty: the player's preference file
+    std::filesystem::path services;      // empty: "services.sqlite" beside the preference file
+    std::string account;                 // non-empty: sign in to this account at start
+    std::string servicesUrl;             // non-empty: the shared game-services server to use
+    std::filesystem::path passwordFile;  // with servicesUrl and account: the account's password
+    std::filesystem::path screenshot;    // non-empty: save the last frame (see frames) here and exit
+    bool autoplay = false;               // play the scene to its end from its solution (headless)
+    bool skip = false;                   // the autoplay skips what can be skipped (the ending's parts)
+    std::vector<std::string> presses;    // UI objects to press in turn once they show, before the frames
+    bool strict = false;                 // exit 1 when the run logged any error
     int windowWidth = 540;
     int windowHeight = 960;
     bool help = false;
@@ -34,5 +37,9 @@ const char* UsageText();
 
 // The local game services' database: --services, else "services.sqlite" beside `prefsFile`.
 std::filesystem::path ServicesPath(const Options& options, const std::filesystem::path& prefsFile);
+
+// The first line of --password-file; throws std::invalid_argument naming the file when it does
+// not read or its first line is empty.
+std::string ReadPassword(const std::filesystem::path& file);
 
 }  // namespace app

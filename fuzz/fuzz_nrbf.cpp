@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/progress/Base64.h"
-#include "game/progress/NrbfRecords.h"
-#include "game/progress/StoredValue.h"
+#include "game/storedvalue/Base64.h"
+#include "game/storedvalue/NrbfRecords.h"
+#include "game/storedvalue/StoredValue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -2,12 +2,16 @@
 # Installs the Debian packages a Quadview build needs, and nothing when they are all there.
 #   scripts/deps.sh play   packages to build and start the game
 #   scripts/deps.sh web    packages to build the browser page (cmake --preset web)
+#   scripts/deps.sh services  packages to build and run the shared game services (scripts/services.sh)
 #   scripts/deps.sh test   packages to build and run every test, benchmark and fuzz target, the
 #                          browser build and its test in headless Chromium included
 set -euo pipefail
 
 build=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev libsqlite3-dev libstb-dev
-       libsdl2-dev libasound2-dev libfontconfig-dev fonts-nanum fonts-dejavu-core libfreetype-dev libgl-dev)
+       libsdl2-dev libasound2-dev libfontconfig-dev fonts-nanum fonts-dejavu-core libfreetype-dev libgl-dev
+       libcpp-httplib-dev libsodium-dev libpq-dev)
+# The shared game services' database (scripts/services.sh starts one of its own).
+services=(postgresql python3)
 # The web's libraries are built from Debian's sources (dpkg-dev unpacks them) by scripts/web-deps.sh.
 web=(emscripten dpkg-dev python3-fonttools)
 test=(clang-format python3 googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libgl1-mesa-dri
@@ -18,8 +22,9 @@ command -v npm >/dev/null || test+=(npm)
 case "${1:-}" in
   play) wanted=("${build[@]}") ;;
   web) wanted=("${build[@]}" "${web[@]}") ;;
-  test) wanted=("${build[@]}" "${web[@]}" "${test[@]}") ;;
-  *) echo "usage: scripts/deps.sh play|web|test" >&2; exit 2 ;;
+  services) wanted=("${build[@]}" "${services[@]}") ;;
+  test) wanted=("${build[@]}" "${web[@]}" "${services[@]}" "${test[@]}") ;;
+  *) echo "usage: scripts/deps.sh play|web|services|test" >&2; exit 2 ;;
 esac
 
 missing=()

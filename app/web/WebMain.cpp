@@ -21,7 +21,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/menu/StageListRules.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/progress/StageInfo.h"
+#include "game/records/StageInfo.h"
 #include "game/registry/ComponentRegistry.h"
 #include "game/ui/LocalServicesUI.h"
 

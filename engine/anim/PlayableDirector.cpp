@@ -104,8 +104,11 @@ void PlayableDirector::Evaluate(double from, double to, bool first) {
         if (!go)
             continue;
         const auto& intervals = timeline->activationTracks[i].intervals;
-        go->SetActive(std::any_of(intervals.begin(), intervals.end(),
-                                  [to](const auto& in) { return in.start <= to && to < in.end; }));
+        // An interval that runs to the timeline's end holds there, for "leaveAsIs" to leave it shown.
+        const double duration = timeline->duration;
+        go->SetActive(std::any_of(intervals.begin(), intervals.end(), [to, duration](const auto& in) {
+            return in.start <= to && (to < in.end || (to >= duration && in.end >= duration));
+        }));
         if (!playing())
             return;
     }

@@ -14,8 +14,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr float MIN_DB = -80.0f;
-constexpr float MAX_DB = 20.0f;
 // Deeper group trees are refused: no mix needs them, and reading one could exhaust the stack.
 constexpr int MAX_GROUP_DEPTH = 64;
 
@@ -40,7 +38,7 @@ void ParseGroup(const JsonCursor& node, AudioMixerGroup* parent,
     JsonCursor at = node.Relabel("group \"" + group->name + "\"");
     if (at.Has("volume")) {
         float volume = at.Number("volume");
-        if (volume < MIN_DB || volume > MAX_DB)
+        if (volume < AudioMixer::MIN_DB || volume > AudioMixer::MAX_DB)
             at.FailMember("volume", "must be a number of dB in -80..20");
         group->volume = volume;
     }
@@ -101,7 +99,7 @@ bool AudioMixer::SetFloat(std::string_view name, float dB) {
         return false;
     if (std::isnan(dB))
         throw std::invalid_argument("AudioMixer::SetFloat(\"" + std::string(name) + "\"): NaN dB");
-    p->group->volume = std::clamp(dB, MIN_DB, MAX_DB);
+    p->group->volume = std::clamp(dB, AudioMixer::MIN_DB, AudioMixer::MAX_DB);
     return true;
 }
 

@@ -17,14 +17,18 @@ namespace engine {
 //                 { "name": "BGM", "volume": -3 },
 //                 { "name": "SFX", "children": [ { "name": "Glitch", "volume": -10 } ] } ] },
 //     "parameters": [ { "name": "BGMVolume", "group": "Master/BGM" } ] }
-// "volume" defaults to 0 dB and "children" to none. Changes are game-thread state; the software
-// mixer picks them up at its next Update.
+// "volume" defaults to 0 dB and "children" to none. Volumes run from MIN_DB, a fader pulled fully
+// down (silence), to MAX_DB. Changes are game-thread state; the software mixer picks them up at its
+// next Update.
 class AudioMixer : public Resource, public std::enable_shared_from_this<AudioMixer> {
 public:
+    static constexpr float MIN_DB = -80.0f;
+    static constexpr float MAX_DB = 20.0f;
+
     // Throws ResourceError naming `path`, the field and the value for anything malformed.
     static std::shared_ptr<AudioMixer> FromJson(std::string_view json, const std::string& path);
 
-    // Sets the exposed parameter, clamped to -80..+20 dB; false when no parameter has that name.
+    // Sets the exposed parameter, clamped to MIN_DB..MAX_DB; false when no parameter has that name.
     bool SetFloat(std::string_view name, float dB);
     // The exposed parameter's current value; false (and `dB` untouched) when there is none.
     bool GetFloat(std::string_view name, float& dB) const;

@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioMixer.h"
+
 namespace engine {
 
 float DecibelsToGain(float dB) {
+    if (dB <= AudioMixer::MIN_DB)
+        return 0.0f;
     return std::pow(10.0f, dB / 20.0f);
 }
 

@@ -21,7 +21,8 @@ public:
     float Gain() const;
 };
 
-// 0 dB -> 1, -6.02 dB -> 0.5, +20 dB -> 10.
+// 0 dB -> 1, -6.02 dB -> 0.5, +20 dB -> 10; the bottom of a mixer's range, -80 dB and below, -> 0,
+// as a fader pulled fully down is silent.
 float DecibelsToGain(float dB);
 
 }  // namespace engine

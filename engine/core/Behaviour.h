@@ -18,6 +18,9 @@ class World;
 //   Update, LateUpdate  once a frame while enabled and active.
 //   OnDisable  when it stops being enabled and active (also before OnDestroy).
 //   OnDestroy  once, when destroyed, if Awake ran.
+//   OnApplicationQuit  once, when the application is about to quit (the platform's quit, a quit
+//              asked for, or the engine shutting down), to every started, enabled and active
+//              behaviour, before any object is destroyed.
 // Callbacks may throw: the frame loop logs the error with the object path and goes on. A behaviour
 // whose Awake threw gets no further callbacks, and is never active and enabled.
 class Behaviour : public Component {
@@ -53,6 +56,7 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
 
 private:
     friend class World;

@@ -46,32 +46,43 @@ namespace detail {
 void WaitAwaiter::await_suspend(Coroutine::Handle h) noexcept {
     wait.suspendedFrame = static_cast<uint64_t>(Time::frameCount);
     wait.suspendedAtEndOfFrame = inEndOfFramePass;
+    if (IsTimed(wait.kind)) {
+        const CoroutineState* state = h.promise().state;
+        const bool fromClock = state && state->onClock && state->clockKind == wait.kind && wait.seconds > 0.0;
+        wait.until = (fromClock ? state->clock : ClockNow(wait.kind)) + wait.seconds;
+    }
     h.promise().wait = std::move(wait);
 }
 }  // namespace detail
 
+bool IsTimed(CoroutineWait::Kind kind) {
+    return kind == CoroutineWait::Kind::GAME_SECONDS || kind == CoroutineWait::Kind::REAL_SECONDS;
+}
+
+double ClockNow(CoroutineWait::Kind kind) {
+    return kind == CoroutineWait::Kind::REAL_SECONDS ? Time::realtimeSinceStartup : Time::time;
+}
+
+namespace detail {}  // namespace detail
+
 detail::WaitAwaiter WaitForSeconds(float seconds) {
-    return {{CoroutineWait::Kind::GAME_SECONDS, Time::time + static_cast<double>(seconds), {}, 0, false}};
+    return {{CoroutineWait::Kind::GAME_SECONDS, static_cast<double>(seconds), 0.0, {}, 0, false}};
 }
 
 detail::WaitAwaiter WaitForSecondsRealtime(float seconds) {
-    return {{CoroutineWait::Kind::REAL_SECONDS,
-             Time::realtimeSinceStartup + static_cast<double>(seconds),
-             {},
-             0,
-             false}};
+    return {{CoroutineWait::Kind::REAL_SECONDS, static_cast<double>(seconds), 0.0, {}, 0, false}};
 }
 
 detail::WaitAwaiter NextFrame() {
-    return {{CoroutineWait::Kind::NEXT_FRAME, 0.0, {}, 0, false}};
+    return {{CoroutineWait::Kind::NEXT_FRAME, 0.0, 0.0, {}, 0, false}};
 }
 
 detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
-    return {{CoroutineWait::Kind::UNTIL, 0.0, std::move(predicate), 0, false}};
+    return {{CoroutineWait::Kind::UNTIL, 0.0, 0.0, std::move(predicate), 0, false}};
 }
 
 detail::WaitAwaiter EndOfFrame() {
-    return {{CoroutineWait::Kind::END_OF_FRAME, 0.0, {}, 0, false}};
+    return {{CoroutineWait::Kind::END_OF_FRAME, 0.0, 0.0, {}, 0, false}};
 }
 
 }  // namespace engine

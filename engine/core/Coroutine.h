@@ -13,7 +13,8 @@ namespace engine {
 struct CoroutineWait {
     enum class Kind { NEXT_FRAME, GAME_SECONDS, REAL_SECONDS, UNTIL, END_OF_FRAME };
     Kind kind = Kind::NEXT_FRAME;
-    double until = 0.0;  // GAME_SECONDS: Time::time; REAL_SECONDS: realtimeSinceStartup
+    double seconds = 0.0;  // GAME_SECONDS, REAL_SECONDS: the length asked for
+    double until = 0.0;    // when it is due: Time::time or realtimeSinceStartup, set as it suspends
     std::function<bool()> predicate;
     uint64_t suspendedFrame = 0;  // never resumed in the frame that suspended it
     bool suspendedAtEndOfFrame = false;
@@ -74,6 +75,12 @@ private:
 // The innermost running level of a started sequence: the one the frame loop resumes.
 struct CoroutineState {
     Coroutine::Handle leaf;
+    // The sequence's own clock: while it runs on from a timed wait, the moment that wait was due.
+    // The next wait of the same kind is measured from there, not from the frame, so a sequence
+    // keeps its author's pace whatever the frame rate (see WaitForSeconds).
+    bool onClock = false;
+    CoroutineWait::Kind clockKind = CoroutineWait::Kind::GAME_SECONDS;
+    double clock = 0.0;
 };
 
 // Identifies a started sequence, for StopCoroutine. Zero is no sequence.
@@ -82,6 +89,10 @@ struct CoroutineHandle {
     explicit operator bool() const { return id != 0; }
     bool operator==(const CoroutineHandle&) const = default;
 };
+
+// A wait for game or real seconds, and the clock it is measured on.
+bool IsTimed(CoroutineWait::Kind kind);
+double ClockNow(CoroutineWait::Kind kind);
 
 namespace detail {
 extern bool inEndOfFramePass;
@@ -93,7 +104,15 @@ struct WaitAwaiter {
 };
 }  // namespace detail
 
-// Resumes once `seconds` of game time (Time::time, scaled) have passed; at least one frame later.
+// Resumes once `seconds` of game time (Time::time, scaled) have passed.
+//
+// Waits shorter than a frame: a wait that directly follows another timed wait of the same kind is
+// measured from the moment the earlier one was due, not from the frame that resumed it, and a wait
+// that is already due when it begins resumes in the same frame. So a sequence catches up on the
+// time a frame took: typing at 0.001 s a character shows about 33 characters a frame at 30 frames
+// a second (a second's worth of text in a second), not one a frame. The first wait of a sequence,
+// or one after a frame, predicate or end-of-frame wait, is measured from the current frame and
+// resumes no sooner than the next frame. A wait of 0 or less never catches up: it waits a frame.
 detail::WaitAwaiter WaitForSeconds(float seconds);
 // As WaitForSeconds in unscaled real time.
 detail::WaitAwaiter WaitForSecondsRealtime(float seconds);

@@ -395,6 +395,11 @@ void World::RunLateUpdate() {
     ForEachBehaviour("LateUpdate", [](Behaviour* b) { Guarded(b, "LateUpdate", [b] { b->LateUpdate(); }); });
 }
 
+void World::RunApplicationQuit() {
+    ForEachBehaviour("OnApplicationQuit",
+                     [](Behaviour* b) { Guarded(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); }); });
+}
+
 size_t World::objectCount() const {
     return static_cast<size_t>(
         std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->alive(); }));
@@ -438,6 +443,24 @@ void World::Step(CoroutineRunner& r) {
                 std::rethrow_exception(e);
         }
     });
+}
+
+void World::StepOnClock(CoroutineRunner& r) {
+    // A sequence resumed from a timed wait runs on its own clock and catches up within the frame
+    // on every wait that is already due (the rule is told at WaitForSeconds).
+    for (int steps = 0; !r.finished && r.owner; ++steps) {
+        const CoroutineWait& w = r.state.leaf.promise().wait;
+        const bool timed = IsTimed(w.kind);
+        r.state.onClock = timed && w.seconds > 0.0;
+        r.state.clockKind = w.kind;
+        r.state.clock = w.until;
+        Step(r);
+        if (r.finished || !timed || steps + 1 >= MAX_CATCH_UP_STEPS)
+            return;
+        const CoroutineWait& next = r.state.leaf.promise().wait;
+        if (!IsTimed(next.kind) || next.seconds <= 0.0 || next.until > ClockNow(next.kind))
+            return;
+    }
 }
 
 void World::StopCoroutine(Behaviour* owner, CoroutineHandle handle) {
@@ -491,7 +514,7 @@ void World::ResumeCoroutines(bool endOfFrame) {
             }
         }
         if (ready && !r.finished)
-            Step(r);
+            StepOnClock(r);
     }
     detail::inEndOfFramePass = false;
     std::erase_if(coroutines_, [](const auto& c) { return c->finished; });

@@ -64,6 +64,7 @@ public:
     void RunCoroutines();
     void RunTimedCalls();
     void RunLateUpdate();
+    void RunApplicationQuit();
     void FlushDestroys();
     void RunEndOfFrame();
 
@@ -109,6 +110,10 @@ private:
     void FreeDead();
     void ResumeCoroutines(bool endOfFrame);
     void Step(CoroutineRunner& runner);
+    void StepOnClock(CoroutineRunner& runner);
+    // Bounds one frame's work for a sequence that waits far less than a frame (a millionth of a
+    // second after a long frame); what is left of its catching up goes on in the next frame.
+    static constexpr int MAX_CATCH_UP_STEPS = 10000;
     template <typename Fn>
     void ForEachBehaviour(std::string_view callback, Fn&& fn);
 

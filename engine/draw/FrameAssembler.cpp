@@ -35,6 +35,7 @@ uint64_t FrameAssembler::EffectStateHash() const {
 }
 
 bool FrameAssembler::Prepare(bool force) {
+    glyphs_.RasterizeRequested();  // before the frame's own texts, so none of them is moved out
     uint64_t version = ChangeTracker::version() ^ EffectStateHash() * 31u;
     bool resized = Screen::width != lastWidth_ || Screen::height != lastHeight_;
     if (!force && !resized && version == lastVersion_)

@@ -201,8 +201,6 @@ void FrameBuilder::AddImage(DrawList& out, const Image& image) {
     const RectTransform* rt = image.rectTransform();
     Rect r = rt->rect();
     Matrix4x4 m = rt->localToWorldMatrix();
-    Vector3 corners[4] = {Corner(m, r.x, r.y), Corner(m, r.x, r.y + r.height),
-                          Corner(m, r.x + r.width, r.y + r.height), Corner(m, r.x + r.width, r.y)};
     DrawBatch state = kSprite;
     Rect uv = glyphs_.atlas().whiteUv();
     if (const Sprite* s = image.sprite().get(); s && s->texture()) {
@@ -212,18 +210,36 @@ void FrameBuilder::AddImage(DrawList& out, const Image& image) {
         uv = {px.x / tw, px.y / th, px.width / tw, px.height / th};
         state.texture = s->texture();
     }
-    out.AddQuad(state, corners, uv, image.drawColor());
+    auto addQuad = [&](float x0, float y0, float x1, float y1, Rect partUv) {
+        Vector3 corners[4] = {Corner(m, x0, y0), Corner(m, x0, y1), Corner(m, x1, y1), Corner(m, x1, y0)};
+        out.AddQuad(state, corners, partUv, image.drawColor());
+    };
+    const float left = r.x, right = r.x + r.width, bottom = r.y, top = r.y + r.height;
+    const float w = image.frameWidth;
+    // A frame as wide as the rect is the rect.
+    if (w <= 0.0f || 2.0f * w >= r.width || 2.0f * w >= r.height) {
+        addQuad(left, bottom, right, top, uv);
+        return;
+    }
+    // A strip of the frame, with the same part of the sprite.
+    auto addStrip = [&](float x0, float y0, float x1, float y1) {
+        auto u = [&](float x) { return uv.x + uv.width * (x - left) / r.width; };
+        auto v = [&](float y) { return uv.y + uv.height * (y - bottom) / r.height; };
+        addQuad(x0, y0, x1, y1, {u(x0), v(y0), u(x1) - u(x0), v(y1) - v(y0)});
+    };
+    addStrip(left, bottom, right, bottom + w);
+    addStrip(left, top - w, right, top);
+    addStrip(left, bottom + w, left + w, top - w);
+    addStrip(right - w, bottom + w, right, top - w);
 }
 
 void FrameBuilder::AddText(DrawList& out, const Text& text) {
     const RectTransform* rt = text.rectTransform();
     const Canvas* canvas = text.canvas();
-    if (!rt || text.text().empty())
+    const int px = text.pixelSize();
+    if (!rt || text.text().empty() || px == 0)
         return;
-    float scale = canvas ? canvas->scaleFactor() : 1.0f;  // screen pixels per canvas unit
-    if (!(scale > 0.0f))
-        return;
-    int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale)));
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;  // screen pixels per canvas unit
     FontStyle style = text.fontStyle();
     std::u32string chars = DecodeUtf8(text.text());
     Rect r = rt->rect();

@@ -2,17 +2,9 @@
 
 #include <sqlite3.h>
 
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <stdexcept>
-
-#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -21,8 +13,10 @@ namespace {
 enum Kind { KIND_INT = 0, KIND_FLOAT = 1, KIND_STRING = 2 };
 
 struct Store {
+    std::unique_ptr<StoreFile> file;
     sqlite3* db = nullptr;
     std::filesystem::path path;
+    int transactionDepth = 0;
 };
 Store store;
 
@@ -70,140 +64,17 @@ void Exec(const char* sql) {
     }
 }
 
-// How long a Get or Set waits for another program (a second game, an inspector, a shell) to let go of
-// the file before it gives up.
-constexpr int BUSY_WAIT_MS = 5000;
-
-// What opening a file found. Only DAMAGED may be set aside: a busy or foreign file is someone's data.
-enum class Verdict { OK, BUSY, DAMAGED, FOREIGN, OTHER };
-
-Verdict FromCode(int rc) {
-    switch (rc & 0xff) {
-        case SQLITE_OK:
-            return Verdict::OK;
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-            return Verdict::BUSY;
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
-            return Verdict::DAMAGED;
-        default:
-            return Verdict::OTHER;
-    }
-}
-
-// Runs sql, handing the first column of each row to `row`.
-Verdict Query(const char* sql, std::string& why, std::function<void(const char*)> row = nullptr) {
-    auto cb = [](void* fn, int, char** vals, char**) {
-        auto& f = *static_cast<std::function<void(const char*)>*>(fn);
-        if (f)
-            f(vals[0] ? vals[0] : "");
-        return 0;
-    };
-    char* err = nullptr;
-    int rc = sqlite3_exec(store.db, sql, cb, &row, &err);
-    if (rc != SQLITE_OK)
-        why = err ? err : sqlite3_errstr(rc);
-    sqlite3_free(err);
-    return FromCode(rc);
-}
-
-// Opens the file and checks it is a preference database; on anything but OK the store is closed again.
-Verdict TryOpen(const std::filesystem::path& file, bool readOnly, std::string& why) {
-    int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    int rc = sqlite3_open_v2(file.c_str(), &store.db, flags, nullptr);
-    Verdict verdict = FromCode(rc);
-    if (rc != SQLITE_OK)
-        why = store.db ? sqlite3_errmsg(store.db) : "cannot open";
-    if (verdict == Verdict::OK) {
-        sqlite3_busy_timeout(store.db, BUSY_WAIT_MS);
-        // FULL: a Set returns only after its commit reached the disk.
-        if (!readOnly)
-            verdict = Query("PRAGMA synchronous=FULL;", why);
-    }
-    if (verdict == Verdict::OK) {
-        // quick_check reads every page: a damaged file is caught here, not at a later Get.
-        std::string result;
-        verdict = Query("PRAGMA quick_check;", why, [&](const char* v) { result = v; });
-        if (verdict == Verdict::OK && result != "ok") {
-            verdict = Verdict::DAMAGED;
-            why = "integrity check: " + result;
-        }
-    }
-    if (verdict == Verdict::OK) {
-        int tables = 0;
-        bool ours = false;
-        verdict = Query("SELECT name FROM sqlite_schema WHERE type = 'table';", why, [&](const char* name) {
-            ++tables;
-            ours = ours || std::string(name) == "prefs";
-        });
-        if (verdict == Verdict::OK && !ours && (tables > 0 || readOnly)) {
-            verdict = Verdict::FOREIGN;
-            why = tables > 0 ? "its tables hold no preferences" : "it holds no preferences";
-        } else if (verdict == Verdict::OK) {
-            // A new file's tables in one commit: each commit waits for the disk several times.
-            // Deferred, so a file that has them takes no write lock.
-            if (!readOnly)
-                verdict = Query("BEGIN;", why);
-            if (verdict == Verdict::OK)
-                verdict = Query(
-                    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
-                    "NULL, value);",
-                    why);
-            // The table must have our columns, or this is someone else's database.
-            if (verdict == Verdict::OK &&
-                Query("SELECT key, kind, value FROM prefs LIMIT 0;", why) != Verdict::OK)
-                verdict = Verdict::FOREIGN;
-        }
-        if (verdict == Verdict::OK && !readOnly)
-            verdict = Query(
-                "CREATE TABLE IF NOT EXISTS told_kept_aside (path TEXT PRIMARY KEY NOT NULL); COMMIT;", why);
-    }
-    if (verdict != Verdict::OK) {
-        sqlite3_close(store.db);
-        store.db = nullptr;
-    }
-    return verdict;
-}
-
-// Moves the damaged file to a name no other file has, so two set-asides in one second keep both.
-std::filesystem::path SetAside(const std::filesystem::path& file, const std::string& why) {
-    auto stamp =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    std::filesystem::path aside;
-    for (int n = 1;; ++n) {
-        aside = file;
-        aside += ".unreadable-" + std::to_string(stamp) + (n == 1 ? "" : "-" + std::to_string(n));
-        // link fails when the name is taken: claiming it is atomic, even against another process.
-        if (::link(file.c_str(), aside.c_str()) == 0)
-            break;
-        if (errno == EEXIST)
-            continue;
-        // A filesystem without hard links: a rename to a name checked to be free.
-        if (std::filesystem::exists(aside))
-            continue;
-        std::error_code ec;
-        std::filesystem::rename(file, aside, ec);
-        if (ec)
-            Fail("unreadable (" + why + ") and cannot be moved aside: " + ec.message());
-        break;
-    }
-    std::error_code ec;
-    if (std::filesystem::exists(file))
-        std::filesystem::remove(file, ec);
-    if (ec)
-        Fail("unreadable (" + why + "), kept as " + aside.string() +
-             " but cannot be removed: " + ec.message());
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        std::filesystem::path side = file;
-        side += suffix;
-        std::filesystem::path sideAside = aside;
-        sideAside += suffix;
-        if (std::filesystem::exists(side))
-            std::filesystem::rename(side, sideAside, ec);
-    }
-    return aside;
+const StoreLayout& Layout() {
+    static const StoreLayout layout{
+        "Preference file",
+        {{"prefs",
+          {"key", "kind", "value"},
+          "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"},
+         {"told_kept_aside",
+          {"path"},
+          "CREATE TABLE IF NOT EXISTS told_kept_aside (path TEXT PRIMARY KEY NOT NULL)",
+          true}}};
+    return layout;
 }
 
 void SetValue(const std::string& key, int kind, auto bindValue) {
@@ -242,56 +113,14 @@ std::filesystem::path Prefs::DefaultPath() {
 void Prefs::Open(const std::filesystem::path& file, Access access) {
     Close();
     store.path = file;
-    if (file.empty())
-        Fail("no file named");
-    if (std::filesystem::is_directory(file))
-        Fail("is a directory, not a preference file");
-    const bool readOnly = access == Access::READ_ONLY;
-    if (readOnly && !std::filesystem::exists(file))
-        Fail("no such file");
-    if (!readOnly && file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path());
-    std::string why;
-    switch (TryOpen(file, readOnly, why)) {
-        case Verdict::OK:
-            return;
-        case Verdict::BUSY:
-            Fail("is in use by another program and stayed locked for " + std::to_string(BUSY_WAIT_MS / 1000) +
-                 " s (" + why + "); close the other program and start again");
-        case Verdict::FOREIGN:
-            Fail("is another program's database (" + why + "); left untouched");
-        case Verdict::OTHER:
-            Fail(std::filesystem::exists(file) ? "cannot be opened: " + why : "cannot create: " + why);
-        case Verdict::DAMAGED:
-            break;
-    }
-    if (readOnly)
-        Fail("is damaged (" + why + ")");
-    // Keep the damaged file for the player or a developer to recover; never write over it.
-    const std::filesystem::path aside = SetAside(file, why);
-    Log("Preference file " + file.string() + " is unreadable (" + why + "); kept it as " + aside.string() +
-        " and started a new one");
-    if (TryOpen(file, false, why) != Verdict::OK)
-        Fail("cannot create: " + why);
+    store.file = std::make_unique<StoreFile>(file, Layout(), access);
+    store.db = store.file->db();
 }
 
-std::vector<std::filesystem::path> Prefs::TakeKeptAside() {
+std::vector<std::filesystem::path> Prefs::TakeKeptAside(const std::filesystem::path& storeFile) {
     // The files on disk are the record: a note kept in a store that was itself damaged would be lost.
-    const std::string prefix = store.path.filename().string() + ".unreadable-";
-    const std::filesystem::path dir = store.path.has_parent_path() ? store.path.parent_path() : ".";
-    std::vector<std::filesystem::path> found;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) != 0)
-            continue;
-        if (name.ends_with("-journal") || name.ends_with("-wal") || name.ends_with("-shm"))
-            continue;
-        found.push_back(entry.path());
-    }
-    std::sort(found.begin(), found.end());
     std::vector<std::filesystem::path> untold;
-    for (const auto& path : found) {
+    for (const auto& path : StoreFile::KeptAside(storeFile)) {
         Statement told("INSERT OR IGNORE INTO told_kept_aside (path) VALUES (?1);");
         told.BindText(1, path.string());
         told.Step();
@@ -301,10 +130,29 @@ std::vector<std::filesystem::path> Prefs::TakeKeptAside() {
     return untold;
 }
 
+void Prefs::WriteTransaction(const std::function<void()>& change) {
+    if (store.transactionDepth > 0) {
+        change();
+        return;
+    }
+    // IMMEDIATE: the write lock is taken before the first read, so no other program writes between.
+    Exec("BEGIN IMMEDIATE;");
+    ++store.transactionDepth;
+    try {
+        change();
+    } catch (...) {
+        --store.transactionDepth;
+        sqlite3_exec(Db(), "ROLLBACK;", nullptr, nullptr, nullptr);
+        throw;
+    }
+    --store.transactionDepth;
+    Exec("COMMIT;");
+}
+
 void Prefs::Close() {
-    if (store.db)
-        sqlite3_close(store.db);
+    store.file.reset();
     store.db = nullptr;
+    store.transactionDepth = 0;
 }
 
 bool Prefs::IsOpen() {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "engine/prefs/StoreFile.h"
 
 namespace engine {
 
@@ -27,21 +30,24 @@ public:
     // $XDG_DATA_HOME/quadview/prefs.sqlite, else ~/.local/share/quadview/prefs.sqlite.
     static std::filesystem::path DefaultPath();
 
-    enum class Access { READ_WRITE, READ_ONLY };
+    using Access = StoreFile::Access;
 
-    // Opens (creating if needed) the store, waiting a few seconds for another program that holds the
-    // file. A file SQLite finds damaged is moved aside ("<file>.unreadable-<stamp>[-n]", never over
-    // another), logged with both names, and a fresh store is begun. Throws
-    // std::runtime_error, touching nothing, for an empty path, a directory, a file still busy, another
-    // program's database, or one it cannot open. READ_ONLY (for inspectors) never creates, never
-    // writes and never moves a file: a damaged one throws.
+    // Opens (creating if needed) the store with StoreFile's care: a file another program holds is
+    // waited for, a damaged one is moved aside (logged with both names) and a fresh store begun, and
+    // anything that is not a sound preference file of ours is refused with StoreFileError, touching
+    // nothing. READ_ONLY (for inspectors) reads a private copy; EXISTING (for repairs) never creates
+    // or moves a file.
     static void Open(const std::filesystem::path& file, Access access = Access::READ_WRITE);
     static void Close();
     static bool IsOpen();
     static const std::filesystem::path& Path();
-    // The damaged files kept aside next to the store that this store has not yet told of, by name;
-    // each is returned once.
-    static std::vector<std::filesystem::path> TakeKeptAside();
+    // The damaged copies kept aside next to `storeFile` (by default this store's) that this store has
+    // not yet told of, by name; each is returned once.
+    static std::vector<std::filesystem::path> TakeKeptAside(const std::filesystem::path& storeFile = Path());
+
+    // Runs `change` inside one write transaction: what it reads no other program changes before
+    // what it writes is committed, and a throw writes nothing. Nested calls join the outer one.
+    static void WriteTransaction(const std::function<void()>& change);
 
     static int GetInt(const std::string& key, int defaultValue = 0);
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);

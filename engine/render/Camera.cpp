@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/InstanceList.h"
 #include "engine/render/ImageEffect.h"
+#include "engine/render/PostProcessLayer.h"
 
 namespace engine {
 
@@ -99,6 +100,9 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
 }
 
 std::vector<ImageEffect*> Camera::imageEffects() const {
+    if (const auto* layer = gameObject()->GetComponent<PostProcessLayer>();
+        layer && !layer->isActiveAndEnabled())
+        return {};
     std::vector<ImageEffect*> effects = gameObject()->GetComponents<ImageEffect>();
     std::erase_if(effects, [](const ImageEffect* e) { return !e->isActiveAndEnabled(); });
     return effects;

@@ -76,7 +76,8 @@ public:
         return ViewportToWorldPoint(ScreenToViewportPoint(screen));
     }
 
-    // The enabled image effects on this camera's object, in the order they apply.
+    // The enabled image effects on this camera's object, in the order they apply; none while its
+    // PostProcessLayer is switched off.
     std::vector<ImageEffect*> imageEffects() const;
 
     void Reflect(FieldVisitor& v) override;

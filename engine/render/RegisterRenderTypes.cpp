@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NoiseEffect.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PostProcessLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -48,6 +49,7 @@ void RegisterRenderTypes() {
     TypeRegistry::Register<BloomEffect>("BloomEffect");
     TypeRegistry::Register<BlurEffect>("BlurEffect");
     TypeRegistry::Register<NoiseEffect>("NoiseEffect");
+    TypeRegistry::Register<PostProcessLayer>("PostProcessLayer");
     TypeRegistry::Register<VignetteEffect>("VignetteEffect");
     Resources::RegisterLoader({typeid(Texture2D), "texture", kImageExtensions, "", LoadTexture});
     Resources::RegisterLoader({typeid(Sprite), "sprite", kImageExtensions, "", LoadSprite});

@@ -44,6 +44,7 @@ Engine::Engine(const EngineDesc& desc) : platform_(RequirePlatform(desc)) {
 }
 
 Engine::~Engine() {
+    NotifyQuit();
     SceneManager::Reset();
     World::Get().Reset();
     SoftwareMixer::Get().Reset();
@@ -98,10 +99,19 @@ void Engine::Frame() {
     platform_.WaitForNextFrame();
 }
 
+void Engine::NotifyQuit() {
+    if (quitNotified_)
+        return;
+    quitNotified_ = true;
+    World::Get().RunApplicationQuit();
+}
+
 void Engine::Run(int frames) {
     for (int i = 0; frames < 0 || i < frames; ++i) {
-        if (Application::quitRequested || platform_.quitRequested())
+        if (Application::quitRequested || platform_.quitRequested()) {
+            NotifyQuit();
             break;
+        }
         Frame();
     }
 }

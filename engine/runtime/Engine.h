@@ -19,7 +19,8 @@ struct EngineDesc {
 //   4. Start of behaviours that have not started
 //   5. FixedUpdate, 0..n steps of Time::fixedDeltaTime
 //   6. Update
-//   7. coroutines resumed
+//   7. coroutines resumed; a sequence whose next timed wait is already due runs on in the same
+//      frame, so waits shorter than a frame keep their pace (engine/core/Coroutine.h, WaitForSeconds)
 //   8. timed calls (Invoke)
 //   9. animators and timelines
 //  10. LateUpdate
@@ -28,6 +29,8 @@ struct EngineDesc {
 //  13. render
 //  14. end-of-frame waits
 //  15. frame pacing
+// When the application quits (Run sees the quit, or the engine is destroyed), every started,
+// enabled and active behaviour gets OnApplicationQuit once, while all objects still exist.
 class Engine {
 public:
     explicit Engine(const EngineDesc& desc);
@@ -43,10 +46,13 @@ public:
 
 private:
     void AdvanceTime();
+    // Tells the behaviours once that the application is quitting, before teardown.
+    void NotifyQuit();
 
     Platform& platform_;
     double startTime_ = 0.0;
     double lastTime_ = 0.0;
+    bool quitNotified_ = false;
 };
 
 // Makes every engine component type and resource kind known to scene files and Resources.

@@ -1,5 +1,8 @@
 #include "engine/text/GlyphCache.h"
 
+#include "engine/core/Utf8.h"
+#include "engine/ui/Font.h"
+
 namespace engine {
 
 GlyphCache::GlyphCache(std::future<FontSet> fonts) : loading_(std::move(fonts)) {}
@@ -10,11 +13,25 @@ FontSet& GlyphCache::fonts() {
     return fonts_;
 }
 
+uint64_t GlyphCache::Key(char32_t codepoint, int pixelSize, FontStyle style) {
+    return static_cast<uint64_t>(codepoint) | static_cast<uint64_t>(pixelSize) << 32 |
+           static_cast<uint64_t>(style) << 56;
+}
+
+bool GlyphCache::Has(char32_t codepoint, int pixelSize, FontStyle style) const {
+    return glyphs_.contains(Key(codepoint, pixelSize, style));
+}
+
+void GlyphCache::RasterizeRequested() {
+    for (const Font::GlyphRequest& request : Font::TakeGlyphRequests()) {
+        for (char32_t c : DecodeUtf8(request.characters)) Get(c, request.pixelSize, request.style);
+    }
+}
+
 const GlyphInfo& GlyphCache::Get(char32_t codepoint, int pixelSize, FontStyle style) {
     bool bold = style == FontStyle::BOLD || style == FontStyle::BOLD_AND_ITALIC;
     bool italic = style == FontStyle::ITALIC || style == FontStyle::BOLD_AND_ITALIC;
-    uint64_t key = static_cast<uint64_t>(codepoint) | static_cast<uint64_t>(pixelSize) << 32 |
-                   static_cast<uint64_t>(style) << 56;
+    const uint64_t key = Key(codepoint, pixelSize, style);
     auto it = glyphs_.find(key);
     if (it != glyphs_.end())
         return it->second;

@@ -29,6 +29,10 @@ public:
     explicit GlyphCache(std::future<FontSet> fonts);
 
     const GlyphInfo& Get(char32_t codepoint, int pixelSize, FontStyle style);
+    // Whether the glyph is in the atlas already (a later Get rasterises nothing).
+    bool Has(char32_t codepoint, int pixelSize, FontStyle style) const;
+    // Rasterises the glyphs the fonts were asked for since the last call (Font::TakeGlyphRequests).
+    void RasterizeRequested();
     FontMetrics Metrics(int pixelSize) { return fonts().regular->Metrics(pixelSize); }
     GlyphAtlas& atlas() { return atlas_; }
     // Counts atlas resets: a frame built across one must be built again.
@@ -36,6 +40,7 @@ public:
 
 private:
     FontSet& fonts();
+    static uint64_t Key(char32_t codepoint, int pixelSize, FontStyle style);
 
     std::future<FontSet> loading_;
     FontSet fonts_;

@@ -13,6 +13,7 @@ void Image::SetSprite(std::shared_ptr<Sprite> value) {
 void Image::Reflect(FieldVisitor& v) {
     Graphic::Reflect(v);
     v("sprite", sprite_);
+    v("frameWidth", frameWidth);
 }
 
 }  // namespace engine

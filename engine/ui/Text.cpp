@@ -1,9 +1,12 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/core/SetAndTouch.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -27,6 +30,14 @@ void Text::SetLineSpacing(float value) {
 }
 void Text::SetAlignment(TextAnchor value) {
     SetAndTouch(alignment_, value);
+}
+
+int Text::pixelSize() const {
+    const Canvas* c = canvas();
+    const float scale = c ? c->scaleFactor() : 1.0f;  // screen pixels per canvas unit
+    if (!(scale > 0.0f))
+        return 0;
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize_) * scale)));
 }
 
 void Text::Reflect(FieldVisitor& v) {

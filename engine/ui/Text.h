@@ -1,19 +1,16 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/EnumNames.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/FontStyle.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
-
-enum class FontStyle { NORMAL, BOLD, ITALIC, BOLD_AND_ITALIC };
-template <>
-struct EnumNames<FontStyle> {
-    static constexpr std::array<std::string_view, 4> names{"NORMAL", "BOLD", "ITALIC", "BOLD_AND_ITALIC"};
-};
 
 // Where text sits in its rectangle.
 enum class TextAnchor {
@@ -49,6 +46,11 @@ public:
     void SetLineSpacing(float value);
     TextAnchor alignment() const { return alignment_; }
     void SetAlignment(TextAnchor value);
+    // The screen pixels a glyph of this text is drawn at: the font size scaled by its canvas; 0
+    // when it is on no canvas that shows.
+    int pixelSize() const;
+
+    std::shared_ptr<Font> font = Font::Default();
 
     void Reflect(FieldVisitor& v) override;
 

@@ -12,6 +12,7 @@
 #include "game/common/SceneNames.h"
 #include "game/common/SceneObjects.h"
 #include "game/input/ScreenTouch.h"
+#include "game/progress/GPGSManager.h"
 #include "game/stage/ScriptManager.h"
 #include "game/stage/StageManager.h"
 
@@ -29,8 +30,8 @@ engine::Button* LiveButton(const char* name) {
     return button && button->IsInteractable() ? button : nullptr;
 }
 
-// Finishes or advances the script on screen, as a tap on the script panel does; false when no
-// script waits for a tap.
+}  // namespace
+
 bool TapScript(AutoplayFinger& finger) {
     engine::GameObject* overlay = engine::GameObject::Find(SCRIPT_OVERLAY_PANEL);
     engine::GameObject* panel = engine::GameObject::Find(SCRIPT_PANEL);
@@ -49,12 +50,18 @@ bool PressButton(AutoplayFinger& finger, const char* name, const std::string& wh
     return true;
 }
 
-// The game services may ask to sign in when the record is synchronised; the autoplay declines.
 bool DeclineSignIn(AutoplayFinger& finger) {
     return PressButton(finger, "Refuse Button", "decline the sign-in");
 }
 
-}  // namespace
+void WaitForStageToShow(AutoplayFinger& finger) {
+    finger.Step(2);  // the scene loads and starts
+    if (engine::GameObject::Find("Game Manager") || !engine::GameObject::Find("Email Event"))
+        return;
+    while (!engine::GameObject::Find("Game Manager")) finger.Step();
+    finger.Step(2);  // its objects start
+    Say("the stage showed after its opening");
+}
 
 void ReadUntilPlayable(AutoplayFinger& finger, ScreenTouch& touch) {
     int taps = 0;
@@ -63,7 +70,8 @@ void ReadUntilPlayable(AutoplayFinger& finger, ScreenTouch& touch) {
             continue;
         if (TapScript(finger))
             ++taps;
-        else if (!PressButton(finger, "GUIDE_CLOSE_BTN", "close the guide"))
+        else if (!PressButton(finger, "GUIDE_NEXT_BTN", "turn the guide's page") &&
+                 !PressButton(finger, "GUIDE_DONE_BTN", "close the guide"))
             finger.Step();
     }
     Say("read the script with " + std::to_string(taps) + " taps");
@@ -115,6 +123,17 @@ std::string PressNextWhenShown(AutoplayFinger& finger) {
 std::string PressHomeWhenShown(AutoplayFinger& finger) {
     return LeaveByGoalPanel(finger, StageWithGoalPanel(), "Home Button", StageManager::MAIN_SCENE_NAME,
                             "press the goal panel's home button");
+}
+
+void WaitForCloudSave(AutoplayFinger& finger) {
+    auto running = [] {
+        GPGSManager* gpgs = GPGSManager::Instance;
+        return gpgs && gpgs->SyncRunning();
+    };
+    if (!running())
+        return;
+    while (running()) finger.Step();
+    engine::Log("Autoplay: the cloud synchronisation ended");
 }
 
 }  // namespace game

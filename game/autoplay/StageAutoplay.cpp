@@ -1,5 +1,7 @@
 #include "game/autoplay/StageAutoplay.h"
 
+#include "game/autoplay/EndingAutoplay.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -12,6 +14,7 @@
 #include "game/autoplay/AutoplayStageFlow.h"
 #include "game/autoplay/MenuAutoplay.h"
 #include "game/autoplay/MidnightAutoplay.h"
+#include "game/autoplay/QuestionAutoplay.h"
 #include "game/autoplay/StagePoints.h"
 #include "game/autoplay/StagePuzzleOfScene.h"
 #include "game/input/ScreenTouch.h"
@@ -75,7 +78,7 @@ Vector2 HandlePoint(const std::string& name) {
 }  // namespace
 
 int StageAutoplay::Play() {
-    finger_.Step(2);  // the scene loads and starts
+    WaitForStageToShow(finger_);
     FindStage();
     ReadUntilPlayable(finger_, *touch_);
     const StageSolution solution = SolveStage(PuzzleOf({touch_, viewports_, goals_, shelf_}), items_);
@@ -123,6 +126,9 @@ bool StageAutoplay::Solved() const {
 
 void StageAutoplay::Place(const PlacedItem& placed) {
     Item& item = DragFromShelf(placed);
+    // A tutorial's guide follows a first drop: the stage holds touch until it is read.
+    if (!touch_->isTouchEnabled && !touch_->isGameOver)
+        ReadUntilPlayable(finger_, *touch_);
     Select(item, placed.world);
     if (placed.size > 1)
         Resize(item, placed);
@@ -206,9 +212,14 @@ void StageAutoplay::Move(Item& item, const PlacedItem& placed) {
                                  std::to_string(p.y) + " instead of " + Point(placed.x, placed.y));
 }
 
-int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget) {
+int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget,
+                bool skip) {
     if (IsMidnightScene())
         return RunMidnightAutoplay(engine, frameBudget);
+    if (IsQuestionStage())
+        return RunQuestionAutoplay(engine, frameBudget);
+    if (IsEndingScene())
+        return RunEndingAutoplay(engine, frameBudget, skip);
     const std::filesystem::path shapes = contentRoot / "Shapes";
     try {
         if (!std::filesystem::is_directory(shapes))
@@ -229,12 +240,14 @@ int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot
             Say("stage solved in " + std::to_string(autoplay.Play()) + " frames");
             autoplay.LeaveForHome();
             menu.WaitForMainMenu();
+            WaitForCloudSave(menuFinger);
             return 0;
         }
         StageAutoplay autoplay(engine, ItemLibrary(LoadShapeTable(shapes)), budget);
         const int frames = autoplay.Play();
         Say("stage solved in " + std::to_string(frames) + " frames");
         autoplay.LeaveForNextScene();
+        autoplay.WaitForCloudSave();
         return 0;
     } catch (const std::exception& e) {
         Say(std::string("failed: ") + e.what());

@@ -39,6 +39,7 @@ public:
     int Play();
     // Presses the goal panel's next button and steps to the next scene's first frame.
     void LeaveForNextScene() { PressNextWhenShown(finger_); }
+    void WaitForCloudSave() { game::WaitForCloudSave(finger_); }
     // Presses the goal panel's home button and steps to the main menu's first frame.
     void LeaveForHome() { PressHomeWhenShown(finger_); }
     // Keeps every frame's pointer action in `steps` (see AutoplayFinger::RecordInto).
@@ -64,6 +65,8 @@ private:
 // `quadview --autoplay` on the scene just loaded; the solver reads the shape definitions from the
 // content root's "Shapes" folder. A negative budget takes
 // the default. Returns the exit status: 0 when the stage was solved.
-int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget);
+// On the ending, `skip` presses its skip button whenever it shows.
+int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget,
+                bool skip = false);
 
 }  // namespace game

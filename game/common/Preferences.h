@@ -55,6 +55,9 @@ inline constexpr IntPreference FRAME_DROP_ALERT{"FRAME_DROP_ALERT", 0};
 inline constexpr IntPreference FIRST_TIME_OPENING_MAIN_SCENE{"FIRST_TIME_OPENING_MAIN_SCENE", 1};
 inline constexpr IntPreference OPT_MODE_RECOMMENDED{"OPT_MODE_RECOMMENDED", 0};
 inline constexpr IntPreference PLAY_PANEL_UPDATE_CHECKED{"PLAY_PANEL_UPDATE_CHECKED", -1};
+// The game services of the next start: the shared server's URL, or "" for this device's own. The
+// settings' sign-in row sets it, and so does --services-url.
+inline constexpr StringPreference SERVICES_URL{"SERVICES_URL", ""};
 
 inline constexpr SerialisedPreference STAGE_INFO_LIST{"STAGE_INFO_LIST_2"};        // the record list
 inline constexpr SerialisedPreference LOCALIZATION{"LOCALIZATION"};                // "ENG" or "KOR"

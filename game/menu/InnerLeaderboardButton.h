@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menu/PressReleaseButton.h"
-#include "game/progress/LeaderboardType.h"
+#include "game/scores/LeaderboardType.h"
 #include "game/services/GameServices.h"
 
 namespace game {

@@ -12,7 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/progress/LeaderboardType.h"
+#include "game/scores/LeaderboardType.h"
+#include "game/scores/ScoreRules.h"
 #include "game/services/GameServices.h"
 
 namespace game {
@@ -23,7 +24,7 @@ class InnerLeaderboardButton;
 // ranked rows and the player's own entry.
 class InnerLeaderboardPanel : public engine::Behaviour {
 public:
-    static constexpr int MIN_USED_ITEM_NUM = 470;
+    static constexpr int MIN_USED_ITEM_NUM = scores::MIN_USED_ITEM_NUM;
     static constexpr float ROW_HEIGHT = 110.0f;
 
     engine::Ref<engine::Button> fpButton;

@@ -118,12 +118,15 @@ void MainMenuManager::OnDestroy() {
 }
 
 void MainMenuManager::PrepareStoredProgress() {
-    std::vector<StageInfo> records = LoadRecords();
-    if (std::none_of(records.begin(), records.end(),
-                     [&](const StageInfo& r) { return r.GetStageName() == firstStageName; })) {
-        records.push_back(NewRecord(firstStageName));
-        SaveRecordsNow(records);
-    }
+    // In one transaction, so a clear another game writes meanwhile is kept.
+    engine::Prefs::WriteTransaction([&] {
+        std::vector<StageInfo> records = LoadRecords();
+        if (std::none_of(records.begin(), records.end(),
+                         [&](const StageInfo& r) { return r.GetStageName() == firstStageName; })) {
+            records.push_back(NewRecord(firstStageName));
+            SaveRecordsNow(records);
+        }
+    });
 }
 
 void MainMenuManager::ChooseLanguage() {
@@ -295,11 +298,13 @@ void MainMenuManager::UpdateStageInfo(bool result) {
 }
 
 void MainMenuManager::ResetLocalProgress() {
-    SaveRecordsNow({NewRecord(firstStageName)});
-    for (const IntPreference* flag :
-         {&prefs::IS_KAV_ALL_CLEARED, &prefs::IS_RQ_ALL_CLEARED, &prefs::ENDING_PLAYED,
-          &prefs::FIRST_LBOARD_TO_BE_UPDATED, &prefs::BEST_LBOARD_TO_BE_UPDATED})
-        flag->Set(0);
+    engine::Prefs::WriteTransaction([&] {
+        SaveRecordsNow({NewRecord(firstStageName)});
+        for (const IntPreference* flag :
+             {&prefs::IS_KAV_ALL_CLEARED, &prefs::IS_RQ_ALL_CLEARED, &prefs::ENDING_PLAYED,
+              &prefs::FIRST_LBOARD_TO_BE_UPDATED, &prefs::BEST_LBOARD_TO_BE_UPDATED})
+            flag->Set(0);
+    });
     // The menu already drawn shows the old player's progress until the merge ends.
     OnLocalStageInfoListUpdated();
 }

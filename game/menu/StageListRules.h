@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/menu/StageCompletionStatus.h"
-#include "game/progress/StageInfo.h"
+#include "game/records/StageInfo.h"
 
 namespace game {
 

@@ -274,11 +274,14 @@ void MidnightManager::ActivateDayPanel() {
 
 // The list as stored now, not as read at the start: a cloud merge that finished meanwhile is kept.
 void MidnightManager::UnlockNextStage() {
-    auto records = SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
-    if (HasRecord(records, nextScene))
-        return;
-    records.push_back(nextStageInfo_);
-    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, records);
+    // In one transaction, so a clear another game writes meanwhile is kept.
+    engine::Prefs::WriteTransaction([&] {
+        auto records = SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
+        if (HasRecord(records, nextScene))
+            return;
+        records.push_back(nextStageInfo_);
+        SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, records);
+    });
 }
 
 void MidnightManager::ChangeHomePanelStatus(bool open) {

@@ -15,7 +15,7 @@
 #include "game/common/SceneNames.h"
 #include "game/midnight/MidnightEvent.h"
 #include "game/midnight/MidnightTexts.h"
-#include "game/progress/StageInfo.h"
+#include "game/records/StageInfo.h"
 
 namespace engine {
 class ParticleSystem;

@@ -18,15 +18,19 @@ float AudioMixerManager::Gain(float volume) {
     return (volume - 1.0f) * 15.0f;
 }
 
+float AudioMixerManager::ChannelLevel(float volume) {
+    return volume <= 0.0f ? engine::AudioMixer::MIN_DB : Gain(volume);
+}
+
 void AudioMixerManager::SetBGMVolume(float volume) {
     if (audioMixer)
-        audioMixer->SetFloat(BGM_PARAMETER, Gain(volume));
+        audioMixer->SetFloat(BGM_PARAMETER, ChannelLevel(volume));
     SaveAndLoad::SaveSerialized(SaveAndLoad::BGM_VOLUME, volume);
 }
 
 void AudioMixerManager::SetSoundEffectVolume(float volume) {
     if (audioMixer)
-        audioMixer->SetFloat(SOUND_EFFECT_PARAMETER, Gain(volume));
+        audioMixer->SetFloat(SOUND_EFFECT_PARAMETER, ChannelLevel(volume));
     SaveAndLoad::SaveSerialized(SaveAndLoad::SOUND_EFFECT_VOLUME, volume);
 }
 

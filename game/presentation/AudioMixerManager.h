@@ -16,6 +16,9 @@ public:
     // Slider value to gain in dB: logarithmic up to 1 (0 gives 10 ln(1/256), about -55.45 dB),
     // then a linear boost of 15 dB per unit.
     static float Gain(float volume);
+    // What a slider value sets its channel to: Gain, except that a slider pulled fully down silences
+    // the channel (the mixer's floor) rather than leave it 55 dB down and still heard.
+    static float ChannelLevel(float volume);
 
     void SetBGMVolume(float volume);
     void SetSoundEffectVolume(float volume);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/common/SceneNames.h"
+#include "game/presentation/ThemeColorTargets.h"
 #include "game/presentation/ThemePaint.h"
 #include "game/puzzle/GoalManager.h"
 
@@ -59,12 +60,15 @@ void ColorManager::PaintGameManager() const {
     GameObject* gm = GameObject::Find(GAME_MANAGER);
     if (!gm)
         return;
-    // The script display and the hint button manager take their colours here too once a stage has them.
     if (auto* goals = gm->GetComponent<GoalManager>()) {
         goals->achievedGridColor = WithAlpha(mainColor, (isRQ ? 40.0f : 60.0f) / 255.0f);
         goals->achievedItemColor = mainColor;
         goals->achievedDirectionColor = WithAlpha(mainColor, 200.0f / 255.0f);
     }
+    if (auto* script = gm->GetComponent<ScriptColorTarget>())
+        script->SetScriptColor(mainColor);
+    if (auto* hints = gm->GetComponent<HintColorTarget>())
+        hints->SetHintColor(darkColor);
 }
 
 void ColorManager::PaintGoalPanel(GameObject& group) const {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/progress/StageInfo.h"
+#include "game/records/StageInfo.h"
 
 namespace game {
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,31 +11,35 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/common/GameServiceRequests.h"
-#include "game/progress/LeaderboardType.h"
-#include "game/progress/StageInfo.h"
+#include "game/progress/AchievementReports.h"
+#include "game/progress/CloudSync.h"
+#include "game/progress/LeaderboardPosts.h"
+#include "game/progress/SignInState.h"
+#include "game/records/StageInfo.h"
+#include "game/scores/LeaderboardType.h"
+#include "game/scores/ScoreRules.h"
 #include "game/services/GameServices.h"
 #include "game/services/ServiceConfig.h"
 
 namespace game {
 
-// The game's one door to the game services ("GPGS Manager", kept for the whole run): sign-in and
-// sign-out with the outcome kept in "LOGGED_IN", the stage records kept in step with the cloud saved
-// game, the two leaderboard scores, leaderboard pages and profiles, and achievements. Every request
-// goes on in its completion, which the services deliver on a later frame.
-//
-// Synchronisations run one at a time: a request made while one is in flight waits its turn (joined
-// with any other waiting request), and each merge reads the record list as stored when it merges.
+// The game's one door to the game services ("GPGS Manager", kept for the whole run). It holds the
+// parts that do the work and checks the sign-in before each service operation:
+// - SignInState: sign-in and sign-out, the outcome kept in "LOGGED_IN";
+// - CloudSync: the stored records kept in step with the cloud saved game;
+// - LeaderboardPosts: the two scores, their posts, leaderboard pages and profiles;
+// - AchievementReports: achievements reported and shown.
+// Their banners come as events, which the manager hands to the notification banner. The floors
+// above the stored progress reach it through the GameServiceRequests seam.
 class GPGSManager : public engine::Behaviour, public GameServiceRequests {
 public:
-    static constexpr int MAX_CLEAR_TIME = 999999;
-    static constexpr int LBOARD_MAX_COUNT = 50;
-    static constexpr int64_t ERROR_CODE = -404;
-    static constexpr int MIN_USED_ITEM_NUM = 470;  // the leaderboard panel's floor of postable items
+    static constexpr int64_t MAX_CLEAR_TIME = scores::MAX_CLEAR_TIME;
+    static constexpr int LBOARD_MAX_COUNT = LeaderboardPosts::LBOARD_MAX_COUNT;
+    static constexpr int64_t ERROR_CODE = scores::ERROR_CODE;
 
-    using Callback = std::function<void()>;
-    using LeaderboardCallback = std::function<void(LeaderboardType, const ScorePage&)>;
-    using UsersCallback = std::function<void(LeaderboardType, const ScorePage&,
-                                             const std::optional<std::vector<PlayerProfile>>&)>;
+    using Callback = CloudSync::Callback;
+    using LeaderboardCallback = LeaderboardPosts::LeaderboardCallback;
+    using UsersCallback = LeaderboardPosts::UsersCallback;
 
     static inline engine::Ref<GPGSManager> Instance;
 
@@ -48,12 +51,17 @@ public:
     // The identifiers read from the content on first use.
     const ServiceConfig& Config();
 
-    bool GetAuthenticated(bool shouldRetry);
-    // GetAuthenticated with the whole outcome, so that the menu can tell a player's "not now" from
-    // a sign-in that failed: SIGNED_IN at once when signed in.
-    bool GetAuthenticated(std::function<void(SignInResult)> callback);
-    bool GetAuthenticated(std::function<void(bool)> callback) override;
-    bool GetAuthenticated(std::function<void(bool success, bool prevAuthenticated)> callback);
+    bool GetAuthenticated(bool shouldRetry) { return signIn_->GetAuthenticated(shouldRetry); }
+    // With the whole outcome, so that the menu can tell a player's "not now" from a failed sign-in.
+    bool GetAuthenticated(std::function<void(SignInResult)> callback) {
+        return signIn_->GetAuthenticated(std::move(callback));
+    }
+    bool GetAuthenticated(std::function<void(bool)> callback) override {
+        return signIn_->GetAuthenticated(callback);
+    }
+    bool GetAuthenticated(std::function<void(bool success, bool prevAuthenticated)> callback) {
+        return signIn_->GetAuthenticated(callback);
+    }
     void LogOut() override;
     std::string GetSocialID() const override;
 
@@ -65,62 +73,41 @@ public:
                           std::string updateTime);
 
     void PostScore(int lboardType, const std::vector<StageInfo>& stageInfoList);
-    // The scores of the records on the board choice (0 first play, 1 best play, 2 both); -1 where
-    // not computed, ERROR_CODE under MIN_USED_ITEM_NUM items.
-    static std::array<int64_t, 2> CalculateScore(int lboardType, const std::vector<StageInfo>& stageInfoList);
-    void OnScorePosted(int lboardType, bool success);
+    static std::array<int64_t, 2> CalculateScore(int lboardType,
+                                                 const std::vector<StageInfo>& stageInfoList) {
+        return LeaderboardPosts::CalculateScore(lboardType, stageInfoList);
+    }
+    void OnScorePosted(int lboardType, bool success) { scores_->OnScorePosted(lboardType, success); }
     // The main menu's retry: posts the boards whose pending flag is 1 when the player is signed in.
     void PostPendingScores() override;
 
-    void LoadLeaderboard(LeaderboardType type, LeaderboardCallback callback);
+    void LoadLeaderboard(LeaderboardType type, LeaderboardCallback callback) {
+        scores_->LoadLeaderboard(type, std::move(callback));
+    }
     void LoadUsers(LeaderboardType type, const ScorePage& page, const std::vector<std::string>& userIDs,
-                   UsersCallback callback);
+                   UsersCallback callback) {
+        scores_->LoadUsers(type, page, userIDs, std::move(callback));
+    }
 
     void ReportAchievement(const std::string& ID);
     void ShowAchievement() override;
 
-    // Synchronisations waiting behind the running one, and whether one runs.
-    size_t WaitingSyncs() const { return syncs_.empty() ? 0 : syncs_.size() - 1; }
-    bool SyncRunning() const { return !syncs_.empty(); }
+    size_t WaitingSyncs() const { return sync_->WaitingSyncs(); }
+    bool SyncRunning() const { return sync_->SyncRunning(); }
 
 protected:
     void Start() override;
     void Update() override;
 
 private:
-    struct SyncRequest {
-        bool force = false;
-        std::string fileName;
-        bool showCloudNoti = false;
-        std::vector<Callback> callbacks;
-        std::vector<StageInfo> forcedList;  // force only
-        std::string forcedTime;
-    };
-
-    void StartSignIn(std::function<void(SignInResult)> then);
-    void QueueSync(SyncRequest request);
-    void RunSync();
-    void EndSync();
-
-    void OnSavedDataOpened(ServiceStatus status, const SavedGameHandle& handle);
-    void LoadGameData(const SavedGameHandle& handle);
-    void OnSavedGameDataRead(ServiceStatus status, const SavedGameHandle& handle,
-                             const std::vector<uint8_t>& bytes);
-    void CompareAndUpdate(const SavedGameHandle& handle, const std::vector<uint8_t>& cloudData);
-    void UpdateLocalStageInfoList(const std::vector<StageInfo>& finalStageInfoList,
-                                  const std::string& updateTime, bool isAllCleared, bool endingPlayed);
-    void UpdateCloudStageInfoList(const std::vector<StageInfo>& finalStageInfoList,
-                                  const std::string& updateTime, const SavedGameHandle& handle,
-                                  std::function<void(ServiceStatus, const SavedGameHandle&, bool)> completion,
-                                  bool showCloudNoti);
-    void OnSavedGameWritten(ServiceStatus status, const SavedGameHandle& handle, bool showCloudNoti);
-    void OnForceSavedDataOpened(ServiceStatus status, const SavedGameHandle& handle);
-    void SetAsideUnreadable(const SavedGameHandle& handle, const std::vector<uint8_t>& cloudData,
-                            const std::string& error);
+    // The parts over the run's services; made by GetInstance with the object.
+    void MakeParts(std::shared_ptr<GameServices> services);
 
     std::optional<ServiceConfig> config_;
-    std::vector<std::function<void(SignInResult)>> signInWaiters_;  // non-empty while a sign-in runs
-    std::deque<SyncRequest> syncs_;                                 // the front one runs
+    std::unique_ptr<SignInState> signIn_;
+    std::unique_ptr<CloudSync> sync_;
+    std::unique_ptr<LeaderboardPosts> scores_;
+    std::unique_ptr<AchievementReports> achievements_;
 };
 
 }  // namespace game

@@ -15,14 +15,17 @@ void KillPrefButton::OnKillPrefButtonClicked() {
 
 void KillPrefButton::OnKillCloudButtonClicked() {
     const std::string stamp = SaveAndLoad::GetCurrentTime();
-    auto list = SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
-    StageInfo first;
-    first.SetStageName(firstStageName);
-    if (std::find(list.begin(), list.end(), first) == list.end()) {
-        list.push_back(first);
-        SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
-        prefs::LATEST_UPDATE_TIME.Set(stamp);
-    }
+    std::vector<StageInfo> list;
+    engine::Prefs::WriteTransaction([&] {
+        list = SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
+        StageInfo first;
+        first.SetStageName(firstStageName);
+        if (std::find(list.begin(), list.end(), first) == list.end()) {
+            list.push_back(first);
+            SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
+            prefs::LATEST_UPDATE_TIME.Set(stamp);
+        }
+    });
     GPGSManager* manager = GPGSManager::GetInstance();
     manager->ForceUpdateCloud(manager->Config().savedGame, std::move(list), stamp);
 }

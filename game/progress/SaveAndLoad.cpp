@@ -3,9 +3,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "game/progress/Base64.h"
 #include "game/progress/ChangeStamp.h"
-#include "game/progress/NrbfRecords.h"
+#include "game/storedvalue/Base64.h"
+#include "game/storedvalue/NrbfRecords.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/common/Preferences.h"
-#include "game/progress/StageInfo.h"
-#include "game/progress/StoredValue.h"
+#include "game/records/StageInfo.h"
+#include "game/storedvalue/StoredValue.h"
 
 namespace game {
 

@@ -41,6 +41,7 @@
 #include "game/menu/SFXButton.h"
 #include "game/menu/ScoreboardButton.h"
 #include "game/menu/SectionButton.h"
+#include "game/menu/ServicesButton.h"
 #include "game/menu/SettingsPanel.h"
 #include "game/menu/StageButton.h"
 #include "game/menu/StageScoreButton.h"
@@ -57,6 +58,7 @@
 #include "game/midnight/MidnightEvents.h"
 #include "game/midnight/MidnightManager.h"
 #include "game/midnight/MidnightMist.h"
+#include "game/midnight/MidnightStageManager.h"
 #include "game/midnight/WipeablePanel.h"
 #include "game/midnight/ZoomInText.h"
 #include "game/presentation/AudioMixerManager.h"
@@ -101,13 +103,34 @@
 #include "game/stage/SandboxStageManager.h"
 #include "game/stage/ScriptManager.h"
 #include "game/stage/SettingManager.h"
+#include "game/stage/Stage101Manager.h"
+#include "game/stage/Stage102Manager.h"
+#include "game/stage/Stage103Manager.h"
+#include "game/stage/Stage104Manager.h"
+#include "game/stage/Stage105Manager.h"
+#include "game/stage/Stage106Manager.h"
+#include "game/stage/Stage201Manager.h"
+#include "game/stage/Stage203Manager.h"
+#include "game/stage/Stage301Manager.h"
+#include "game/stage/Stage702Manager.h"
+#include "game/stage/Stage802Event.h"
+#include "game/stage/Stage802Manager.h"
+#include "game/stage/Stage807Manager.h"
 #include "game/stage/StageManager.h"
 #include "game/stage/StagePanelButtons.h"
 #include "game/story/BackgroundMusic.h"
+#include "game/story/EmailContextText.h"
+#include "game/story/EmailEventManager.h"
+#include "game/story/EndingInsertionManager.h"
+#include "game/story/EndingManager.h"
 #include "game/story/HeartbeatSound.h"
+#include "game/story/IngameCamera.h"
 #include "game/story/LastDayCameraManager.h"
 #include "game/story/PaperBoard.h"
 #include "game/story/SmallEffects.h"
+#include "game/story/Subtitles.h"
+#include "game/story/TimelineManager.h"
+#include "game/story/UIFadeout.h"
 #include "game/ui/AchievementView.h"
 #include "game/ui/CloudCanvas.h"
 #include "game/ui/SceneLoadButton.h"
@@ -157,6 +180,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<PlayPanel>("PlayPanel");
     TypeRegistry::Register<PlayerRankPanel>("PlayerRankPanel");
     TypeRegistry::Register<SFXButton>("SFXButton");
+    TypeRegistry::Register<ServicesButton>("ServicesButton");
     TypeRegistry::Register<ScoreboardButton>("ScoreboardButton");
     TypeRegistry::Register<SectionButton>("SectionButton");
     TypeRegistry::Register<SettingsPanel>("SettingsPanel");
@@ -200,6 +224,18 @@ void RegisterGameTypes() {
     TypeRegistry::Register<MainCanvas>("MainCanvas");
     TypeRegistry::Register<MoveHandle>("MoveHandle");
     TypeRegistry::Register<NormalStageManager>("NormalStageManager");
+    TypeRegistry::Register<Stage101Manager>("Stage101Manager");
+    TypeRegistry::Register<Stage102Manager>("Stage102Manager");
+    TypeRegistry::Register<Stage103Manager>("Stage103Manager");
+    TypeRegistry::Register<Stage104Manager>("Stage104Manager");
+    TypeRegistry::Register<Stage105Manager>("Stage105Manager");
+    TypeRegistry::Register<Stage106Manager>("Stage106Manager");
+    TypeRegistry::Register<Stage201Manager>("Stage201Manager");
+    TypeRegistry::Register<Stage203Manager>("Stage203Manager");
+    TypeRegistry::Register<Stage301Manager>("Stage301Manager");
+    TypeRegistry::Register<Stage702Manager>("Stage702Manager");
+    TypeRegistry::Register<Stage802Event>("Stage802Event");
+    TypeRegistry::Register<Stage802Manager>("Stage802Manager");
     TypeRegistry::Register<ParallelogramItem>("ParallelogramItem");
     TypeRegistry::Register<Pivot>("Pivot");
     TypeRegistry::Register<RectangularCornerItem>("RectangularCornerItem");
@@ -209,6 +245,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<ResolutionRelativeBlur>("ResolutionRelativeBlur");
     TypeRegistry::Register<RightTriangleItem>("RightTriangleItem");
     TypeRegistry::Register<SandboxStageManager>("SandboxStageManager");
+    TypeRegistry::Register<Stage807Manager>("Stage807Manager");
     TypeRegistry::Register<SceneFramerate>("SceneFramerate");
     TypeRegistry::Register<SceneLoadButton>("SceneLoadButton");
     TypeRegistry::Register<SceneLoadingCanvas>("SceneLoadingCanvas");
@@ -242,12 +279,23 @@ void RegisterGameTypes() {
     TypeRegistry::Register<DestroyByItself>("DestroyByItself");
     TypeRegistry::Register<FogController>("FogController");
     TypeRegistry::Register<HeartbeatSound>("HeartbeatSound");
+    TypeRegistry::Register<EndingManager>("EndingManager");
+    TypeRegistry::Register<TimelineManager>("TimelineManager");
+    TypeRegistry::Register<IngameCamera>("IngameCamera");
+    TypeRegistry::Register<UIFadeout>("UIFadeout");
+    TypeRegistry::Register<EndingHomeOverlayPanel>("EndingHomeOverlayPanel");
+    TypeRegistry::Register<EndingInsertionManager>("EndingInsertionManager");
+    TypeRegistry::Register<EndingInsertion>("EndingInsertion");
+    TypeRegistry::Register<EmailEventManager>("EmailEventManager");
+    TypeRegistry::Register<EmailContextText>("EmailContextText");
+    TypeRegistry::Register<Subtitles>("Subtitles");
     TypeRegistry::Register<InteractablePanel>("InteractablePanel");
     TypeRegistry::Register<InteractableTextHanger>("InteractableTextHanger");
     TypeRegistry::Register<InteractableTextShelf>("InteractableTextShelf");
     TypeRegistry::Register<LastDayCameraManager>("LastDayCameraManager");
     TypeRegistry::Register<MidnightHomeOverlayPanel>("MidnightHomeOverlayPanel");
     TypeRegistry::Register<MidnightManager>("MidnightManager");
+    TypeRegistry::Register<MidnightStageManager>("MidnightStageManager");
     TypeRegistry::Register<MidnightMist>("MidnightMist");
     TypeRegistry::Register<ObeyShaderQueue>("ObeyShaderQueue");
     TypeRegistry::Register<PaperBoard>("PaperBoard");

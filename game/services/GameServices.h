@@ -64,10 +64,14 @@ public:
     // Bytes of a saved game never written: an empty array.
     virtual void ReadSavedGame(const SavedGameHandle& handle,
                                std::function<void(ServiceStatus, std::vector<uint8_t>)> done) = 0;
+    // Writes version handle.version + 1. A handle whose version is no longer the stored one (another
+    // device committed since it was opened) fails as CONFLICT and writes nothing; the answer's handle
+    // tells the stored version.
     virtual void CommitSavedGame(const SavedGameHandle& handle, std::vector<uint8_t> bytes,
                                  const std::string& description, double playedSeconds,
                                  std::function<void(ServiceStatus, SavedGameHandle)> done) = 0;
 
+    // The board keeps each player's best score (scores::IsBetterScore: the smaller).
     virtual void ReportScore(const std::string& leaderboardId, int64_t score,
                              std::function<void(bool)> done) = 0;
     virtual void LoadScores(const std::string& leaderboardId, int rowCount,

@@ -1,6 +1,7 @@
 #include "game/services/LocalGameServices.h"
 
 #include <chrono>
+#include <memory>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -15,28 +16,24 @@ int64_t UnixSecondsNow() {
         .count();
 }
 
-// A file that is not a services database is kept under another name, and a fresh one begun, so the
-// game starts and nothing is lost.
-const std::filesystem::path& SetAsideIfUnreadable(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file))
-        return file;
+// Runs `read` on the file; when the file fails under it (locked too long, a full disk) the request
+// fails, as a server's would, and the game goes on. False then.
+bool Guarded(const std::string& label, const std::function<void()>& read) {
     try {
-        LocalServiceDb check(file);
-        return file;
+        read();
+        return true;
     } catch (const std::runtime_error& error) {
-        const int64_t stamp = UnixSecondsNow();
-        std::filesystem::path aside = file;
-        aside += ".unreadable-" + std::to_string(stamp);
-        std::filesystem::rename(file, aside);
-        engine::Log("Local game services: " + file.string() + " does not read (" + error.what() +
-                    "); kept as " + aside.string() + ", a new one begun");
-        return file;
+        engine::Log("Local game services: " + label + " failed: " + error.what());
+        return false;
     }
 }
+
 }  // namespace
 
 LocalGameServices::LocalGameServices(const std::filesystem::path& databaseFile)
-    : db_(SetAsideIfUnreadable(databaseFile)), account_(db_.SignedIn()) {}
+    : db_(databaseFile), account_(db_.SignedIn()) {}
+
+LocalGameServices::LocalGameServices() : account_(db_.SignedIn()) {}
 
 bool LocalGameServices::IsReachable() const {
     return engine::Application::internetReachable;
@@ -47,14 +44,17 @@ void LocalGameServices::SignInAs(const std::string& name) {
     db_.SetSignedIn(account_->id);
 }
 
-void LocalGameServices::Later(const std::string& label, std::function<void()> work,
-                              std::function<void()> failed) {
-    queue_.Add(label, 1, [this, work = std::move(work), failed = std::move(failed)] {
-        if (IsReachable() && account_) {
-            work();
-        } else {
-            failed();
-        }
+void LocalGameServices::Later(const std::string& label, std::function<std::function<void()>()> work,
+                              std::function<void(ServiceStatus)> failed) {
+    queue_.Add(label, 1, [this, label, work = std::move(work), failed = std::move(failed)] {
+        if (!account_)
+            return failed(ServiceStatus::AUTHENTICATION_ERROR);
+        if (!IsReachable())
+            return failed(ServiceStatus::NETWORK_ERROR);
+        std::function<void()> deliver;
+        if (!Guarded(label, [&] { deliver = work(); }))
+            return failed(ServiceStatus::INTERNAL_ERROR);
+        deliver();
     });
 }
 
@@ -64,12 +64,20 @@ void LocalGameServices::SignIn(std::function<void(SignInResult)> done) {
         return finish(SignInResult::SIGNED_IN);
     if (!IsReachable() || !askPlayer)
         return finish(SignInResult::FAILED);
-    askPlayer(db_.Accounts(), [this, finish](std::optional<std::string> chosen) {
-        if (!chosen)
-            return finish(SignInResult::REFUSED);
-        SignInAs(*chosen);
-        engine::Log("Local game services: signed in as " + account_->displayName);
-        finish(SignInResult::SIGNED_IN);
+    askPlayer(db_.Accounts(), [this, done](std::optional<std::string> chosen) {
+        // Signed in with the answer, as a service's sign-in takes effect when it answers.
+        queue_.Add("SignIn", 1, [this, done, chosen] {
+            if (!chosen)
+                return done(SignInResult::REFUSED);
+            try {
+                SignInAs(*chosen);
+            } catch (const std::exception& error) {
+                engine::Log("Local game services: cannot sign in: " + std::string(error.what()));
+                return done(SignInResult::FAILED);
+            }
+            engine::Log("Local game services: signed in as " + account_->displayName);
+            done(SignInResult::SIGNED_IN);
+        });
     });
 }
 
@@ -83,10 +91,11 @@ void LocalGameServices::OpenSavedGame(const std::string& name,
     Later(
         "OpenSavedGame " + name,
         [this, name, done] {
-            done(ServiceStatus::SUCCESS, {name, db_.OpenSavedGame(account_->id, name).version});
+            const int64_t version = db_.OpenSavedGame(account_->id, name).version;
+            return [name, done, version] { done(ServiceStatus::SUCCESS, {name, version}); };
         },
-        [this, name, done] {
-            done(account_ ? ServiceStatus::NETWORK_ERROR : ServiceStatus::AUTHENTICATION_ERROR, {name, 0});
+        [name, done](ServiceStatus status) {
+            done(status, {name, 0});
         });
 }
 
@@ -95,12 +104,11 @@ void LocalGameServices::ReadSavedGame(const SavedGameHandle& handle,
     Later(
         "ReadSavedGame " + handle.name,
         [this, handle, done] {
-            LocalServiceDb::SavedGame game = db_.OpenSavedGame(account_->id, handle.name);
-            done(ServiceStatus::SUCCESS, std::move(game.bytes));
+            auto bytes =
+                std::make_shared<std::vector<uint8_t>>(db_.OpenSavedGame(account_->id, handle.name).bytes);
+            return [bytes, done] { done(ServiceStatus::SUCCESS, std::move(*bytes)); };
         },
-        [this, done] {
-            done(account_ ? ServiceStatus::NETWORK_ERROR : ServiceStatus::AUTHENTICATION_ERROR, {});
-        });
+        [done](ServiceStatus status) { done(status, {}); });
 }
 
 void LocalGameServices::CommitSavedGame(const SavedGameHandle& handle, std::vector<uint8_t> bytes,
@@ -109,14 +117,14 @@ void LocalGameServices::CommitSavedGame(const SavedGameHandle& handle, std::vect
     Later(
         "CommitSavedGame " + handle.name,
         [this, handle, bytes, description, playedSeconds, done] {
-            auto result =
+            const auto result =
                 db_.Commit(account_->id, handle.name, handle.version, bytes, description, playedSeconds);
-            // A commit on an old version is kept and settled at the next open, as the service does.
-            done(ServiceStatus::SUCCESS, {handle.name, result.version});
+            return [handle, done, result] {
+                done(result.conflict ? ServiceStatus::CONFLICT : ServiceStatus::SUCCESS,
+                     {handle.name, result.version});
+            };
         },
-        [this, handle, done] {
-            done(account_ ? ServiceStatus::NETWORK_ERROR : ServiceStatus::AUTHENTICATION_ERROR, handle);
-        });
+        [handle, done](ServiceStatus status) { done(status, handle); });
 }
 
 void LocalGameServices::ReportScore(const std::string& leaderboardId, int64_t score,
@@ -125,17 +133,19 @@ void LocalGameServices::ReportScore(const std::string& leaderboardId, int64_t sc
         "ReportScore " + leaderboardId,
         [this, leaderboardId, score, done] {
             db_.SubmitScore(leaderboardId, account_->id, score);
-            done(true);
+            return [done] { done(true); };
         },
-        [done] { done(false); });
+        [done](ServiceStatus) { done(false); });
 }
 
 void LocalGameServices::LoadScores(const std::string& leaderboardId, int rowCount,
                                    std::function<void(ScorePage)> done) {
-    queue_.Add("LoadScores " + leaderboardId, 1, [this, leaderboardId, rowCount, done] {
-        if (!IsReachable())
-            return done(ScorePage{});
-        done(RankScores(db_.Scores(leaderboardId), rowCount, PlayerId()));
+    const std::string label = "LoadScores " + leaderboardId;
+    queue_.Add(label, 1, [this, label, leaderboardId, rowCount, done] {
+        ScorePage page;
+        if (IsReachable())
+            Guarded(label, [&] { page = RankScores(db_.Scores(leaderboardId), rowCount, PlayerId()); });
+        done(page);
     });
 }
 
@@ -144,9 +154,11 @@ void LocalGameServices::LoadUsers(const std::vector<std::string>& ids,
     queue_.Add("LoadUsers", 1, [this, ids, done] {
         std::vector<PlayerProfile> profiles;
         if (IsReachable())
-            for (const std::string& id : ids)
-                if (auto account = db_.AccountById(id))
-                    profiles.push_back({account->id, account->displayName});
+            Guarded("LoadUsers", [&] {
+                for (const std::string& id : ids)
+                    if (auto account = db_.AccountById(id))
+                        profiles.push_back({account->id, account->displayName});
+            });
         done(profiles);
     });
 }
@@ -156,9 +168,9 @@ void LocalGameServices::ReportAchievement(const std::string& achievementId, std:
         "ReportAchievement " + achievementId,
         [this, achievementId, done] {
             db_.Unlock(account_->id, achievementId, UnixSecondsNow());
-            done(true);
+            return [done] { done(true); };
         },
-        [done] { done(false); });
+        [done](ServiceStatus) { done(false); });
 }
 
 void LocalGameServices::ShowAchievements() {
@@ -168,7 +180,9 @@ void LocalGameServices::ShowAchievements() {
         engine::Log("Local game services: no achievement view to show");
         return;
     }
-    showAchievementView(db_.Unlocked(account_->id));
+    std::map<std::string, int64_t> unlocked;
+    if (Guarded("ShowAchievements", [&] { unlocked = db_.Unlocked(account_->id); }))
+        showAchievementView(unlocked);
 }
 
 }  // namespace game

@@ -15,7 +15,8 @@
 namespace game {
 
 // The game services on this machine: accounts, saved games, leaderboards and achievements kept in a
-// database of their own (LocalServiceDb). Reachability follows engine::Application::internetReachable
+// database of their own (LocalServiceDb). A commit over a version the game did not read fails as
+// CONFLICT and writes nothing. Reachability follows engine::Application::internetReachable
 // (the desktop's --offline), and an unreachable service fails every request as a network error.
 // A sign-in asks the player through `askPlayer` (the game's sign-in dialog); the achievement view is
 // drawn by the game through `showAchievementView`.
@@ -28,9 +29,11 @@ public:
     // Gets the signed-in player's unlocked achievements: id → unlock time (Unix seconds).
     using ShowAchievementView = std::function<void(const std::map<std::string, int64_t>&)>;
 
-    // A file there that is not a services database is renamed "<file>.unreadable-<seconds>", logged,
-    // and a new database begun.
+    // The services of the file, with LocalServiceDb's care: a damaged file is set aside and a new one
+    // begun; a file that is not a sound services file of ours is refused (engine::StoreFileError).
     explicit LocalGameServices(const std::filesystem::path& databaseFile);
+    // On a database in memory, for tests.
+    LocalGameServices();
 
     // Signs in to `name` at once, creating the account when needed (for --account, tests and tools).
     void SignInAs(const std::string& name);
@@ -61,11 +64,15 @@ public:
     void ShowAchievements() override;
     bool IsReachable() const override;
     void Pump() override { queue_.Pump(); }
+    // Completions still to come.
+    size_t Waiting() const { return queue_.Waiting(); }
 
 private:
-    // Runs `work` on the main loop a frame later, or `failed` when the service is unreachable or the
-    // player is not signed in by then.
-    void Later(const std::string& label, std::function<void()> work, std::function<void()> failed);
+    // Runs `work` on the main loop a frame later, or `failed` with the status when the player is not
+    // signed in by then, the service is unreachable, or the file fails under the work.
+    // `work` reads or writes the file and returns the delivery, run after it.
+    void Later(const std::string& label, std::function<std::function<void()>()> work,
+               std::function<void(ServiceStatus)> failed);
 
     LocalServiceDb db_;
     std::optional<LocalServiceDb::Account> account_;

@@ -4,30 +4,40 @@
 
 #include <stdexcept>
 
-#include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
+#include "game/scores/ScoreRules.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* SCHEMA = R"(
-CREATE TABLE IF NOT EXISTS accounts (
-  id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL UNIQUE, display_name TEXT NOT NULL);
-CREATE TABLE IF NOT EXISTS session (
-  slot INTEGER PRIMARY KEY CHECK (slot = 1), account_id INTEGER REFERENCES accounts(id));
-CREATE TABLE IF NOT EXISTS saved_games (
-  account_id INTEGER NOT NULL, name TEXT NOT NULL, version INTEGER NOT NULL, bytes BLOB NOT NULL,
-  description TEXT NOT NULL, played_seconds REAL NOT NULL, PRIMARY KEY (account_id, name));
-CREATE TABLE IF NOT EXISTS saved_game_conflicts (
-  seq INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL, name TEXT NOT NULL, bytes BLOB NOT NULL,
-  description TEXT NOT NULL, played_seconds REAL NOT NULL);
-CREATE TABLE IF NOT EXISTS scores (
-  leaderboard TEXT NOT NULL, account_id INTEGER NOT NULL, value INTEGER NOT NULL,
-  PRIMARY KEY (leaderboard, account_id));
-CREATE TABLE IF NOT EXISTS achievements (
-  account_id INTEGER NOT NULL, achievement TEXT NOT NULL, unlocked_at INTEGER NOT NULL,
-  PRIMARY KEY (account_id, achievement));
-)";
+const engine::StoreLayout& Layout() {
+    // The columns each table must have are the ones the statements below use.
+    static const engine::StoreLayout layout{
+        "Services file",
+        {{"accounts",
+          {"id", "name", "display_name"},
+          "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL "
+          "UNIQUE, display_name TEXT NOT NULL)"},
+         {"session",
+          {"slot", "account_id"},
+          "CREATE TABLE IF NOT EXISTS session (slot INTEGER PRIMARY KEY CHECK (slot = 1), account_id INTEGER "
+          "REFERENCES accounts(id))"},
+         {"saved_games",
+          {"account_id", "name", "version", "bytes", "description", "played_seconds"},
+          "CREATE TABLE IF NOT EXISTS saved_games (account_id INTEGER NOT NULL, name TEXT NOT NULL, version "
+          "INTEGER NOT NULL, bytes BLOB NOT NULL, description TEXT NOT NULL, played_seconds REAL NOT NULL, "
+          "PRIMARY KEY (account_id, name))"},
+         {"scores",
+          {"leaderboard", "account_id", "value"},
+          "CREATE TABLE IF NOT EXISTS scores (leaderboard TEXT NOT NULL, account_id INTEGER NOT NULL, value "
+          "INTEGER NOT NULL, PRIMARY KEY (leaderboard, account_id))"},
+         {"achievements",
+          {"account_id", "achievement", "unlocked_at"},
+          "CREATE TABLE IF NOT EXISTS achievements (account_id INTEGER NOT NULL, achievement TEXT NOT NULL, "
+          "unlocked_at INTEGER NOT NULL, PRIMARY KEY (account_id, achievement))"}}};
+    return layout;
+}
 
 const std::string ID_PREFIX = "local-";
 
@@ -40,12 +50,18 @@ std::string IdOf(int64_t number) {
     return ID_PREFIX + std::to_string(number);
 }
 
+// "Services file <path>: ", so that every error names the file.
+std::string Where(sqlite3* db) {
+    const char* file = sqlite3_db_filename(db, "main");
+    return std::string("Services file ") + (file && *file ? file : ":memory:") + ": ";
+}
+
 // One prepared statement; values are bound, never spliced into the SQL.
 class Statement {
 public:
     Statement(sqlite3* db, const char* sql) : db_(db) {
         if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string("services store: ") + sqlite3_errmsg(db) + " in " + sql);
+            throw std::runtime_error(Where(db) + sqlite3_errmsg(db) + " in " + sql);
     }
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
@@ -73,7 +89,7 @@ public:
             return true;
         if (rc == SQLITE_DONE)
             return false;
-        throw std::runtime_error(std::string("services store: ") + sqlite3_errmsg(db_));
+        throw std::runtime_error(Where(db_) + sqlite3_errmsg(db_));
     }
     int64_t Int(int col) { return sqlite3_column_int64(stmt_, col); }
     double Real(int col) { return sqlite3_column_double(stmt_, col); }
@@ -95,11 +111,11 @@ private:
 template <typename F>
 auto InTransaction(sqlite3* db, F&& body) {
     if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw std::runtime_error(std::string("services store: ") + sqlite3_errmsg(db));
+        throw std::runtime_error(Where(db) + sqlite3_errmsg(db));
     try {
         auto result = body();
         if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string("services store: ") + sqlite3_errmsg(db));
+            throw std::runtime_error(Where(db) + sqlite3_errmsg(db));
         return result;
     } catch (...) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -128,47 +144,21 @@ void WriteSavedGame(sqlite3* db, int64_t account, const std::string& name, int64
 
 }  // namespace
 
-LocalServiceDb::LocalServiceDb(const std::filesystem::path& file) : path_(file) {
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path());
-    if (sqlite3_open(file.string().c_str(), &db_) != SQLITE_OK) {
-        std::string what = sqlite3_errmsg(db_);
-        sqlite3_close(db_);
-        throw std::runtime_error("services store " + file.string() + ": " + what);
-    }
-    sqlite3_busy_timeout(db_, 2000);
-    try {
-        Exec("PRAGMA synchronous = FULL");
-        // One commit for all the tables of a new file: each commit waits for the disk several times.
-        // Deferred, so a file that has them takes no write lock.
-        Exec("BEGIN");
-        Exec(SCHEMA);
-        Exec("COMMIT");
-        // Reads every page: a damaged file shows here, not in the middle of a game.
-        Statement check(db_, "PRAGMA quick_check");
-        if (!check.Step() || check.Text(0) != "ok")
-            throw std::runtime_error("services store " + file.string() +
-                                     ": integrity check: " + check.Text(0));
-    } catch (...) {
-        sqlite3_close(db_);
-        throw;
-    }
-}
+LocalServiceDb::LocalServiceDb(const std::filesystem::path& file, engine::StoreFile::Access access)
+    : file_(std::make_unique<engine::StoreFile>(file, Layout(), access)), db_(file_->db()) {}
 
-LocalServiceDb::~LocalServiceDb() {
-    sqlite3_close(db_);
-}
+LocalServiceDb::LocalServiceDb() : file_(std::make_unique<engine::StoreFile>(Layout())), db_(file_->db()) {}
 
-void LocalServiceDb::Exec(const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        std::string what = err ? err : sqlite3_errmsg(db_);
-        sqlite3_free(err);
-        throw std::runtime_error("services store " + path_.string() + ": " + what);
-    }
+LocalServiceDb::~LocalServiceDb() = default;
+
+const std::filesystem::path& LocalServiceDb::path() const {
+    return file_->path();
 }
 
 LocalServiceDb::Account LocalServiceDb::EnsureAccount(const std::string& name) {
+    // Stored text must read back as text: the tools and the leaderboards show it.
+    if (!engine::IsValidUtf8(name))
+        throw std::invalid_argument(Where(db_) + "an account name must be UTF-8 text; nothing was stored");
     return InTransaction(db_, [&] {
         Statement(db_, "INSERT OR IGNORE INTO accounts (name, display_name) VALUES (?1, ?1)")
             .Bind(1, name)
@@ -216,39 +206,19 @@ void LocalServiceDb::SetSignedIn(const std::optional<std::string>& accountId) {
 
 LocalServiceDb::SavedGame LocalServiceDb::OpenSavedGame(const std::string& accountId,
                                                         const std::string& name) {
-    const int64_t account = NumberOf(accountId);
-    return InTransaction(db_, [&] {
-        SavedGame game;
-        game.accountId = accountId;
-        game.name = name;
-        Statement current(db_,
-                          "SELECT version, bytes, description, played_seconds FROM saved_games "
-                          "WHERE account_id = ?1 AND name = ?2");
-        if (current.Bind(1, account).Bind(2, name).Step()) {
-            game.version = current.Int(0);
-            game.bytes = current.Blob(1);
-            game.description = current.Text(2);
-            game.playedSeconds = current.Real(3);
-        }
-        Statement latest(db_,
-                         "SELECT bytes, description, played_seconds FROM saved_game_conflicts "
-                         "WHERE account_id = ?1 AND name = ?2 ORDER BY seq DESC LIMIT 1");
-        if (latest.Bind(1, account).Bind(2, name).Step()) {
-            game.bytes = latest.Blob(0);
-            game.description = latest.Text(1);
-            game.playedSeconds = latest.Real(2);
-            ++game.version;
-            WriteSavedGame(db_, account, name, game.version, game.bytes, game.description,
-                           game.playedSeconds);
-            Statement(db_, "DELETE FROM saved_game_conflicts WHERE account_id = ?1 AND name = ?2")
-                .Bind(1, account)
-                .Bind(2, name)
-                .Step();
-            engine::Log("Saved game conflict resolved: " + name + " takes the later write, version " +
-                        std::to_string(game.version));
-        }
-        return game;
-    });
+    SavedGame game;
+    game.accountId = accountId;
+    game.name = name;
+    Statement current(db_,
+                      "SELECT version, bytes, description, played_seconds FROM saved_games "
+                      "WHERE account_id = ?1 AND name = ?2");
+    if (current.Bind(1, NumberOf(accountId)).Bind(2, name).Step()) {
+        game.version = current.Int(0);
+        game.bytes = current.Blob(1);
+        game.description = current.Text(2);
+        game.playedSeconds = current.Real(3);
+    }
+    return game;
 }
 
 LocalServiceDb::CommitResult LocalServiceDb::Commit(const std::string& accountId, const std::string& name,
@@ -258,22 +228,20 @@ LocalServiceDb::CommitResult LocalServiceDb::Commit(const std::string& accountId
     return InTransaction(db_, [&] {
         Statement current(db_, "SELECT version FROM saved_games WHERE account_id = ?1 AND name = ?2");
         const int64_t version = current.Bind(1, account).Bind(2, name).Step() ? current.Int(0) : 0;
-        if (version != baseVersion) {
-            Statement(
-                db_,
-                "INSERT INTO saved_game_conflicts (account_id, name, bytes, description, played_seconds) "
-                "VALUES (?1, ?2, ?3, ?4, ?5)")
-                .Bind(1, account)
-                .Bind(2, name)
-                .Bind(3, bytes)
-                .Bind(4, description)
-                .Bind(5, playedSeconds)
-                .Step();
+        // Written over a version the writer never read, it would drop what that version added.
+        if (version != baseVersion)
             return CommitResult{true, version};
-        }
         WriteSavedGame(db_, account, name, version + 1, bytes, description, playedSeconds);
         return CommitResult{false, version + 1};
     });
+}
+
+bool LocalServiceDb::DeleteSavedGame(const std::string& accountId, const std::string& name) {
+    Statement(db_, "DELETE FROM saved_games WHERE account_id = ?1 AND name = ?2")
+        .Bind(1, NumberOf(accountId))
+        .Bind(2, name)
+        .Step();
+    return sqlite3_changes(db_) > 0;
 }
 
 std::vector<LocalServiceDb::SavedGame> LocalServiceDb::SavedGames() {
@@ -285,17 +253,19 @@ std::vector<LocalServiceDb::SavedGame> LocalServiceDb::SavedGames() {
     return out;
 }
 
-void LocalServiceDb::SubmitScore(const std::string& leaderboardId, const std::string& accountId,
+bool LocalServiceDb::SubmitScore(const std::string& leaderboardId, const std::string& accountId,
                                  int64_t score) {
-    InTransaction(db_, [&] {
-        Statement(db_,
-                  "INSERT INTO scores (leaderboard, account_id, value) VALUES (?1, ?2, ?3) "
-                  "ON CONFLICT (leaderboard, account_id) DO UPDATE SET value = MIN(value, excluded.value)")
+    const int64_t account = NumberOf(accountId);
+    return InTransaction(db_, [&] {
+        Statement best(db_, "SELECT value FROM scores WHERE leaderboard = ?1 AND account_id = ?2");
+        if (best.Bind(1, leaderboardId).Bind(2, account).Step() && !scores::IsBetterScore(score, best.Int(0)))
+            return false;
+        Statement(db_, "INSERT OR REPLACE INTO scores (leaderboard, account_id, value) VALUES (?1, ?2, ?3)")
             .Bind(1, leaderboardId)
-            .Bind(2, NumberOf(accountId))
+            .Bind(2, account)
             .Bind(3, score)
             .Step();
-        return 0;
+        return true;
     });
 }
 

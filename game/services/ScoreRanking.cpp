@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "game/scores/ScoreRules.h"
+
 namespace game {
 
 ScorePage RankScores(std::vector<std::pair<std::string, int64_t>> bestByPlayer, int rowCount,
                      const std::string& playerId) {
     std::sort(bestByPlayer.begin(), bestByPlayer.end(), [](const auto& a, const auto& b) {
-        return a.second != b.second ? a.second < b.second : a.first < b.first;
+        return a.second != b.second ? scores::IsBetterScore(a.second, b.second) : a.first < b.first;
     });
     ScorePage page;
     page.valid = true;

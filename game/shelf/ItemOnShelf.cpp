@@ -51,11 +51,13 @@ constexpr float MARK_INSET = 0.04f;
 
 const engine::Color PICTURE_COLOR{1, 1, 1, 1};
 
-// The colour of what the images on `t` and its ancestors make together, over black.
+// The colour of what the images on `t` and its ancestors make together, over black. A frame covers
+// only its edges, not what lies inside it.
 engine::Color BackdropOf(const engine::Transform& t) {
     std::vector<const engine::Image*> images;
     for (const engine::Transform* at = &t; at; at = at->parent()) {
-        if (const auto* image = at->gameObject()->GetComponent<engine::Image>(); image && image->enabled())
+        const auto* image = at->gameObject()->GetComponent<engine::Image>();
+        if (image && image->enabled() && image->frameWidth <= 0.0f)
             images.push_back(image);
     }
     engine::Color backdrop{0, 0, 0, 1};

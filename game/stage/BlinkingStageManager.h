@@ -4,14 +4,14 @@
 
 #include "engine/anim/Animator.h"
 #include "game/stage/BlinkingManager.h"
-#include "game/stage/StageManager.h"
+#include "game/stage/ScriptedStageManager.h"
 
 namespace game {
 
 // A general controller with an optional staged opening and closing: parts of the screen flicker
 // into view before the opening script (the intro) and away after the goal (the outro); it may show
 // a second script after the goal and a guide panel after the opening script.
-class BlinkingStageManager : public StageManager {
+class BlinkingStageManager : public ScriptedStageManager {
 public:
     std::string firstScriptFileName;
     std::string secondScriptFileName;
@@ -27,22 +27,10 @@ public:
     void AfterLastLineDisplayed(std::string scriptFile) override;
     void AfterGameObjectBlinked(int eventIndex) override;
 
-    void WaitAndDisplayScript(std::string scriptFileName, float delay, bool isHintOnLast, bool enableTouch);
-    void WaitAndShowPanel(engine::GameObject* targetPanel, float delay);
-
     void Reflect(engine::FieldVisitor& v) override;
 
 protected:
     void Start() override;
-
-private:
-    bool HasIntro() const;
-    bool HasOutro() const;
-    // Outro blinks, or the finish at once.
-    void CloseStage();
-    engine::Coroutine WaitAndDisplayScriptRoutine(std::string scriptFileName, float delay, bool isHintOnLast,
-                                                  bool enableTouch);
-    engine::Coroutine WaitAndShowPanelRoutine(engine::Ref<engine::GameObject> targetPanel, float delay);
 };
 
 }  // namespace game

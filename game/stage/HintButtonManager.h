@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Color.h"
 #include "engine/ui/PointerHandlers.h"
+#include "game/presentation/ThemeColorTargets.h"
 #include "game/puzzle/PuzzleSeams.h"
 
 namespace game {
@@ -23,7 +24,7 @@ class UICameraManager;
 // most HINT_NUM_LIMIT, and the wait starts over whenever a goal world is matched for the first time.
 // Using one draws a goal world's solution, tinted, under that world's "Hint Parent" (slots 0, 1, 2 =
 // "World2", "World3", "World4"); each world can be revealed once.
-class HintButtonManager : public engine::Behaviour, public SingleGoalListener {
+class HintButtonManager : public engine::Behaviour, public SingleGoalListener, public HintColorTarget {
 public:
     static constexpr float HINT_ACQUIRING_TIME = 120.0f;
     static constexpr int HINT_NUM_LIMIT = 3;
@@ -51,6 +52,8 @@ public:
     int usedHintNum = 0;
 
     void SingleGoalAchieved(int viewport) override;
+    // The theme's dark colour, for the solutions revealed from now on.
+    void SetHintColor(engine::Color color) override { hintColor = color; }
     void OnHintButtonClicked();
     void OnHintOverlayPanelClicked();
     void UseHint(int viewport);

@@ -11,6 +11,7 @@
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
 #include "game/common/FrameRateRequests.h"
+#include "game/presentation/ThemeColorTargets.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ class UICameraManager;
 // typed or shows the next. The last line of an opening script is the mission: framed in corner
 // brackets and coloured, it lifts the overlay and gives touch back. Progress goes to the stage
 // controller through its hooks.
-class ScriptManager : public engine::Behaviour {
+class ScriptManager : public engine::Behaviour, public ScriptColorTarget {
 public:
     static inline const std::string SCRIPT_FILE_LOCATION = "Scripts\\";
     static constexpr float GLITCH_INTENSITY_HIGH = 1.2f;
@@ -73,6 +74,8 @@ public:
     void StopDisplayingScript();
     void ChangeFontStyle(engine::FontStyle style);
     void ChangeFontColor(engine::Color color);
+    // The theme's main colour, for the lines typed from now on.
+    void SetScriptColor(engine::Color color) override { scriptColor = color; }
 
     void Reflect(engine::FieldVisitor& v) override;
 

@@ -113,71 +113,78 @@ bool StageManager::SaveResult() {
     const bool extra = StageName(stageName).IsExtra();
 
     bool firstPost = false;
-    if (stageName == LAST_PLAYABLE_KAV_STAGE_NAME && prefs::IS_KAV_ALL_CLEARED.Get() == 0) {
-        prefs::IS_KAV_ALL_CLEARED.Set(1);
-        prefs::FIRST_LBOARD_TO_BE_UPDATED.Set(1);
-        prefs::BEST_LBOARD_TO_BE_UPDATED.Set(1);
-        firstPost = true;
-        LogSetInt("First_LBOARD_TO_BE_UPDATED", 1);
-        LogSetInt("BEST_LBOARD_TO_BE_UPDATED", 1);
-    } else if (stageName == LAST_RQ_STAGE_NAME && prefs::IS_RQ_ALL_CLEARED.Get() == 0) {
-        prefs::IS_RQ_ALL_CLEARED.Set(1);
-        LogSetInt("IS_RQ_ALL_CLEARED", 1);
-    }
-
-    if (!itemShelf)
-        itemShelf = FindOn<ItemShelf>(ITEM_SHELF);
-    const int used = itemShelf ? itemShelf->GetUsedItemNum() : 0;
-    record.SetTotalItemNum(itemShelf ? itemShelf->GetTotalItemNum() : 0);
-    record.SetUsedItemNum(used);
-    clearTime = static_cast<float>(engine::Time::time) - startTime;
-    record.SetClearTime(clearTime);
-
-    std::vector<StageInfo> list =
-        SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
-    bool bestPost = firstPost;
+    bool bestPost = false;
     bool isNewScore = false;
-    auto existing = std::find(list.begin(), list.end(), record);
-    bool replace = false;
-    if (existing == list.end()) {
-        record.SetFirstClearTime(clearTime);
-        record.SetFirstUsedItemNum(used);
-        list.push_back(record);
-        isNewScore = true;
-    } else if (!existing->GetIsCleared()) {
-        record.SetFirstClearTime(clearTime);
-        record.SetFirstUsedItemNum(used);
-        replace = true;
-    } else {
-        record.SetFirstClearTime(existing->GetFirstClearTime());
-        record.SetFirstUsedItemNum(existing->GetFirstUsedItemNum());
-        replace = used < existing->GetUsedItemNum() ||
-                  (used == existing->GetUsedItemNum() && existing->GetClearTime() > clearTime);
-    }
-    if (replace) {
-        list.erase(existing);
-        list.push_back(record);
-        isNewScore = true;
-        if (!extra) {
-            const int allCleared = prefs::IS_KAV_ALL_CLEARED.Get();
-            prefs::BEST_LBOARD_TO_BE_UPDATED.Set(allCleared);
-            LogSetInt("BEST_LBOARD_TO_BE_UPDATED", allCleared);
-            bestPost = allCleared == 1;
+    int used = 0;
+    std::vector<StageInfo> list;
+    std::string stamp;
+    // Read, changed and written back in one transaction: another game on the same file (a second
+    // window, say) cannot write the list in between and lose this clear or its own.
+    engine::Prefs::WriteTransaction([&] {
+        if (stageName == LAST_PLAYABLE_KAV_STAGE_NAME && prefs::IS_KAV_ALL_CLEARED.Get() == 0) {
+            prefs::IS_KAV_ALL_CLEARED.Set(1);
+            prefs::FIRST_LBOARD_TO_BE_UPDATED.Set(1);
+            prefs::BEST_LBOARD_TO_BE_UPDATED.Set(1);
+            firstPost = true;
+            LogSetInt("First_LBOARD_TO_BE_UPDATED", 1);
+            LogSetInt("BEST_LBOARD_TO_BE_UPDATED", 1);
+        } else if (stageName == LAST_RQ_STAGE_NAME && prefs::IS_RQ_ALL_CLEARED.Get() == 0) {
+            prefs::IS_RQ_ALL_CLEARED.Set(1);
+            LogSetInt("IS_RQ_ALL_CLEARED", 1);
         }
-    }
 
-    if (!nextStageName.empty() && nextStageName != MAIN_SCENE_NAME) {
-        StageInfo successor;
-        successor.SetStageName(nextStageName);
-        if (std::find(list.begin(), list.end(), successor) == list.end()) {
-            list.push_back(successor);
+        if (!itemShelf)
+            itemShelf = FindOn<ItemShelf>(ITEM_SHELF);
+        used = itemShelf ? itemShelf->GetUsedItemNum() : 0;
+        record.SetTotalItemNum(itemShelf ? itemShelf->GetTotalItemNum() : 0);
+        record.SetUsedItemNum(used);
+        clearTime = static_cast<float>(engine::Time::time) - startTime;
+        record.SetClearTime(clearTime);
+
+        list = SaveAndLoad::LoadDeserializedList<StageInfo>(SaveAndLoad::STAGE_INFO_LIST_KEY);
+        bestPost = firstPost;
+        auto existing = std::find(list.begin(), list.end(), record);
+        bool replace = false;
+        if (existing == list.end()) {
+            record.SetFirstClearTime(clearTime);
+            record.SetFirstUsedItemNum(used);
+            list.push_back(record);
             isNewScore = true;
+        } else if (!existing->GetIsCleared()) {
+            record.SetFirstClearTime(clearTime);
+            record.SetFirstUsedItemNum(used);
+            replace = true;
+        } else {
+            record.SetFirstClearTime(existing->GetFirstClearTime());
+            record.SetFirstUsedItemNum(existing->GetFirstUsedItemNum());
+            replace = used < existing->GetUsedItemNum() ||
+                      (used == existing->GetUsedItemNum() && existing->GetClearTime() > clearTime);
         }
-    }
+        if (replace) {
+            list.erase(existing);
+            list.push_back(record);
+            isNewScore = true;
+            if (!extra) {
+                const int allCleared = prefs::IS_KAV_ALL_CLEARED.Get();
+                prefs::BEST_LBOARD_TO_BE_UPDATED.Set(allCleared);
+                LogSetInt("BEST_LBOARD_TO_BE_UPDATED", allCleared);
+                bestPost = allCleared == 1;
+            }
+        }
 
-    SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
-    const std::string stamp = SaveAndLoad::GetCurrentTime();
-    prefs::LATEST_UPDATE_TIME.Set(stamp);
+        if (!nextStageName.empty() && nextStageName != MAIN_SCENE_NAME) {
+            StageInfo successor;
+            successor.SetStageName(nextStageName);
+            if (std::find(list.begin(), list.end(), successor) == list.end()) {
+                list.push_back(successor);
+                isNewScore = true;
+            }
+        }
+
+        SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
+        stamp = SaveAndLoad::GetCurrentTime();
+        prefs::LATEST_UPDATE_TIME.Set(stamp);
+    });
     engine::Log("Local stage info updated: " + stamp);
 
     // Not signed out at the last check: an undecided sign-in counts as signed in.

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Prefab.h"
@@ -63,6 +64,11 @@ void CloudCanvas::DisplayNotification(CloudNotificationType type, const std::str
     FrameRateRaise notice(FramerateMode::SMOOTH);
     panelParentAnim->SetTrigger(hold->trigger);
     notice.Lower(hold->seconds);
+    heldUntil_ = engine::Time::unscaledTime + hold->seconds;
+}
+
+bool CloudCanvas::IsShowing() const {
+    return engine::Time::unscaledTime < heldUntil_;
 }
 
 std::string CloudCanvas::GetNotiString(const std::string& key) {

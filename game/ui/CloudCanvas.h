@@ -36,8 +36,13 @@ public:
                              CloudNotificationLength length) override;
     // CloudNotification's text for `key`.
     std::string GetNotiString(const std::string& key) override;
+    // Whether a notice is held on screen now (by unscaled time).
+    bool IsShowing() const;
 
     void Reflect(engine::FieldVisitor& v) override;
+
+private:
+    double heldUntil_ = 0.0;
 };
 
 }  // namespace game

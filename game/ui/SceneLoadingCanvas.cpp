@@ -8,7 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/BuildSettings.h"
 #include "engine/scene/Prefab.h"
-#include "game/common/StageName.h"
+#include "game/common/SceneTheme.h"
 
 namespace game {
 
@@ -92,16 +92,26 @@ void SceneLoadingCanvas::SetState(SceneLoadingCanvasState newState,
 
 void SceneLoadingCanvas::SetColor(const std::string& sceneTitle) {
     engine::Log("Load Scene (Set Color): " + sceneTitle);
-    ColorManager* theme = green;
-    const StageName name(sceneTitle);
-    if (name.HasPrefix() && name.IsMidnight()) {
-        progressBarColor = midnightColor;
-        return;
-    }
-    if (name.HasPrefix() && name.IsExtra()) {
-        theme = RQGrey;
-    } else if (std::optional<int> day = name.Day()) {
-        theme = *day >= 7 ? pink : *day >= 5 ? blue : *day >= 3 ? yellow : green;
+    ColorManager* theme = nullptr;
+    switch (ThemeOfScene(sceneTitle)) {
+        case SceneTheme::MIDNIGHT:
+            progressBarColor = midnightColor;
+            return;
+        case SceneTheme::GREEN:
+            theme = green;
+            break;
+        case SceneTheme::YELLOW:
+            theme = yellow;
+            break;
+        case SceneTheme::BLUE:
+            theme = blue;
+            break;
+        case SceneTheme::PINK:
+            theme = pink;
+            break;
+        case SceneTheme::RQ_GREY:
+            theme = RQGrey;
+            break;
     }
     if (theme)
         progressBarColor = theme->mainColor;

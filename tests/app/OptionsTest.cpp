@@ -46,6 +46,7 @@ TEST(Options, BadCommandLinesSayWhy) {
                             "--screenshot needs the window; drop --headless"},
                            {{"--screenshot", "a.png"}, "--screenshot needs --frames N (N >= 1)"},
                            {{"--account", ""}, "--account needs a value"},
+                           {{"--account", "Ann\xff"}, "--account needs a name in UTF-8 text"},
                            {{"--services"}, "--services needs a value"},
                            {{"--fly"}, "unknown option \"--fly\""}}) {
         try {

@@ -14,9 +14,15 @@
 namespace engine::testing {
 namespace {
 
+// Strict: a play that logs any error fails, so every scene played here plays clean.
 QuadviewRun Autoplay(const std::string& scene, const TempDir& dir, std::vector<std::string> more = {}) {
-    std::vector<std::string> args{"--headless", "--scene", scene,
-                                  "--autoplay", "--prefs", (dir.path() / "p.sqlite").string()};
+    std::vector<std::string> args{"--headless",
+                                  "--strict",
+                                  "--scene",
+                                  scene,
+                                  "--autoplay",
+                                  "--prefs",
+                                  (dir.path() / "p.sqlite").string()};
     args.insert(args.end(), more.begin(), more.end());
     return RunQuadview(args);
 }
@@ -33,11 +39,12 @@ std::vector<std::string> ShippedScenes(const std::string& prefix) {
     return scenes;
 }
 
-// The puzzle stages of the build; midnight scenes ("StageM0N") are played by their own test.
+// The puzzle stages of the build; midnight scenes ("StageM0N") and the ending are played by their
+// own tests.
 std::vector<std::string> ShippedStages() {
     std::vector<std::string> stages;
     for (const std::string& title : ShippedScenes("Stage"))
-        if (title.rfind("StageM", 0) != 0)
+        if (title.rfind("StageM", 0) != 0 && title != "Stage807")
             stages.push_back(title);
     return stages;
 }
@@ -120,6 +127,26 @@ TEST(Autoplay, LogsEachAction) {
 
 // Each midnight scene plays through its phrases, flings and word groups to the next scene; they run
 // side by side, each with its own progress file.
+// Watched to its end the ending records itself with its achievement; skipped part by part, without.
+TEST(Autoplay, PlaysTheEndingThroughAndSkipsItToTheMainMenu) {
+    TempDir watched, skipped;
+    auto skipping = std::async(std::launch::async, [&] {
+        return Autoplay("Stage807", skipped, {"--skip", "--strict"});
+    });
+    const QuadviewRun through = Autoplay("Stage807", watched, {"--strict"});
+    const QuadviewRun skip = skipping.get();
+    for (const QuadviewRun* r : {&through, &skip}) {
+        EXPECT_EQ(r->status, 0) << r->output;
+        EXPECT_NE(r->output.find("Autoplay: part 2 of the ending ended"), std::string::npos) << r->output;
+        EXPECT_NE(r->output.find("Autoplay: the ending led to Main Scene"), std::string::npos) << r->output;
+        EXPECT_NE(r->output.find("Local stage info updated: "), std::string::npos) << r->output;
+    }
+    EXPECT_NE(through.output.find("Achievement - Stage807"), std::string::npos) << through.output;
+    EXPECT_EQ(through.output.find("Autoplay: skip"), std::string::npos) << through.output;
+    EXPECT_EQ(skip.output.find("Achievement - Stage807"), std::string::npos) << skip.output;
+    EXPECT_NE(skip.output.find("Autoplay: skip"), std::string::npos) << skip.output;
+}
+
 TEST(Autoplay, PlaysEveryShippedMidnightSceneToTheNextScene) {
     const std::vector<std::string> scenes = ShippedScenes("StageM");
     ASSERT_FALSE(scenes.empty()) << "build.json lists no midnight scene";

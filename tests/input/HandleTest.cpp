@@ -23,6 +23,7 @@ protected:
         if (scene != loaded_) {
             Load(scene);
             ReadScript();
+            FirstDropGuideSeen();
             loaded_ = scene;
         }
         DragFromSlot(slotIndex, InWorld(2, {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));

@@ -9,6 +9,7 @@
 #include "game/puzzle/GridGeometry.h"
 #include "game/registry/ComponentRegistry.h"
 #include "game/shelf/ItemShelf.h"
+#include "game/stage/Stage102Manager.h"
 
 namespace game::testing {
 
@@ -29,15 +30,21 @@ void StageTest::ReadScript() {
             Tap(ScreenPointOfRectCentre(*go->transform()));
         return go != nullptr;
     };
+    // Long enough for a boot sequence before the script.
     for (int guard = 0;
-         guard < 600 && (!touch().isTouchEnabled || engine::GameObject::Find("Script Overlay Panel"));
+         guard < 3000 && (!touch().isTouchEnabled || engine::GameObject::Find("Script Overlay Panel"));
          ++guard) {
         if (engine::GameObject::Find("Script Overlay Panel"))
             tapIfActive("Script Panel");
-        else if (!tapIfActive("GUIDE_CLOSE_BTN"))
+        else if (!tapIfActive("GUIDE_NEXT_BTN") && !tapIfActive("GUIDE_DONE_BTN"))
             h.Step();
     }
     ASSERT_TRUE(touch().isTouchEnabled) << "the opening script did not give touch back";
+}
+
+void StageTest::FirstDropGuideSeen() {
+    if (auto* tutorial = h.Require("Game Manager").GetComponent<Stage102Manager>())
+        tutorial->isFirstDropped = false;
 }
 
 void StageTest::Press(engine::Vector2 at) {

@@ -25,6 +25,8 @@ protected:
     // Taps through a story stage's opening script (and its guide page) until the stage takes touch;
     // a stage without a script takes it at once.
     void ReadScript();
+    // A tutorial's guide after the first drop counts as read: drops go straight to play.
+    void FirstDropGuideSeen();
 
     void Press(engine::Vector2 at);
     void MoveTo(engine::Vector2 to);

@@ -4,6 +4,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "game/common/Preferences.h"
 #include "game/menu/ContentSelectionButton.h"
 #include "game/menu/GuidePanel.h"
 #include "game/menu/InnerLeaderboardPanel.h"
@@ -31,7 +32,7 @@ class MenuNavigation : public MainMenuScene {
 protected:
     void SetUp() override {
         MainMenuScene::SetUp();
-        services->signedIn = true;
+        services->SetSignedIn(true);
         Prefs::SetInt(SaveAndLoad::LOGGED_IN, 1);
     }
     void OpenPanel(const char* mainButton) {
@@ -268,19 +269,22 @@ TEST_F(MenuNavigation, EachSettingsPairDisablesTheStateInForce) {
         int loggedIn;
         int optMode;
         std::string sfx;
-        bool loginOn, loginOff, optOn, optOff, sfxOn, sfxOff;  // interactable after opening
+        std::string servicesUrl;
+        bool loginOn, loginOff, optOn, optOff, sfxOn, sfxOff, onDevice,
+            onServer;  // interactable after opening
     };
     const std::vector<Case> cases = {
-        {1, 1, "true", false, true, true, false, false, true},
-        {0, 0, "false", true, false, false, true, true, false},
+        {1, 1, "true", "", false, true, true, false, false, true, false, true},
+        {0, 0, "false", "http://127.0.0.1:8790", true, false, false, true, true, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loggedIn);
         RestartRun();
-        services->signedIn = c.loggedIn == 1;
+        services->SetSignedIn(c.loggedIn == 1);
         Prefs::SetInt(SaveAndLoad::LOGGED_IN, c.loggedIn);
         Prefs::SetInt(SaveAndLoad::OPT_MODE, c.optMode);
         SaveAndLoad::SaveSerialized(SaveAndLoad::ENABLE_SFX, c.sfx);
+        prefs::SERVICES_URL.Set(c.servicesUrl);
         Open();
         OpenPanel("Settings Button");
         EXPECT_EQ(Interactable("Login On Button"), c.loginOn);
@@ -289,11 +293,24 @@ TEST_F(MenuNavigation, EachSettingsPairDisablesTheStateInForce) {
         EXPECT_EQ(Interactable("OPT Off Button"), c.optOff);
         EXPECT_EQ(Interactable("SFX On Button"), c.sfxOn);
         EXPECT_EQ(Interactable("SFX Off Button"), c.sfxOff);
+        EXPECT_EQ(Interactable("Services Device Button"), c.onDevice);
+        EXPECT_EQ(Interactable("Services Shared Button"), c.onServer);
         EXPECT_EQ(Shown("SETTINGS_OPT_ON_DESC") != nullptr, c.optMode == 0)
             << "the mode in force is described";
         EXPECT_EQ(Shown("SETTINGS_OPT_OFF_DESC") != nullptr, c.optMode != 0);
     }
-    // A press switches: screen effects off, then a sign-in from the settings locks both buttons.
+    // A press switches where the accounts are kept, from the next start: to the device, then the server.
+    Tap("Services Device Button");
+    EXPECT_EQ(prefs::SERVICES_URL.Get(), "");
+    EXPECT_TRUE(prefs::SERVICES_URL.Has());
+    EXPECT_FALSE(Interactable("Services Device Button"));
+    Watch(5);
+    EXPECT_TRUE(Noticed("The accounts move there at the next start."));
+    Tap("Services Shared Button");
+    EXPECT_EQ(prefs::SERVICES_URL.Get(), "http://127.0.0.1:8790");
+    EXPECT_TRUE(Interactable("Services Device Button"));
+    EXPECT_FALSE(Interactable("Services Shared Button"));
+    // Screen effects off, then a sign-in from the settings locks both buttons.
     Tap("SFX On Button");
     EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<std::string>(SaveAndLoad::ENABLE_SFX), "true");
     EXPECT_FALSE(Interactable("SFX On Button"));

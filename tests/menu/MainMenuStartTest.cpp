@@ -35,7 +35,7 @@ TEST_F(MainMenuScene, AVeryFirstStartPreparesEverythingAndSignsIn) {
         << ::testing::PrintToString(notices);  // "LOG_IN_START"
     EXPECT_EQ(Count("SignIn"), 1u);
     EXPECT_EQ(Prefs::GetInt(SaveAndLoad::LOGGED_IN, -1), 1);
-    EXPECT_EQ(Prefs::GetString(SaveAndLoad::SOCIAL_USER_ID, ""), services->playerId);
+    EXPECT_EQ(Prefs::GetString(SaveAndLoad::SOCIAL_USER_ID, ""), services->PlayerId());
 }
 
 TEST_F(MainMenuScene, AReturnFromAStageMakesNoSignInAttempt) {
@@ -68,16 +68,14 @@ TEST_F(MainMenuScene, SignInOutcomesAtStart) {
         const char* notNoticed = "Sign-in failed";
     };
     const std::vector<Case> cases = {
-        {"same account", "g01234567890123456", 1, true, "Tester, welcome back!", 1, "g01234567890123456", 3,
-         1},
-        {"different account", "g99999", 1, true, "Tester, welcome!", 1, "g01234567890123456", 1, 1},
-        {"signed out before", "g01234567890123456", 0, true, "You are signed out", 0, "g01234567890123456", 3,
-         0},
-        {"offline", "g01234567890123456", 1, false, "No internet connection", 0, "g01234567890123456", 3, 1},
+        {"same account", "local-1", 1, true, "Tester, welcome back!", 1, "local-1", 3, 1},
+        {"different account", "g99999", 1, true, "Tester, welcome!", 1, "local-1", 1, 1},
+        {"signed out before", "local-1", 0, true, "You are signed out", 0, "local-1", 3, 0},
+        {"offline", "local-1", 1, false, "No internet connection", 0, "local-1", 3, 1},
         // "Not now" is the player's choice: told how to sign in later, never that it failed.
-        {"declined", "g01234567890123456", -1, true, "You are signed out", 1, "g01234567890123456", 3, 0,
+        {"declined", "local-1", -1, true, "You are signed out", 1, "local-1", 3, 0,
          ScriptedGameServices::Outcome::Refuse()},
-        {"failed", "g01234567890123456", 1, true, "Sign-in failed", 1, "g01234567890123456", 3, 1,
+        {"failed", "local-1", 1, true, "Sign-in failed", 1, "local-1", 3, 1,
          ScriptedGameServices::Outcome::Fail(ServiceStatus::NETWORK_ERROR), "You are signed out"},
     };
     for (const Case& c : cases) {
@@ -125,7 +123,7 @@ TEST_F(MainMenuScene, SignInOutcomesAtStart) {
 }
 
 TEST_F(MainMenuScene, BothPendingPostsGoOutOnceWhenSignedIn) {
-    services->signedIn = true;
+    services->SetSignedIn(true);
     Prefs::SetInt(SaveAndLoad::FIRST_TIME_OPENING_MAIN_SCENE, 0);
     Prefs::SetInt(SaveAndLoad::FIRST_LBOARD_TO_BE_UPDATED, 1);
     Prefs::SetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, 1);
@@ -149,7 +147,7 @@ TEST_F(MainMenuScene, BothPendingPostsGoOutOnceWhenSignedIn) {
 // Once its panel has opened the menu waits: nothing on screen changes but its timed glitches, and
 // the frame rate is back at its lowest, so the window redraws nothing else while the player reads.
 TEST_F(MainMenuScene, TheMenuAtRestChangesNothingOnScreenButItsGlitches) {
-    services->signedIn = true;
+    services->SetSignedIn(true);
     Prefs::SetInt(SaveAndLoad::LOGGED_IN, 1);
     Open(600);
     EXPECT_EQ(OptimizationManager::Instance->AnimCount, 0);

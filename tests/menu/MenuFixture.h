@@ -17,9 +17,9 @@
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/registry/ComponentRegistry.h"
-#include "game/services/ScriptedGameServices.h"
 #include "game/ui/CloudCanvas.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/ScriptedGameServices.h"
 #include "tests/support/StageRecords.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 
 #include "game/autoplay/AutoplayFinger.h"
 #include "game/midnight/MidnightManager.h"
-#include "game/progress/StageInfo.h"
+#include "game/records/StageInfo.h"
 #include "tests/support/EngineHarness.h"
 
 namespace game::testing {

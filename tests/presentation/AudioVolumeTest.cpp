@@ -57,7 +57,7 @@ TEST_F(Volumes, ASliderPulledFullyDownStaysDownAfterARestart) {
     AudioMixerManager& first = StartManager();
     first.SetBGMVolume(0.0f);
     first.SetSoundEffectVolume(0.5f);
-    EXPECT_NEAR(Level(first, "BGMVolume"), -55.45f, 0.01f);
+    EXPECT_EQ(Level(first, "BGMVolume"), engine::AudioMixer::MIN_DB) << "silent, not 55 dB down";
     EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<float>(SaveAndLoad::BGM_VOLUME), 0.0f);
     EXPECT_EQ(SaveAndLoad::LoadDeserializedValue<float>(SaveAndLoad::SOUND_EFFECT_VOLUME), 0.5f);
 
@@ -65,7 +65,7 @@ TEST_F(Volumes, ASliderPulledFullyDownStaysDownAfterARestart) {
     RegisterGameTypes();
     h.LoadScene("Engine Check");
     AudioMixerManager& second = StartManager();
-    EXPECT_NEAR(Level(second, "BGMVolume"), -55.45f, 0.01f);
+    EXPECT_EQ(Level(second, "BGMVolume"), engine::AudioMixer::MIN_DB);
     EXPECT_NEAR(Level(second, "SoundEffectVolume"), -6.89f, 0.01f);
 }
 

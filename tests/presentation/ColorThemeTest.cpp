@@ -8,6 +8,8 @@
 #include "game/presentation/ColorManager.h"
 #include "game/puzzle/GoalManager.h"
 #include "game/registry/ComponentRegistry.h"
+#include "game/stage/HintButtonManager.h"
+#include "game/stage/ScriptManager.h"
 #include "tests/support/EngineHarness.h"
 
 namespace game {
@@ -75,6 +77,8 @@ TEST_P(ColorTheme, BecomingActivePaintsTheStageInTheTheme) {
     EXPECT_EQ(goals.achievedItemColor, MAIN);
     EXPECT_EQ(goals.achievedGridColor, (Color{MAIN.r, MAIN.g, MAIN.b, (rq ? 40.0f : 60.0f) / 255.0f}));
     EXPECT_EQ(goals.achievedDirectionColor, (Color{MAIN.r, MAIN.g, MAIN.b, 200.0f / 255.0f}));
+    EXPECT_EQ(GameObject::Find("Game Manager")->GetComponent<ScriptManager>()->scriptColor, MAIN);
+    EXPECT_EQ(GameObject::Find("Game Manager")->GetComponent<HintButtonManager>()->hintColor, DARK);
 
     for (engine::Transform* child : GameObject::Find("Viewport Panel")->transform()->children()) {
         if (auto* image = child->gameObject()->GetComponent<engine::Image>()) {

@@ -26,7 +26,7 @@ using engine::GameObject;
 using engine::testing::MatchGolden;
 using engine::testing::Picture;
 
-// Stage101 drawn by the real window under the loading cover and under each camera effect, at a
+// Stage105 drawn by the real window under the loading cover and under each camera effect, at a
 // fixed game time, against the references in tests/fixtures/golden.
 class StageGolden : public ::testing::Test {
 protected:
@@ -42,7 +42,7 @@ protected:
             platform_, engine::testing::SourceDir() / "content", dir_.path() / "prefs.db"});
         engine::Random::InitState(5);
         SaveAndLoad::SaveSerialized(SaveAndLoad::ENABLE_SFX, std::string("true"));
-        engine::SceneManager::LoadScene("Stage101");
+        engine::SceneManager::LoadScene("Stage105");
         engine_->Frame();
     }
     void TearDown() override { engine_.reset(); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -48,14 +50,22 @@ TEST_F(ShippedScenes, EachSceneHoldsTheObjectsItsComponentsFindByName) {
     const std::vector<const char*> menu = {MAIN_MENU_MANAGER, UI_CAMERA, MAIN_PANEL};
     for (const std::string& title : engine::BuildSettings::scenes()) {
         const StageName name(title);
-        const std::vector<const char*>* expected = title == StageName::MAIN_SCENE ? &menu
-                                                   : name.IsMidnight()            ? &midnight
-                                                   : name.Day()                   ? &story
-                                                                                  : nullptr;
+        // A midnight question scene is a puzzle stage run by a MidnightStageManager.
+        std::ifstream file(SourceDir() / "content" / "Scenes" / (title + ".json"));
+        const bool questions =
+            std::string(std::istreambuf_iterator<char>(file), {}).find("\"MidnightStageManager\"") !=
+            std::string::npos;
+        const std::vector<const char*>* expected = title == StageName::MAIN_SCENE    ? &menu
+                                                   : name.IsMidnight() && !questions ? &midnight
+                                                   : name.Day() || questions         ? &story
+                                                                                     : nullptr;
         if (!expected)
             continue;
         h.LoadScene(title);
         h.Step();
+        // A stage that opens on an e-mail shows its objects after it.
+        if (GameObject::Find("Email Event"))
+            for (int i = 0; i < 600 && !GameObject::Find(GAME_MANAGER); ++i) h.Step();
         for (const char* object : *expected) EXPECT_TRUE(GameObject::Find(object)) << title << ": " << object;
     }
 }

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "game/progress/SaveAndLoad.h"
-#include "tests/progress/StageInfoTestUtil.h"
 #include "tests/progress/TempPrefs.h"
+#include "tests/storedvalue/StageInfoTestUtil.h"
 #include "tests/support/StageRecords.h"
 
 namespace game {

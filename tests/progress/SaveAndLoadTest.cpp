@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
-#include "game/progress/Base64.h"
 #include "game/progress/ChangeStamp.h"
-#include "tests/progress/StageInfoTestUtil.h"
+#include "game/storedvalue/Base64.h"
 #include "tests/progress/TempPrefs.h"
+#include "tests/storedvalue/StageInfoTestUtil.h"
 #include "tests/support/StageRecords.h"
 
 namespace game {

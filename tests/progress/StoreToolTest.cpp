@@ -1,16 +1,23 @@
 // quadview-store, run as a developer would run it.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
 #include <fstream>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
 #include "game/progress/ChangeStamp.h"
 #include "game/progress/SaveAndLoad.h"
-#include "tests/progress/StageInfoTestUtil.h"
+#include "game/services/LocalServiceDb.h"
 #include "tests/progress/TempPrefs.h"
+#include "tests/storedvalue/StageInfoTestUtil.h"
+#include "tests/support/OtherProgram.h"
 #include "tests/support/RunProgram.h"
-#include "tests/support/StageRecords.h"
+#include "tests/support/TempDir.h"
 
 namespace game {
 namespace {
@@ -64,6 +71,22 @@ TEST(StoreTool, EncodesTheTextTheGameWrites) {
 
     EXPECT_EQ(Store({"encode", "string"}, R"("ENG")").out, EncodeStoredText(std::string("ENG")) + "\n");
     EXPECT_EQ(Store({"encode", "float"}, "0.35").out, EncodeStoredText(0.35f) + "\n");
+    // Every decimal that rounds to a finite float is that float, read from the decimal itself.
+    const float largest = std::numeric_limits<float>::max();
+    const std::pair<std::string, float> floats[] = {
+        {"3.4028235e+38", largest},  // the largest float's shortest text, which lies above it
+        {"-3.4028235e38", -largest},
+        {"3.4028235677973366e38",
+         largest},  // just below the rounding limit, read as a double it is the limit
+        {"1e-46", 0.0f},
+        {"16777217", 16777216.0f},
+        // Past the midpoint of 1 and the next float; as a double it would be the midpoint, which rounds down.
+        {"1.00000005960464477539062500001", 1.00000011920928955078125f},
+    };
+    for (const auto& [text, value] : floats) {
+        const auto encoded = Store({"encode", "float"}, text);
+        EXPECT_EQ(encoded.out, EncodeStoredText(value) + "\n") << text << ": " << encoded.err;
+    }
     EXPECT_EQ(Store({"encode", "float"}, R"("-Infinity")").out,
               EncodeStoredText(-std::numeric_limits<float>::infinity()) + "\n");
     // Fields left out keep a new record's zeros.
@@ -99,6 +122,8 @@ TEST(StoreTool, BadInputFailsWithTheReasonOnStandardError) {
         {{"encode", "list"}, "[" + std::string(100000, '[') + std::string(100000, ']') + "]"},
         {{"encode", "float"}, "1e39"},
         {{"encode", "float"}, "1e400"},
+        {{"encode", "float"}, "3.4028236e38"},                             // rounds past the largest float
+        {{"encode", "float"}, "340282356779733661637539395458142568448"},  // the limit: rounds to even, up
     };
     for (const auto& [args, input] : cases) {
         const engine::testing::ProgramResult result = Store(args, input);
@@ -216,6 +241,131 @@ TEST_F(StoreToolList, ShowsASetAsideValueAndRestoresARepairedOne) {
     Prefs::Open(path);
     EXPECT_EQ(Prefs::GetString("SPARE"), repaired);
     EXPECT_FALSE(Prefs::HasKey(aside));
+}
+
+// A game killed with SIGKILL in the middle of a big write: the file holds part of the write and a
+// hot journal. With `before`, the file had committed values first; without, it dies before its
+// first commit.
+void KillInTheMiddleOfAWrite(const std::filesystem::path& file, bool before) {
+    if (before) {
+        engine::Prefs::Open(file);
+        engine::Prefs::SetInt(SaveAndLoad::ENDING_PLAYED, 1);
+        engine::Prefs::Close();
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        // A cache of one page spills the write into the file long before the commit.
+        sqlite3_exec(db,
+                     "PRAGMA cache_size=1; BEGIN; CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT "
+                     "NULL, kind INTEGER NOT NULL, value); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT "
+                     "i + 1 FROM n WHERE i < 500) INSERT INTO prefs SELECT 'UNCOMMITTED_' || i, 2, "
+                     "hex(randomblob(500)) FROM n;",
+                     nullptr, nullptr, nullptr);
+        raise(SIGKILL);
+    }
+    waitpid(pid, nullptr, 0);
+}
+
+TEST_F(StoreToolList, ReadsAFileAKilledGameLeftFromAPrivateCopyAndNeverChangesIt) {
+    engine::Prefs::Close();
+    std::filesystem::remove(path);
+    for (bool committedBefore : {true, false}) {
+        SCOPED_TRACE(committedBefore ? "killed in a later write" : "killed before its first commit");
+        std::filesystem::remove(path);
+        KillInTheMiddleOfAWrite(path, committedBefore);
+        const std::filesystem::path journal = path.string() + "-journal";
+        ASSERT_TRUE(std::filesystem::exists(journal)) << "the kill left a hot journal";
+        const std::string file = engine::testing::ReadFile(path), hot = engine::testing::ReadFile(journal);
+        const engine::testing::ProgramResult result = Store({"--prefs", path.string(), "list"});
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, committedBefore ? "ENDING_PLAYED = int 1\n" : "") << "the last commit, no more";
+        EXPECT_EQ(engine::testing::ReadFile(path), file);
+        EXPECT_EQ(engine::testing::ReadFile(journal), hot);
+        std::filesystem::remove(journal);
+    }
+    std::filesystem::remove(path);
+    engine::Prefs::Open(path);
+}
+
+TEST_F(StoreToolList, RestoreRefusesADamagedFileAndLeavesIt) {
+    engine::Prefs::Close();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "damaged beyond reading";
+    const engine::testing::ProgramResult result =
+        Store({"--prefs", path.string(), "restore", "STAGE_INFO_LIST_2.unreadable-1"}, "QUFB");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("is damaged"), std::string::npos) << result.err;
+    EXPECT_EQ(engine::testing::ReadFile(path), "damaged beyond reading");
+    for (const auto& e : std::filesystem::directory_iterator(path.parent_path()))
+        EXPECT_EQ(e.path().string().find(path.string() + ".unreadable-"), std::string::npos) << e.path();
+    std::filesystem::remove(path);
+    engine::Prefs::Open(path);
+}
+
+// The game keeps a cloud saved game it cannot read under another name before its own records take
+// the saved game's place; restore puts a repair back, and the next start merges it with the records.
+// A name an older game stored before names had to be text: shown as its bytes, the rest as it is.
+TEST(StoreTool, ListsTheServicesWhateverTextTheyHold) {
+    engine::testing::TempDir dir;
+    const auto services = dir.path() / "services.sqlite";
+    LocalServiceDb(services).EnsureAccount("Ann");
+    ASSERT_TRUE(
+        engine::testing::RunSql(services, "UPDATE accounts SET display_name = CAST(X'416eff' AS TEXT);"));
+    const engine::testing::ProgramResult result = Store({"--services", services.string(), "services"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const json listed = json::parse(result.out);
+    EXPECT_EQ(listed["accounts"][0]["name"], "Ann");
+    EXPECT_EQ(listed["accounts"][0]["displayName"], json::parse(R"({"hex": "416eff"})"));
+}
+
+TEST(StoreTool, RestoresACloudSavedGameTheGameKeptAside) {
+    engine::testing::TempDir dir;
+    const std::string prefs = (dir.path() / "prefs.sqlite").string();
+    const std::string services = (dir.path() / "services.sqlite").string();
+    {
+        LocalServiceDb db(services);
+        db.Commit(db.EnsureAccount("Ann").id, SaveAndLoad::STAGE_INFO_PACKAGE, 0, {0x00, 0x01, 0x42}, "bad",
+                  0);
+    }
+    const std::vector<std::string> game{"--headless",     "--prefs",   prefs, "--services",
+                                        services,         "--account", "Ann", "--scene",
+                                        "Services Check", "--frames",  "30"};
+    auto run = engine::testing::RunQuadview(game);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string aside = SaveAndLoad::STAGE_INFO_PACKAGE + ".unreadable-1";
+    EXPECT_NE(run.output.find("keeping its bytes as " + aside), std::string::npos) << run.output;
+
+    auto savedGames = [&] {
+        std::map<std::string, json> byName;
+        const json listed = json::parse(Store({"--services", services, "services"}).out);
+        for (const json& saved : listed["savedGames"]) byName[saved["name"]] = saved;
+        return byName;
+    };
+    ASSERT_EQ(savedGames().count(aside), 1u);
+    EXPECT_TRUE(savedGames()[aside].contains("unreadable"));
+
+    EXPECT_NE(Store({"--prefs", prefs, "--services", services, "restore", aside}).status, 0)
+        << "the kept bytes themselves do not read";
+    StageInfoPackage repaired;
+    repaired.SetStageInfoList({Record("Stage205").Cleared().Best(40, 9).First(40, 9).Total(11)});
+    repaired.SetLatestUpdateTime("repaired");
+    const auto restored =
+        Store({"--prefs", prefs, "--services", services, "restore", aside}, EncodeStoredText(repaired));
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_EQ(restored.out,
+              "restored the saved game " + SaveAndLoad::STAGE_INFO_PACKAGE + " of Ann from " + aside + "\n");
+    EXPECT_EQ(savedGames().count(aside), 0u);
+    EXPECT_EQ(savedGames()[SaveAndLoad::STAGE_INFO_PACKAGE]["package"]["latestUpdateTime"], "repaired");
+
+    run = engine::testing::RunQuadview(game);
+    ASSERT_EQ(run.status, 0) << run.output;
+    engine::Prefs::Open(prefs, engine::Prefs::Access::READ_ONLY);
+    const auto records = DecodeStoredTextAs<std::vector<StageInfo>>(
+        engine::Prefs::GetString(SaveAndLoad::STAGE_INFO_LIST_KEY));
+    engine::Prefs::Close();
+    EXPECT_NE(std::find(records.begin(), records.end(), Record("Stage205")), records.end())
+        << "the restored records were merged with the device's";
 }
 
 TEST(StoreTool, HelpDescribesTheCommands) {

@@ -41,6 +41,10 @@ protected:
 
     std::vector<game::ShapeRow> shapes = game::LoadShapeTable(SourceDir() / "content" / "Shapes");
     game::ItemLibrary items{shapes};
+    nlohmann::ordered_json stageTemplate = nlohmann::ordered_json::parse(
+        ReadFile(SourceDir() / "content" / "Scenes" / "Puzzle Stage Template.json"));
+    nlohmann::ordered_json loadingCanvas = nlohmann::ordered_json::parse(
+        ReadFile(SourceDir() / "content" / "prefabs" / "Scene Loading Canvas.json"));
 };
 
 // The generated content must be regenerated when its sources change.
@@ -90,8 +94,6 @@ TEST_F(ContentTest, EveryComponentHasItsPictureWithAFivePixelMargin) {
 }
 
 TEST_F(ContentTest, GoalFilesAndScenesAreMadeFromTheirDesigns) {
-    const auto stageTemplate = nlohmann::ordered_json::parse(
-        ReadFile(SourceDir() / "content" / "Scenes" / "Puzzle Stage Template.json"));
     int stages = 0;
     for (const auto& entry : fs::directory_iterator(SourceDir() / "content-src" / "stages")) {
         std::string stem = entry.path().stem().string();
@@ -103,7 +105,7 @@ TEST_F(ContentTest, GoalFilesAndScenesAreMadeFromTheirDesigns) {
                   GoalFileText(ProjectDesign(design, items), items))
             << stem << ": run quadview-stagegen";
         EXPECT_EQ(ReadFile(SourceDir() / "content" / "Scenes" / (stem + ".json")),
-                  SceneFileText(StageScene(stem, design, stageTemplate, shapes)))
+                  SceneFileText(StageScene(stem, design, stageTemplate, shapes, loadingCanvas)))
             << stem << ": run quadview-stagegen";
     }
     EXPECT_GE(stages, 3);
@@ -121,12 +123,17 @@ TEST_F(ContentTest, EveryShippedStageIsSolvableWithTheShelfOfItsScene) {
     }
     std::sort(solved.begin(), solved.end());
     // Rising difficulty: more items to find, and more on the shelf than needed.
-    EXPECT_EQ(solved, (std::vector<std::string>{"Stage101: solvable with 3 items (shelf offers 3)",
-                                                "Stage102: solvable with 3 items (shelf offers 4)",
-                                                "Stage103: solvable with 7 items (shelf offers 8)",
-                                                "Stage104: solvable with 6 items (shelf offers 6)",
-                                                "Stage105: solvable with 6 items (shelf offers 6)",
-                                                "Stage106: solvable with 3 items (shelf offers 5)"}));
+    EXPECT_EQ(solved,
+              (std::vector<std::string>{"Stage101: solvable with 3 items (shelf offers 3)",
+                                        "Stage102: solvable with 3 items (shelf offers 4)",
+                                        "Stage103: solvable with 7 items (shelf offers 8)",
+                                        "Stage104: solvable with 6 items (shelf offers 6)",
+                                        "Stage105: solvable with 6 items (shelf offers 6)",
+                                        "Stage106: solvable with 3 items (shelf offers 5)",
+                                        "Stage701: solvable with 3 items (shelf offers 3)",
+                                        "Stage807: solvable with 3 items (shelf offers 3)",
+                                        // the questions: a piece for every answer of the longest path
+                                        "StageM02: QA001 answered in at most 4 answers (shelf offers 6)"}));
 }
 
 // The lines of the solid in a scene made from `solids`, by name.
@@ -134,10 +141,15 @@ std::map<std::string, nlohmann::ordered_json> SolidLines(const std::string& soli
                                                          const std::vector<game::ShapeRow>& shapes) {
     const auto stageTemplate = nlohmann::ordered_json::parse(
         ReadFile(SourceDir() / "content" / "Scenes" / "Puzzle Stage Template.json"));
+    const auto loadingCanvas = nlohmann::ordered_json::parse(
+        ReadFile(SourceDir() / "content" / "prefabs" / "Scene Loading Canvas.json"));
     auto design = nlohmann::json::parse(R"({"shelf": "Rectangle Overall=1", "solids": )" + solids + "}");
     std::map<std::string, nlohmann::ordered_json> lines;
-    const auto scene = StageScene("Test", design, stageTemplate, shapes);
-    for (const auto& line : scene["objects"].back()["children"]) lines[line["name"]] = line["components"][0];
+    const auto scene = StageScene("Test", design, stageTemplate, shapes, loadingCanvas);
+    for (const auto& object : scene["objects"]) {
+        if (object.value("name", std::string()) == "Solid")
+            for (const auto& line : object["children"]) lines[line["name"]] = line["components"][0];
+    }
     return lines;
 }
 
@@ -159,6 +171,59 @@ TEST_F(ContentTest, ScenesDrawEverySolidKindAndRefuseARoundPrism) {
                                  "axis": "z", "length": 3}])",
                             shapes),
                  std::runtime_error);
+}
+
+// Every stage wears its day's theme, in the loading cover's colours, whatever its design says.
+TEST_F(ContentTest, ScenesWearTheThemeOfTheirDay) {
+    const struct {
+        const char* stage;
+        const char* theme;
+    } cases[] = {{"Stage101", "Green"},  {"Stage206", "Green"},   {"Stage303", "Yellow"},
+                 {"Stage401", "Yellow"}, {"Stage507", "Blue"},    {"Stage703", "Pink"},
+                 {"Stage807", "Pink"},   {"StageA03", "RQ Grey"}, {"StageM02", "Green"},
+                 {"StageM05", "Blue"},   {"Test", "Green"}};
+    auto themeOfCover = [&](const std::string& name) {
+        for (const auto& group : loadingCanvas["root"]["children"])
+            for (const auto& theme : group.value("children", nlohmann::ordered_json::array()))
+                if (group["name"] == "Themes" && theme["name"] == name)
+                    return theme["components"][0];
+        return nlohmann::ordered_json();
+    };
+    const auto design = nlohmann::json::parse(R"({"shelf": "Rectangle Overall=1", "solids": []})");
+    for (const auto& c : cases) {
+        const auto scene = StageScene(c.stage, design, stageTemplate, shapes, loadingCanvas);
+        int themes = 0;
+        for (const auto& object : scene["objects"]) {
+            if (object.value("name", std::string()) == "Color Manager") {
+                ++themes;
+                EXPECT_EQ(object["components"][0], themeOfCover(c.theme)) << c.stage;
+            }
+        }
+        EXPECT_EQ(themes, 1) << c.stage;
+    }
+}
+
+TEST_F(ContentTest, AStageRefusesASoundPastTheMixerAndASecondTheme) {
+    const struct {
+        const char* object;
+        const char* error;
+    } cases[] = {
+        {R"({"name": "Alarm", "children": [{"name": "Bell", "components": [{"type": "AudioSource"}]}]})",
+         "the sound source of \"Alarm/Bell\" names no \"outputMixer\" and \"outputGroup\": send music to "
+         "\"Master/BGM\" and sounds to \"Master/SFX\" of \"Audio Mixers/Main Audio Mixer\""},
+        {R"({"name": "Color Manager", "components": [{"type": "ColorManager"}]})",
+         "the design adds a \"Color Manager\": the stage has its day's theme already"},
+    };
+    for (const auto& c : cases) {
+        auto design = nlohmann::json::parse(R"({"shelf": "Rectangle Overall=1", "solids": []})");
+        design["objects"] = nlohmann::json::array({nlohmann::json::parse(c.object)});
+        try {
+            StageScene("Stage101", design, stageTemplate, shapes, loadingCanvas);
+            ADD_FAILURE() << c.object << " was made";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), c.error);
+        }
+    }
 }
 
 TEST_F(ContentTest, ABrokenDesignNamesTheSolidTheMemberAndTheValue) {

@@ -11,9 +11,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
-#include "game/progress/StoredValue.h"
 #include "game/services/LocalGameServices.h"
 #include "game/services/ServiceConfig.h"
+#include "game/storedvalue/StoredValue.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
@@ -130,18 +130,6 @@ TEST_F(LocalServices, AKillDuringACommitLeavesTheEarlierSavedGameWhole) {
     EXPECT_GT(newer, 0);
 }
 
-TEST_F(LocalServices, ACommitOnAnOldVersionIsSettledAtTheNextOpenByTheLaterWrite) {
-    LocalServiceDb db(file);
-    const std::string account = db.EnsureAccount("Ann").id;
-    db.Commit(account, "S", 0, {1}, "a", 0);
-    EXPECT_FALSE(db.Commit(account, "S", 1, {2}, "b", 0).conflict);
-    EXPECT_TRUE(db.Commit(account, "S", 1, {3}, "c", 0).conflict);  // written from version 1 too
-    const auto opened = db.OpenSavedGame(account, "S");
-    EXPECT_EQ(opened.bytes, std::vector<uint8_t>{3});
-    EXPECT_EQ(opened.version, 3);
-    EXPECT_EQ(db.OpenSavedGame(account, "S").version, 3);
-}
-
 TEST_F(LocalServices, SignInAsksThePlayerWhoMayRefuseAndOfflineFailsEveryRequest) {
     LocalGameServices s(file);
     std::vector<SignInResult> results;
@@ -173,22 +161,6 @@ TEST_F(LocalServices, SignInAsksThePlayerWhoMayRefuseAndOfflineFailsEveryRequest
     EXPECT_EQ(statuses, std::vector<ServiceStatus>{ServiceStatus::NETWORK_ERROR});
     EXPECT_FALSE(posted);
     EXPECT_EQ(results.back(), SignInResult::FAILED);
-}
-
-TEST_F(LocalServices, AFileThatIsNoServicesDatabaseIsKeptAsideAndANewOneBegun) {
-    std::ofstream(file, std::ios::binary) << "not a database, but someone's bytes";
-    LocalGameServices s(file);
-    s.SignInAs("Ann");
-    EXPECT_TRUE(LocalGameServices(file).IsSignedIn());
-    int aside = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-        if (entry.path().filename().string().rfind("services.sqlite.unreadable-", 0) != 0)
-            continue;
-        ++aside;
-        std::ifstream in(entry.path(), std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a database, but someone's bytes");
-    }
-    EXPECT_EQ(aside, 1);
 }
 
 TEST(ServiceConfigFile, TheContentsFileReadsAndBadOnesNameTheKey) {
@@ -243,6 +215,20 @@ TEST(ServicesProgram, AnAccountGivenAtStartStaysSignedInAndTheStoreToolShowsIt) 
     ASSERT_EQ(json["savedGames"].size(), 1u) << tool.out;
     EXPECT_EQ(json["savedGames"][0]["name"], "STAGE_INFO_PACKAGE_2");
     EXPECT_TRUE(json["savedGames"][0]["package"].contains("latestUpdateTime")) << tool.out;
+}
+
+TEST(ServicesProgram, AServicesFileItRefusesStopsTheStartWithItsMessage) {
+    TempDir dir;
+    const auto services = dir.path() / "services.sqlite";
+    std::filesystem::create_directories(services / "inside");
+    const auto run =
+        engine::testing::RunQuadview({"--headless", "--prefs", (dir.path() / "prefs.sqlite").string(),
+                                      "--services", services.string(), "--frames", "3"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("quadview: Services file " + services.string() + ": is a directory"),
+              std::string::npos)
+        << run.output;
+    EXPECT_TRUE(std::filesystem::is_directory(services / "inside"));
 }
 
 }  // namespace

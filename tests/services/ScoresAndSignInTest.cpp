@@ -7,51 +7,6 @@
 namespace game {
 namespace {
 
-// Story records adding up to `items` first and best items, in stages of 10 items, the first stage
-// holding all of `seconds`.
-std::vector<StageInfo> Records(int items, float seconds) {
-    std::vector<StageInfo> list;
-    const int stages = (items + 9) / 10;
-    for (int i = 0; i < stages; ++i) {
-        const int used = i + 1 < stages ? 10 : items - 10 * (stages - 1);
-        const float time = i == 0 ? seconds : 0.0f;
-        list.push_back(Record("Stage" + std::to_string(100 + i))
-                           .Cleared()
-                           .Best(time, used)
-                           .First(time, used)
-                           .Total(used + 2));
-    }
-    return list;
-}
-
-TEST(Scores, ItemsThenCappedWholeSecondsInSixtyFourBits) {
-    struct Case {
-        const char* name;
-        std::vector<StageInfo> list;
-        int64_t expected;
-    };
-    std::vector<StageInfo> withExtra = Records(500, 3600.7f);
-    withExtra.push_back(Record("StageA01").Cleared().Best(9999, 900).First(9999, 900).Total(902));
-    withExtra.push_back(Record("Stage199").Total(2));  // not cleared: not counted
-    const Case cases[] = {
-        {"500 items in 3600.7 s", Records(500, 3600.7f), 500003600},
-        {"469 items are under the floor", Records(469, 100), GPGSManager::ERROR_CODE},
-        {"470 items are postable", Records(470, 100), 470000100},
-        {"the time is capped", Records(500, 2000000), 500999999},
-        {"extra stages and open records do not count", withExtra, 500003600},
-        {"a sum past 2,147 items", Records(2200, 10), 2200000010},
-        {"a sum far past the 32-bit range", Records(9000, 999999), 9000999999},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto both = GPGSManager::CalculateScore(2, c.list);
-        EXPECT_EQ(both[0], c.expected);
-        EXPECT_EQ(both[1], c.expected);
-        EXPECT_EQ(GPGSManager::CalculateScore(0, c.list)[1], -1);
-        EXPECT_EQ(GPGSManager::CalculateScore(1, c.list)[0], -1);
-    }
-}
-
 TEST_F(ScriptedServices, PostingFollowsThePendingFlagsAndOnlySuccessClearsThem) {
     const std::string first = manager->Config().firstPlayLeaderboard;
     const std::string best = manager->Config().bestPlayLeaderboard;
@@ -63,20 +18,20 @@ TEST_F(ScriptedServices, PostingFollowsThePendingFlagsAndOnlySuccessClearsThem) 
         std::vector<std::string> reports;
         int firstAfter, bestAfter;
     };
-    std::vector<StageInfo> mixed = Records(480, 50);
+    std::vector<StageInfo> mixed = StoryRecords(480, 50);
     mixed[0].SetFirstUsedItemNum(mixed[0].GetFirstUsedItemNum() - 11);  // first-play count 469
     const Case cases[] = {
         {"both pending",
          1,
          1,
-         Records(500, 3600.7f),
+         StoryRecords(500, 3600.7f),
          false,
          {"ReportScore " + first + " 500003600", "ReportScore " + best + " 500003600"},
          0,
          0},
-        {"best only", 0, 1, Records(500, 10), false, {"ReportScore " + best + " 500000010"}, 0, 0},
-        {"first only", 1, 0, Records(500, 10), false, {"ReportScore " + first + " 500000010"}, 0, 0},
-        {"none pending: nothing posted", 0, 0, Records(500, 10), false, {}, 0, 0},
+        {"best only", 0, 1, StoryRecords(500, 10), false, {"ReportScore " + best + " 500000010"}, 0, 0},
+        {"first only", 1, 0, StoryRecords(500, 10), false, {"ReportScore " + first + " 500000010"}, 0, 0},
+        {"none pending: nothing posted", 0, 0, StoryRecords(500, 10), false, {}, 0, 0},
         {"469 first-play items fail at once, best is still posted",
          1,
          1,
@@ -88,7 +43,7 @@ TEST_F(ScriptedServices, PostingFollowsThePendingFlagsAndOnlySuccessClearsThem) 
         {"a failed post keeps its flag",
          1,
          1,
-         Records(500, 10),
+         StoryRecords(500, 10),
          true,
          {"ReportScore " + first + " 500000010", "ReportScore " + best + " 500000010"},
          1,
@@ -113,7 +68,7 @@ TEST_F(ScriptedServices, PostingFollowsThePendingFlagsAndOnlySuccessClearsThem) 
     EXPECT_TRUE(h.log.Contains("OnScorePosted - Bset Play: Success"));
 
     // Signed out: nothing is posted and the flags wait.
-    services->signedIn = false;
+    services->SetSignedIn(false);
     engine::Prefs::SetInt(SaveAndLoad::BEST_LBOARD_TO_BE_UPDATED, 1);
     services->callLog.clear();
     manager->PostPendingScores();
@@ -137,7 +92,7 @@ TEST_F(ScriptedServices, OnlyARefusalOrASignOutStoresSignedOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        services->signedIn = false;
+        services->SetSignedIn(false);
         engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, c.before);
         services->Script(Call::SIGN_IN, c.signIn);
         EXPECT_FALSE(manager->GetAuthenticated(std::function<void(SignInResult)>([](SignInResult) {})));
@@ -148,13 +103,13 @@ TEST_F(ScriptedServices, OnlyARefusalOrASignOutStoresSignedOut) {
         EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN), c.after);
     }
     // An operation's own retry asks nobody outside the main menu: no dialog over a stage or a night.
-    services->signedIn = false;
+    services->SetSignedIn(false);
     services->callLog.clear();
     EXPECT_FALSE(manager->GetAuthenticated(true));
     h.Step(2);
     EXPECT_TRUE(services->callLog.empty());
     // Sign-ins asked for while one is open join it.
-    services->signedIn = false;
+    services->SetSignedIn(false);
     services->callLog.clear();
     std::vector<std::pair<bool, bool>> answers;
     manager->GetAuthenticated(
@@ -165,16 +120,20 @@ TEST_F(ScriptedServices, OnlyARefusalOrASignOutStoresSignedOut) {
     EXPECT_EQ(answers, (std::vector<std::pair<bool, bool>>{{true, false}, {true, false}}));
 
     manager->LogOut();
-    EXPECT_FALSE(services->signedIn);
+    EXPECT_FALSE(services->IsSignedIn());
     EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN), 0);
     EXPECT_EQ(manager->GetSocialID(), "");
 }
 
 TEST_F(ScriptedServices, LeaderboardPagesRankTiesTogetherAndProfilesLoad) {
     const std::string best = manager->Config().bestPlayLeaderboard;
-    services->scores[best] = {{"a", 500}, {"b", 400}, {"c", 500}, {services->playerId, 900}};
-    for (int i = 0; i < 60; ++i) services->scores[best]["p" + std::to_string(100 + i)] = 1000 + i;
-    services->profiles = {{"a", "Ann"}, {"b", "Bo"}};
+    LocalServiceDb& db = services->db();
+    const std::string ann = db.EnsureAccount("Ann").id, bo = db.EnsureAccount("Bo").id;
+    db.SubmitScore(best, ann, 500);
+    db.SubmitScore(best, bo, 400);
+    db.SubmitScore(best, db.EnsureAccount("Cy").id, 500);
+    db.SubmitScore(best, services->PlayerId(), 900);
+    for (int i = 0; i < 60; ++i) db.SubmitScore(best, db.EnsureAccount("p" + std::to_string(i)).id, 1000 + i);
     ScorePage page;
     manager->LoadLeaderboard(LeaderboardType::BEST_PLAY, [&](LeaderboardType type, const ScorePage& p) {
         EXPECT_EQ(type, LeaderboardType::BEST_PLAY);
@@ -183,7 +142,7 @@ TEST_F(ScriptedServices, LeaderboardPagesRankTiesTogetherAndProfilesLoad) {
     h.Step(2);
     ASSERT_TRUE(page.valid);
     ASSERT_EQ(page.scores.size(), 50u);
-    EXPECT_EQ(page.scores[0].playerId, "b");
+    EXPECT_EQ(page.scores[0].playerId, bo);
     EXPECT_EQ(page.scores[1].rank, 2);
     EXPECT_EQ(page.scores[2].rank, 2);
     EXPECT_EQ(page.scores[3].rank, 4);
@@ -199,7 +158,7 @@ TEST_F(ScriptedServices, LeaderboardPagesRankTiesTogetherAndProfilesLoad) {
     EXPECT_TRUE(answered);  // at once, with no profiles
     EXPECT_FALSE(profiles);
     EXPECT_TRUE(h.log.Contains("Load Users - userIDs is empty"));
-    manager->LoadUsers(LeaderboardType::BEST_PLAY, page, {"a", "b"},
+    manager->LoadUsers(LeaderboardType::BEST_PLAY, page, {ann, bo},
                        [&](auto, const auto&, const auto& p) { profiles = p; });
     h.Step(2);
     ASSERT_TRUE(profiles);
@@ -290,14 +249,14 @@ TEST_F(Achievements, ReportsWhileSignedOut) {
         engine::Prefs::DeleteKey(SaveAndLoad::LOGGED_IN);
         if (c.loggedIn)
             engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, *c.loggedIn);
-        services->signedIn = c.signedIn;
+        services->SetSignedIn(c.signedIn);
         services->Script(Call::SIGN_IN, Outcome::Fail(ServiceStatus::NETWORK_ERROR));
         services->callLog.clear();
-        services->unlocked.clear();
+        h.log.Clear();
         Controller(false)->UnlockAchievement("Stage106", 1, 1);
         h.Step(3);
         EXPECT_EQ(services->callLog, c.calls);
-        EXPECT_EQ(services->unlocked.size(), c.signedIn ? 1u : 0u);
+        EXPECT_EQ(h.log.Contains("Achievement - ID: " + id + ", result: True"), c.signedIn);
     }
 }
 

@@ -9,32 +9,21 @@
 #include "engine/prefs/Prefs.h"
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/progress/StoredValue.h"
 #include "game/registry/ComponentRegistry.h"
-#include "game/services/ScriptedGameServices.h"
+#include "game/storedvalue/StoredValue.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/ScriptedGameServices.h"
 #include "tests/support/StageRecords.h"
 
 namespace game {
 
-// The game over its real content with the scripted services, signed in, the manager made and its
-// first sign-in check done.
-class ScriptedServices : public ::testing::Test {
+// The two sides a synchronisation keeps in step: the stored record list, and the cloud saved game
+// of the scripted services' signed-in player.
+class RecordSides {
 protected:
     using Call = ScriptedGameServices::Call;
     using Outcome = ScriptedGameServices::Outcome;
     static inline const std::string SAVE = "STAGE_INFO_PACKAGE_2";
-
-    void SetUp() override {
-        RegisterGameTypes();
-        services = std::make_shared<ScriptedGameServices>();
-        services->signedIn = true;
-        GPGSManager::UseServices(services);
-        manager = GPGSManager::GetInstance();
-        h.Step(1);
-        services->callLog.clear();
-        h.log.Clear();
-    }
 
     void SetLocal(const std::vector<StageInfo>& list, const std::string& stamp) {
         SaveAndLoad::SaveSerialized(SaveAndLoad::STAGE_INFO_LIST_KEY, list);
@@ -47,22 +36,30 @@ protected:
         StageInfoPackage package;
         package.SetStageInfoList(list);
         package.SetLatestUpdateTime(stamp);
-        services->savedGames[SAVE].bytes = SerializeStoredValue(package);
-        services->savedGames[SAVE].version++;
+        services->PutSavedGame(SAVE, SerializeStoredValue(package));
     }
     StageInfoPackage Cloud() const {
-        return std::get<StageInfoPackage>(DeserializeStoredValue(services->savedGames.at(SAVE).bytes));
+        return std::get<StageInfoPackage>(DeserializeStoredValue(services->SavedGame(SAVE).bytes));
     }
-    // Releases held completions one a frame until nothing waits.
-    void Drain() {
-        for (int guard = 0; guard < 200 && services->Waiting() > 0; ++guard) {
-            services->DeliverNext();
-            h.Step(1);
-        }
+
+    std::shared_ptr<ScriptedGameServices> services = std::make_shared<ScriptedGameServices>();
+};
+
+// The game over its real content with the scripted services, signed in, the manager made and its
+// first sign-in check done.
+class ScriptedServices : public ::testing::Test, protected RecordSides {
+protected:
+    void SetUp() override {
+        RegisterGameTypes();
+        services->SetSignedIn(true);
+        GPGSManager::UseServices(services);
+        manager = GPGSManager::GetInstance();
+        h.Step(1);
+        services->callLog.clear();
+        h.log.Clear();
     }
 
     engine::testing::EngineHarness h{engine::testing::SourceDir() / "content"};
-    std::shared_ptr<ScriptedGameServices> services;
     GPGSManager* manager = nullptr;
 };
 

@@ -18,11 +18,11 @@ protected:
         LoadStage("Stage103");
         ReadScript();
         hints = h.Require("Game Manager").GetComponent<HintButtonManager>();
-        start = static_cast<float>(engine::Time::time);
+        start = hints->hintCheckpoint;
         engine::Time::timeScale = 30.0f;
     }
     void TearDown() override { engine::Time::timeScale = 1.0f; }
-    // Runs to `seconds` of play since the opening script ended.
+    // Runs to `seconds` of play since the hint timer began.
     void PlayUntil(float seconds) {
         while (static_cast<float>(engine::Time::time) - start < seconds) h.Step();
     }
@@ -101,7 +101,7 @@ TEST_F(Hints, WithNoHintInHandTheDialogCannotUseOne) {
 class TutorialHints : public StageFlowTest {};
 
 TEST_F(TutorialHints, ShowNextHintPastTheLastLineDoesNothing) {
-    LoadStage("Stage101");
+    LoadStage("Stage102");
     HintManager& hints = *h.Require("Game Manager").GetComponent<HintManager>();
     ASSERT_EQ(hints.hints.size(), 2u);  // the guide after the script, and the one after the first drop
     for (int i = 0; i < 2; ++i) {

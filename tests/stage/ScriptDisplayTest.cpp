@@ -149,7 +149,9 @@ TEST_F(ScriptDisplay, WithoutAMissionTheLastLineIsOrdinaryAndTouchStaysOff) {
 // The overlay takes every tap while a line shows: Home, Settings and Hint look locked until the
 // mission lifts it, and a lock the controller set meanwhile outlasts the lift.
 TEST_F(ScriptDisplay, TheStageButtonsLookLockedWhileTheOverlayIsUp) {
+    script().stageManager = &stage();  // the stage's own flow gives the stage back, then the recorder
     ReadScript();
+    hooks = &RecordHooks();
     const char* buttons[] = {"Home Button", "Setting Button", "Hint Button"};
     auto looks = [&](engine::Selectable::SelectionState state) {
         for (const char* name : buttons)
@@ -187,7 +189,10 @@ TEST_F(ScriptDisplay, AMissingFileIsLoggedAndEndsTheScript) {
 
 // A script that takes touch while a shelf drag holds it keeps it when the drag ends.
 TEST_F(ScriptDisplay, TouchTakenDuringADragStaysTakenAfterIt) {
+    script().stageManager = &stage();  // the stage's own flow through its guide, then the recorder again
     ReadScript();
+    FirstDropGuideSeen();
+    hooks = &RecordHooks();
     const engine::Vector2 from = SlotPoint(0);
     Press(from);
     MoveTo(from + engine::Vector2{0, 120});

@@ -13,17 +13,15 @@ namespace {
 
 class StageEndToEnd : public StageFlowTest {};
 
-// Stage101 from its first script line to the first frame of Stage102, through the pointer: the
-// script read tap by tap, the guide closed, the cube built, the goal panel's next button pressed.
-TEST_F(StageEndToEnd, Stage101FromItsFirstLineToTheNextStage) {
+// Stage101 from its boot to the first frame of Stage102, through the pointer: the script read tap
+// by tap, both guides read, the cube built, the goal panel's next button pressed.
+TEST_F(StageEndToEnd, Stage101FromItsBootToTheNextStage) {
     LoadStage("Stage101");
-    StepSeconds(0.5f);
-    EXPECT_EQ(Shown().rfind("> Conn", 0), 0u) << Shown();
     StageAutoplay autoplay(*h.engine,
                            ItemLibrary(LoadShapeTable(engine::testing::SourceDir() / "content" / "Shapes")),
                            StageAutoplay::DEFAULT_FRAME_BUDGET);
     autoplay.Play();
-    EXPECT_TRUE(h.log.Contains("Autoplay: close the guide"));
+    EXPECT_EQ(h.log.Count("Autoplay: close the guide"), 2u) << "after the story and after the first drop";
     autoplay.LeaveForNextScene();
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name, "Stage102");
 

@@ -12,7 +12,7 @@ namespace game::testing {
 
 void StageFlowTest::LoadStage(const std::string& scene) {
     services = std::make_shared<ScriptedGameServices>();
-    services->signedIn = true;
+    services->SetSignedIn(true);
     GPGSManager::UseServices(services);
     // The screen effects on, as a player who chose them: the dialogs' blur shows.
     SaveAndLoad::SaveSerialized(SaveAndLoad::ENABLE_SFX, std::string("true"));

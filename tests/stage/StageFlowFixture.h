@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
-#include "game/services/ScriptedGameServices.h"
 #include "game/stage/ScriptManager.h"
 #include "game/stage/StageManager.h"
 #include "tests/input/StageFixture.h"
+#include "tests/support/ScriptedGameServices.h"
 
 namespace game::testing {
 

@@ -12,6 +12,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "game/menu/GuidePanel.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/registry/ComponentRegistry.h"
@@ -48,12 +49,26 @@ void GlitchOver(const std::function<void()>& frame) {
     Until(frame, [&] { return !cm.ge->enabled(); });
 }
 
-void ReadToTheMission(const std::function<void()>& frame) {
+void ReadScriptOut(const std::function<void()>& frame) {
     ScriptManager& sm = *Manager().GetComponent<ScriptManager>();
     Until(frame, [&] {
         sm.ShowNextLine();
         return sm.lineIndex >= static_cast<int>(sm.script.size()) && !sm.isDisplayingLine;
     });
+}
+
+// The story, the guide that follows it read page by page, and the mission line it leaves.
+void ReadToTheMission(const std::function<void()>& frame) {
+    ReadScriptOut(frame);
+    GuidePanel* guide = nullptr;
+    Until(frame, [&] {
+        GameObject* first = GameObject::Find("First Guide");
+        guide = first ? first->GetComponent<GuidePanel>() : nullptr;
+        return guide != nullptr;
+    });
+    while (GameObject::Find("GUIDE_NEXT_BTN")) guide->OnNextButtonClicked();
+    guide->OnDoneButtonClicked();
+    ReadScriptOut(frame);
     GlitchOver(frame);
 }
 

@@ -168,33 +168,36 @@ TEST_F(StagePanels, WithoutASuccessorTheNextButtonLoadsTheMainScene) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name, "Main Scene") << "the menu is loaded";
 }
 
-TEST_F(StagePanels, AGuidePageClosedGivesTheStageBack) {
-    LoadStage("Stage101");
-    for (int i = 0; i < 600 && !Active("Guide Panel"); ++i) {
+TEST_F(StagePanels, AGuideReadToItsLastPageGivesTheStageBack) {
+    LoadStage("Stage104");
+    for (int i = 0; i < 600 && !Active("Guide"); ++i) {
         if (Active("Script Overlay Panel"))
             TapScriptPanel();
         else
             h.Step();
     }
-    ASSERT_TRUE(Active("Guide Panel")) << "the guide opens after the opening script";
+    ASSERT_TRUE(Active("Guide")) << "the guide opens after the opening script";
     EXPECT_TRUE(Blurred());
     EXPECT_FALSE(Interactable("Home Button"));
-    TapObject("GUIDE_CLOSE_BTN");
-    EXPECT_FALSE(Active("Guide Panel"));
+    EXPECT_FALSE(Active("GUIDE_DONE_BTN")) << "the first page leads on";
+    TapObject("GUIDE_NEXT_BTN");
+    EXPECT_TRUE(Active("Page 2"));
+    TapObject("GUIDE_DONE_BTN");
+    EXPECT_FALSE(Active("Guide"));
     EXPECT_TRUE(Interactable("Home Button"));
     EXPECT_FALSE(Blurred());
     StepSeconds(4);
     EXPECT_EQ(Shown().rfind("\xE3\x80\x8C"
-                            "Rebuild the cube",
+                            "From above",
                             0),
               0u)
         << "the hint line is the mission: " << Shown();
-    EXPECT_TRUE(touch().isTouchEnabled);
+    EXPECT_TRUE(touch().isTouchEnabled) << "the mission leaves the stage playable";
 }
 
 // The second script plays once and the stage ends after it, whatever reports the goal again.
 TEST_F(StagePanels, TheEndOfAStageWithASecondScriptRunsOnce) {
-    LoadStage("Stage104");
+    LoadStage("Stage106");
     ReadScript();
     stage().AfterGoalAchieved();
     EXPECT_FALSE(touch().isTouchEnabled) << "touch goes off with the goal";
@@ -208,7 +211,7 @@ TEST_F(StagePanels, TheEndOfAStageWithASecondScriptRunsOnce) {
             h.Step();
     }
     ASSERT_TRUE(Active("Goal Panel"));
-    EXPECT_EQ(Shown(), "> I'll look into it.");
+    EXPECT_EQ(Shown(), "> Go home. Sleep, if you can.");
     EXPECT_EQ(h.log.Count("Local stage info updated: "), 1u);
 }
 

@@ -32,7 +32,7 @@ struct StageFlow {
     std::string stage;
     std::vector<std::string> scripts;
     std::string hintFile;
-    int guidePages = 0;
+    int guidePages = 0;  // guides: each closing shows the next hint line
     nlohmann::json controller;
     std::map<std::string, std::vector<int>> blinkIndexes;  // blink list object -> its event indexes
 };
@@ -57,7 +57,7 @@ std::vector<StageFlow> ShippedStageFlows() {
         }
         EachComponent(scene.at("objects"), [&](const nlohmann::json& c) {
             const std::string type = c.at("type");
-            if (type.ends_with("StageManager")) {
+            if (type.ends_with("StageManager") || (type.starts_with("Stage") && type.ends_with("Manager"))) {
                 flow.controller = c;
                 for (const char* key : {"scriptFileName", "firstScriptFileName", "secondScriptFileName"})
                     if (!c.value(key, std::string()).empty())
@@ -65,7 +65,7 @@ std::vector<StageFlow> ShippedStageFlows() {
             }
             if (type == "HintManager")
                 flow.hintFile = c.value("hintFileName", std::string());
-            if (type == "SwitchPanelButton")
+            if (type == "GuidePanel")
                 ++flow.guidePages;
         });
         flows.push_back(flow);
@@ -110,7 +110,7 @@ TEST(StoryContent, EveryScriptAndHintFileReadsInBothLanguages) {
                 EXPECT_EQ(IsEventMarkerLine(eng[i]), IsEventMarkerLine(kor[i])) << file << " line " << i;
         }
         EXPECT_GE(Lines("ENG", flow.hintFile).size(), static_cast<size_t>(std::max(flow.guidePages, 1)))
-            << "a hint line for every guide page closed";
+            << "a hint line for every guide closed";
     }
 }
 

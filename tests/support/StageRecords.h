@@ -3,8 +3,9 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "game/progress/StageInfo.h"
+#include "game/records/StageInfo.h"
 
 namespace game {
 
@@ -41,5 +42,24 @@ public:
 private:
     StageInfo info_;
 };
+
+// Cleared story records ("Stage100", "Stage101", ...) of 10 best-play items each but the last, adding
+// up to `items`, the first holding all of `seconds`; each first play took `firstExtra` items more and
+// `firstTimes` times as long.
+inline std::vector<StageInfo> StoryRecords(int items, float seconds, int firstExtra = 0,
+                                           float firstTimes = 1) {
+    std::vector<StageInfo> list;
+    const int stages = (items + 9) / 10;
+    for (int i = 0; i < stages; ++i) {
+        const int used = i + 1 < stages ? 10 : items - 10 * (stages - 1);
+        const float time = i == 0 ? seconds : 0.0f;
+        list.push_back(Record("Stage" + std::to_string(100 + i))
+                           .Cleared()
+                           .Best(time, used)
+                           .First(time * firstTimes, used + firstExtra)
+                           .Total(used + 2));
+    }
+    return list;
+}
 
 }  // namespace game

@@ -26,6 +26,7 @@ const std::vector<std::string> kNoticeKeys{"LOG_IN_START",
                                            "LOAD_LBOARD_FAILED",
                                            "FINISH_KAV_FIRST",
                                            "LOGGED_OUT",
+                                           "SERVICES_NEXT_START",
                                            "UPDATE_LOCAL",
                                            "UPDATE_CLOUD_SUCCESS",
                                            "UPDATE_CLOUD_FAILED",
@@ -36,6 +37,7 @@ const std::vector<std::string> kNoticeKeys{"LOG_IN_START",
                                            "RECOMMEND_OPT_MODE",
                                            "CLOUD_DATA_UNREADABLE",
                                            "PREFS_FILE_KEPT",
+                                           "SERVICES_FILE_KEPT",
                                            "STAGE_LOCKED"};
 
 TEST(CloudNotificationTables, BothLanguagesHaveEveryNoticeKey) {

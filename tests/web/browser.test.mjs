@@ -147,24 +147,33 @@ test('the download is the page, its script, its wasm and its packed content', ()
   figures.downloadGzippedTotal = Object.values(sizes).reduce((a, s) => a + s.gzipped, 0);
 });
 
-test('Stage101 opens with its four views and its shelf', async () => {
+test('Stage101 boots into its four views and its shelf', async () => {
   const t0 = Date.now();
   const first = await open('?scene=Stage101');
   figures.firstFrameMs = first.firstFrameMs;
   figures.firstFrameWallMs = Date.now() - t0;
-  const png = await screenshot('stage101-start.png');
+  // The boot blinks the screen's parts in one after another: the views hold grid lines once the
+  // last camera is shown, about 4 s in.
+  let png = null;
+  let views = null;
+  let slot = null;
+  for (let i = 0; i < 60; ++i) {
+    png = await screenshot('stage101-start.png');
+    views = await regionStats(png, [20, 230, 500, 500]);
+    slot = await regionStats(png, [20, 812, 75, 75]);
+    if (views.stddev > 15 && views.bright > 0.02 && slot.stddev > 20) break;
+    await new Promise(r => setTimeout(r, 250));
+  }
   const whole = await regionStats(png, [0, 0, WIDTH, HEIGHT]);
   assert.ok(whole.stddev > 10, `the page is blank: ${JSON.stringify(whole)}`);
-  // The square of views holds grid lines; the opening script types in its panel above them, and the
-  // band between the two is empty.
-  const views = await regionStats(png, [20, 230, 500, 500]);
+  // The square of views holds grid lines; the boot texts type in the script panel above them, and
+  // the band between the two is empty.
   const script = await regionStats(png, [20, 85, 500, 130]);
   const gap = await regionStats(png, [0, 219, WIDTH, 9]);
   assert.ok(views.stddev > 15 && views.bright > 0.02, `no grid in the views: ${JSON.stringify(views)}`);
   assert.ok(script.stddev > 3, `no script in its panel: ${JSON.stringify(script)}`);
   assert.ok(gap.stddev < 3, `something drawn between the script and the views: ${JSON.stringify(gap)}`);
   // The shelf's first slot shows an item.
-  const slot = await regionStats(png, [20, 812, 75, 75]);
   assert.ok(slot.stddev > 20, `no item on the shelf: ${JSON.stringify(slot)}`);
 });
 

@@ -1,5 +1,6 @@
 #include "tools/itemtemplates/ItemTemplateJson.h"
 
+#include "game/common/MixerGroups.h"
 #include "game/shapes/HitAreas.h"
 
 namespace tools {
@@ -40,7 +41,10 @@ nlohmann::ordered_json ItemTemplateJson(const game::ShapeRow& row) {
     // Hit areas first, in the shape class's order: it takes its colliders by position when the
     // template leaves its collider fields unset.
     for (const game::HitArea& area : game::TemplateHitAreas(row)) components.push_back(ColliderJson(area));
-    components.push_back({{"type", "AudioSource"}, {"playOnAwake", false}});
+    components.push_back({{"type", "AudioSource"},
+                          {"playOnAwake", false},
+                          {"outputMixer", game::MAIN_AUDIO_MIXER},
+                          {"outputGroup", game::SOUND_EFFECT_GROUP}});
     components.push_back({{"type", row.className}, {"scalingType", row.scalingType}, {"itemName", row.name}});
     nlohmann::ordered_json root{
         {"name", row.name},

@@ -17,6 +17,8 @@ DIALOGS = "Dialog Canvas"
 
 STORY_DAYS = [6, 5, 5, 5, 5, 6, 5, 7]  # entries per story day
 EXTRA_PAGES = [7, 7]
+# The shared game-services server the settings can choose: where scripts/services.sh serves it.
+SHARED_SERVER_URL = "http://127.0.0.1:8790"
 
 INK = [0.93, 0.94, 0.96, 1]
 DIM = [0.42, 0.44, 0.5, 1]
@@ -438,27 +440,34 @@ def settings_panel():
     children += pair(2, ["Login On Button", "Login Off Button"], "LoginButton", "Login Button Text",
                      ["LOGIN_ON_TEXT", "LOGIN_OFF_TEXT"], -360,
                      ["OnLoginButtonClicked(true)", "OnLoginButtonClicked(false)"])
-    children.append(row_label(3, "SETTINGS_SFX_LABEL", -500))
+    # Under the sign-in, where the accounts are kept: this device, or the shared server (from the next
+    # start; scripts/services.sh serves it on this address).
+    children.append(row_label(2, "SETTINGS_SERVICES_LABEL", -480))
+    services = pair(2, ["Services Device Button", "Services Shared Button"], "ServicesButton",
+                    "Services Button Text", ["SERVICES_DEVICE_TEXT", "SERVICES_SHARED_TEXT"], -480, None)
+    services[1]["components"][2]["serverUrl"] = SHARED_SERVER_URL
+    children += services
+    children.append(row_label(3, "SETTINGS_SFX_LABEL", -620))
     children += pair(3, ["SFX On Button", "SFX Off Button"], "SFXButton", "SFX Button Text",
-                     ["SFX_ON_TEXT", "SFX_OFF_TEXT"], -500, None)
+                     ["SFX_ON_TEXT", "SFX_OFF_TEXT"], -620, None)
     # Between the label and the switches: the showcase of every screen effect.
     preview = p + "/Preview Button"
     rows[3].append(preview)
     children.append(plain_button(p, "Preview Button", "SETTINGS_PREVIEW_BTN",
-                                 rect((0, 1), size=(160, 70), pos=(550, -500)), preview, "LoadScene", size=30,
+                                 rect((0, 1), size=(160, 70), pos=(550, -620)), preview, "LoadScene", size=30,
                                  extra=[{"type": "SceneLoadButton", "sceneTitle": "Effects Showcase"}, menu_anim()]))
-    children.append(row_label(4, "SETTINGS_OPT_LABEL", -640))
+    children.append(row_label(4, "SETTINGS_OPT_LABEL", -760))
     opt = pair(4, ["OPT On Button", "OPT Off Button"], "OPTButton", "OPT Button Text",
-               ["OPT_ON_TEXT", "OPT_OFF_TEXT"], -640, ["OnOPTButtonClicked(0)", "OnOPTButtonClicked(1)"])
+               ["OPT_ON_TEXT", "OPT_OFF_TEXT"], -760, ["OnOPTButtonClicked(0)", "OnOPTButtonClicked(1)"])
     # Each button describes its own mode, shown while that mode is in force (the button disabled).
     for button, key in zip(opt, ["SETTINGS_OPT_ON_DESC", "SETTINGS_OPT_OFF_DESC"]):
         button["components"][2]["descriptionText"] = p + "/" + key
-        desc = label(p, key, rect((0.5, 1), size=(900, 60), pos=(0, -720)), 32, DIM)
+        desc = label(p, key, rect((0.5, 1), size=(900, 60), pos=(0, -840)), 32, DIM)
         desc["active"] = False
         children.append(desc)
     children += opt
-    for n, key, name, music, y in ((5, "SETTINGS_BGM_LABEL", "BGM Slider", True, -860),
-                                   (6, "SETTINGS_SE_LABEL", "Sound Effect Slider", False, -1000)):
+    for n, key, name, music, y in ((5, "SETTINGS_BGM_LABEL", "BGM Slider", True, -980),
+                                   (6, "SETTINGS_SE_LABEL", "Sound Effect Slider", False, -1120)):
         children.append(row_label(n, key, y))
         s = p + "/" + name
         rows[n].append(s)
@@ -538,9 +547,15 @@ def dialog_canvas():
             "children": kids}
 
 
+# Every sound goes through a group of the game's mixer, so that the volume settings reach it.
+MIXER = "Audio Mixers/Main Audio Mixer"
+SOUND_EFFECT_GROUP = "Master/SFX"
+GLITCH_GROUP = "Master/SFX/Glitch"
+
+
 def sound(name, clip):
     return {"name": name, "components": [{"type": "AudioSource", "clip": clip, "playOnAwake": False,
-                                          "outputMixer": "Audio Mixers/Main Audio Mixer", "outputGroup": "SFX"}]}
+                                          "outputMixer": MIXER, "outputGroup": SOUND_EFFECT_GROUP}]}
 
 
 def scene():
@@ -554,7 +569,8 @@ def scene():
                         {"type": "BloomEffect", "intensity": 0.6, "threshold": 0.7, "blurSize": 1.5,
                          "blurIterations": 2},
                         {"type": "NoiseEffect", "enabled": False},
-                        {"type": "AudioSource", "playOnAwake": False},
+                        {"type": "AudioSource", "playOnAwake": False, "outputMixer": MIXER,
+                         "outputGroup": GLITCH_GROUP},
                         {"type": "UICameraManager", "isMainScene": True, "glitchSound": "Sounds/Glitch"}]},
         {"name": "Blur Camera", "layer": "UI",
          "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 9.6, "cullingMask": 0,
@@ -562,7 +578,7 @@ def scene():
                         {"type": "BlurEffect", "enabled": False},
                         {"type": "ResolutionRelativeBlur", "blurShader": "Blur Camera"}]},
         {"name": "Audio Mixer Manager",
-         "components": [{"type": "AudioMixerManager", "audioMixer": "Audio Mixers/Main Audio Mixer"}]},
+         "components": [{"type": "AudioMixerManager", "audioMixer": MIXER}]},
         sound("UI Positive ASRC", "Sounds/Retro UI Sounds/Accept/ui_accept_1"),
         sound("UI Negative ASRC", "Sounds/Retro UI Sounds/Close/ui_close"),
         sound("UI Selection ASRC", "Sounds/Retro UI Sounds/Accept/ui_accept_2"),
@@ -596,6 +612,8 @@ def scene():
                          "loginOnButton": CANVAS + "/Settings Panel/Login On Button",
                          "loginOffButton": CANVAS + "/Settings Panel/Login Off Button"},
                         {"type": "ImageEffectManager", "doRandomGlitch": [False, False, False, False, False]}]},
+        # The frame-rate meter: the first scene of a run that holds one keeps it.
+        {"name": "FPS Counter", "prefab": "prefabs/FPS Counter"},
     ]
     return {"kind": "scene", "objects": objects}
 

@@ -4,10 +4,11 @@
 # Every scene has the same rig (camera, mist, canvases, home dialog, buttons, sounds, day panel);
 # a design names its text files, its next scene, its mist colours and, if it has one, its event script.
 # Run: tools/midnight/midnight_scenes.py
-import json, os
+import json, os, sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
-CONTENT = os.path.join(ROOT, 'content')
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'scenejson'))
+from scene_json import MIXER, MUSIC_GROUP, ROOT, audio_source, controller, fade, image, rect, stretch, ui, write  # noqa: E402
+
 WHITE = [1, 1, 1, 1]
 INK = [0.93, 0.94, 1.0, 1]
 NIGHT = [0.03, 0.035, 0.07, 1]
@@ -17,50 +18,8 @@ PLANE_WORDS, PLANE_WIPE = 20, 15
 ZOOM_IN_WIDTH = 720
 
 
-def write(rel, data):
-    path = os.path.join(CONTENT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'w') as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write('\n')
-
-
-def rect(size, pos=(0, 0), amin=(0.5, 0.5), amax=None):
-    return {'anchorMin': list(amin), 'anchorMax': list(amax or amin), 'sizeDelta': list(size), 'anchoredPosition': list(pos)}
-
-
-def stretch():
-    return rect((0, 0), (0, 0), (0, 0), (1, 1))
-
-
-def ui(name, rt, components, children=(), active=True, tag=None):
-    node = {'name': name, 'layer': 'UI', 'rectTransform': rt, 'components': components, 'children': list(children)}
-    if not active:
-        node['active'] = False
-    if tag:
-        node['tag'] = tag
-    return node
-
-
 def text(value, size, color=INK, raycast=False, align='MIDDLE_CENTER'):
     return {'type': 'Text', 'text': value, 'fontSize': size, 'alignment': align, 'color': color, 'raycastTarget': raycast}
-
-
-def image(color, raycast=False):
-    return {'type': 'Image', 'color': color, 'raycastTarget': raycast}
-
-
-def fade(path, component, field, keys, length=None, events=()):
-    clip = {'curves': [{'path': path, 'component': component, 'field': field, 'keys': keys}], 'events': list(events)}
-    if length:
-        clip['length'] = length
-    return clip
-
-
-def controller(default, states, triggers):
-    return {'kind': 'animator', 'parameters': [{'name': t, 'type': 'trigger'} for t in triggers],
-            'defaultState': default, 'states': states,
-            'anyState': [{'to': t, 'conditions': [t]} for t in triggers]}
 
 
 def animations():
@@ -127,7 +86,7 @@ def prefabs():
         [ui('Phrase', stretch(), [text('', 60)])], active=False)})
     write(p + 'Wipeable Panel.json', {'kind': 'prefab', 'root': ui('Wipeable Panel', rect((860, 190)), [
         image([1, 1, 1, 0.18], raycast=True), scaled(),
-        {'type': 'AudioSource', 'clip': 'Sounds/Midnight/Rub', 'loop': True, 'volume': 0, 'playOnAwake': True},
+        audio_source('Sounds/Midnight/Rub', loop=True, volume=0, playOnAwake=True),
         {'type': 'Animator', 'runtimeAnimatorController': 'Animations/Midnight/Wipeable Panel'},
         {'type': 'WipeablePanel', 'wipeableText': 'Wipeable Panel/Text', 'ASRC': 'Wipeable Panel', 'anim': 'Wipeable Panel'}],
         [ui('Text', stretch(), [text('', 54)])], active=False)})
@@ -206,9 +165,9 @@ def scene(title, d):
         {'type': 'CanvasScaler', 'uiScaleMode': 'SCALE_WITH_SCREEN_SIZE', 'referenceResolution': [1080, 1920], 'matchWidthOrHeight': 0}], [
         ui('Midnight Home Overlay Panel', stretch(), [image([0, 0, 0, 0.6], raycast=True), {'type': 'MidnightHomeOverlayPanel'}], active=False),
         home_panel]))
-    sound = lambda name, clip, **kw: {'name': name, 'components': [dict({'type': 'AudioSource', 'clip': 'Sounds/Midnight/' + clip,
-                                                                          'playOnAwake': False}, **kw)]}
-    bgm = sound('BGM ASRC', 'Midnight Music', loop=True, playOnAwake=True, volume=0.6)
+    sound = lambda name, clip, *group, **kw: {'name': name, 'components': [
+        audio_source('Sounds/Midnight/' + clip, *group, **dict({'playOnAwake': False}, **kw))]}
+    bgm = sound('BGM ASRC', 'Midnight Music', MUSIC_GROUP, loop=True, playOnAwake=True, volume=0.6)
     bgm['components'].append({'type': 'Animator', 'runtimeAnimatorController': 'Animations/Midnight/Music'})
     objects.append({'name': 'Midnight Sounds', 'components': [], 'children': [
         bgm, sound('Darken ASRC', 'Darken'), sound('Brighten ASRC', 'Brighten'), sound('Accepted ASRC', 'Accepted'),
@@ -216,7 +175,7 @@ def scene(title, d):
     objects.append(sound('Wiped ASRC', 'Wiped'))
     if ev.get('heartbeat'):
         objects.append({'name': 'Heartbeat', 'active': False, 'components': [
-            {'type': 'AudioSource', 'clip': 'Sounds/Midnight/Heartbeat', 'loop': True, 'volume': 0.9, 'playOnAwake': True},
+            audio_source('Sounds/Midnight/Heartbeat', loop=True, volume=0.9, playOnAwake=True),
             {'type': 'Animator', 'runtimeAnimatorController': 'Animations/Midnight/Heartbeat'},
             {'type': 'HeartbeatSound', 'fadeoutTime': 30}]})
     if 'memory' in ev:
@@ -267,6 +226,9 @@ def scene(title, d):
         manager['midnightEvent'] = 'Midnight Manager'
         components.append(event)
     objects.append({'name': 'Midnight Manager', 'components': components + [manager]})
+    # The stored volumes apply from the scene's start; the first scene of a run keeps its frame-rate meter.
+    objects.append({'name': 'Audio Mixer Manager', 'components': [{'type': 'AudioMixerManager', 'audioMixer': MIXER}]})
+    objects.append({'name': 'FPS Counter', 'prefab': 'prefabs/FPS Counter'})
     write(f'Scenes/{title}.json', {'kind': 'scene', 'objects': objects})
 
 

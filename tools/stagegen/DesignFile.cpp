@@ -68,7 +68,7 @@ DesignedSolid ReadSolid(const engine::JsonCursor& at) {
 StageDesign ReadStageDesign(const nlohmann::json& json) {
     const engine::JsonCursor design(json, "stage design", Throw);
     design.ExpectObject({"description", "shelf", "enabledWorlds", "solids", "prefabs", "controller",
-                         "hintFileName", "objects"});
+                         "hintFileName", "objects", "guides", "controllerComponents", "stageHiddenAtStart"});
     StageDesign out;
     if (design.Has("shelf")) {
         try {
@@ -98,15 +98,35 @@ StageDesign ReadStageDesign(const nlohmann::json& json) {
     if (design.Has("controller")) {
         const engine::JsonCursor controller = design.Member("controller");
         const std::string type = controller.String("type");
-        if (!type.ends_with("StageManager"))
+        // The general controllers end in "StageManager", a stage's own is "Stage" + its name + "Manager".
+        if (!type.ends_with("StageManager") && !(type.starts_with("Stage") && type.ends_with("Manager")))
             controller.FailMember("type", "expected a stage controller, such as \"NormalStageManager\"");
         out.controller = controller.json();
     }
     out.hintFileName = design.String("hintFileName", "");
+    out.stageHiddenAtStart = design.Bool("stageHiddenAtStart", false);
     for (const engine::JsonCursor& object : design.Elements("objects", "object")) {
         if (!object.json().is_object() || !object.Has("name"))
             object.Fail("expected a scene object with a \"name\"");
         out.objects.push_back(object.json());
+    }
+    for (const engine::JsonCursor& guide : design.Elements("guides", "guide")) {
+        guide.ExpectObject({"name", "pages"});
+        GuideDesign read{guide.String("name"), {}};
+        for (const engine::JsonCursor& page : guide.Elements("pages", "page")) {
+            if (!page.json().is_string() || page.json().get<std::string>().empty())
+                page.Fail("expected the UI text key of a page, such as \"GUIDE_101_DRAG\"");
+            read.pages.push_back(page.json().get<std::string>());
+        }
+        // On the first page the next button is always shown: a guide has two pages or more.
+        if (read.pages.size() < 2)
+            guide.FailMember("pages", "a guide has at least two pages");
+        out.guides.push_back(std::move(read));
+    }
+    for (const engine::JsonCursor& component : design.Elements("controllerComponents", "component")) {
+        if (!component.json().is_object() || !component.Has("type"))
+            component.Fail("expected a component with a \"type\"");
+        out.controllerComponents.push_back(component.json());
     }
     return out;
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/solver/ShelfOffer.h"
+#include "tools/stagegen/GuideObjects.h"
 
 namespace tools {
 
@@ -29,7 +30,13 @@ struct StageDesign {
     std::vector<std::string> prefabs;     // instances added to the scene as they are (links, overlays)
     nlohmann::json controller;            // the stage controller component; null keeps the template's
     std::string hintFileName;             // the tutorial hint lines; "" for none
-    std::vector<nlohmann::json> objects;  // scene objects added as they are (blink lists, guide pages)
+    std::vector<nlohmann::json> objects;  // scene objects added as they are (blink lists, themes)
+    std::vector<GuideDesign> guides;      // paged guides, under "Guide Canvas"
+    // Components added to "Game Manager" beside the controller (a blink list the controller reads
+    // from its own object)
+    std::vector<nlohmann::json> controllerComponents;
+    bool stageHiddenAtStart = false;  // the template's objects start inactive: an added object
+                                      // (an e-mail scene's) shows them later
 };
 
 // Reads a design file's JSON; throws std::runtime_error naming the solid, the member and the value.

@@ -28,7 +28,8 @@ namespace tools {
 // The stage's flow: "controller" is the stage controller component put on "Game Manager" in place of
 // the template's ({"type": "NormalStageManager", "scriptFileName": "Stage101", "nextStageName":
 // "Stage102"}), "hintFileName" names the tutorial hint lines, and "objects" adds scene objects as they
-// are (blink lists, guide pages).
+// are (blink lists, guide pages). "stageHiddenAtStart": true starts the stage's own objects inactive,
+// for an added object that shows them later (an e-mail before the stage).
 //
 // Returns the items that draw the three views; an outline no item set can draw (a rectangle longer
 // than twice its width, say) throws std::runtime_error naming the solid.

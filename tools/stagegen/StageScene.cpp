@@ -9,6 +9,7 @@
 #include "game/common/SceneNames.h"
 #include "game/solver/ShelfOffer.h"
 #include "tools/stagegen/DesignFile.h"
+#include "tools/stagegen/StageWiring.h"
 
 namespace tools {
 
@@ -172,7 +173,8 @@ void DrawSolid(ojson& lines, const DesignedSolid& solid, int index,
 
 nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json& design,
                                   const nlohmann::ordered_json& stageTemplate,
-                                  const std::vector<game::ShapeRow>& shapes) {
+                                  const std::vector<game::ShapeRow>& shapes,
+                                  const nlohmann::ordered_json& loadingCanvas) {
     ojson scene = stageTemplate;
     ojson& objects = scene.at("objects");
     const StageDesign read = ReadStageDesign(design);
@@ -191,6 +193,9 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
         *controller = ojson::parse(read.controller.dump());
     }
     FindComponent(manager, "HintManager")["hintFileName"] = read.hintFileName;
+    FindComponent(manager, "ImageEffectManager");  // the random glitches of a blinking stage start there
+    for (const nlohmann::json& component : read.controllerComponents)
+        manager.at("components").push_back(ojson::parse(component.dump()));
 
     if (read.shelf.empty())
         throw std::runtime_error("the design offers nothing: write \"shelf\": \"ITEM NAME=COUNT;...\"");
@@ -224,8 +229,21 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
                        {"layer", "World1"},
                        {"transform", {{"position", {SOLID_OFFSET, 0, SOLID_OFFSET}}}},
                        {"children", lines}});
+    // Last of the stage's own objects: painting when it wakes, it finds them all (also when an object
+    // added by the design shows a hidden stage, object by object, with the theme among them).
+    objects.push_back(ThemeObject(stage, loadingCanvas));
+    if (read.stageHiddenAtStart)
+        for (ojson& object : objects) object["active"] = false;
     for (const std::string& prefab : read.prefabs) objects.push_back({{"prefab", prefab}});
-    for (const nlohmann::json& object : read.objects) objects.push_back(ojson::parse(object.dump()));
+    for (const nlohmann::json& object : read.objects) {
+        if (object.value("name", std::string()) == "Color Manager")
+            throw std::runtime_error(
+                "the design adds a \"Color Manager\": the stage has its day's theme already");
+        objects.push_back(ojson::parse(object.dump()));
+    }
+    if (!read.guides.empty())
+        objects.push_back(GuideCanvas(read.guides));
+    CheckSoundRouting(objects);
     return scene;
 }
 

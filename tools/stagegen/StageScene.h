@@ -14,10 +14,13 @@ namespace tools {
 // "Item Shelf", and a "Solid" object that draws the design's solids as lines in world 1. The design
 // names what it offers beside its solids:
 //   "shelf": "Rectangle Overall=3;Circle Overall=1", "enabledWorlds": [2, 3, 4]
-// `shapes` gives the outlines of prism profiles. Throws std::runtime_error naming the field.
+// `shapes` gives the outlines of prism profiles. Whatever the design, the scene carries the colour
+// theme of the stage's day, taken from the loading cover `loadingCanvas` (StageWiring.h), and sends
+// every sound through the mixer. Throws std::runtime_error naming the field.
 nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json& design,
                                   const nlohmann::ordered_json& stageTemplate,
-                                  const std::vector<game::ShapeRow>& shapes);
+                                  const std::vector<game::ShapeRow>& shapes,
+                                  const nlohmann::ordered_json& loadingCanvas);
 
 // The scene file's text, as shipped: one space of indent per level, no final line feed.
 std::string SceneFileText(const nlohmann::ordered_json& scene);

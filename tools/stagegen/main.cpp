@@ -57,6 +57,11 @@ int main(int argc, char** argv) {
         if (!templateIn)
             throw std::runtime_error("no stage template scene " + templateFile.string());
         const auto stageTemplate = nlohmann::ordered_json::parse(templateIn);
+        const fs::path coverFile = content / "prefabs" / "Scene Loading Canvas.json";
+        std::ifstream coverIn(coverFile);
+        if (!coverIn)
+            throw std::runtime_error("no loading cover " + coverFile.string());
+        const auto loadingCanvas = nlohmann::ordered_json::parse(coverIn);
         fs::create_directories(content / "Stages");
         for (const std::string& stage : stages) {
             fs::path file = designs / (stage + ".json");
@@ -68,7 +73,7 @@ int main(int argc, char** argv) {
             try {
                 const auto design = nlohmann::json::parse(in);
                 placements = tools::ProjectDesign(design, items);
-                scene = tools::StageScene(stage, design, stageTemplate, rows);
+                scene = tools::StageScene(stage, design, stageTemplate, rows, loadingCanvas);
             } catch (const std::exception& e) {
                 throw std::runtime_error(file.string() + ": " + e.what());
             }

@@ -10,7 +10,8 @@
 
 #include "engine/prefs/Prefs.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/progress/StoredValue.h"
+#include "game/services/LocalServiceDb.h"
+#include "game/storedvalue/StoredValue.h"
 
 namespace tools {
 namespace {
@@ -43,9 +44,56 @@ std::string RepairedTextOnStandardInput() {
     return Trimmed(std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()));
 }
 
+// A preference value set aside: it replaces `target` and the copy goes.
+void RestoreValue(const std::string& aside, const std::string& target, std::string text) {
+    if (text.empty()) {
+        text = engine::Prefs::GetString(aside);
+    }
+    try {
+        game::DecodeStoredText(text, KindKeptUnder(target));  // throws with the reason
+    } catch (const std::exception& error) {
+        throw std::runtime_error("the text for " + target + " does not read: " + error.what());
+    }
+    engine::Prefs::SetString(target, text);
+    engine::Prefs::DeleteKey(aside);
+}
+
+// A saved game kept aside because the game could not read it: it is committed over `target` of the
+// same account (the game merges it with its records at the next synchronisation) and the copy goes.
+std::string RestoreSavedGame(const std::filesystem::path& servicesPath, const std::string& aside,
+                             const std::string& target, const std::string& account, const std::string& text) {
+    game::LocalServiceDb db(servicesPath, engine::StoreFile::Access::EXISTING);
+    std::vector<game::LocalServiceDb::SavedGame> found;
+    for (auto& saved : db.SavedGames())
+        if (saved.name == aside && (account.empty() || db.AccountById(saved.accountId)->name == account))
+            found.push_back(std::move(saved));
+    if (found.empty())
+        throw std::runtime_error("no key " + aside + " in the preference file, and no saved game " + aside +
+                                 (account.empty() ? "" : " of " + account) + " in " + servicesPath.string());
+    if (found.size() > 1)
+        throw std::runtime_error("several accounts keep a saved game " + aside +
+                                 "; name one with --account NAME");
+    const game::LocalServiceDb::SavedGame& kept = found.front();
+    std::vector<uint8_t> bytes = kept.bytes;
+    try {
+        if (text.empty())
+            game::DeserializeStoredValue(bytes, StoredKind::PACKAGE);  // throws with the reason
+        else
+            bytes = game::SerializeStoredValue(game::DecodeStoredText(text, StoredKind::PACKAGE));
+    } catch (const std::exception& error) {
+        throw std::runtime_error("the saved game for " + target + " does not read: " + error.what());
+    }
+    const int64_t version = db.OpenSavedGame(kept.accountId, target).version;
+    if (db.Commit(kept.accountId, target, version, bytes, "Restored from " + aside, 0.0).conflict)
+        throw std::runtime_error("the saved game " + target + " changed while it was restored; try again");
+    db.DeleteSavedGame(kept.accountId, aside);
+    return db.AccountById(kept.accountId)->name;
+}
+
 }  // namespace
 
-int Restore(const std::filesystem::path& prefsPath, const std::vector<std::string>& args) {
+int Restore(const std::filesystem::path& prefsPath, const std::filesystem::path& servicesPath,
+            const std::string& account, const std::vector<std::string>& args) {
     if (args.size() != 1 && !(args.size() == 3 && args[1] == "--as")) {
         throw std::runtime_error("restore takes KEY" + SaveAndLoad::UNREADABLE_MARK + "TIME [--as KEY]");
     }
@@ -56,29 +104,25 @@ int Restore(const std::filesystem::path& prefsPath, const std::vector<std::strin
                                  "TIME)");
     }
     const std::string target = args.size() == 3 ? args[2] : aside.substr(0, mark);
-    if (!std::filesystem::exists(prefsPath)) {
-        throw std::runtime_error("no preference file at " + prefsPath.string());
-    }
-    std::string text = RepairedTextOnStandardInput();
+    const std::string text = RepairedTextOnStandardInput();
 
-    engine::Prefs::Open(prefsPath);
-    if (!engine::Prefs::HasKey(aside)) {
-        engine::Prefs::Close();
-        throw std::runtime_error("no key " + aside + " in " + prefsPath.string());
-    }
-    if (text.empty()) {
-        text = engine::Prefs::GetString(aside);
-    }
+    // EXISTING: a file that does not open whole is refused as it is, never set aside or replaced.
+    engine::Prefs::Open(prefsPath, engine::Prefs::Access::EXISTING);
+    const bool inPrefs = engine::Prefs::HasKey(aside);
     try {
-        game::DecodeStoredText(text, KindKeptUnder(target));  // throws with the reason
-    } catch (const std::exception& error) {
+        if (inPrefs)
+            RestoreValue(aside, target, text);
+    } catch (...) {
         engine::Prefs::Close();
-        throw std::runtime_error("the text for " + target + " does not read: " + error.what());
+        throw;
     }
-    engine::Prefs::SetString(target, text);
-    engine::Prefs::DeleteKey(aside);
     engine::Prefs::Close();
-    std::cout << "restored " << target << " from " << aside << "\n";
+    if (inPrefs) {
+        std::cout << "restored " << target << " from " << aside << "\n";
+        return 0;
+    }
+    const std::string owner = RestoreSavedGame(servicesPath, aside, target, account, text);
+    std::cout << "restored the saved game " << target << " of " << owner << " from " << aside << "\n";
     return 0;
 }
 

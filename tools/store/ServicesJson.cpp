@@ -2,10 +2,11 @@
 
 #include <ctime>
 
-#include "game/progress/StoredValue.h"
 #include "game/services/LocalServiceDb.h"
 #include "game/services/ScoreRanking.h"
+#include "game/storedvalue/StoredValue.h"
 #include "tools/store/StoredValueJson.h"
+#include "tools/store/TextJson.h"
 
 namespace tools {
 
@@ -21,9 +22,9 @@ std::string UtcText(int64_t unixSeconds) {
 
 nlohmann::ordered_json SavedGameJson(const game::LocalServiceDb::SavedGame& saved) {
     nlohmann::ordered_json out{{"account", saved.accountId},
-                               {"name", saved.name},
+                               {"name", TextJson(saved.name)},
                                {"version", saved.version},
-                               {"description", saved.description},
+                               {"description", TextJson(saved.description)},
                                {"playedSeconds", saved.playedSeconds},
                                {"bytes", saved.bytes.size()}};
     try {
@@ -36,7 +37,8 @@ nlohmann::ordered_json SavedGameJson(const game::LocalServiceDb::SavedGame& save
 }  // namespace
 
 nlohmann::ordered_json ServicesToJson(const std::filesystem::path& databaseFile) {
-    game::LocalServiceDb db(databaseFile);
+    // A private copy: an inspector never writes the file, nor rolls back a journal a killed game left.
+    game::LocalServiceDb db(databaseFile, engine::StoreFile::Access::READ_ONLY);
     const auto signedIn = db.SignedIn();
     nlohmann::ordered_json out;
     out["database"] = databaseFile.string();
@@ -44,12 +46,12 @@ nlohmann::ordered_json ServicesToJson(const std::filesystem::path& databaseFile)
     out["achievements"] = nlohmann::ordered_json::array();
     for (const auto& account : db.Accounts()) {
         out["accounts"].push_back({{"id", account.id},
-                                   {"name", account.name},
-                                   {"displayName", account.displayName},
+                                   {"name", TextJson(account.name)},
+                                   {"displayName", TextJson(account.displayName)},
                                    {"signedIn", signedIn && signedIn->id == account.id}});
         for (const auto& [id, time] : db.Unlocked(account.id))
             out["achievements"].push_back({{"account", account.id},
-                                           {"id", id},
+                                           {"id", TextJson(id)},
                                            {"unlockedAt", time},
                                            {"unlockedAtUtc", UtcText(time)}});
     }
@@ -61,7 +63,7 @@ nlohmann::ordered_json ServicesToJson(const std::filesystem::path& databaseFile)
         const game::ScorePage page = game::RankScores(db.Scores(board), INT32_MAX, "");
         for (const auto& entry : page.scores)
             scores.push_back({{"rank", entry.rank}, {"player", entry.playerId}, {"score", entry.value}});
-        out["leaderboards"].push_back({{"id", board}, {"scores", scores}});
+        out["leaderboards"].push_back({{"id", TextJson(board)}, {"scores", scores}});
     }
     return out;
 }

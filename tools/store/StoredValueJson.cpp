@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/JsonExcerpt.h"
+#include "engine/core/StdCompat.h"
 #include "engine/core/math/FloatRange.h"
 
 namespace tools {
@@ -29,6 +30,21 @@ ordered_json FloatToJson(float value) {
     std::from_chars(text, end, shortest);
     return shortest;
 }
+
+// nlohmann's own DOM builder but for decimals, which it hands over with their text: read as floats
+// from the text, any decimal below the float range's rounding limit is a finite float, however many
+// digits it has; one that is not (out of range) keeps its double value, which FitsFloat refuses.
+class FloatTextDomParser : public nlohmann::detail::json_sax_dom_parser<ordered_json> {
+public:
+    using json_sax_dom_parser::json_sax_dom_parser;
+    bool number_float(double value, const std::string& text) {
+        float nearest = 0.0f;
+        const char* end = text.data() + text.size();
+        const auto read = std::from_chars(text.data(), end, nearest);
+        const bool finite = read.ec == std::errc() && read.ptr == end && std::isfinite(nearest);
+        return json_sax_dom_parser::number_float(finite ? static_cast<double>(nearest) : value, text);
+    }
+};
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) {
     throw std::runtime_error(where + ": " + what);
@@ -169,6 +185,13 @@ ordered_json ToJson(const game::StoredValue& value) {
         ordered_json operator()(float number) const { return FloatToJson(number); }
     };
     return std::visit(Converter{}, value);
+}
+
+ordered_json ParseStoredValueJson(const std::string& text) {
+    ordered_json root;
+    FloatTextDomParser builder(root);
+    ordered_json::sax_parse(text, &builder);
+    return root;
 }
 
 game::StoredValue FromJson(game::StoredKind kind, const ordered_json& json) {

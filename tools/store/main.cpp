@@ -3,7 +3,7 @@
 //   quadview-store [--prefs PATH] list     every key of the preference file with its value
 //   quadview-store decode                  stored text on standard input → JSON
 //   quadview-store encode KIND             JSON on standard input → the stored text the game writes
-//   quadview-store restore KEY.unreadable-TIME [--as KEY]   put a set-aside value back (Restore.h)
+//   quadview-store restore KEY.unreadable-TIME [--as KEY]   put a set-aside value or saved game back
 //   quadview-store services [--services F] the local game services' accounts, saves, scores as JSON
 #include <filesystem>
 #include <iostream>
@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "engine/prefs/Prefs.h"
-#include "game/progress/Base64.h"
-#include "game/progress/NrbfRecords.h"
-#include "game/progress/StoredValue.h"
+#include "game/storedvalue/Base64.h"
+#include "game/storedvalue/NrbfRecords.h"
+#include "game/storedvalue/StoredValue.h"
 #include "tools/store/Restore.h"
 #include "tools/store/ServicesJson.h"
 #include "tools/store/StoredValueJson.h"
+#include "tools/store/TextJson.h"
 
 namespace {
 
@@ -33,13 +34,16 @@ Commands:
   restore KEY.unreadable-TIME [--as KEY]
                        put back a value the game set aside because it could not read it:
                        the repaired stored text on standard input (as encode prints it), or
-                       else the set-aside text itself; it replaces KEY and the copy goes
+                       else the set-aside text itself; it replaces KEY and the copy goes.
+                       A cloud saved game kept as STAGE_INFO_PACKAGE_2.unreadable-VERSION in the
+                       services file is put back the same way (encode package for a repair)
   services             print the local game services as JSON: accounts, saved games decoded
                        as the records they hold, scores with ranks, achievements
 
 Options:
   --services PATH      the game-services database (default: services.sqlite beside the
                        preference file)
+  --account NAME       the account whose saved game restore puts back, when several keep one
   --prefs PATH         the preference file (default: the game's own)
   --help               print this and exit
 )";
@@ -82,16 +86,6 @@ std::string KindLabel(game::StoredKind kind) {
     return "serialised value";
 }
 
-std::string Hex(const std::string& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char b : bytes) {
-        out += digits[b >> 4];
-        out += digits[b & 15];
-    }
-    return out;
-}
-
 // A string that reads as a stored value is shown decoded; any other string as itself. A value that
 // cannot be shown (invalid UTF-8, a field the decoder refuses) is listed with its bytes.
 std::string Describe(const engine::Prefs::Value& value) {
@@ -114,12 +108,13 @@ std::string Describe(const engine::Prefs::Value& value) {
         }
         return "string " + nlohmann::ordered_json(text).dump();
     } catch (const std::exception& error) {
-        return "undecodable (" + std::string(error.what()) + ") hex " + Hex(text);
+        return "undecodable (" + std::string(error.what()) + ") hex " + tools::Hex(text);
     }
 }
 
 int List(const std::filesystem::path& prefsPath) {
-    // Read-only: an inspector never creates, writes or moves the file it looks at.
+    // From a private copy: an inspector never creates, writes or moves the file it looks at, and a
+    // journal a killed game left is rolled back in the copy only.
     engine::Prefs::Open(prefsPath, engine::Prefs::Access::READ_ONLY);
     for (const engine::Prefs::Entry& entry : engine::Prefs::All()) {
         std::cout << entry.key << " = " << Describe(entry.value) << "\n";
@@ -129,11 +124,6 @@ int List(const std::filesystem::path& prefsPath) {
 }
 
 int Services(const std::filesystem::path& databasePath) {
-    // Opening creates a missing database; an inspector must not leave an empty one behind.
-    if (!std::filesystem::exists(databasePath)) {
-        std::cerr << "quadview-store: no game-services database at " << databasePath.string() << "\n";
-        return 1;
-    }
     std::cout << tools::ServicesToJson(databasePath).dump(2) << "\n";
     return 0;
 }
@@ -144,7 +134,7 @@ int Decode() {
 }
 
 int Encode(game::StoredKind kind) {
-    const auto json = nlohmann::ordered_json::parse(ReadStandardInput());
+    const auto json = tools::ParseStoredValueJson(ReadStandardInput());
     std::cout << game::EncodeStoredText(tools::FromJson(kind, json)) << "\n";
     return 0;
 }
@@ -160,6 +150,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::optional<std::filesystem::path> prefsPath;
     std::optional<std::filesystem::path> servicesPath;
+    std::string account;
     std::vector<std::string> command;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--help" || args[i] == "-h") {
@@ -176,6 +167,11 @@ int main(int argc, char** argv) {
                 return UsageError("--services needs a path");
             }
             servicesPath = args[++i];
+        } else if (args[i] == "--account") {
+            if (i + 1 == args.size() || args[i + 1].empty()) {
+                return UsageError("--account needs a name");
+            }
+            account = args[++i];
         } else {
             command.push_back(args[i]);
         }
@@ -184,15 +180,16 @@ int main(int argc, char** argv) {
         if (command.size() == 1 && command[0] == "list") {
             return List(prefsPath.value_or(engine::Prefs::DefaultPath()));
         }
+        const auto prefs = prefsPath.value_or(engine::Prefs::DefaultPath());
+        const auto services = servicesPath.value_or(prefs.parent_path() / "services.sqlite");
         if (command.size() == 1 && command[0] == "services") {
-            const auto prefs = prefsPath.value_or(engine::Prefs::DefaultPath());
-            return Services(servicesPath.value_or(prefs.parent_path() / "services.sqlite"));
+            return Services(services);
         }
         if (command.size() == 1 && command[0] == "decode") {
             return Decode();
         }
         if (!command.empty() && command[0] == "restore") {
-            return tools::Restore(prefsPath.value_or(engine::Prefs::DefaultPath()),
+            return tools::Restore(prefs, services, account,
                                   std::vector<std::string>(command.begin() + 1, command.end()));
         }
         if (command.size() == 2 && command[0] == "encode") {

@@ -4,11 +4,13 @@
 #include <span>
 #include <stdexcept>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/autoplay/StagePuzzleOfScene.h"
+#include "game/midnight/MidnightStageManager.h"
 #include "game/puzzle/GoalManager.h"
 #include "game/puzzle/ItemFile.h"
 #include "game/solver/ItemLibrary.h"
@@ -51,6 +53,27 @@ StageReport Solve(const std::string& stage, const game::StagePuzzle& puzzle, gam
     return report;
 }
 
+// A question stage ends by its answers, not its goal: every path of its QA file must end, and the
+// shelf must hold a piece for every answer of the longest.
+StageReport CheckQuestions(const std::string& stage, game::MidnightStageManager& questions,
+                           const std::vector<game::ShelfOffer>& shelf) {
+    StageReport report;
+    const int offered = std::accumulate(shelf.begin(), shelf.end(), 0,
+                                        [](int sum, const game::ShelfOffer& o) { return sum + o.count; });
+    if (!questions.ValidateQA()) {
+        report.line =
+            stage + ": the QA file " + questions.QAFileName + " has a path of answers that never ends";
+        return report;
+    }
+    const int longest = game::MidnightQAManager(questions.QAFileName).LongestAnswerPath();
+    report.ok = offered >= longest;
+    report.line = stage + ": " + questions.QAFileName + " answered in at most " + std::to_string(longest) +
+                  " answers (shelf offers " + std::to_string(offered) + ")";
+    if (!report.ok)
+        report.line += ": the shelf runs out before the longest path ends";
+    return report;
+}
+
 // Collects the exceptions the engine logs while it lives.
 class ExceptionLog {
 public:
@@ -74,6 +97,10 @@ private:
 };
 }  // namespace
 
+namespace {
+constexpr int MAX_OPENING_FRAMES = 60 * 60;  // a minute of frames
+}  // namespace
+
 StageReport ValidateStageScene(engine::Engine& engine, const std::string& stage, game::ItemLibrary& items) {
     try {
         game::StagePuzzle puzzle;
@@ -81,6 +108,11 @@ StageReport ValidateStageScene(engine::Engine& engine, const std::string& stage,
             ExceptionLog exceptions;
             engine::SceneManager::LoadScene(stage);
             engine.Frame();  // Start: the shelf draws its pictures
+            // A stage that opens on an e-mail shows itself after it: played on until it does.
+            for (int frame = 0; frame < MAX_OPENING_FRAMES && !engine::GameObject::Find("Game Manager");
+                 ++frame)
+                engine.Frame();
+            engine.Frame();
             exceptions.ThrowFirst();
         }
         const game::StageParts parts = game::FindStageParts();
@@ -94,6 +126,8 @@ StageReport ValidateStageScene(engine::Engine& engine, const std::string& stage,
             auto file = game::ItemFile::Load(offer.item);
             RequirePictures(file->WithPictures(), file->path);
         }
+        if (auto* questions = parts.goals->gameObject()->GetComponent<game::MidnightStageManager>())
+            return CheckQuestions(stage, *questions, puzzle.shelf);
         return Solve(stage, puzzle, items);
     } catch (const std::exception& e) {
         StageReport report;

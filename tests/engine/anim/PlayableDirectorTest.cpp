@@ -62,6 +62,21 @@ TEST_F(PlayableDirectorTest, ActivationTrackFollowsItsIntervalsAndRevertsAtTheEn
     EXPECT_TRUE(panel->activeSelf());
 }
 
+// Left as they are at the end: an interval that runs to the end stays shown, one that ended stays hidden.
+TEST_F(PlayableDirectorTest, LeftAsIsAnIntervalRunningToTheEndStaysShown) {
+    GameObject* last = GameObject::Create("Last");
+    last->transform()->SetParent(root->transform(), false);
+    director->playableAsset = ReadTimelineAsset(R"({"kind": "timeline", "duration": 3, "tracks": [
+        {"type": "activation", "path": "Panel", "intervals": [[0, 2.5]], "postPlayback": "leaveAsIs"},
+        {"type": "activation", "path": "Last", "intervals": [[1, 3]], "postPlayback": "leaveAsIs"}]})",
+                                                "Timelines/Held");
+    director->Play();
+    Frames(6, 0.5f);
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_TRUE(last->activeSelf());
+}
+
 TEST_F(PlayableDirectorTest, AnimationAndAudioTracksPlayAtTheirStarts) {
     director->Play();
     Frame(0.25f);

@@ -47,6 +47,8 @@ TEST(AudioMixer, GroupsGainMultipliesDownTheTreeAndOutlivesTheMixerHandle) {
     mixer.reset();  // the group keeps its mixer alive
     EXPECT_FLOAT_EQ(glitch->Gain(), std::pow(10.0f, 3.0f / 20.0f));
     EXPECT_EQ(glitch->audioMixer->path, "Audio Mixers/Test");
+    glitch->parent->volume = AudioMixer::MIN_DB;  // its parent's fader fully down
+    EXPECT_EQ(glitch->Gain(), 0.0f) << "silent, not 80 dB down";
 }
 
 TEST(AudioMixer, ExposedParametersReadAndWriteTheirGroupsVolume) {

@@ -146,6 +146,56 @@ TEST_F(Coroutines, AnExceptionEndsTheSequenceAndIsLogged) {
     EXPECT_EQ(h.log.Count("Exception in coroutine of A (Recorder): Wrong format"), 1u);
 }
 
+// Waits shorter than a frame keep the author's pace: a sequence catches up on a frame's time.
+struct TypingCase {
+    float wait;
+    int framesPerSecond;
+    int shownAfterOneSecond;  // of a 400-character text; the first shows at once
+};
+
+class TypingPace : public CoreFixture, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(TypingPace, CharactersShownAfterOneSecond) {
+    const TypingCase c = GetParam();
+    h.platform.frameSeconds = 1.0 / c.framesPerSecond;
+    Recorder* r = Make("Typist");
+    h.Step();
+    int shown = 0;
+    r->StartCoroutine([](int& count, float wait) -> Coroutine {
+        for (int i = 0; i < 400; ++i) {
+            ++count;
+            co_await WaitForSeconds(wait);
+        }
+    }(shown, c.wait));
+    h.Step(c.framesPerSecond);
+    EXPECT_EQ(shown, c.shownAfterOneSecond);
+}
+
+INSTANTIATE_TEST_SUITE_P(WaitLengthByFrameRate, TypingPace,
+                         ::testing::Values(TypingCase{0.001f, 30, 400}, TypingCase{0.001f, 60, 400},
+                                           TypingCase{0.007f, 30, 143}, TypingCase{0.007f, 60, 143},
+                                           TypingCase{0.03f, 30, 34}, TypingCase{0.03f, 60, 34},
+                                           TypingCase{0.3f, 30, 4},
+                                           // a wait of nothing waits a frame, and never catches up
+                                           TypingCase{0.0f, 30, 31}));
+
+TEST_F(Coroutines, AWaitAfterAFrameWaitIsMeasuredFromThatFrame) {
+    h.platform.frameSeconds = 1.0 / 30;
+    Recorder* r = Make("A");
+    h.Step();
+    std::vector<int> frames;
+    r->StartCoroutine([](std::vector<int>& out) -> Coroutine {
+        co_await WaitForSeconds(0.001f);  // due in the next frame
+        out.push_back(Time::frameCount);
+        co_await NextFrame();
+        out.push_back(Time::frameCount);
+        co_await WaitForSeconds(0.001f);  // from this frame: the next one again, no catching up
+        out.push_back(Time::frameCount);
+    }(frames));
+    h.Step(3);
+    EXPECT_EQ(frames, (std::vector<int>{2, 3, 4}));
+}
+
 using TimedCalls = CoreFixture;
 
 TEST_F(TimedCalls, InvokeCallsTheNamedMethodAfterTheDelayInGameTime) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/math/FloatRange.h"
 #include "engine/core/math/Matrix4x4.h"
 #include "engine/core/math/Quaternion.h"
 
@@ -31,6 +32,18 @@ TEST(Math, LookRotationPointsForwardAtTheTarget) {
 TEST(Math, TrsInverseUndoesTheTransform) {
     Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, 3, 4});
     ExpectNear(m.inverse().MultiplyPoint(m.MultiplyPoint({5, -6, 7})), {5, -6, 7});
+}
+
+// Every number that rounds to a finite float fits one, the largest float's shortest text included.
+TEST(Math, FitsFloatIsTheRangeThatRoundsToAFiniteFloat) {
+    const double largest = std::numeric_limits<float>::max();
+    const double midpoint = 0x1.ffffffp127;  // between the largest float and 2^128
+    for (double fits : {0.0, -1e-50, 3.4028235e38, -3.4028235e38, largest, std::nextafter(midpoint, 0.0)}) {
+        EXPECT_TRUE(FitsFloat(fits)) << fits;
+        EXPECT_TRUE(std::isfinite(static_cast<float>(fits))) << fits;
+    }
+    for (double over : {midpoint, 3.4028236e38, 1e39, -1e39, HUGE_VAL, std::nan("")})
+        EXPECT_FALSE(FitsFloat(over)) << over;
 }
 
 }  // namespace

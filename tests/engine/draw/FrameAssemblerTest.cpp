@@ -1,18 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <future>
 #include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/draw/FrameAssembler.h"
 #include "engine/render/BloomEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NoiseEffect.h"
+#include "engine/render/PostProcessLayer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/render/gl/GoldenScenes.h"
 
@@ -59,6 +66,40 @@ TEST_F(FrameAssemblerTest, PreparesOnlyFramesWhosePictureChanged) {
     EXPECT_TRUE(frame.Prepare(false)) << "the grain's next step";
     Screen::width = 300;
     EXPECT_TRUE(frame.Prepare(false)) << "a resized screen";
+}
+
+// The switch of the whole stack takes every effect out of the picture, and brings them back.
+TEST_F(FrameAssemblerTest, APostProcessLayerSwitchesTheCamerasWholeStack) {
+    Camera& cam = BuildEffectStage();
+    cam.gameObject()->AddComponent<BloomEffect>();
+    cam.gameObject()->AddComponent<NoiseEffect>();
+    auto* layer = cam.gameObject()->AddComponent<PostProcessLayer>();
+    frame.Prepare(true);
+    EXPECT_EQ(cam.imageEffects().size(), 2u);
+    layer->SetEnabled(false);
+    EXPECT_TRUE(cam.imageEffects().empty());
+    EXPECT_TRUE(frame.Prepare(false)) << "the effects went off";
+    Time::realtimeSinceStartup += 1.0 / NoiseEffect::GRAIN_STEPS_PER_SECOND;
+    EXPECT_FALSE(frame.Prepare(false)) << "the grain is off with the stack";
+    layer->SetEnabled(true);
+    EXPECT_EQ(cam.imageEffects().size(), 2u);
+    EXPECT_TRUE(frame.Prepare(false)) << "the effects came back";
+}
+
+// Glyphs asked for ahead are in the atlas after the next frame, in each style asked for, also
+// when nothing on the screen changed; a style not asked for is left to first use.
+TEST_F(FrameAssemblerTest, RasterizesTheGlyphsAFontWasAskedForAtTheNextFrame) {
+    BuildEffectStage();
+    frame.Prepare(true);
+    Font::Default()->RequestCharactersInTexture("Hi \xEB\x82\x98", 40, FontStyle::NORMAL);
+    Font::Default()->RequestCharactersInTexture("Hi", 40, FontStyle::ITALIC);
+    EXPECT_FALSE(frame.glyphs().Has(U'H', 40, FontStyle::NORMAL));
+    frame.Prepare(false);
+    for (char32_t c : {U'H', U'i', U'\uB098'}) EXPECT_TRUE(frame.glyphs().Has(c, 40, FontStyle::NORMAL));
+    EXPECT_TRUE(frame.glyphs().Has(U'H', 40, FontStyle::ITALIC));
+    EXPECT_FALSE(frame.glyphs().Has(U'\uB098', 40, FontStyle::ITALIC));
+    EXPECT_FALSE(frame.glyphs().Has(U'H', 41, FontStyle::NORMAL));
+    EXPECT_TRUE(Font::TakeGlyphRequests().empty()) << "the requests were taken";
 }
 
 TEST_F(FrameAssemblerTest, MarksWhatChangedInsideTheCameraThatShowsIt) {
@@ -119,6 +160,50 @@ TEST_F(FrameAssemblerTest, MarksOnlyWhatChangedInACanvas) {
             ClearScene();
         }
     }
+}
+
+// A framed image draws its edges only: four strips whose area is the rect's less the inside, none of
+// them over the middle.
+TEST_F(FrameAssemblerTest, AFramedImageDrawsOnlyItsEdges) {
+    GameObject* canvasObject = GameObject::Create("Canvas", GameObject::TransformKind::RECT);
+    canvasObject->AddComponent<CanvasScaler>();
+    canvasObject->AddComponent<Canvas>();
+    GameObject* framed = GameObject::Create("Frame", GameObject::TransformKind::RECT);
+    framed->transform()->SetParent(canvasObject->transform(), false);
+    framed->rectTransform()->SetSizeDelta({400, 200});  // anchored at the middle
+    auto* image = framed->AddComponent<Image>();
+    image->frameWidth = 20;
+    Canvas::UpdateAll();
+    frame.Prepare(true);
+    const auto& v = frame.list().vertices;
+    ASSERT_EQ(v.size(), 4u * 6u) << "four quads of two triangles";
+    float area = 0, minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (size_t t = 0; t < v.size(); t += 3) {
+        area += std::abs((v[t + 1].x - v[t].x) * (v[t + 2].y - v[t].y) -
+                         (v[t + 2].x - v[t].x) * (v[t + 1].y - v[t].y)) /
+                2;
+        for (size_t k = t; k < t + 3; ++k) {
+            minX = std::min(minX, v[k].x), maxX = std::max(maxX, v[k].x);
+            minY = std::min(minY, v[k].y), maxY = std::max(maxY, v[k].y);
+        }
+    }
+    const float whole = (maxX - minX) * (maxY - minY);
+    EXPECT_NEAR(area / whole, 1.0f - (360.0f * 160.0f) / (400.0f * 200.0f), 1e-3f);
+    const float midX = (minX + maxX) / 2, midY = (minY + maxY) / 2;
+    for (size_t q = 0; q < v.size(); q += 6) {
+        float qMinX = 1e9f, qMaxX = -1e9f, qMinY = 1e9f, qMaxY = -1e9f;
+        for (size_t k = q; k < q + 6; ++k) {
+            qMinX = std::min(qMinX, v[k].x), qMaxX = std::max(qMaxX, v[k].x);
+            qMinY = std::min(qMinY, v[k].y), qMaxY = std::max(qMaxY, v[k].y);
+        }
+        EXPECT_FALSE(midX > qMinX && midX < qMaxX && midY > qMinY && midY < qMaxY) << "quad " << q / 6;
+    }
+
+    image->frameWidth = 100;  // wider than half the height: the whole rect
+    image->SetColor({1, 1, 1, 0.5f});
+    Canvas::UpdateAll();
+    frame.Prepare(true);
+    EXPECT_EQ(frame.list().vertices.size(), 6u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 
 #include "engine/prefs/Prefs.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/OtherProgram.h"
 #include "tests/support/TempDir.h"
 
 namespace engine::testing {
@@ -20,65 +22,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Sql(const fs::path& file, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
+using Child = ChildProcess;
 
-// A child process that runs `work` and exits; Wait returns whether it exited 0.
-struct Child {
-    pid_t pid = -1;
-    bool Wait() {
-        if (pid < 0)
-            return true;
-        int status = 0;
-        waitpid(pid, &status, 0);
-        pid = -1;
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-};
+void Sql(const fs::path& file, const char* sql) {
+    ASSERT_TRUE(RunSql(file, sql)) << sql;
+}
 
 // Another program holding a write transaction on the file for `seconds`; returns once it holds it.
 Child HoldWriteLock(const fs::path& file, int seconds) {
-    int ready[2];
-    if (pipe(ready) != 0)
-        return {};
-    pid_t pid = fork();
-    if (pid == 0) {
-        sqlite3* db = nullptr;
-        sqlite3_open(file.c_str(), &db);
-        bool ok =
-            sqlite3_exec(db, "BEGIN EXCLUSIVE; INSERT INTO prefs (key, kind, value) VALUES ('HELD', 0, 7);",
-                         nullptr, nullptr, nullptr) == SQLITE_OK;
-        (void)!write(ready[1], "x", 1);
-        sleep(static_cast<unsigned>(seconds));
-        ok = ok && sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK;
-        sqlite3_close(db);
-        _exit(ok ? 0 : 1);
-    }
-    char c;
-    (void)!read(ready[0], &c, 1);
-    close(ready[0]);
-    close(ready[1]);
-    return {pid};
-}
-
-std::string Bytes(const fs::path& file) {
-    std::stringstream s;
-    s << std::ifstream(file, std::ios::binary).rdbuf();
-    return s.str();
-}
-
-std::vector<fs::path> SetAside(const fs::path& dir) {
-    std::vector<fs::path> out;
-    for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().filename().string().find(".unreadable-") != std::string::npos &&
-            e.path().filename().string().find("-journal") == std::string::npos)
-            out.push_back(e.path());
-    std::sort(out.begin(), out.end());
-    return out;
+    return engine::testing::HoldWriteLock(file, "INSERT INTO prefs (key, kind, value) VALUES ('HELD', 0, 7);",
+                                          seconds);
 }
 
 void MakeStore(const fs::path& file) {
@@ -166,6 +119,14 @@ TEST(PrefsFileCases, EachFileIsOpenedRefusedOrKeptAsItDeserves) {
          "is a directory",
          {},
          [](const fs::path& f) { EXPECT_TRUE(fs::is_directory(f / "inside")); }},
+        {"a FIFO",
+         [](const fs::path& f) {
+             mkfifo(f.c_str(), 0600);
+             return Child{};
+         },
+         "is not a regular file (a FIFO)",
+         {},
+         [](const fs::path& f) { EXPECT_TRUE(fs::is_fifo(f)); }},
         {"another program's database",
          [](const fs::path& f) {
              Sql(f, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);");
@@ -208,10 +169,10 @@ TEST(PrefsFileCases, EachFileIsOpenedRefusedOrKeptAsItDeserves) {
         EXPECT_TRUE(other.Wait()) << "the other program's work went through";
         if (c.check)
             c.check(file);
-        const std::vector<fs::path> kept = SetAside(dir.path());
+        const std::vector<fs::path> kept = StoreFile::KeptAside(dir.path() / "prefs.sqlite");
         ASSERT_EQ(kept.size(), c.keptBytes.size());
         for (size_t i = 0; i < kept.size(); ++i) {
-            EXPECT_EQ(Bytes(kept[i]), c.keptBytes[i]);
+            EXPECT_EQ(ReadFile(kept[i]), c.keptBytes[i]);
             EXPECT_TRUE(log.Contains(kept[i].string())) << "the log names " << kept[i];
         }
         if (Prefs::IsOpen() && !kept.empty()) {
@@ -237,16 +198,16 @@ TEST(PrefsFileCases, ReadOnlyNeverCreatesWritesOrMovesAFile) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("is damaged"), std::string::npos) << e.what();
     }
-    EXPECT_EQ(Bytes(file), JUNK);
-    EXPECT_TRUE(SetAside(dir.path()).empty());
+    EXPECT_EQ(ReadFile(file), JUNK);
+    EXPECT_TRUE(StoreFile::KeptAside(file).empty());
     fs::remove(file);
     MakeStore(file);
-    const std::string before = Bytes(file);
+    const std::string before = ReadFile(file);
     Prefs::Open(file, Prefs::Access::READ_ONLY);
     EXPECT_EQ(Prefs::GetInt("ENDING_PLAYED"), 1);
     EXPECT_THROW(Prefs::SetInt("X", 1), std::runtime_error);
     Prefs::Close();
-    EXPECT_EQ(Bytes(file), before);
+    EXPECT_EQ(ReadFile(file), before);
 }
 
 }  // namespace

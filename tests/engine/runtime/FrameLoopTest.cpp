@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -56,6 +57,40 @@ TEST_F(FrameLoop, FixedUpdateStepsFollowGameTime) {
     h.Step();
     EXPECT_NEAR(Time::time, 0.2 + Time::maximumDeltaTime, 1e-6);
     EXPECT_NEAR(Time::realtimeSinceStartup, 5.25, 1e-9);
+}
+
+// Sees the quit while every object of the scene still exists, and counts it.
+class QuitWatcher : public Behaviour {
+public:
+    static inline int quits = 0;
+    static inline bool sawNeighbour = false;
+    void OnApplicationQuit() override {
+        ++quits;
+        sawNeighbour = GameObject::Find("Neighbour") != nullptr;
+    }
+};
+
+TEST_F(FrameLoop, AQuitReachesActiveBehavioursOnceBeforeTeardown) {
+    QuitWatcher::quits = 0;
+    GameObject::Create("Neighbour");
+    GameObject::Create("Watcher")->AddComponent<QuitWatcher>();
+    auto* off = GameObject::Create("Off")->AddComponent<QuitWatcher>();
+    off->gameObject()->SetActive(false);  // an inactive behaviour is not told
+    h.Step();
+    Application::Quit();
+    h.engine->Run(-1);
+    EXPECT_EQ(QuitWatcher::quits, 1);
+    EXPECT_TRUE(QuitWatcher::sawNeighbour);
+    h.engine.reset();  // the teardown after the quit does not tell it again
+    EXPECT_EQ(QuitWatcher::quits, 1);
+}
+
+TEST_F(FrameLoop, AnEngineShutDownWithoutAQuitStillTellsItsBehaviours) {
+    QuitWatcher::quits = 0;
+    GameObject::Create("Watcher")->AddComponent<QuitWatcher>();
+    h.Step();
+    h.engine.reset();
+    EXPECT_EQ(QuitWatcher::quits, 1);
 }
 
 }  // namespace

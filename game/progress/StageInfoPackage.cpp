@@ -1,9 +1,0 @@
-#include "game/progress/StageInfoPackage.h"
-
-namespace game {
-
-bool StageInfoPackage::Equals(const StageInfoPackage& other) const {
-    return latestUpdateTime == other.latestUpdateTime;
-}
-
-}  // namespace game

@@ -1,0 +1,16 @@
+# Writes OUT, a C++ source holding every server/migrations/*.sql, so the server carries its schema.
+# Run by the build (cmake -P) with DIR (the migrations folder) and OUT.
+file(GLOB files RELATIVE "${DIR}" "${DIR}/*.sql")
+list(SORT files)
+set(text "// Made by server/EmbedMigrations.cmake from server/migrations: edit those files, not this.\n")
+string(APPEND text "#include \"server/Migrations.h\"\n\nnamespace server {\n\n")
+string(APPEND text "const std::vector<Migration>& BuiltInMigrations() {\n")
+string(APPEND text "    static const std::vector<Migration> migrations{\n")
+foreach(f IN LISTS files)
+  file(READ "${DIR}/${f}" sql)
+  string(APPEND text "        {\"${f}\", R\"qvsql(${sql})qvsql\"},\n")
+endforeach()
+string(APPEND text "    };\n    return migrations;\n}\n\n}  // namespace server\n")
+file(WRITE "${OUT}.tmp" "${text}")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}.tmp")
