@@ -49,7 +49,8 @@ TEST_F(TouchTest, RepeatedTapsCycleThroughAStack) {
 }
 
 TEST_F(TouchTest, PanFollowsTheFingerWithinItsLimits) {
-    // Screen points of world 2's quadrant (x 540..1040, y 960..1460) clear of the split handle.
+    // Screen points of world 2's quadrant (x 540..1040, y 960..1460) clear of the split handle and of
+    // the view's label in its top-right corner.
     const Vector3 start = Cam(2).transform()->localPosition();
     Drag({700, 1100}, {760, 1100}, 4);
     EXPECT_LT(Cam(2).transform()->localPosition().x, start.x) << "a drag to the right shows what lies left";
@@ -57,7 +58,7 @@ TEST_F(TouchTest, PanFollowsTheFingerWithinItsLimits) {
     for (int i = 0; i < 4; ++i) Drag({600, 1020}, {1020, 1440}, 8);
     EXPECT_FLOAT_EQ(Cam(2).transform()->localPosition().x, ScreenTouch::CAM_MIN_POS);
     EXPECT_FLOAT_EQ(Cam(2).transform()->localPosition().y, ScreenTouch::CAM_MIN_POS);
-    for (int i = 0; i < 6; ++i) Drag({1020, 1440}, {600, 1020}, 8);
+    for (int i = 0; i < 6; ++i) Drag({1020, 1400}, {600, 980}, 8);
     EXPECT_FLOAT_EQ(Cam(2).transform()->localPosition().x, ScreenTouch::CAM_MAX_POS);
     EXPECT_FLOAT_EQ(Cam(2).transform()->localPosition().y, ScreenTouch::CAM_MAX_POS);
     EXPECT_EQ(Cam(2).transform()->localPosition().z, start.z);

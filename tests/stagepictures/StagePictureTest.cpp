@@ -39,6 +39,7 @@
 #include "game/ui/SceneLoadingCanvas.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/TempDir.h"
+#include "tools/stagegen/SolidDrawing.h"
 #include "tools/stagegen/StageDesign.h"
 #include "tools/stagegen/StageScene.h"
 
@@ -245,6 +246,8 @@ fs::path ContentWithStages(const fs::path& dir,
             << tools::SceneFileText(tools::StageScene(stage, design, stageTemplate, shapes, cover));
         std::ofstream(content / "Stages" / (stage + ".txt"))
             << tools::GoalFileText(tools::ProjectDesign(design, items), items);
+        std::ofstream(content / (tools::SolidMeshPath(stage) + ".json"))
+            << tools::MeshFileText(tools::SolidMesh(design, shapes));
     }
     return content;
 }

@@ -43,15 +43,16 @@ FONT = {
  'R': ["11110","10001","10001","11110","10100","10010","10001"],
  'N': ["10001","11001","10101","10011","10001","10001","10001"],
 }
-S, GAP, LW = 8, 8, 240  # pixel scale, letter gap, label width (all labels left-aligned in the same box)
+S, GAP = 8, 8  # pixel scale, letter gap; each label as wide as its word, to stand in a view's corner
 def label(word):
     h = 7 * S
+    w = len(word) * (5 * S + GAP) - GAP
     def px(x, y):
         col, r = divmod(x, 5 * S + GAP)
         if col >= len(word) or r >= 5 * S:
             return 0
         return 255 if FONT[word[col]][y // S][r // S] == '1' else 0
-    return h, px
+    return w, h, px
 for name, word in (('Top', 'TOP'), ('Left', 'LEFT'), ('Front', 'FRONT')):
-    h, px = label(word)
-    png(root + 'Direction ' + name + '.png', LW, h, px)
+    w, h, px = label(word)
+    png(root + 'Direction ' + name + '.png', w, h, px)
