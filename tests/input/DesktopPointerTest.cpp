@@ -47,13 +47,23 @@ protected:
         Push(e);
         Frame();
     }
-    void Button(Uint32 type, Vector2 p) {
+    static SDL_Event ButtonEvent(Uint32 type, Vector2 p) {
         SDL_Event e{};
         e.type = type;
         e.button.button = SDL_BUTTON_LEFT;
         e.button.x = static_cast<int>(std::lround(p.x));
         e.button.y = HEIGHT - static_cast<int>(std::lround(p.y));
-        Push(e);
+        return e;
+    }
+    static SDL_Event WheelEvent(int direction) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = direction;
+        e.wheel.preciseY = static_cast<float>(direction);
+        return e;
+    }
+    void Button(Uint32 type, Vector2 p) {
+        Push(ButtonEvent(type, p));
         Frame();
     }
     void SdlDrag(Vector2 from, Vector2 to, int steps = 12) {
@@ -66,11 +76,7 @@ protected:
     // One notch, then the wheel rests until the pinch it made is lifted.
     void Notch(Vector2 at, int direction) {
         PointerTo(at);
-        SDL_Event e{};
-        e.type = SDL_MOUSEWHEEL;
-        e.wheel.y = direction;
-        e.wheel.preciseY = static_cast<float>(direction);
-        Push(e);
+        Push(WheelEvent(direction));
         Frames(600);
     }
     float World2Size() { return viewports().cam2->orthographicSize(); }
@@ -102,17 +108,8 @@ TEST_F(DesktopPointerTest, AWheelNotchAndAPressInOneFrameKeepTheNotch) {
     const Vector2 at = InWorld(2, {5, 5});
     const float start = World2Size();
     PointerTo(at);
-    SDL_Event wheel{};
-    wheel.type = SDL_MOUSEWHEEL;
-    wheel.wheel.y = 1;
-    wheel.wheel.preciseY = 1.0f;
-    Push(wheel);
-    SDL_Event press{};
-    press.type = SDL_MOUSEBUTTONDOWN;
-    press.button.button = SDL_BUTTON_LEFT;
-    press.button.x = static_cast<int>(std::lround(at.x));
-    press.button.y = HEIGHT - static_cast<int>(std::lround(at.y));
-    Push(press);
+    Push(WheelEvent(1));
+    Push(ButtonEvent(SDL_MOUSEBUTTONDOWN, at));
     Frames(200);
     Button(SDL_MOUSEBUTTONUP, at);
     Frames(300);
