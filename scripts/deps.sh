@@ -14,7 +14,7 @@ build=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev libsqlite
 services=(postgresql python3)
 # The web's libraries are built from Debian's sources (dpkg-dev unpacks them) by scripts/web-deps.sh.
 web=(emscripten dpkg-dev python3-fonttools)
-test=(clang-format python3 googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libgl1-mesa-dri
+test=(clang-format python3 vorbis-tools googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libgl1-mesa-dri
       libxtst-dev chromium)
 # npm installs the browser test's driver (tests/web); a machine with Node.js from elsewhere has it.
 command -v npm >/dev/null || test+=(npm)

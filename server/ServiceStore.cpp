@@ -166,7 +166,7 @@ std::vector<std::pair<std::string, std::string>> Profiles(PgConnection& db,
                                                           const std::vector<std::string>& playerIds) {
     PgResult r = db.Run("profiles",
                         "SELECT player_id, display_name FROM accounts WHERE player_id = ANY ($1::text[]) "
-                        "ORDER BY player_id",
+                        "ORDER BY array_position($1::text[], player_id)",
                         {TextArray(playerIds)});
     std::vector<std::pair<std::string, std::string>> out;
     for (int i = 0; i < r.Rows(); ++i) out.emplace_back(r.Text(i, 0), r.Text(i, 1));

@@ -74,10 +74,12 @@ std::optional<engine::Vector2> ScreenPointOnItem(const Item& item) {
         return std::nullopt;
     const engine::Vector2 size = item.gameObject()->rectTransform()->rect().size();
     const engine::Vector3 corner = t->position();
-    // Candidates on a quarter-unit lattice inside the rectangle, nearest the centre first.
+    // Candidates on a quarter-unit lattice over the rectangle and its edges, nearest the centre first:
+    // the strokes of a corner piece lie on its right or top edge, drawn a little beyond it.
     std::vector<engine::Vector2> candidates;
-    for (float x = 0.125f; x < size.x; x += 0.25f) {
-        for (float y = 0.125f; y < size.y; y += 0.25f) candidates.push_back({corner.x + x, corner.y + y});
+    for (float x = -0.125f; x < size.x + 0.25f; x += 0.25f) {
+        for (float y = -0.125f; y < size.y + 0.25f; y += 0.25f)
+            candidates.push_back({corner.x + x, corner.y + y});
     }
     const engine::Vector2 centre{corner.x + size.x / 2.0f, corner.y + size.y / 2.0f};
     std::stable_sort(candidates.begin(), candidates.end(), [&](engine::Vector2 a, engine::Vector2 b) {

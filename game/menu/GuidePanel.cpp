@@ -5,9 +5,9 @@
 #include "game/input/ScreenTouch.h"
 #include "game/menu/HowToPanel.h"
 #include "game/menu/MenuSteps.h"
-#include "game/presentation/UICameraManager.h"
 #include "game/stage/HintManager.h"
 #include "game/stage/StageManager.h"
+#include "game/ui/Dialog.h"
 
 namespace game {
 
@@ -73,26 +73,22 @@ void GuidePanel::OnDoneButtonClicked() {
     SetButtonsInteractable(false);
     if (isInGameGuide) {
         ReturnToGame();
-        menu::SetShown(gameObject(), false);
     } else if (howToPanel) {
         howToPanel->ShowSectionSelection();
     }
 }
 
 void GuidePanel::ReturnToGame() {
-    if (screenTouch) {
-        screenTouch->isTouchEnabled = true;
+    // The dialog gives the stage its touch and view back before the next hint's line takes touch.
+    Dialog::Of(gameObject(), *this).Close();
+    if (screenTouch)
         screenTouch->isGuideOpened = false;
-    }
     if (gameManager) {
         if (auto* stage = gameManager->GetComponent<StageManager>())
             stage->SetButtonInteractable(true);
         if (auto* hints = gameManager->GetComponent<HintManager>())
             hints->ShowNextHint();
     }
-    if (engine::GameObject* camera = engine::GameObject::Find(UI_CAMERA))
-        if (auto* uicm = camera->GetComponent<UICameraManager>())
-            uicm->DisableBlur();
 }
 
 void GuidePanel::Reflect(engine::FieldVisitor& v) {

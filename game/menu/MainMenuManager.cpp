@@ -5,7 +5,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -29,6 +28,7 @@
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
+#include "game/ui/Dialog.h"
 #include "game/ui/UITextManager.h"
 
 namespace game {
@@ -73,6 +73,7 @@ bool Usable(MainPanelButton* button) {
 
 void MainMenuManager::Awake() {
     OptimizationManager::GetInstance(true);
+    WireDialogs();
     PrepareStoredProgress();
     engine::GameObject* camera = engine::GameObject::Find(UI_CAMERA);
     UICM = camera ? camera->GetComponent<UICameraManager>() : nullptr;
@@ -319,15 +320,16 @@ void MainMenuManager::OnLocalStageInfoListUpdated() {
         mainPanel->UpdateIndicators();
 }
 
+void MainMenuManager::WireDialogs() {
+    DialogStack::Get().SetScene(*this);
+    Dialog::Of(closePanel, *this).CloseThrough(*this, [this] { ChangeClosePanelStatus(false); });
+    Dialog::Of(ratePanel, *this).CloseThrough(*this, [this] { ChangeRatePanelStatus(false); });
+    Dialog::Of(languagePanel, *this).CloseThrough(*this, [this] { ChangeLanguagePanelStatus(false); });
+}
+
 void MainMenuManager::ShowDialog(engine::GameObject* dialog, bool open) {
-    if (UICM) {
-        if (open)
-            UICM->EnableBlur();
-        else
-            UICM->DisableBlur();
-    }
-    menu::SetShown(dialog, open);
-    menu::SetShown(closeOverlayPanel, open);
+    Dialog& shown = Dialog::Of(dialog, *this);
+    open ? shown.Open() : shown.Close();
 }
 
 void MainMenuManager::ChangeRatePanelStatus(bool open) {
@@ -394,9 +396,8 @@ bool MainMenuManager::BackOneLevel() {
     return false;
 }
 
-void MainMenuManager::Update() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::ESCAPE))
-        ChangeClosePanelStatus(!isClosePanelActive);
+void MainMenuManager::OnBackKey() {
+    ChangeClosePanelStatus(!isClosePanelActive);
 }
 
 void MainMenuManager::OnCloseButtonClicked() {
@@ -471,7 +472,6 @@ void MainMenuManager::Reflect(engine::FieldVisitor& v) {
     v("UINegativeASRC", UINegativeASRC);
     v("UISelectionASRC", UISelectionASRC);
     v("closePanel", closePanel);
-    v("closeOverlayPanel", closeOverlayPanel);
     v("ratePanel", ratePanel);
     v("lboardMainButton", lboardMainButton);
     v("playMainButton", playMainButton);

@@ -10,6 +10,7 @@
 #include "engine/core/math/Color.h"
 #include "engine/ui/Button.h"
 #include "game/common/SceneNames.h"
+#include "game/ui/DialogStack.h"
 
 namespace game {
 
@@ -22,12 +23,13 @@ class PlayPanel;
 class ScoreboardButton;
 class UICameraManager;
 class UITextManager;
+class Dialog;
 
 // The controller of "Main Scene", on "Main Menu Manager": prepares the stored progress and the
 // language when the menu opens, signs in on the first opening of a run, and owns what every panel
 // shares: the UI sounds, the quit, rate and language dialogs, the back key, sign-in and sign-out,
-// the performance mode and the start of a stage.
-class MainMenuManager : public engine::Behaviour {
+// the performance mode and the start of a stage. The three dialogs share one shade.
+class MainMenuManager : public engine::Behaviour, public DialogScene {
 public:
     static inline const std::string OBJECT_NAME = MAIN_MENU_MANAGER;
     static constexpr float RATE_POP_UP_DELAY = 2.0f;
@@ -41,7 +43,6 @@ public:
     engine::Ref<engine::AudioSource> UINegativeASRC;
     engine::Ref<engine::AudioSource> UISelectionASRC;
     engine::Ref<engine::GameObject> closePanel;
-    engine::Ref<engine::GameObject> closeOverlayPanel;
     engine::Ref<engine::GameObject> ratePanel;
     engine::Ref<MainPanelButton> lboardMainButton;
     engine::Ref<MainPanelButton> playMainButton;
@@ -98,7 +99,8 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
-    void Update() override;
+    // Unless the quit dialog is open and takes it: one level back, else the quit question.
+    void OnBackKey() override;
 
 private:
     void PrepareStoredProgress();
@@ -108,6 +110,7 @@ private:
     // A new account's progress starts over: only the first stage and none of the flags derived from
     // the old records, so the merge cannot mix two players' progress.
     void ResetLocalProgress();
+    void WireDialogs();
     void ShowDialog(engine::GameObject* dialog, bool open);
     bool BackOneLevel();
 };

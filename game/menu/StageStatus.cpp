@@ -108,10 +108,9 @@ void StageStatus::SayWhyLocked() const {
         return;
     Notices& notices = Notices::Get();
     std::string text = notices.GetNotiString(LOCKED_NOTICE);
-    const std::string stage =
-        UITextOrEmpty(UITextManager::LoadUITextFromFile(UITextManager::CurrentLanguage(),
-                                                        UITextManager::BASIC_UI_TEXT_FILE_NAME),
-                      lockedBehindTitleKey);
+    const std::string stage = UITextManager::LoadUITextFromFile(UITextManager::CurrentLanguage(),
+                                                                UITextManager::BASIC_UI_TEXT_FILE_NAME)
+                                  .TextOrEmpty(lockedBehindTitleKey);
     if (const size_t at = text.find(LOCKED_NOTICE_STAGE); at != std::string::npos)
         text.replace(at, std::string_view(LOCKED_NOTICE_STAGE).size(), stage);
     notices.DisplayNotification(CloudNotificationType::IDLE, text, CloudNotificationLength::NORMAL);

@@ -18,13 +18,4 @@ void DayText::DelayedLoadNextScene() {
         midnightManager_->Invoke("LoadNextScene", LOAD_DELAY);
 }
 
-void MidnightHomeOverlayPanel::Start() {
-    midnightManager_ = MidnightManager::Find();
-}
-
-void MidnightHomeOverlayPanel::OnPointerClick(engine::PointerEventData&) {
-    if (midnightManager_)
-        midnightManager_->ChangeHomePanelStatus(false);
-}
-
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/PointerHandlers.h"
+#include "game/ui/Dialog.h"
 
 namespace game {
 
@@ -23,15 +23,6 @@ private:
 };
 
 // The shade behind the midnight home dialog: a tap on it closes the dialog, without a sound.
-class MidnightHomeOverlayPanel : public engine::Behaviour, public engine::IPointerClickHandler {
-public:
-    void OnPointerClick(engine::PointerEventData& eventData) override;
-
-protected:
-    void Start() override;
-
-private:
-    engine::Ref<MidnightManager> midnightManager_;
-};
+class MidnightHomeOverlayPanel final : public DialogShade {};
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
@@ -83,7 +82,9 @@ void MidnightManager::Start() {
     midnightCameraAnim_ = RequireObject(MIDNIGHT_CAMERA, *this).GetComponent<engine::Animator>();
     engine::Transform* homeCanvas = RequireObject("Midnight Home Canvas", *this).transform();
     homePanel_ = &RequireChild(*homeCanvas, "Midnight Home Panel", *this);
-    homeOverlayPanel_ = &RequireChild(*homeCanvas, "Midnight Home Overlay Panel", *this);
+    homeDialog_ = &Dialog::Of(homePanel_, *this);
+    homeDialog_->CloseThrough(*this, [this] { ChangeHomePanelStatus(false); });
+    DialogStack::Get().SetScene(*this);
     homeOkButton_ =
         RequireChild(*homePanel_->transform(), "HOME_PANEL_OK_BTN", *this).GetComponent<engine::Button>();
     auto* cancel = RequireChild(*homePanel_->transform(), "HOME_PANEL_HOME_CANCEL_BTN", *this)
@@ -143,8 +144,8 @@ void MidnightManager::Start() {
         achievement_ = gameObject()->AddComponent<Achievement>();
 }
 
-void MidnightManager::Update() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::ESCAPE) && homeEnabled_)
+void MidnightManager::OnBackKey() {
+    if (homeEnabled_)
         ChangeHomePanelStatus(!isHomePanelActive_);
 }
 
@@ -172,8 +173,9 @@ std::vector<ZoomInTextInfo> MidnightManager::LoadZoomInText() const {
     return LoadZoomInTextFile(zoomInTextFile);
 }
 
+// Entry n - 1 of shelfPrefabArray holds n words: a longer line is refused as it is read.
 std::vector<InteractableTextGroup> MidnightManager::LoadInteractableText() const {
-    return LoadInteractableTextFile(interactableTextFile);
+    return LoadInteractableTextFile(interactableTextFile, shelfPrefabArray.size());
 }
 
 void MidnightManager::SetMood(engine::Color mistColor, const char* cameraTrigger, engine::AudioSource* sound,
@@ -285,8 +287,7 @@ void MidnightManager::UnlockNextStage() {
 }
 
 void MidnightManager::ChangeHomePanelStatus(bool open) {
-    homePanel_->SetActive(open);
-    homeOverlayPanel_->SetActive(open);
+    open ? homeDialog_->Open() : homeDialog_->Close();
     isHomePanelActive_ = open;
 }
 

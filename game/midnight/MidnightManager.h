@@ -16,6 +16,8 @@
 #include "game/midnight/MidnightEvent.h"
 #include "game/midnight/MidnightTexts.h"
 #include "game/records/StageInfo.h"
+#include "game/ui/Dialog.h"
+#include "game/ui/DialogStack.h"
 
 namespace engine {
 class ParticleSystem;
@@ -27,7 +29,7 @@ class Achievement;
 
 // Runs a midnight scene: its phrases (zoom-in texts or wipeable panels), then its word groups one
 // shelf at a time, then the day panel, the unlock of the next stage and the next scene.
-class MidnightManager : public engine::Behaviour {
+class MidnightManager : public engine::Behaviour, public DialogScene {
 public:
     static constexpr const char* OBJECT_NAME = MIDNIGHT_MANAGER;
     static constexpr const char* TRIGGER = MIDNIGHT_TRIGGER;
@@ -67,6 +69,8 @@ public:
     void Reflect(engine::FieldVisitor& v) override;
 
     void ChangeHomePanelStatus(bool open);
+    // The back key opens and closes the home dialog until the day panel shows.
+    void OnBackKey() override;
     void CloseHomePanel(bool makeSound);
     void OnHomeClicked(float changeSceneDelay);
     void OnSkipClicked(float changeSceneDelay);
@@ -96,7 +100,6 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
 
 private:
     engine::Coroutine ActivateAfter(engine::Ref<engine::GameObject> target, float delay,
@@ -110,7 +113,7 @@ private:
     engine::Ref<engine::Animator> midnightCameraAnim_;
     engine::Ref<engine::GameObject> dayPanel_;
     engine::Ref<engine::GameObject> homePanel_;
-    engine::Ref<engine::GameObject> homeOverlayPanel_;
+    engine::Ref<Dialog> homeDialog_;
     engine::Ref<engine::Button> homeOkButton_;
     std::vector<InteractableTextGroup> interactableTextGroupList_;
     StageInfo nextStageInfo_;

@@ -135,6 +135,7 @@
 #include "game/story/UIFadeout.h"
 #include "game/ui/AchievementView.h"
 #include "game/ui/CloudCanvas.h"
+#include "game/ui/Dialog.h"
 #include "game/ui/SceneLoadButton.h"
 #include "game/ui/SceneLoadingCanvas.h"
 #include "game/ui/SignInDialog.h"
@@ -195,6 +196,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<StageStatus>("StageStatus");
     TypeRegistry::Register<SwipeDetection>("SwipeDetection");
     TypeRegistry::Register<AchievementView>("AchievementView");
+    TypeRegistry::Register<Dialog>("Dialog");
     TypeRegistry::Register<AudioMixerManager>("AudioMixerManager");
     TypeRegistry::Register<BlackCanvas>("BlackCanvas");
     TypeRegistry::Register<Blinker>("Blinker");

@@ -76,6 +76,7 @@ public:
                              std::function<void(bool)> done) = 0;
     virtual void LoadScores(const std::string& leaderboardId, int rowCount,
                             std::function<void(ScorePage)> done) = 0;
+    // The profiles of the known ids among `ids`, in the order asked.
     virtual void LoadUsers(const std::vector<std::string>& ids,
                            std::function<void(std::vector<PlayerProfile>)> done) = 0;
 

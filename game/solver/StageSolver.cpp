@@ -1,20 +1,17 @@
 #include "game/solver/StageSolver.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <limits>
 #include <map>
-#include <set>
+#include <optional>
 #include <stdexcept>
+#include <tuple>
 
 #include "game/puzzle/GoalCheck.h"
+#include "game/solver/CoverSearch.h"
 
 namespace game {
 
 namespace {
-using Bits = std::vector<uint64_t>;
-
 struct Element {
     int world;
     int x;
@@ -25,99 +22,7 @@ struct Element {
 struct Candidate {
     PlacedItem placed;
     size_t offer;
-    Bits bits;
-    int gain;
-};
-
-class Search {
-public:
-    Search(const std::vector<Candidate>& candidates, size_t elementCount, std::vector<int> counts)
-        : candidates_(candidates), elementCount_(elementCount), counts_(std::move(counts)) {
-        words_ = (elementCount + 63) / 64;
-        byElement_.resize(elementCount);
-        for (size_t c = 0; c < candidates.size(); ++c) {
-            maxGain_ = std::max(maxGain_, candidates[c].gain);
-            for (size_t e = 0; e < elementCount; ++e) {
-                if (Has(candidates[c].bits, e))
-                    byElement_[e].push_back(c);
-            }
-        }
-        for (auto& list : byElement_) {
-            std::sort(list.begin(), list.end(),
-                      [&](size_t a, size_t b) { return candidates_[a].gain > candidates_[b].gain; });
-        }
-    }
-
-    // The fewest candidates covering every element, or empty when none do.
-    bool Run(std::vector<size_t>& best) {
-        Bits covered(words_, 0);
-        std::vector<size_t> chosen;
-        bestSize_ = std::numeric_limits<size_t>::max();
-        Dfs(covered, chosen);
-        best = best_;
-        return bestSize_ != std::numeric_limits<size_t>::max();
-    }
-
-private:
-    static bool Has(const Bits& b, size_t e) { return (b[e / 64] >> (e % 64)) & 1u; }
-
-    size_t Uncovered(const Bits& covered) const {
-        size_t n = 0;
-        for (uint64_t w : covered) n += static_cast<size_t>(std::popcount(w));
-        return elementCount_ - n;
-    }
-
-    void Dfs(Bits& covered, std::vector<size_t>& chosen) {
-        size_t remaining = Uncovered(covered);
-        if (remaining == 0) {
-            if (chosen.size() < bestSize_) {
-                bestSize_ = chosen.size();
-                best_ = chosen;
-            }
-            return;
-        }
-        size_t bound = (remaining + static_cast<size_t>(maxGain_) - 1) / static_cast<size_t>(maxGain_);
-        if (chosen.size() + bound >= bestSize_)
-            return;
-
-        // Branch on the uncovered element with the fewest candidates still affordable.
-        size_t pick = elementCount_;
-        size_t pickOptions = std::numeric_limits<size_t>::max();
-        for (size_t e = 0; e < elementCount_; ++e) {
-            if (Has(covered, e))
-                continue;
-            size_t options = 0;
-            for (size_t c : byElement_[e]) options += counts_[candidates_[c].offer] > 0 ? 1 : 0;
-            if (options < pickOptions) {
-                pick = e;
-                pickOptions = options;
-                if (options == 0)
-                    return;
-            }
-        }
-        for (size_t c : byElement_[pick]) {
-            const Candidate& cand = candidates_[c];
-            if (counts_[cand.offer] == 0)
-                continue;
-            Bits saved = covered;
-            for (size_t w = 0; w < words_; ++w) covered[w] |= cand.bits[w];
-            --counts_[cand.offer];
-            chosen.push_back(c);
-            Dfs(covered, chosen);
-            chosen.pop_back();
-            ++counts_[cand.offer];
-            covered = saved;
-        }
-    }
-
-    const std::vector<Candidate>& candidates_;
-    size_t elementCount_;
-    std::vector<int> counts_;
-    size_t words_ = 0;
-    int maxGain_ = 1;
-    std::vector<std::vector<size_t>> byElement_;
-    std::vector<size_t> best_;
-    size_t bestSize_ = 0;
+    std::vector<size_t> elements;
 };
 
 std::string Summary(const std::vector<Candidate>& candidates, const std::vector<size_t>& chosen) {
@@ -156,7 +61,6 @@ StageSolution SolveStage(const StagePuzzle& puzzle, ItemLibrary& items) {
     }
 
     // A candidate is an offered item at a size and point whose every component the goal asks for there.
-    const size_t words = (elements.size() + 63) / 64;
     std::vector<Candidate> candidates;
     std::vector<int> counts;
     for (size_t o = 0; o < puzzle.shelf.size(); ++o) {
@@ -183,7 +87,7 @@ StageSolution SolveStage(const StagePuzzle& puzzle, ItemLibrary& items) {
                 // Whole points that keep the item's rectangle inside the playing area.
                 for (int x = 0; x + width <= game::GRID_SIZE; ++x) {
                     for (int y = 0; y + height <= game::GRID_SIZE; ++y) {
-                        Bits bits(words, 0);
+                        std::vector<size_t> covers;
                         bool fits = true;
                         for (const auto& [point, name] : shown) {
                             auto it = elementIndex.find(
@@ -192,24 +96,26 @@ StageSolution SolveStage(const StagePuzzle& puzzle, ItemLibrary& items) {
                                 fits = false;
                                 break;
                             }
-                            bits[it->second / 64] |= uint64_t{1} << (it->second % 64);
+                            covers.push_back(it->second);
                         }
                         if (!fits)
                             continue;
-                        int gain = 0;
-                        for (uint64_t b : bits) gain += std::popcount(b);
-                        candidates.push_back(
-                            {{puzzle.shelf[o].item, size, x, y, w + game::FIRST_GOAL_WORLD}, o, bits, gain});
+                        std::sort(covers.begin(), covers.end());
+                        covers.erase(std::unique(covers.begin(), covers.end()), covers.end());
+                        candidates.push_back({{puzzle.shelf[o].item, size, x, y, w + game::FIRST_GOAL_WORLD},
+                                              o,
+                                              std::move(covers)});
                     }
                 }
             }
         }
     }
 
+    std::vector<bool> coverable(elements.size(), false);
+    for (const Candidate& c : candidates)
+        for (size_t e : c.elements) coverable[e] = true;
     for (size_t e = 0; e < elements.size(); ++e) {
-        bool covered = std::any_of(candidates.begin(), candidates.end(),
-                                   [&](const Candidate& c) { return (c.bits[e / 64] >> (e % 64)) & 1u; });
-        if (!covered) {
+        if (!coverable[e]) {
             const Element& el = elements[e];
             solution.reason = "world " + std::to_string(el.world) + " (" + ViewName(el.world) + ") cell [" +
                               std::to_string(el.x) + ", " + std::to_string(el.y) + "] needs " + el.name +
@@ -218,19 +124,23 @@ StageSolution SolveStage(const StagePuzzle& puzzle, ItemLibrary& items) {
         }
     }
 
-    std::vector<size_t> best;
-    if (!Search(candidates, elements.size(), counts).Run(best)) {
-        std::vector<int> unlimited(counts.size(), std::numeric_limits<int>::max());
-        if (Search(candidates, elements.size(), unlimited).Run(best)) {
-            solution.reason = "the shelf offers too few copies: a match needs " +
-                              std::to_string(best.size()) + " items (" + Summary(candidates, best) + ")";
-        } else {
-            solution.reason = "no placement of the offered items matches every enabled goal world";
-        }
+    CoverProblem cover;
+    cover.elementCount = elements.size();
+    for (const Element& el : elements) cover.groupOf.push_back(game::GoalIndexOfWorld(el.world));
+    for (const Candidate& c : candidates) cover.candidates.push_back({c.elements, c.offer});
+    cover.copies = counts;
+    const std::optional<std::vector<size_t>> best = SolveCover(cover);
+    if (!best) {
+        // Every element has a candidate, so enough copies of each item always make a match.
+        std::fill(cover.copies.begin(), cover.copies.end(), static_cast<int>(cover.candidates.size()));
+        const std::optional<std::vector<size_t>> unlimited = SolveCover(cover);
+        solution.reason = "the shelf offers too few copies: a match needs " +
+                          std::to_string(unlimited->size()) + " items (" + Summary(candidates, *unlimited) +
+                          ")";
         return solution;
     }
 
-    for (size_t c : best) solution.placements.push_back(candidates[c].placed);
+    for (size_t c : *best) solution.placements.push_back(candidates[c].placed);
     std::sort(
         solution.placements.begin(), solution.placements.end(), [](const PlacedItem& a, const PlacedItem& b) {
             return std::tie(a.world, a.item, a.size, a.x, a.y) < std::tie(b.world, b.item, b.size, b.x, b.y);

@@ -4,12 +4,8 @@
 #include "engine/ui/Button.h"
 #include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
-#include "game/input/ScreenTouch.h"
-#include "game/presentation/UICameraManager.h"
 #include "game/puzzle/GoalManager.h"
-#include "game/stage/BackKey.h"
 #include "game/stage/HintCanvas.h"
-#include "game/stage/OverlayPanelSwitch.h"
 #include "game/stage/StageManager.h"
 
 namespace game {
@@ -41,16 +37,15 @@ void HintButtonManager::Reflect(engine::FieldVisitor& v) {
 
 void HintButtonManager::Start() {
     sm = GetComponent<StageManager>();
-    st = GetComponent<ScreenTouch>();
     gm = GetComponent<GoalManager>();
-    if (engine::GameObject* cam = engine::GameObject::Find(UI_CAMERA))
-        UICM = cam->GetComponent<UICameraManager>();
     UIOpenASRC = SourceOf("UI Open ASRC");
     UIDoneASRC = SourceOf("UI Done ASRC");
-    if (engine::GameObject* canvas = ChildOf("Canvas Group", "Hint Canvas"))
+    if (engine::GameObject* canvas = ChildOf("Canvas Group", "Hint Canvas")) {
         hintCanvas = canvas->GetComponent<HintCanvas>();
+        dialog_ = &Dialog::Of(canvas, *this);
+        dialog_->CloseThrough(*this, [this] { OnHintOverlayPanelClicked(); });
+    }
     InitializeHintCanvas();
-    hintOverlayPanel = ChildOf("Overlay Canvas", "Hint Overlay Panel");
     topViewport = ChildOf("World2", "Hint Parent");
     leftViewport = ChildOf("World3", "Hint Parent");
     frontViewport = ChildOf("World4", "Hint Parent");
@@ -76,8 +71,6 @@ void HintButtonManager::Update() {
         if (hintNum >= HINT_NUM_LIMIT && isTimerGoing)
             isTimerGoing = false;
     }
-    if (isHintPanelOpened && TakeBackKeyRelease())
-        OnHintOverlayPanelClicked();
 }
 
 float HintButtonManager::GetLeftTime() const {
@@ -120,14 +113,16 @@ void HintButtonManager::SingleGoalAchieved(int viewport) {
 }
 
 void HintButtonManager::OnHintButtonClicked() {
-    OpenOverlayPanel(hintCanvas ? hintCanvas->gameObject() : nullptr, hintOverlayPanel, UICM, st);
+    if (Dialog* dialog = dialog_)
+        dialog->Open();
     if (StageManager* s = sm)
         s->canOpenHomePanel = false;
     isHintPanelOpened = true;
 }
 
 void HintButtonManager::OnHintOverlayPanelClicked() {
-    CloseOverlayPanel(hintCanvas ? hintCanvas->gameObject() : nullptr, hintOverlayPanel, UICM, st);
+    if (Dialog* dialog = dialog_)
+        dialog->Close();
     if (StageManager* s = sm)
         s->canOpenHomePanel = true;
     isHintPanelOpened = false;
@@ -156,15 +151,6 @@ void HintButtonManager::UseHint(int viewport) {
     UpdateOkButton();
     if (usedHintNum >= HINT_NUM_LIMIT)
         isHintAvailable = false;
-}
-
-void HintOverlayPanel::Start() {
-    hbm_ = &RequireOn<HintButtonManager>(GAME_MANAGER, *this);
-}
-
-void HintOverlayPanel::OnPointerClick(engine::PointerEventData&) {
-    if (HintButtonManager* hbm = hbm_)
-        hbm->OnHintOverlayPanelClicked();
 }
 
 }  // namespace game

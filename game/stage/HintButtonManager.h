@@ -8,35 +8,30 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Color.h"
-#include "engine/ui/PointerHandlers.h"
 #include "game/presentation/ThemeColorTargets.h"
 #include "game/puzzle/PuzzleSeams.h"
+#include "game/ui/Dialog.h"
 
 namespace game {
 
 class GoalManager;
 class HintCanvas;
-class ScreenTouch;
 class StageManager;
-class UICameraManager;
 
 // Hints of a puzzle stage, on "Game Manager": one is earned every HINT_ACQUIRING_TIME seconds, at
 // most HINT_NUM_LIMIT, and the wait starts over whenever a goal world is matched for the first time.
 // Using one draws a goal world's solution, tinted, under that world's "Hint Parent" (slots 0, 1, 2 =
-// "World2", "World3", "World4"); each world can be revealed once.
+// "World2", "World3", "World4"); each world can be revealed once. The hint canvas is its dialog.
 class HintButtonManager : public engine::Behaviour, public SingleGoalListener, public HintColorTarget {
 public:
     static constexpr float HINT_ACQUIRING_TIME = 120.0f;
     static constexpr int HINT_NUM_LIMIT = 3;
 
-    engine::Ref<engine::GameObject> hintOverlayPanel;
     bool isHintAvailable = true;
     engine::Color hintColor{1.0f, 0.8f, 0.2f, 0.6f};
     float hintCheckpoint = 0.0f;
     engine::Ref<StageManager> sm;
     engine::Ref<GoalManager> gm;
-    engine::Ref<ScreenTouch> st;
-    engine::Ref<UICameraManager> UICM;
     engine::Ref<HintCanvas> hintCanvas;
     engine::Ref<engine::GameObject> topViewport;
     engine::Ref<engine::GameObject> leftViewport;
@@ -72,18 +67,10 @@ protected:
 
 private:
     void UpdateOkButton();
+    engine::Ref<Dialog> dialog_;
 };
 
 // The overlay around the hint dialog: a tap closes it.
-class HintOverlayPanel : public engine::Behaviour, public engine::IPointerClickHandler {
-public:
-    void OnPointerClick(engine::PointerEventData& eventData) override;
-
-protected:
-    void Start() override;
-
-private:
-    engine::Ref<HintButtonManager> hbm_;
-};
+class HintOverlayPanel final : public DialogShade {};
 
 }  // namespace game

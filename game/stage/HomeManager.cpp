@@ -4,10 +4,7 @@
 #include "game/common/SceneChange.h"
 #include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
-#include "game/input/ScreenTouch.h"
-#include "game/presentation/UICameraManager.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/stage/OverlayPanelSwitch.h"
 #include "game/stage/StageManager.h"
 
 namespace game {
@@ -15,28 +12,25 @@ namespace game {
 void HomeManager::Reflect(engine::FieldVisitor& v) {
     Behaviour::Reflect(v);
     v("HomeCanvas", HomeCanvas);
-    v("HomeOverlayPanel", HomeOverlayPanel);
     v.Method("OnHomeButtonClicked", [this] { OnHomeButtonClicked(); });
     v.Method("OnHomeOverlayPanelClicked", [this] { OnHomeOverlayPanelClicked(); });
     v.Method("OnHomeOkButtonClicked", [this] { OnHomeOkButtonClicked(); });
 }
 
 void HomeManager::Start() {
-    engine::GameObject& gm = RequireObject(GAME_MANAGER, *this);
-    sm_ = gm.GetComponent<StageManager>();
-    st_ = gm.GetComponent<ScreenTouch>();
-    if (engine::GameObject* cam = engine::GameObject::Find(UI_CAMERA))
-        UICM_ = cam->GetComponent<UICameraManager>();
+    sm_ = RequireObject(GAME_MANAGER, *this).GetComponent<StageManager>();
+    dialog_ = &Dialog::Of(HomeCanvas, *this);
+    dialog_->CloseThrough(*this, [this] { OnHomeOverlayPanelClicked(); });
 }
 
 void HomeManager::OnHomeButtonClicked() {
-    OpenOverlayPanel(HomeCanvas, HomeOverlayPanel, UICM_, st_);
+    dialog_->Open();
     if (StageManager* sm = sm_)
         sm->isHomePanelActive = true;
 }
 
 void HomeManager::OnHomeOverlayPanelClicked() {
-    CloseOverlayPanel(HomeCanvas, HomeOverlayPanel, UICM_, st_);
+    dialog_->Close();
     if (StageManager* sm = sm_)
         sm->isHomePanelActive = false;
 }
@@ -45,15 +39,6 @@ void HomeManager::OnHomeOkButtonClicked() {
     LockSceneChangeButtons();
     prefs::FIRST_TIME_OPENING_MAIN_SCENE.Set(0);
     SceneChange::Get().LoadScene(StageManager::MAIN_SCENE_NAME);
-}
-
-void HomeOverlayPanel::Start() {
-    hm_ = &RequireOn<HomeManager>(GAME_MANAGER, *this);
-}
-
-void HomeOverlayPanel::OnPointerClick(engine::PointerEventData&) {
-    if (HomeManager* hm = hm_)
-        hm->OnHomeOverlayPanelClicked();
 }
 
 }  // namespace game

@@ -3,20 +3,17 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/PointerHandlers.h"
+#include "game/ui/Dialog.h"
 
 namespace game {
 
-class ScreenTouch;
 class StageManager;
-class UICameraManager;
 
-// The home panel on "Game Manager": asks whether to leave the stage for the main scene, over a
-// blurred stage with touch off.
+// The home panel on "Game Manager": asks whether to leave the stage for the main scene. `HomeCanvas`
+// is its dialog, over a blurred stage with touch off.
 class HomeManager : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> HomeCanvas;
-    engine::Ref<engine::GameObject> HomeOverlayPanel;
 
     void OnHomeButtonClicked();
     void OnHomeOverlayPanelClicked();
@@ -30,20 +27,10 @@ protected:
 
 private:
     engine::Ref<StageManager> sm_;
-    engine::Ref<ScreenTouch> st_;
-    engine::Ref<UICameraManager> UICM_;
+    engine::Ref<Dialog> dialog_;
 };
 
 // The overlay around the home panel: a tap closes it.
-class HomeOverlayPanel : public engine::Behaviour, public engine::IPointerClickHandler {
-public:
-    void OnPointerClick(engine::PointerEventData& eventData) override;
-
-protected:
-    void Start() override;
-
-private:
-    engine::Ref<HomeManager> hm_;
-};
+class HomeOverlayPanel final : public DialogShade {};
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/presentation/UICameraManager.h"
 #include "game/shelf/ItemShelf.h"
 #include "game/stage/ScriptManager.h"
+#include "game/ui/Dialog.h"
 
 namespace game {
 
@@ -58,9 +59,7 @@ engine::Coroutine ScriptedStageManager::WaitAndShowPanelRoutine(engine::Ref<engi
     co_await engine::WaitForSeconds(delay);
     if (stageEnded)
         co_return;
-    ChangeBlurState(true);
-    if (engine::GameObject* panel = targetPanel)
-        panel->SetActive(true);
+    Dialog::Of(targetPanel, *this).Open();
 }
 
 void ScriptedStageManager::WaitAndDisplayScript(std::string scriptFileName, float delay, bool isHintOnLast,

@@ -22,7 +22,6 @@
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/shelf/ItemShelf.h"
-#include "game/stage/BackKey.h"
 #include "game/stage/HomeManager.h"
 #include "game/stage/ScriptManager.h"
 
@@ -88,21 +87,19 @@ void StageManager::Awake() {
     if (!achievement)
         achievement = GetComponent<Achievement>();
     prefs::LATEST_PLAYED_STAGE.Set(engine::SceneManager::ActiveSceneName());
+    DialogStack::Get().SetScene(*this);
 }
 
-void StageManager::Update() {
-    if (!canOpenHomePanel)
-        return;
+void StageManager::OnBackKey() {
     HomeManager* hm = homeManager;
     ScreenTouch* st = screenTouch;
-    if (!hm)
-        return;
-    if (isHomePanelActive) {
-        if (TakeBackKeyRelease())
-            hm->OnHomeOverlayPanelClicked();
-    } else if (st && st->isTouchEnabled && TakeBackKeyRelease()) {
+    if (canOpenHomePanel && hm && !isHomePanelActive && st && st->isTouchEnabled)
         hm->OnHomeButtonClicked();
-    }
+}
+
+void StageManager::LockTouch(bool locked) {
+    if (ScreenTouch* st = screenTouch)
+        st->isTouchEnabled = !locked;
 }
 
 bool StageManager::SaveResult() {

@@ -12,6 +12,7 @@
 #include "game/common/FrameRateRequests.h"
 #include "game/common/StageName.h"
 #include "game/puzzle/PuzzleSeams.h"
+#include "game/ui/DialogStack.h"
 
 namespace game {
 
@@ -25,8 +26,9 @@ class UICameraManager;
 // The stage controller on "Game Manager": the puzzle and the script display call these hooks, in
 // slot order below, and each stage's controller overrides those it reacts to. The base owns the end
 // of a stage (the saved record, score posts, the unlocked successor, the goal panel, the next scene),
-// the back key that opens the home panel, and the timed blinks and scripts that stages build on.
-class StageManager : public engine::Behaviour, public PuzzleHooks {
+// the back key that opens the home panel, and the timed blinks and scripts that stages build on. Its
+// dialogs lock the stage's touch while they are open.
+class StageManager : public engine::Behaviour, public PuzzleHooks, public DialogScene {
 public:
     static constexpr float GAME_CLEAR_NOTICE_DELAY = 0.8f;
     // Stages with a fixed role: the first clear of the last playable story stage means the story is
@@ -81,11 +83,14 @@ public:
     void WaitAndDisplayScript(std::string scriptFileName, float delay, bool isHintOnLast);
     void ChangeBlurState(bool active);
 
+    // With no dialog open: opens the home panel while the stage is playable.
+    void OnBackKey() override;
+    void LockTouch(bool locked) override;
+
     void Reflect(engine::FieldVisitor& v) override;
 
 protected:
     void Awake() override;
-    void Update() override;
 
     // The common end of a stage: touch off and the game over on the touch controller. False when
     // the end has already begun, so a stage's end runs once.

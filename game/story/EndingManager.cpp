@@ -16,9 +16,9 @@
 #include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/records/StageInfo.h"
-#include "game/stage/BackKey.h"
 #include "game/stage/StageManager.h"
 #include "game/story/Subtitles.h"
+#include "game/ui/Dialog.h"
 #include "game/ui/SceneLoadingCanvas.h"
 
 namespace game {
@@ -67,7 +67,6 @@ void EndingManager::Reflect(engine::FieldVisitor& v) {
     v("homeButton", homeButton);
     v("skipButton", skipButton);
     v("homePanel", homePanel);
-    v("homeOverlayPanel", homeOverlayPanel);
     v("buttonASRC", buttonASRC);
     v("cutscene1Director", cutscene1Director);
     v("achievement", achievement);
@@ -89,6 +88,7 @@ void EndingManager::Start() {
     SetShown(subtitlesObj1, false);
     SetShown(subtitlesObj2, false);
     SetLastStage(true);
+    Dialog::Of(homePanel, *this).CloseThrough(*this, [this] { ChangeHomePanelStatus(false); });
 }
 
 // The first subtitle of each style is drawn in the middle of a cut-scene: its glyphs are made now.
@@ -111,8 +111,8 @@ void EndingManager::PrepareSubtitleFont() {
                                      engine::FontStyle::ITALIC);
 }
 
-void EndingManager::Update() {
-    if (cutsceneStarted && !homeButtonClicked && TakeBackKeyRelease())
+void EndingManager::OnBackKey() {
+    if (cutsceneStarted && !homeButtonClicked)
         ChangeHomePanelStatus(!isHomePanelActive);
 }
 
@@ -130,6 +130,8 @@ void EndingManager::StartCutScene1() {
     SetShown(skipButton, true);
     SetFog(true);
     cutsceneStarted = true;
+    // The back key is the ending's from now on, no longer the in-game stage's.
+    DialogStack::Get().SetScene(*this);
     if (engine::PlayableDirector* director = cutscene1Director)
         director->Play();
 }
@@ -175,6 +177,7 @@ void EndingManager::OnHomeButtonClicked(bool isFinished) {
     StopTakingClicks(homeButton);
     StopTakingClicks(skipButton);
     homeButtonClicked = true;
+    Dialog::Of(homePanel, *this).closesOnBackKey = false;  // the scene is leaving: the key does nothing
     SetLastStage(false);
     engine::Prefs::SetInt(SaveAndLoad::FIRST_TIME_OPENING_MAIN_SCENE, 0);
     // A record that cannot be saved is logged; the player still leaves.
@@ -224,8 +227,8 @@ void EndingManager::SaveEndingResult() {
 }
 
 void EndingManager::ChangeHomePanelStatus(bool open) {
-    SetShown(homePanel, open);
-    SetShown(homeOverlayPanel, open);
+    Dialog& dialog = Dialog::Of(homePanel, *this);
+    open ? dialog.Open() : dialog.Close();
     isHomePanelActive = open;
 }
 

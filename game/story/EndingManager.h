@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/ui/DialogStack.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ class Achievement;
 // Whichever way the scene is left (the natural end, skipping past the last part, the home
 // dialog), the ending is recorded once: the fade-out near the end records it, and leaving records
 // it when that has not happened yet. A skipped ending reports no achievement.
-class EndingManager : public engine::Behaviour {
+class EndingManager : public engine::Behaviour, public DialogScene {
 public:
     engine::Ref<engine::GameObject> inGame;
     engine::Ref<engine::GameObject> cutSceneHead;
@@ -32,7 +33,6 @@ public:
     engine::Ref<engine::GameObject> homeButton;
     engine::Ref<engine::GameObject> skipButton;
     engine::Ref<engine::GameObject> homePanel;
-    engine::Ref<engine::GameObject> homeOverlayPanel;
     engine::Ref<engine::AudioSource> buttonASRC;
     engine::Ref<engine::PlayableDirector> cutscene1Director;
     engine::Ref<Achievement> achievement;
@@ -58,12 +58,13 @@ public:
     void SaveEndingResult();
     void ChangeHomePanelStatus(bool open);
     void CloseHomePanel(bool makeSound);
+    // After the first cut-scene has started the back key opens and closes the home dialog.
+    void OnBackKey() override;
 
     void Reflect(engine::FieldVisitor& v) override;
 
 protected:
     void Start() override;
-    void Update() override;
     void OnApplicationQuit() override;
 
 private:

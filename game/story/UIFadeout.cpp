@@ -22,14 +22,4 @@ void UIFadeout::OnEnable() {
     endingManager->SaveEndingResult();
 }
 
-void EndingHomeOverlayPanel::Start() {
-    if (engine::GameObject* manager = engine::GameObject::Find("Ending Manager"))
-        endingManager = manager->GetComponent<EndingManager>();
-}
-
-void EndingHomeOverlayPanel::OnPointerClick(engine::PointerEventData&) {
-    if (EndingManager* m = endingManager)
-        m->CloseHomePanel(false);
-}
-
 }  // namespace game

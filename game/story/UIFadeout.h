@@ -5,7 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/PointerHandlers.h"
+#include "game/ui/Dialog.h"
 
 namespace game {
 
@@ -26,14 +26,6 @@ protected:
 };
 
 // The overlay behind the ending's home dialog: a tap closes the dialog.
-class EndingHomeOverlayPanel : public engine::Behaviour, public engine::IPointerClickHandler {
-public:
-    engine::Ref<EndingManager> endingManager;
-
-    void OnPointerClick(engine::PointerEventData& eventData) override;
-
-protected:
-    void Start() override;
-};
+class EndingHomeOverlayPanel final : public DialogShade {};
 
 }  // namespace game

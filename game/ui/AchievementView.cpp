@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/progress/Achievement.h"
 #include "game/progress/GPGSManager.h"
+#include "game/ui/Dialog.h"
 #include "game/ui/UITextManager.h"
 
 namespace game {
@@ -42,7 +43,16 @@ AchievementView* AchievementView::Show(const std::map<std::string, int64_t>& unl
     if (!view)
         throw std::runtime_error("prefabs/Achievement View has no AchievementView component");
     view->Fill(unlocked);
-    view->closeButton->onClick.AddListener([go] { engine::Destroy(go); });
+    engine::Ref<Dialog> shown = &Dialog::Of(go, *view);
+    auto close = [go, shown] {
+        if (Dialog* dialog = shown) {
+            dialog->Close();
+            engine::Destroy(go);
+        }
+    };
+    shown->CloseThrough(*view, close);
+    view->closeButton->onClick.AddListener(close);
+    shown->Open();
     return view;
 }
 
@@ -64,11 +74,11 @@ void AchievementView::Fill(const std::map<std::string, int64_t>& unlocked) {
         const bool isUnlocked = it != unlocked.end();
         count += isUnlocked ? 1 : 0;
         row->GetComponent<engine::Image>()->SetColor(isUnlocked ? unlockedColor : lockedColor);
-        ChildText(row, "Name")->SetText(UITextOrEmpty(texts, achievement.configName + "_NAME"));
-        ChildText(row, "Description")->SetText(UITextOrEmpty(texts, achievement.configName + "_DESC"));
+        ChildText(row, "Name")->SetText(texts.TextOrEmpty(achievement.configName + "_NAME"));
+        ChildText(row, "Description")->SetText(texts.TextOrEmpty(achievement.configName + "_DESC"));
         ChildText(row, "State")
-            ->SetText(isUnlocked ? UITextOrEmpty(texts, "ACHIEVEMENT_UNLOCKED") + "\n" + LocalDate(it->second)
-                                 : UITextOrEmpty(texts, "ACHIEVEMENT_LOCKED"));
+            ->SetText(isUnlocked ? texts.TextOrEmpty("ACHIEVEMENT_UNLOCKED") + "\n" + LocalDate(it->second)
+                                 : texts.TextOrEmpty("ACHIEVEMENT_LOCKED"));
     }
     countText->SetText(std::to_string(count) + " / " + std::to_string(table.size()));
 }

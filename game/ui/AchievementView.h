@@ -15,7 +15,8 @@ namespace game {
 
 // The achievement view of the local game services, drawn by the game: the nineteen achievements
 // with their names and descriptions in the chosen language ("Achievement_Text"), unlocked ones
-// with their date. Made from "prefabs/Achievement View"; the close button ends it.
+// with their date. Made from "prefabs/Achievement View", a dialog above the scene's own; the close
+// button or the back key ends it.
 class AchievementView : public engine::Behaviour {
 public:
     static inline const std::string ACHIEVEMENT_TEXT_FILE_NAME = "Achievement_Text";

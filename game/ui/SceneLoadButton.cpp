@@ -1,6 +1,5 @@
 #include "game/ui/SceneLoadButton.h"
 
-#include "engine/input/Input.h"
 #include "game/ui/SceneLoadingCanvas.h"
 
 namespace game {
@@ -9,9 +8,9 @@ void SceneLoadButton::LoadScene() {
     SceneLoadingCanvas::LoadScene(sceneTitle);
 }
 
-void SceneLoadButton::Update() {
-    if (onBackKey && engine::Input::GetKeyUp(engine::KeyCode::ESCAPE))
-        LoadScene();
+void SceneLoadButton::Start() {
+    if (onBackKey)
+        DialogStack::Get().SetScene(*this);
 }
 
 void SceneLoadButton::Reflect(engine::FieldVisitor& v) {

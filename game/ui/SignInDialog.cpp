@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Prefab.h"
+#include "game/ui/Dialog.h"
 
 namespace game {
 
@@ -50,11 +51,16 @@ SignInDialog* SignInDialog::Ask(const std::vector<LocalServiceDb::Account>& acco
     const std::string fresh = NewAccountName(accounts);
     dialog->newAccountButton->onClick.AddListener([dialog, fresh] { dialog->Close(fresh); });
     dialog->refuseButton->onClick.AddListener([dialog] { dialog->Close(std::nullopt); });
+    // The back key is "not now".
+    Dialog& asked = Dialog::Of(go, *dialog);
+    asked.CloseThrough(*dialog, [dialog] { dialog->Close(std::nullopt); });
+    asked.Open();
     return dialog;
 }
 
 void SignInDialog::Close(std::optional<std::string> choice) {
     Answer answer = std::move(answer_);
+    Dialog::Of(gameObject(), *this).Close();
     engine::Destroy(gameObject());
     if (answer)
         answer(std::move(choice));

@@ -14,7 +14,8 @@
 namespace game {
 
 // The local game services' sign-in: the accounts of this device to choose from, a new account, or
-// "not now". Made from "prefabs/Sign In Dialog" over any scene and gone once answered.
+// "not now" (the back key too). Made from "prefabs/Sign In Dialog" over any scene, a dialog above
+// the scene's own, and gone once answered.
 class SignInDialog : public engine::Behaviour {
 public:
     using Answer = std::function<void(std::optional<std::string>)>;

@@ -22,7 +22,7 @@ using engine::testing::RunQuadview;
 using engine::testing::TempDir;
 
 // The story's days as the main menu's scoreboard lists them: all cleared, the online boards open.
-constexpr int STORY_DAYS[] = {6, 5, 5, 5, 5, 6, 5, 7};
+constexpr int STORY_DAYS[] = {6, 5, 3, 7, 3, 7, 7, 7};
 
 std::string UniqueName(const std::string& stem) {
     return stem + " " + std::to_string(std::random_device{}() % 1000000);
@@ -116,8 +116,8 @@ bool Says(const QuadviewRun& run, const std::string& line) {
 TEST_F(SharedServicesEndToEnd, TwoPlayersPostAndEachSeesTheOtherRankedOnTheBoard) {
     Device fast{services.url()}, slow{services.url()};
     const std::string fastName = UniqueName("Fast"), slowName = UniqueName("Slow");
-    StoryCleared(fast, 11);  // 43 stages: 473 items in 860 s
-    StoryCleared(slow, 12);  // 516 items
+    StoryCleared(fast, 11);  // 44 stages: 484 items in 880 s
+    StoryCleared(slow, 12);  // 528 items
     // The first start signs in; its scores wait for a start that finds the player signed in.
     for (auto [device, name] : {std::pair{&fast, fastName}, std::pair{&slow, slowName}}) {
         QuadviewRun first = device->SignIn(name);
@@ -141,9 +141,9 @@ TEST_F(SharedServicesEndToEnd, TwoPlayersPostAndEachSeesTheOtherRankedOnTheBoard
     QuadviewRun slowBoard = slow.Play(open);
     QuadviewRun fastBoard = fastLooks.get();
     EXPECT_TRUE(Says(fastBoard, "OnLeaderboardLoaded - FP: 2")) << fastBoard.output;
-    EXPECT_TRUE(Says(fastBoard, "Local User Score (FIRST_PLAY): #1, 473000860")) << fastBoard.output;
+    EXPECT_TRUE(Says(fastBoard, "Local User Score (FIRST_PLAY): #1, 484000880")) << fastBoard.output;
     EXPECT_TRUE(Says(slowBoard, "OnLeaderboardLoaded - BP: 2")) << slowBoard.output;
-    EXPECT_TRUE(Says(slowBoard, "Local User Score (BEST_PLAY): #2, 516000860")) << slowBoard.output;
+    EXPECT_TRUE(Says(slowBoard, "Local User Score (BEST_PLAY): #2, 528000880")) << slowBoard.output;
 
     // And the board they read names them both, in that order.
     HttpServicesClient reader(services.url(), std::chrono::seconds(10));

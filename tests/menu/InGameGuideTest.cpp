@@ -7,6 +7,7 @@
 #include "game/registry/ComponentRegistry.h"
 #include "game/stage/HintManager.h"
 #include "game/stage/StageManager.h"
+#include "game/ui/Dialog.h"
 #include "tests/support/EngineHarness.h"
 
 namespace game {
@@ -26,6 +27,7 @@ TEST(InGameGuide, HoldsThePuzzleUntilDoneAndGivesTheStageBack) {
     engine::GameObject* guideObject = engine::GameObject::Create("Tutorial Guide");
     guideObject->SetActive(false);
     auto* guide = guideObject->AddComponent<GuidePanel>();
+    guideObject->AddComponent<Dialog>()->closesOnBackKey = false;
     for (int i = 0; i < 2; ++i) {
         engine::GameObject* page = engine::GameObject::Create("Page " + std::to_string(i));
         page->transform()->SetParent(guideObject->transform(), false);

@@ -19,6 +19,7 @@
 #include "game/menu/StageSelectionPanel.h"
 #include "game/menu/StageStatus.h"
 #include "game/presentation/OptimizationManager.h"
+#include "game/presentation/UICameraManager.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/StageRecords.h"
 
@@ -94,6 +95,32 @@ TEST_F(MenuNavigation, TheBackKeyGoesBackOneLevelAndAsksBeforeQuitting) {
     Back();
     Tap("Quit Button");
     EXPECT_TRUE(engine::Application::quitRequested);
+}
+
+// The menu's dialogs share one shade, which a tap takes away with the open one; the back key on the
+// language dialog gives way to the quit question, and closes that in turn.
+TEST_F(MenuNavigation, TheDialogsGoByTheirShadeAndTheBackKeyGivesWayToTheQuitQuestion) {
+    Open();
+    auto blurred = [&] { return h.Require("UI Camera").GetComponent<UICameraManager>()->blur->enabled(); };
+    const engine::Vector2 shade{540, 60};
+    Tap("Language Button");
+    ASSERT_NE(Shown("Language Panel"), nullptr);
+    EXPECT_NE(Shown("Close Overlay Panel"), nullptr);
+    EXPECT_TRUE(blurred());
+    finger().Tap(shade);
+    EXPECT_EQ(Shown("Language Panel"), nullptr);
+    EXPECT_EQ(Shown("Close Overlay Panel"), nullptr);
+    EXPECT_FALSE(blurred());
+
+    Tap("Language Button");
+    Back();
+    EXPECT_EQ(Shown("Language Panel"), nullptr);
+    EXPECT_NE(Shown("Close Panel"), nullptr) << "the quit question instead";
+    EXPECT_TRUE(blurred());
+    finger().Tap(shade);
+    EXPECT_EQ(Shown("Close Panel"), nullptr);
+    EXPECT_FALSE(blurred());
+    EXPECT_FALSE(engine::Application::quitRequested);
 }
 
 // Every panel's sequences lower each raise they make: back on the main panel, with the delayed
@@ -448,7 +475,7 @@ TEST_F(MenuNavigation, LeaderboardRowsLayOutOnePerScoreInRankOrder) {
 
 TEST_F(MenuNavigation, AnAllClearedStoryOpensOnTheLatestPlayedDay) {
     std::vector<StageInfo> all;
-    const int days[] = {6, 5, 5, 5, 5, 6, 5, 7};
+    const int days[] = {6, 5, 3, 7, 3, 7, 7, 7};
     for (int d = 1; d <= 8; ++d)
         for (int e = 1; e <= days[d - 1]; ++e)
             all.push_back(Record("Stage" + std::to_string(d) + "0" + std::to_string(e))
@@ -463,7 +490,7 @@ TEST_F(MenuNavigation, AnAllClearedStoryOpensOnTheLatestPlayedDay) {
     EXPECT_EQ(StoryList().curDay, 4);
     EXPECT_EQ(Prefs::GetInt(SaveAndLoad::IS_KAV_ALL_CLEARED, 0), 1);
     auto* story = h.Require("Play Panel").transform()->Find("Story Button")->gameObject();
-    EXPECT_EQ(story->GetComponent<ContentSelectionButton>()->completionRate->text(), "44/44");
+    EXPECT_EQ(story->GetComponent<ContentSelectionButton>()->completionRate->text(), "45/45");
     auto* score = StoryList().transform()->Find("Page 5/Entry 2/Score")->gameObject();
     EXPECT_EQ(score->GetComponent<engine::Text>()->text(), "\xE2\x94\x94 0m 30s, 2/3");
 }

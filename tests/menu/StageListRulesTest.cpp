@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 using S = StageCompletionStatus;
-const std::vector<int> STORY = {6, 5, 5, 5, 5, 6, 5, 7};
+const std::vector<int> STORY = {6, 5, 3, 7, 3, 7, 7, 7};  // the shipped plan
 const std::vector<int> EXTRA = {7, 7};
 
 const StageEntryView& Entry(const StageListView& v, int day, int entry) {
@@ -23,7 +23,7 @@ TEST(StageListRules, NoRecordsLockTheStoryAndOpenOnlyTheFirstExtraStage) {
     for (const auto& page : story.pages)
         for (const auto& e : page) EXPECT_EQ(e.status, S::LOCKED) << e.stageName;
     EXPECT_EQ(story.completed, 0);
-    EXPECT_EQ(story.total, 44);
+    EXPECT_EQ(story.total, 45);
     EXPECT_FALSE(story.allCleared);
 
     const StageListView extra = StageListRules::Build(StageListRules::EXTRA_LIST, EXTRA, {}, 0);
@@ -101,7 +101,7 @@ TEST(StageListRules, CountsCompletionAndAllClearedFromTheRecords) {
             all.push_back(Record(StageName::Story(d, e)).Cleared().Best(10, 1).Total(1));
     v = StageListRules::Build(StageListRules::STORY_LIST, STORY, all, 0);
     EXPECT_TRUE(v.allCleared);
-    EXPECT_EQ(v.completed, 44);
+    EXPECT_EQ(v.completed, 45);
     EXPECT_EQ(v.lastPlayedDay, 7);  // the furthest page reached
 }
 

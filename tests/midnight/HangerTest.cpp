@@ -190,7 +190,8 @@ TEST_F(Hangers, AWrongCompleteOrderSoundsAndShakes) {
 // Every group's row says what to do, not only the first.
 TEST_F(Hangers, EachGroupsRowSaysWhatToDo) {
     const std::string said = shelf->instructionText->text();
-    EXPECT_EQ(said, UITextManager::LoadUITextFromFile("ENG", "Midnight_UI_Text").at("MIDNIGHT_WORDS_HINT"));
+    EXPECT_EQ(said,
+              UITextManager::LoadUITextFromFile("ENG", "Midnight_UI_Text").texts.at("MIDNIGHT_WORDS_HINT"));
     Play({{0, 0, true}, {1, 1, true}, {2, 2, true}});
     for (int i = 0; i < 60 * 20 && !Ready(); ++i) f.h.Step();
     ASSERT_TRUE(Ready()) << "the second group";

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/autoplay/MidnightAutoplay.h"
 #include "game/autoplay/MidnightPointer.h"
+#include "game/autoplay/StagePoints.h"
 #include "game/midnight/InteractablePanel.h"
 #include "game/midnight/InteractableTextHanger.h"
 #include "game/midnight/InteractableTextShelf.h"
@@ -101,6 +102,32 @@ TEST(MidnightFlow, SkipButtonShowsOnlyWhenTheNextSceneIsUnlocked) {
     f.Seconds(3.0f);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Stage101");
     EXPECT_EQ(f.Records().size(), 1u);
+}
+
+// The home dialog by the pointer: the home button shows it over its shade, and a tap on the shade or
+// the back key takes both away again.
+TEST(MidnightFlow, TheHomeDialogGoesByATapOnItsShadeOrTheBackKey) {
+    MidnightFixture f;
+    f.Load("StageM04");
+    engine::GameObject& shade =
+        *f.h.Require("Midnight Home Canvas").transform()->Find("Midnight Home Overlay Panel")->gameObject();
+    for (const char* closing : {"a tap on the shade", "the back key"}) {
+        SCOPED_TRACE(closing);
+        f.finger.Tap(ScreenPointOfRectCentre(*f.Manager().homeButton->transform()));
+        ASSERT_TRUE(f.Manager().isHomePanelActive());
+        EXPECT_TRUE(shade.activeSelf());
+        if (closing[0] == 'a')
+            f.finger.Tap({540, 60});
+        else
+            PressKey(engine::KeyCode::ESCAPE, f);
+        EXPECT_FALSE(f.Manager().isHomePanelActive());
+        EXPECT_FALSE(shade.activeSelf());
+        EXPECT_FALSE(f.h.Require("Midnight Home Canvas")
+                         .transform()
+                         ->Find("Midnight Home Panel")
+                         ->gameObject()
+                         ->activeSelf());
+    }
 }
 
 // The home dialog's OK locks itself as well as the two buttons: a second tap starts no second load.

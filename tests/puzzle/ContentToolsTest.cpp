@@ -3,15 +3,21 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/RegisterResourceTypes.h"
 #include "engine/resources/Resources.h"
+#include "game/common/StageName.h"
+#include "game/progress/Achievement.h"
 #include "game/puzzle/GoalCheck.h"
 #include "game/registry/ComponentRegistry.h"
+#include "game/scores/ScoreRules.h"
 #include "game/shapes/OutlinePieces.h"
 #include "game/shapes/ShapeTable.h"
 #include "game/solver/ItemLibrary.h"
@@ -115,29 +121,87 @@ TEST_F(ContentTest, GoalFilesAndScenesAreMadeFromTheirDesigns) {
     EXPECT_GE(stages, 3);
 }
 
+// Every shipped stage as its scene loads: the fewest items, proven with the shelf of the scene, and
+// the music it plays. A stage that is not solvable fails the test that asks first.
+struct ShippedStage {
+    bool solvable = false;
+    int fewest = 0;
+    std::string music;
+};
+
+const std::map<std::string, ShippedStage>& ShippedStages(game::ItemLibrary& items) {
+    static const std::map<std::string, ShippedStage> stages = [&] {
+        game::RegisterGameTypes();
+        engine::testing::EngineHarness h(SourceDir() / "content");
+        std::map<std::string, ShippedStage> out;
+        for (const auto& entry : fs::directory_iterator(SourceDir() / "content" / "Stages")) {
+            const std::string stage = entry.path().stem().string();
+            const StageReport report = ValidateStageScene(*h.engine, stage, items);
+            EXPECT_TRUE(report.ok) << report.line;
+            ShippedStage& shipped = out[stage];
+            shipped.solvable = report.ok;
+            shipped.fewest = static_cast<int>(report.solution.placements.size());
+            engine::GameObject* player = engine::GameObject::Find("Background Music ASRC");
+            auto* source = player ? player->GetComponent<engine::AudioSource>() : nullptr;
+            if (source && source->clip)
+                shipped.music = source->clip->path;
+        }
+        return out;
+    }();
+    return stages;
+}
+
 TEST_F(ContentTest, EveryShippedStageIsSolvableWithTheShelfOfItsScene) {
-    game::RegisterGameTypes();
-    engine::testing::EngineHarness h(SourceDir() / "content");
-    std::vector<std::string> solved;
-    for (const auto& entry : fs::directory_iterator(SourceDir() / "content" / "Stages")) {
-        std::string stage = entry.path().stem().string();
-        StageReport report = ValidateStageScene(*h.engine, stage, items);
-        EXPECT_TRUE(report.ok) << report.line;
-        solved.push_back(report.line);
+    const auto& stages = ShippedStages(items);
+    EXPECT_GE(stages.size(), 58u);
+    for (const auto& [stage, shipped] : stages) EXPECT_TRUE(shipped.solvable) << stage;
+}
+
+// The puzzle stages of the story, days 1 to 8: not the question scene, not the ending.
+bool IsStoryPuzzle(const game::StageName& name) {
+    return !name.IsExtra() && !name.IsMidnight() && name.Day() &&
+           name.title() != game::StageName::ENDING_STAGE;
+}
+
+// Each day's stages play that day's music; the extra stages play the harbour's.
+TEST_F(ContentTest, EveryStagePlaysItsDaysMusic) {
+    const char* const days[] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"};
+    for (const auto& [stage, shipped] : ShippedStages(items)) {
+        const game::StageName name(stage);
+        if (!IsStoryPuzzle(name) && !name.IsExtra())
+            continue;
+        const std::string music = name.IsExtra() ? "Sounds/Music/Harbour"
+                                                 : std::string("Sounds/Music/Day ") + days[*name.Day() - 1];
+        EXPECT_EQ(shipped.music, music) << stage;
     }
-    std::sort(solved.begin(), solved.end());
-    // Rising difficulty: more items to find, and more on the shelf than needed.
-    EXPECT_EQ(solved,
-              (std::vector<std::string>{"Stage101: solvable with 3 items (shelf offers 3)",
-                                        "Stage102: solvable with 3 items (shelf offers 4)",
-                                        "Stage103: solvable with 7 items (shelf offers 8)",
-                                        "Stage104: solvable with 6 items (shelf offers 6)",
-                                        "Stage105: solvable with 6 items (shelf offers 6)",
-                                        "Stage106: solvable with 3 items (shelf offers 5)",
-                                        "Stage701: solvable with 3 items (shelf offers 3)",
-                                        "Stage807: solvable with 3 items (shelf offers 3)",
-                                        // the questions: a piece for every answer of the longest path
-                                        "StageM02: QA001 answered in at most 4 answers (shelf offers 6)"}));
+}
+
+// A player who clears the story with the fewest items still posts a score the boards accept, each
+// day asks for more than the one before, and the few-items achievements can be earned.
+TEST_F(ContentTest, TheStoryAsksForEnoughItemsMoreEachDay) {
+    const auto& stages = ShippedStages(items);
+    std::map<int, std::vector<int>> byDay;
+    for (const auto& [stage, shipped] : stages) {
+        const game::StageName name(stage);
+        if (IsStoryPuzzle(name))
+            byDay[*name.Day()].push_back(shipped.fewest);
+    }
+    ASSERT_EQ(byDay.size(), 8u);
+    int sum = 0;
+    double lastMean = 0;
+    for (const auto& [day, counts] : byDay) {
+        const int daySum = std::accumulate(counts.begin(), counts.end(), 0);
+        const double mean = static_cast<double>(daySum) / static_cast<double>(counts.size());
+        EXPECT_GE(mean, lastMean) << "day " << day;
+        lastMean = mean;
+        sum += daySum;
+    }
+    EXPECT_GE(sum, game::scores::MIN_USED_ITEM_NUM);
+    for (const game::AchievementRow& row : game::AchievementTable()) {
+        if (row.condition == game::AchievementRow::Condition::MAX_ITEMS && stages.count(row.stageName)) {
+            EXPECT_LE(static_cast<float>(stages.at(row.stageName).fewest), row.limit) << row.stageName;
+        }
+    }
 }
 
 // The lines of the solid in a scene made from `solids`, by name.

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "game/services/LocalGameServices.h"
 #include "tests/support/ScriptedGameServices.h"
+#include "tests/support/SharedServicesBackend.h"
 #include "tests/support/TempDir.h"
 
 namespace game {
@@ -35,7 +36,7 @@ struct ScriptedBackend {
     void SetReachable(bool reachable) { services.reachable = reachable; }
 };
 
-using Backends = ::testing::Types<LocalBackend, ScriptedBackend>;
+using Backends = ::testing::Types<LocalBackend, ScriptedBackend, testing::SharedServicesBackend>;
 
 template <typename Backend>
 class ServicesContract : public ::testing::Test {

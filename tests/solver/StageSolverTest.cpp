@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,19 @@ TEST_F(SolverTest, FindsTheFewestItems) {
     StageSolution s = SolveStage(puzzle, items);
     ASSERT_TRUE(s.solvable) << s.reason;
     EXPECT_EQ(s.placements.size(), 2u);
+}
+
+TEST_F(SolverTest, SharesTheShelfBetweenTheWorlds) {
+    // Each view alone would take the one square; the other must be drawn with two corners.
+    auto puzzle = PuzzleOf(
+        {{"Rectangle Overall", 2, 0, 0, 2}, {"Rectangle Overall", 3, 4, 4, 4}},
+        "Rectangle Overall=1;Rectangular Corner LB Overall=2;Rectangular Corner RT Overall=2", items);
+    StageSolution s = SolveStage(puzzle, items);
+    ASSERT_TRUE(s.solvable) << s.reason;
+    EXPECT_EQ(s.placements.size(), 3u);
+    EXPECT_EQ(std::count_if(s.placements.begin(), s.placements.end(),
+                            [](const PlacedItem& p) { return p.item == "Rectangle Overall"; }),
+              1);
 }
 
 TEST_F(SolverTest, IgnoresADisabledWorld) {

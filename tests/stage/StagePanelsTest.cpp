@@ -67,6 +67,40 @@ TEST_F(StagePanels, OneBackKeyReleaseIsTakenByOneHandler) {
     }
 }
 
+// Each of the stage's three dialogs goes by a tap on its shade or the back key, giving the stage its
+// view, touch and back key again; one opening closes another.
+TEST_F(StagePanels, EachDialogGoesByItsShadeOrTheBackKeyAndOneOpeningClosesAnother) {
+    struct Case {
+        const char* button;
+        const char* panel;
+    };
+    ReadScript();
+    for (const Case& c : {Case{"Home Button", "Home Panel"}, Case{"Setting Button", "Setting Panel"},
+                          Case{"Hint Button", "Hint Panel"}}) {
+        for (bool byShade : {true, false}) {
+            SCOPED_TRACE(std::string(c.panel) + (byShade ? " by its shade" : " by the back key"));
+            TapObject(c.button);
+            ASSERT_TRUE(Active(c.panel));
+            EXPECT_TRUE(Blurred());
+            EXPECT_FALSE(touch().isTouchEnabled);
+            byShade ? TapBesideTheDialog() : BackKey();
+            EXPECT_FALSE(Active(c.panel));
+            EXPECT_FALSE(Blurred());
+            EXPECT_TRUE(touch().isTouchEnabled);
+            EXPECT_TRUE(stage().canOpenHomePanel);
+            EXPECT_FALSE(stage().isHomePanelActive);
+        }
+    }
+    TapObject("Setting Button");
+    stage().homeManager->OnHomeButtonClicked();
+    EXPECT_TRUE(Active("Home Panel"));
+    EXPECT_FALSE(Active("Setting Panel")) << "one dialog at a time";
+    EXPECT_TRUE(stage().canOpenHomePanel) << "the settings panel closed as its own close does";
+    BackKey();
+    EXPECT_FALSE(Active("Home Panel"));
+    EXPECT_TRUE(touch().isTouchEnabled);
+}
+
 TEST_F(StagePanels, TheHomePanelAsksBeforeLeavingWithoutSaving) {
     ReadScript();
     TapObject("Home Button");
@@ -179,6 +213,9 @@ TEST_F(StagePanels, AGuideReadToItsLastPageGivesTheStageBack) {
     ASSERT_TRUE(Active("Guide")) << "the guide opens after the opening script";
     EXPECT_TRUE(Blurred());
     EXPECT_FALSE(Interactable("Home Button"));
+    BackKey();
+    EXPECT_TRUE(Active("Guide")) << "only its own buttons leave it";
+    EXPECT_FALSE(Active("Home Panel"));
     EXPECT_FALSE(Active("GUIDE_DONE_BTN")) << "the first page leads on";
     TapObject("GUIDE_NEXT_BTN");
     EXPECT_TRUE(Active("Page 2"));

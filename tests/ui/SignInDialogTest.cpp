@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "game/registry/ComponentRegistry.h"
 #include "game/ui/SignInDialog.h"
 #include "tests/support/EngineHarness.h"
@@ -75,6 +76,21 @@ TEST(SignInDialog, TheBoxFitsTheAccountsItShows) {
     EXPECT_LT(heights[0], heights[1]);
     EXPECT_LT(heights[1], heights[2]);
     EXPECT_EQ(heights[2], heights[3]) << "as many rows as it has";
+}
+
+// The back key is "not now": the dialog goes, answering nothing, and the scene under it keeps the key.
+TEST(SignInDialog, TheBackKeyAnswersNotNow) {
+    RegisterGameTypes();
+    EngineHarness h{SourceDir() / "content"};
+    std::optional<std::string> chosen = "unanswered";
+    SignInDialog::Ask({{"local-1", "P1", "P1"}}, [&](auto choice) { chosen = choice; });
+    h.Step();
+    engine::Input::Feed({engine::InputEvent::Kind::KEY_DOWN, 0, {}, engine::KeyCode::ESCAPE});
+    h.Step();
+    engine::Input::Feed({engine::InputEvent::Kind::KEY_UP, 0, {}, engine::KeyCode::ESCAPE});
+    h.Step(2);
+    EXPECT_EQ(chosen, std::nullopt);
+    EXPECT_EQ(engine::GameObject::Find("Sign In Dialog"), nullptr);
 }
 
 }  // namespace

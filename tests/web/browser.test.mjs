@@ -100,7 +100,7 @@ async function regionStats(png, [x, y, w, h]) {
     for (let i = 0; i < px.length; i += 4) {
       const v = (px[i] + px[i + 1] + px[i + 2]) / 3;
       sum += v; sumSq += v * v; if (v > 128) bright++;
-      if (px[i + 1] > 150 && px[i + 1] > 2 * px[i] && px[i + 1] > 2 * px[i + 2]) green++;
+      if (px[i + 1] > 150 && px[i + 1] > 1.5 * px[i] && px[i + 1] > 1.5 * px[i + 2]) green++;
     }
     const mean = sum / n;
     return { mean, stddev: Math.sqrt(sumSq / n - mean * mean), bright: bright / n, green: green / n };
@@ -209,7 +209,7 @@ test('touches replaying the validator\'s solution solve Stage101', async () => {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await frames(2);
   const png = await screenshot('stage101-solved.png');
-  // Each goal view (top, left, front) shows its matched piece in green.
+  // Each goal view (top, left, front) shows its matched piece in the day's green.
   for (const [name, rect] of [['top', [290, 250, 210, 210]], ['left', [40, 500, 210, 210]], ['front', [290, 500, 210, 210]]]) {
     const view = await regionStats(png, rect);
     assert.ok(view.green > 0.005, `the ${name} view shows no matched piece: ${JSON.stringify(view)}`);

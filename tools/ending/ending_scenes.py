@@ -175,7 +175,10 @@ def ending_prefab(d):
              m + 'Ending Home Canvas/Ending Home Panel/HOME_PANEL_OK_BTN/ENDING_HOME_PANEL_OK_TEXT',
              m + 'Ending Home Canvas/Ending Home Panel/HOME_PANEL_HOME_CANCEL_BTN/ENDING_HOME_PANEL_CANCEL_TEXT']
     credit_texts = [m + 'Ending Canvas/Ending Credits/Credits Roll/' + entry['key'] for entry in d['credits']['lines']]
-    home_panel = ui('Ending Home Panel', rect((840, 520)), [image([0.2, 0.06, 0.13, 0.97], raycast=True)], [
+    # The home dialog is drawn over the cut-scenes as they are: no blur.
+    home_dialog = {'type': 'Dialog', 'shade': 'Ending Manager/Ending Home Canvas/Ending Home Overlay Panel', 'blur': False,
+                   'locksTouch': False}
+    home_panel = ui('Ending Home Panel', rect((840, 520)), [image([0.2, 0.06, 0.13, 0.97], raycast=True), home_dialog], [
         ui('ENDING_HOME_PANEL_TEXT', rect((760, 220), (0, 90)), [text('', 46)]),
         ui('HOME_PANEL_OK_BTN', rect((330, 120), (-180, -150)), [
             image([0.98, 0.49, 0.74, 0.35], raycast=True),
@@ -208,8 +211,7 @@ def ending_prefab(d):
          'cutScene2': m + 'Ending Canvas/Cut Scene 2', 'endingCredits': m + 'Ending Canvas/Ending Credits',
          'subtitlesObj1': m + 'Ending Canvas/Cut Scene 1/Subtitles 1', 'subtitlesObj2': m + 'Ending Canvas/Cut Scene 2/Subtitles 2',
          'whitePanelAnim': m + 'White Cover/White Panel', 'homeButton': m + 'Ending Buttons/Ending Home Button',
-         'skipButton': m + 'Ending Buttons/Ending Skip Button', 'homePanel': m + 'Ending Home Canvas/Ending Home Panel',
-         'homeOverlayPanel': m + 'Ending Home Canvas/Ending Home Overlay Panel', 'buttonASRC': m + 'Button ASRC',
+         'skipButton': m + 'Ending Buttons/Ending Skip Button', 'homePanel': m + 'Ending Home Canvas/Ending Home Panel', 'buttonASRC': m + 'Button ASRC',
          'cutscene1Director': m + 'Ending Canvas/Cut Scene 1'}], 'children': [
         in_game,
         {'name': 'Cut Scene Head', 'components': [

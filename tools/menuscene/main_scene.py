@@ -15,7 +15,7 @@ CANVAS = "Menu Canvas"
 # The dialogs draw over the camera's picture, so that the blur behind an open dialog leaves it sharp.
 DIALOGS = "Dialog Canvas"
 
-STORY_DAYS = [6, 5, 5, 5, 5, 6, 5, 7]  # entries per story day
+STORY_DAYS = [6, 5, 3, 7, 3, 7, 7, 7]  # entries per story day: 101-106 ... 801-807
 EXTRA_PAGES = [7, 7]
 # The shared game-services server the settings can choose: where scripts/services.sh serves it.
 SHARED_SERVER_URL = "http://127.0.0.1:8790"
@@ -488,7 +488,15 @@ def settings_panel():
 
 
 # --- dialogs --------------------------------------------------------------------------------------
-def dialog(name, title_key, body_key, ok, cancel, y=0):
+SHADE = DIALOGS + "/Close Overlay Panel"
+
+
+def dialog_component(takes_back_key):
+    # The rate and language dialogs leave the back key to the menu, which asks whether to quit.
+    return {"type": "Dialog", "shade": SHADE, "closesOnBackKey": takes_back_key}
+
+
+def dialog(name, title_key, body_key, ok, cancel, takes_back_key, y=0):
     p = DIALOGS + "/" + name
     kids = [label(p, title_key, rect((0.5, 1), size=(820, 110), pos=(0, -90)), 54, INK, style="BOLD")]
     if body_key:
@@ -497,7 +505,8 @@ def dialog(name, title_key, body_key, ok, cancel, y=0):
                              text_color=DARK))
     kids.append(plain_button(p, cancel[0], cancel[1], rect((0.5, 0), size=(360, 110), pos=(200, 90)), MM, cancel[2]))
     height = 520 if body_key else 400
-    return image(name, rect((0.5, 0.5), size=(900, height), pos=(0, y)), DIALOG, children=kids, active=False)
+    return image(name, rect((0.5, 0.5), size=(900, height), pos=(0, y)), DIALOG,
+                 extra=[dialog_component(takes_back_key)], children=kids, active=False)
 
 
 def language_panel():
@@ -515,7 +524,8 @@ def language_panel():
                                                     "alignment": "MIDDLE_CENTER", "color": INK,
                                                     "raycastTarget": False}])]))
     return image("Language Panel", rect((0.5, 0.5), size=(900, 560)), DIALOG,
-                 extra=[{"type": "LanguagePanel", "languageButtonList": [p + "/ENG Button", p + "/KOR Button"]}],
+                 extra=[{"type": "LanguagePanel", "languageButtonList": [p + "/ENG Button", p + "/KOR Button"]},
+                        dialog_component(False)],
                  children=[label(p, "LANGUAGE_TITLE", rect((0.5, 1), size=(820, 110), pos=(0, -80)), 54, INK,
                                  style="BOLD")] + buttons, active=False)
 
@@ -534,13 +544,13 @@ def canvas():
 
 
 def dialog_canvas():
-    overlay = image("Close Overlay Panel", full(), [0, 0, 0, 0.55], extra=[{"type": "CloseOverlayPanel", "mm": MM}],
+    overlay = image("Close Overlay Panel", full(), [0, 0, 0, 0.55], extra=[{"type": "CloseOverlayPanel"}],
                     active=False)
     kids = [overlay,
             dialog("Close Panel", "QUIT_TITLE", None, ("Quit Button", "QUIT_OK_BTN", "OnCloseButtonClicked"),
-                   ("Stay Button", "QUIT_CANCEL_BTN", "CloseQuitDialog")),
+                   ("Stay Button", "QUIT_CANCEL_BTN", "CloseQuitDialog"), True),
             dialog("Rate Panel", "RATE_TITLE", "RATE_BODY", ("Rate Button", "RATE_OK_BTN", "OnRateOkButtonClicked"),
-                   ("Later Button", "RATE_LATER_BTN", "CloseRateDialog")),
+                   ("Later Button", "RATE_LATER_BTN", "CloseRateDialog"), False),
             language_panel()]
     return {"name": DIALOGS, "layer": "UI", "rectTransform": {},
             "components": [{"type": "Canvas", "renderMode": "SCREEN_SPACE_OVERLAY", "sortingOrder": 30}, SCALER],
@@ -594,7 +604,7 @@ def scene():
                          "glitchWaitTime": 9, "languagePanel": DIALOGS + "/Language Panel",
                          "UITM": "UI Text Manager", "UIPositiveASRC": "UI Positive ASRC",
                          "UINegativeASRC": "UI Negative ASRC", "UISelectionASRC": "UI Selection ASRC",
-                         "closePanel": DIALOGS + "/Close Panel", "closeOverlayPanel": DIALOGS + "/Close Overlay Panel",
+                         "closePanel": DIALOGS + "/Close Panel",
                          "ratePanel": DIALOGS + "/Rate Panel",
                          "lboardMainButton": CANVAS + "/Leaderboard Panel/Back Button",
                          "playMainButton": CANVAS + "/Play Panel/Main Button",

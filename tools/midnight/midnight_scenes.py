@@ -154,7 +154,10 @@ def scene(title, d):
         {'type': 'CanvasScaler', 'uiScaleMode': 'SCALE_WITH_SCREEN_SIZE', 'referenceResolution': [1080, 1920], 'matchWidthOrHeight': 0}], [
         button('Home Button', (160, -90), (0, 1), 'MIDNIGHT_HOME_TEXT', 'Home', 'Midnight Manager', 'OnHomeButtonClicked'),
         button('Skip Button', (-160, -90), (1, 1), 'MIDNIGHT_SKIP_TEXT', 'Skip', 'Midnight Manager', 'OnSkipClicked')]))
-    home_panel = ui('Midnight Home Panel', rect((840, 520)), [image([0.1, 0.11, 0.18, 0.96], raycast=True)], [
+    # The home dialog is drawn over the scene as it is: no blur.
+    home_dialog = {'type': 'Dialog', 'shade': 'Midnight Home Canvas/Midnight Home Overlay Panel', 'blur': False,
+                   'locksTouch': False}
+    home_panel = ui('Midnight Home Panel', rect((840, 520)), [image([0.1, 0.11, 0.18, 0.96], raycast=True), home_dialog], [
         ui('HOME_PANEL_TEXT', rect((760, 220), (0, 90)), [text('', 46)]),
         ui('HOME_PANEL_OK_BTN', rect((330, 120), (-180, -150)), [image([1, 1, 1, 0.15], raycast=True), {'type': 'Button'}],
            [ui('HOME_PANEL_OK_TEXT', stretch(), [text('', 42)])]),

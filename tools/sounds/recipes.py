@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 # Synthesises the game's sounds from the recipe files in content-src/sounds/ (one per group) into
-# 16-bit mono WAV files under content/. A recipe file names its "rate", the content "folder" and its
+# 16-bit mono WAV files under content/, or Ogg Vorbis ones for a file with "format": "ogg" (music:
+# oggenc from vorbis-tools at its "quality", with a serial number taken from the sound's name, so the
+# same recipe always gives the same bytes). A recipe file names its "rate", the content "folder" and its
 # "sounds"; with a "seed" one random stream runs through its sounds in order, otherwise each sound
 # draws from a stream seeded by its name. A sound lasts "length" seconds (default: its last layer
 # plus a short tail) and is a sum of layers, each at "start" for "length" seconds:
@@ -10,11 +12,12 @@
 #   note     a "square", "triangle" or sine "wave" sweeping "from" Hz "to" Hz
 #   crushed  noise held for "hold" samples and rounded to a few levels: the digital grit
 #   bursts   crushed noise and square buzz in random bursts with dropouts between them
-#   arpeggio "bars" of a held "bass" note under the "chords" played one note a "beat"
+#   arpeggio "bars" of a held "bass" note under the "chords" played one note a "beat", in a
+#            "triangle" (default), "square" or "sine" "wave"
 # tone, noise and thump take a linear "attack" and "release" in seconds; notes, crushed noise and
 # bursts ramp over a few milliseconds. A "loop" sound cross-fades its ends so it repeats without a click.
 # Run: tools/sounds/recipes.py [--check] [RECIPES.json ...]   (default: every file in content-src/sounds)
-import glob, io, json, math, os, random, struct, sys, wave
+import glob, io, json, math, os, random, shutil, struct, subprocess, sys, tempfile, wave, zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
 TAIL = 0.01  # seconds after the last layer of a sound without a length, so its release is not cut
@@ -122,7 +125,7 @@ def add_bursts(layer, out, rate, rng):
 
 
 def add_arpeggio(layer, out, rate):
-    beat, level = layer['beat'], layer['level']
+    beat, level, kind = layer['beat'], layer['level'], layer.get('wave', 'triangle')
     bar = beat * 4
     for b in range(layer['bars']):
         chord, bass = layer['chords'][b % len(layer['chords'])], layer['bass'][b % len(layer['bass'])]
@@ -131,7 +134,7 @@ def add_arpeggio(layer, out, rate):
         add_note(out, rate, start, bar - 0.02, bass, bass, 'triangle', level, attack=0.05, release=0.3)
         for step in range(4):
             f = chord[step % len(chord)] * (2 if step == 3 else 1)
-            add_note(out, rate, start + step * beat, beat * 0.9, f, f, 'triangle', level * 0.6,
+            add_note(out, rate, start + step * beat, beat * 0.9, f, f, kind, level * 0.6,
                      attack=0.01, release=0.25)
 
 
@@ -174,6 +177,23 @@ def render(name, recipe, rate, rng):
     return data.getvalue()
 
 
+EXTENSIONS = {'wav': '.wav', 'ogg': '.ogg'}
+
+
+def encode_ogg(name, wav, quality):
+    if not shutil.which('oggenc'):
+        sys.exit('oggenc not found: install vorbis-tools (scripts/deps.sh test)')
+    with tempfile.TemporaryDirectory() as work:
+        source, target = os.path.join(work, 'in.wav'), os.path.join(work, 'out.ogg')
+        with open(source, 'wb') as f:
+            f.write(wav)
+        # The stream's serial number is the one thing oggenc would otherwise choose at random.
+        serial = zlib.crc32(name.encode('utf-8')) & 0x7fffffff
+        subprocess.run(['oggenc', '-Q', '-q', str(quality), '-s', str(serial), '-o', target, source], check=True)
+        with open(target, 'rb') as f:
+            return f.read()
+
+
 def main():
     args = sys.argv[1:]
     check = '--check' in args
@@ -183,14 +203,22 @@ def main():
         with open(recipes, encoding='utf-8') as f:
             book = json.load(f)
         shared = random.Random(book['seed']) if 'seed' in book else None
+        form = book.get('format', 'wav')
         for name, recipe in book['sounds'].items():
-            path = os.path.join(ROOT, 'content', *book['folder'].split('/'), *name.split('/')) + '.wav'
+            base = os.path.join(ROOT, 'content', *book['folder'].split('/'), *name.split('/'))
+            path = base + EXTENSIONS[form]
             data = render(name, recipe, book['rate'], shared)
+            if form == 'ogg':
+                data = encode_ogg(name, data, book.get('quality', 0))
             shown = os.path.relpath(path, ROOT)
+            # The game loads a sound by its name alone: a file of the other format would shadow it.
+            others = [base + e for f, e in EXTENSIONS.items() if f != form and os.path.exists(base + e)]
             if check:
-                if not os.path.exists(path) or open(path, 'rb').read() != data:
+                if not os.path.exists(path) or open(path, 'rb').read() != data or others:
                     stale.append(shown)
                 continue
+            for other in others:
+                os.remove(other)
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, 'wb') as f:
                 f.write(data)

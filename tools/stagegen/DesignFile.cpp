@@ -68,7 +68,8 @@ DesignedSolid ReadSolid(const engine::JsonCursor& at) {
 StageDesign ReadStageDesign(const nlohmann::json& json) {
     const engine::JsonCursor design(json, "stage design", Throw);
     design.ExpectObject({"description", "shelf", "enabledWorlds", "solids", "prefabs", "controller",
-                         "hintFileName", "objects", "guides", "controllerComponents", "stageHiddenAtStart"});
+                         "hintFileName", "music", "objects", "guides", "controllerComponents",
+                         "stageHiddenAtStart"});
     StageDesign out;
     if (design.Has("shelf")) {
         try {
@@ -104,6 +105,7 @@ StageDesign ReadStageDesign(const nlohmann::json& json) {
         out.controller = controller.json();
     }
     out.hintFileName = design.String("hintFileName", "");
+    out.music = design.String("music", "");
     out.stageHiddenAtStart = design.Bool("stageHiddenAtStart", false);
     for (const engine::JsonCursor& object : design.Elements("objects", "object")) {
         if (!object.json().is_object() || !object.Has("name"))

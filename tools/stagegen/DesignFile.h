@@ -30,6 +30,7 @@ struct StageDesign {
     std::vector<std::string> prefabs;     // instances added to the scene as they are (links, overlays)
     nlohmann::json controller;            // the stage controller component; null keeps the template's
     std::string hintFileName;             // the tutorial hint lines; "" for none
+    std::string music;                    // the clip of "Background Music ASRC"; "" keeps the stage's own
     std::vector<nlohmann::json> objects;  // scene objects added as they are (blink lists, themes)
     std::vector<GuideDesign> guides;      // paged guides, under "Guide Canvas"
     // Components added to "Game Manager" beside the controller (a blink list the controller reads

@@ -95,7 +95,9 @@ nlohmann::ordered_json GuideCanvas(const std::vector<GuideDesign>& guides) {
                              {"doneButton", path + "/GUIDE_DONE_BTN"},
                              {"nextASRC", "UI Open ASRC"},
                              {"prevASRC", "UI Open ASRC"},
-                             {"doneASRC", "UI Done ASRC"}}}},
+                             {"doneASRC", "UI Done ASRC"}},
+                            // A guide over a blurred, locked stage, left only by its own buttons.
+                            {{"type", "Dialog"}, {"closesOnBackKey", false}}}},
                           {"children", children}});
     }
     return {

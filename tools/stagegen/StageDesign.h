@@ -27,7 +27,8 @@ namespace tools {
 // An optional "prefabs": ["prefabs/Cloud Canvas"] adds instances of those prefabs to the stage scene.
 // The stage's flow: "controller" is the stage controller component put on "Game Manager" in place of
 // the template's ({"type": "NormalStageManager", "scriptFileName": "Stage101", "nextStageName":
-// "Stage102"}), "hintFileName" names the tutorial hint lines, and "objects" adds scene objects as they
+// "Stage102"}), "hintFileName" names the tutorial hint lines, "music" the clip the stage plays
+// ("Sounds/Music/Day Two"; without it the stage template's), and "objects" adds scene objects as they
 // are (blink lists, guide pages). "stageHiddenAtStart": true starts the stage's own objects inactive,
 // for an added object that shows them later (an e-mail before the stage).
 //

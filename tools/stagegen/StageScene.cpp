@@ -20,6 +20,9 @@ using ojson = nlohmann::ordered_json;
 constexpr int FIRST_SLOT_X = 40;
 constexpr int SLOT_SPACING = 170;
 constexpr int SOLID_OFFSET = -5;  // the 10-unit cube centred on world 1's origin
+// The prefab of the four worlds and the stage's sounds, and its music player.
+constexpr const char* PUZZLE_STAGE_PREFAB = "prefabs/Puzzle Stage";
+constexpr const char* BACKGROUND_MUSIC = "Puzzle Stage/Background Music ASRC";
 
 ojson* ObjectNamed(ojson& objects, const std::string& name) {
     for (ojson& object : objects) {
@@ -37,6 +40,14 @@ ojson& FindObject(ojson& objects, const std::string& name) {
     if (ojson* found = ObjectNamed(objects, name))
         return *found;
     throw std::runtime_error("the stage template has no object \"" + name + "\"");
+}
+
+ojson& PrefabInstance(ojson& objects, const std::string& prefab) {
+    for (ojson& object : objects) {
+        if (object.value("prefab", std::string()) == prefab)
+            return object;
+    }
+    throw std::runtime_error("the stage template has no instance of \"" + prefab + "\"");
 }
 
 ojson& FindComponent(ojson& object, const std::string& type) {
@@ -94,6 +105,10 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
         slotX += SLOT_SPACING;
     }
     FindObject(objects, game::ITEM_SHELF)["children"] = slots;
+    if (!read.music.empty()) {
+        ojson& stage = PrefabInstance(objects, PUZZLE_STAGE_PREFAB);
+        stage["overrides"][BACKGROUND_MUSIC] = {{"components", {{"AudioSource", {{"clip", read.music}}}}}};
+    }
 
     const SolidDrawing drawing = DrawSolids(read.solids, shapes);
     ojson solid = {{"name", "Solid"},
