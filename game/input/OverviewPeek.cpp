@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 
 namespace game {
@@ -58,6 +60,7 @@ void OverviewPeek::Begin(int worldNum) {
         }
         grid->SetActive(true);
     }
+    SeeThrough(true);
     engine::Transform* world = t->parent();
     t->SetLocalPosition(from);
     t->LookAt(world ? world->TransformPoint(looked) : looked, up);
@@ -85,7 +88,21 @@ void OverviewPeek::Restore() {
     camera_->SetOrthographicSize(rest_->orthographicSize);
     if (engine::GameObject* grid = peekGrid)
         grid->SetActive(false);
+    SeeThrough(false);
     rest_.reset();
+}
+
+// The solids this camera draws, wherever they stand in the scene.
+void OverviewPeek::SeeThrough(bool on) {
+    if (on && !unitLines_)
+        unitLines_ = engine::GameObject::Find(UNIT_LINES);
+    if (engine::GameObject* units = unitLines_)
+        units->SetActive(!on);
+    for (engine::Renderer* r : engine::Renderer::enabledRenderers()) {
+        auto* mesh = dynamic_cast<engine::MeshRenderer*>(r);
+        if (mesh && camera_->DrawsLayer(mesh->gameObject()->layer()))
+            mesh->SetSeeThrough(on);
+    }
 }
 
 void OverviewPeek::Reflect(engine::FieldVisitor& v) {

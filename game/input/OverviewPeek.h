@@ -15,8 +15,10 @@ namespace game {
 // ViewLabel), world 1's camera looks at the solid straight from above, from the left or from the
 // front, without perspective and with the 10-unit cube filling the quadrant as the goal view does.
 // Behind the solid then stands peekGrid, the goal views' 10 by 10 grid, so that the solid's place
-// can be counted as in the goal view. Let go, the camera goes back to the orbit it left, at the
-// soonest after minSeconds, so that a tap shows the view too. On world 1's camera.
+// can be counted as in the goal view. Meanwhile the solid is seen through, as a goal view draws
+// it: every edge, the ones behind and inside other parts too, and no unit lines (the grid counts). Let go,
+// the camera goes back to the orbit it left, at the soonest after minSeconds, so that a tap shows the view
+// too. On world 1's camera.
 class OverviewPeek : public engine::Behaviour {
 public:
     float peekDistance = 30.0f;  // world units from the cube's middle
@@ -43,9 +45,11 @@ private:
         float orthographicSize = 0.0f;
     };
     void Restore();
+    void SeeThrough(bool on);
 
     engine::Camera* camera_ = nullptr;
-    std::optional<Pose> rest_;  // the orbit's pose, while peeking
+    std::optional<Pose> rest_;                   // the orbit's pose, while peeking
+    engine::Ref<engine::GameObject> unitLines_;  // hidden while peeking
     bool held_ = false;
     double shownSince_ = 0.0;
 };

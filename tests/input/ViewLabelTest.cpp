@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "engine/core/Layers.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/common/SceneNames.h"
 #include "game/input/OverviewPeek.h"
 #include "tests/input/StageFixture.h"
 
@@ -73,6 +76,32 @@ TEST_F(ViewLabelTest, HoldingALabelLooksAlongItsViewAndLettingGoTurnsBack) {
     }
     EXPECT_EQ(viewports().WorldCamera(2)->transform()->localPosition(), topView) << "no pan";
     EXPECT_EQ(engine::GameObject::Find("Peek Grid"), nullptr) << "hidden again";
+}
+
+// A goal view draws every edge of the solid, those behind other parts too: while a label is held the
+// overview's solid is seen through and its unit lines make way for the grid; a solid of another
+// world is left as it is. Let go, all is as before.
+TEST_F(ViewLabelTest, HoldingALabelShowsTheSolidSeenThroughWithoutItsUnitLines) {
+    auto solidOn = [](const char* layer) {
+        engine::GameObject* solid = engine::GameObject::Create(std::string("Solid of ") + layer);
+        solid->SetLayer(engine::Layers::NameToLayer(layer));
+        return solid->AddComponent<engine::MeshRenderer>();
+    };
+    engine::MeshRenderer* overview = solidOn("World1");
+    engine::MeshRenderer* other = solidOn("World2");
+    engine::GameObject* units = engine::GameObject::Create(UNIT_LINES);
+    units->transform()->SetParent(overview->transform());
+
+    const Vector2 at = HandlePoint("Front Label");
+    Press(at);
+    h.Step(30);
+    EXPECT_TRUE(overview->seeThrough());
+    EXPECT_FALSE(units->activeSelf());
+    EXPECT_FALSE(other->seeThrough());
+    Release();
+    h.Step(static_cast<int>(Overview().GetComponent<OverviewPeek>()->minSeconds * 60) + 1);
+    EXPECT_FALSE(overview->seeThrough());
+    EXPECT_TRUE(units->activeSelf());
 }
 
 // The labels keep to the corners away from the split, outside the playing area while it is in

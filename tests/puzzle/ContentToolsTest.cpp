@@ -13,6 +13,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/resources/RegisterResourceTypes.h"
 #include "engine/resources/Resources.h"
+#include "game/common/SceneNames.h"
 #include "game/common/StageName.h"
 #include "game/progress/Achievement.h"
 #include "game/puzzle/GoalCheck.h"
@@ -216,7 +217,9 @@ std::map<std::string, nlohmann::ordered_json> SolidLines(const std::string& soli
     const auto scene = StageScene("Test", design, stageTemplate, shapes, loadingCanvas);
     for (const auto& object : scene["objects"]) {
         if (object.value("name", std::string()) == "Solid")
-            for (const auto& line : object["children"]) lines[line["name"]] = line["components"][0];
+            for (const auto& line : object["children"])
+                if (line["name"] != game::UNIT_LINES)
+                    lines[line["name"]] = line["components"][0];
     }
     return lines;
 }
@@ -251,9 +254,11 @@ TEST_F(ContentTest, TheOverviewDrawsAUnitLatticeAndShadedFaces) {
     box.size = {2, 3, 4};
     const SolidDrawing drawing = DrawSolids({box}, shapes);
     std::vector<std::string> units;
-    for (const auto& line : drawing.lines)
+    for (const auto& line : drawing.unitLines)
         if (line["name"].get<std::string>().starts_with("Box 1 Unit"))
             units.push_back(line["components"][0]["positions"].dump());
+    for (const auto& line : drawing.lines)
+        EXPECT_FALSE(line["name"].get<std::string>().starts_with("Box 1 Unit")) << "edges only";
     // Rings at y 1 and 2; upright lines at x 2 (front, back) and z 3, 4, 5 (left, right); the top's
     // lines at x 2 and z 3, 4, 5.
     EXPECT_EQ(units.size(), 2u + 2u + 6u + 4u);

@@ -248,6 +248,7 @@ void AddPointedFaces(FaceMesh& mesh, const Section& s, double height, game::Poin
 
 struct LineSet {
     ojson& lines;
+    ojson& unitLines;
     std::string prefix;  // "Box 1 "
     int units = 0;
 
@@ -255,8 +256,8 @@ struct LineSet {
         lines.push_back(Line(prefix + name, points, loop));
     }
     void Unit(const std::vector<V3>& points, bool loop) {
-        lines.push_back(Line(prefix + "Unit " + std::to_string(++units), points, loop, UNIT_LINE_WIDTH,
-                             UNIT_LINE_COLOUR));
+        unitLines.push_back(Line(prefix + "Unit " + std::to_string(++units), points, loop, UNIT_LINE_WIDTH,
+                                 UNIT_LINE_COLOUR));
     }
 };
 
@@ -313,12 +314,12 @@ const game::ShapeRow& ProfileRow(const std::vector<game::ShapeRow>& shapes, cons
     throw std::runtime_error("\"profile\" \"" + name + "\" has no shape row");
 }
 
-void DrawSolid(ojson& lines, FaceMesh& mesh, const DesignedSolid& solid, int index,
+void DrawSolid(SolidDrawing& drawing, FaceMesh& mesh, const DesignedSolid& solid, int index,
                const std::vector<game::ShapeRow>& shapes) {
     const double x = solid.x, y = solid.y, z = solid.z;
     std::string prefix = solid.type;
     prefix[0] = static_cast<char>(prefix[0] - 'a' + 'A');
-    LineSet set{lines, prefix + " " + std::to_string(index) + " "};
+    LineSet set{drawing.lines, drawing.unitLines, prefix + " " + std::to_string(index) + " "};
     if (solid.type == "box") {
         const double w = solid.size[0], h = solid.size[1], d = solid.size[2];
         Section s = Across('y', x, y, z);
@@ -377,7 +378,7 @@ SolidDrawing DrawSolids(const std::vector<DesignedSolid>& solids, const std::vec
     int index = 0;
     for (const DesignedSolid& solid : solids) {
         try {
-            DrawSolid(drawing.lines, mesh, solid, ++index, shapes);
+            DrawSolid(drawing, mesh, solid, ++index, shapes);
         } catch (const std::exception& e) {
             throw std::runtime_error(solid.where + ": " + e.what());
         }

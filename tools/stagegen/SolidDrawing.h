@@ -16,8 +16,11 @@ namespace tools {
 // shaded by how it turns to a light from above the front left, so that depth reads and what lies
 // behind is hidden. The faces sit a hair inside the edges, so that the lines on them draw in front.
 struct SolidDrawing {
-    nlohmann::ordered_json lines = nlohmann::ordered_json::array();  // scene objects, one line each
-    nlohmann::ordered_json mesh;                                     // a mesh file ("kind": "mesh")
+    nlohmann::ordered_json lines = nlohmann::ordered_json::array();  // scene objects, one edge each
+    // The lines at every whole unit across the faces, one object each: for counting in the orbit,
+    // left out where the solid is seen through (a goal view draws edges only).
+    nlohmann::ordered_json unitLines = nlohmann::ordered_json::array();
+    nlohmann::ordered_json mesh;  // a mesh file ("kind": "mesh")
 };
 
 // The drawing of `solids` in their own units (the 10-unit cube from 0 to 10). Throws

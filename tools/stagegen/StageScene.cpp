@@ -118,6 +118,9 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
                    {"children", drawing.lines}};
     if (!read.solids.empty())
         solid["components"].push_back({{"type", "MeshRenderer"}, {"mesh", SolidMeshPath(stage)}});
+    if (!drawing.unitLines.empty())
+        solid["children"].push_back(
+            {{"name", game::UNIT_LINES}, {"layer", "World1"}, {"children", drawing.unitLines}});
     objects.push_back(solid);
     // Last of the stage's own objects: painting when it wakes, it finds them all (also when an object
     // added by the design shows a hidden stage, object by object, with the theme among them).
