@@ -47,8 +47,9 @@ ojson LoadingCanvas() {
                             {"fontSize", 46},
                             {"alignment", "MIDDLE_LEFT"},
                             {"raycastTarget", false}}});
-    ojson face = UIObject("Panel Face", Stretched(BORDER),
-                          {{{"type", "Image"}, {"color", {0.03, 0.035, 0.045, 0.94}}, {"raycastTarget", false}}});
+    ojson face =
+        UIObject("Panel Face", Stretched(BORDER),
+                 {{{"type", "Image"}, {"color", {0.03, 0.035, 0.045, 0.94}}, {"raycastTarget", false}}});
     ojson panel = UIObject("Loading Panel", Centred(PANEL_WIDTH, PANEL_HEIGHT, 0),
                            {{{"type", "Image"}, {"raycastTarget", false}}}, {face, cube, text});
     // The dimmed screen takes the touches the locked stage would ignore anyway.
