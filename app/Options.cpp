@@ -5,6 +5,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/prefs/Prefs.h"
+
 namespace app {
 
 namespace {
@@ -101,6 +103,16 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
     if (o.autoplay && !o.headless)
         throw std::invalid_argument("--autoplay runs headless only; add --headless");
     return o;
+}
+
+std::filesystem::path PrefsPath(const Options& options) {
+    if (!options.prefs.empty())
+        return options.prefs;
+    try {
+        return engine::Prefs::DefaultPath();
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(std::string(e.what()) + ", or name the file with --prefs FILE");
+    }
 }
 
 std::filesystem::path ServicesPath(const Options& options, const std::filesystem::path& prefsFile) {

@@ -35,6 +35,10 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
 
 const char* UsageText();
 
+// The preference file: --prefs, else the player's own (engine::Prefs::DefaultPath). Without a
+// folder for that, throws std::runtime_error saying what to set or pass.
+std::filesystem::path PrefsPath(const Options& options);
+
 // The local game services' database: --services, else "services.sqlite" beside `prefsFile`.
 std::filesystem::path ServicesPath(const Options& options, const std::filesystem::path& prefsFile);
 

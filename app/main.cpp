@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +76,7 @@ void FinishServiceRequests(engine::Engine& engine, const game::HttpGameServices*
 }
 
 int RunGame(const app::Options& options) {
+    const std::filesystem::path prefsFile = app::PrefsPath(options);
     std::unique_ptr<engine::Platform> platform;
     try {
         platform = MakePlatform(options);
@@ -84,7 +86,7 @@ int RunGame(const app::Options& options) {
     }
     engine::Application::internetReachable = !options.offline;
     game::RegisterGameTypes();
-    engine::Engine engine({platform.get(), options.content, options.prefs});
+    engine::Engine engine({platform.get(), options.content, prefsFile});
     const auto shared = UseServices(options);
     if (options.scene.empty()) {
         engine::SceneManager::LoadScene(0);

@@ -1,12 +1,12 @@
 // The ending's insertion texts, the subtitles and the e-mails are text files a writer edits: whatever
-// bytes they hold must read or give a StoryTextError naming the line, never crash, hang or throw
+// bytes they hold must read or give a ContentTextError naming the line, never crash, hang or throw
 // anything else.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "game/common/ContentText.h"
 #include "game/story/EndingInsertionTextInfo.h"
-#include "game/story/StoryTextFile.h"
 #include "game/story/SubtitleFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -23,10 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 game::ParseSubtitleLines(text, "Fuzz");
                 break;
             default:
-                game::StoryTextLines(text, "Fuzz");  // an e-mail's lines
+                game::ContentTextLines(text, "Fuzz");  // an e-mail's lines
                 break;
         }
-    } catch (const game::StoryTextError&) {
+    } catch (const game::ContentTextError&) {
     }
     return 0;
 }

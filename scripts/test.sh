@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the C++ sources against .clang-format, builds Quadview with AddressSanitizer and
 # UndefinedBehaviorSanitizer, runs every test suite, builds the browser page and plays it in headless
-# Chromium, then runs each fuzz target for a bounded time on a copy of its seed corpus.
+# Chromium, then runs each fuzz target for its share of a bounded time on a copy of its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,11 +21,18 @@ node --test tests/web/browser.test.mjs
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
-seconds=${QV_FUZZ_SECONDS:-60}
+# The targets share QV_FUZZ_TOTAL_SECONDS (180 s by default, three targets' minute each), each at
+# least 10 s, so that more targets do not make the stage longer; QV_FUZZ_SECONDS gives every target
+# that time instead.
+targets=()
+for target in build/fuzz/fuzz/fuzz_*; do
+  [ -x "$target" ] && targets+=("$target")
+done
+share=$(( ${QV_FUZZ_TOTAL_SECONDS:-180} / ${#targets[@]} ))
+seconds=${QV_FUZZ_SECONDS:-$(( share > 10 ? share : 10 ))}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in build/fuzz/fuzz/fuzz_*; do
-  [ -x "$target" ] || continue
+for target in "${targets[@]}"; do
   name=${target##*/fuzz_}
   mkdir -p "$work/$name"
   cp -r "fuzz/corpus/$name/." "$work/$name/"

@@ -51,15 +51,19 @@ std::u32string DecodeUtf8(std::string_view text) {
     return out;
 }
 
-bool IsValidUtf8(std::string_view text) {
+size_t FirstInvalidUtf8(std::string_view text) {
     char32_t cp = 0;
     for (size_t i = 0; i < text.size();) {
-        size_t length = DecodeUtf8At(text, i, cp);
+        const size_t length = DecodeUtf8At(text, i, cp);
         if (length == 0)
-            return false;
+            return i;
         i += length;
     }
-    return true;
+    return std::string_view::npos;
+}
+
+bool IsValidUtf8(std::string_view text) {
+    return FirstInvalidUtf8(text) == std::string_view::npos;
 }
 
 }  // namespace engine

@@ -100,14 +100,15 @@ T GetValue(const std::string& key, int kind, T defaultValue, auto read) {
 
 std::filesystem::path Prefs::DefaultPath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    std::filesystem::path base;
-    if (xdg && *xdg) {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::filesystem::path(home && *home ? home : ".") / ".local" / "share";
-    }
-    return base / "quadview" / "prefs.sqlite";
+    if (xdg && *xdg)
+        return std::filesystem::path(xdg) / "quadview" / "prefs.sqlite";
+    const char* home = std::getenv("HOME");
+    // Never the current folder: a game started from elsewhere would lose its progress.
+    if (!home || !*home)
+        throw std::runtime_error(
+            "neither XDG_DATA_HOME nor HOME is set, so there is no folder to keep the preferences in: set "
+            "one of them");
+    return std::filesystem::path(home) / ".local" / "share" / "quadview" / "prefs.sqlite";
 }
 
 void Prefs::Open(const std::filesystem::path& file, Access access) {

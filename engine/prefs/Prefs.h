@@ -27,7 +27,8 @@ public:
         Value value;
     };
 
-    // $XDG_DATA_HOME/quadview/prefs.sqlite, else ~/.local/share/quadview/prefs.sqlite.
+    // $XDG_DATA_HOME/quadview/prefs.sqlite, else $HOME/.local/share/quadview/prefs.sqlite; throws
+    // std::runtime_error saying what to set when neither is set.
     static std::filesystem::path DefaultPath();
 
     using Access = StoreFile::Access;

@@ -172,8 +172,9 @@ std::vector<ZoomInTextInfo> MidnightManager::LoadZoomInText() const {
     return LoadZoomInTextFile(zoomInTextFile);
 }
 
+// Entry n - 1 of shelfPrefabArray holds n words: a longer line is refused as it is read.
 std::vector<InteractableTextGroup> MidnightManager::LoadInteractableText() const {
-    return LoadInteractableTextFile(interactableTextFile);
+    return LoadInteractableTextFile(interactableTextFile, shelfPrefabArray.size());
 }
 
 void MidnightManager::SetMood(engine::Color mistColor, const char* cameraTrigger, engine::AudioSource* sound,

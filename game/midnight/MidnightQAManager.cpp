@@ -4,6 +4,8 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "engine/resources/Resources.h"
+#include "game/common/ContentText.h"
 #include "game/stage/ScriptFile.h"
 
 namespace game {
@@ -25,31 +27,31 @@ bool IsScriptNumber(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
-std::vector<std::string> Split(const std::string& text, char at) {
-    std::vector<std::string> parts;
-    size_t from = 0;
-    for (size_t to; (to = text.find(at, from)) != std::string::npos; from = to + 1)
-        parts.push_back(text.substr(from, to - from));
-    parts.push_back(text.substr(from));
-    return parts;
+std::string ReadText(const std::string& path) {
+    auto asset = engine::Resources::Load<engine::TextAsset>(path);
+    if (!asset)
+        throw QAFileError("QA file " + path + " not found");
+    return asset->text;
 }
 
-std::vector<std::string> ReadLines(const std::string& fileName) {
-    std::optional<std::vector<std::string>> lines = ReadScriptFile(fileName);
-    if (!lines)
-        throw QAFileError("QA file " + ScriptFilePath(fileName) + " not found");
-    return *lines;
+// The lines by the content text rule, whose refusals are faults of the file like any other.
+std::vector<std::string> Lines(std::string_view text, const std::string& where) {
+    try {
+        return ContentTextLines(text, where);
+    } catch (const ContentTextError& e) {
+        throw QAFileError("QA file " + std::string(e.what()));
+    }
 }
 }  // namespace
 
 MidnightQAManager::MidnightQAManager(std::string fileName)
     : QAFilename(std::move(fileName)), where_(ScriptFilePath(QAFilename)) {
-    InitializeQADict(ReadLines(QAFilename));
+    InitializeQADict(Lines(ReadText(where_), where_));
 }
 
 MidnightQAManager::MidnightQAManager(std::string fileName, std::string_view text, std::string where)
     : QAFilename(std::move(fileName)), where_(std::move(where)) {
-    InitializeQADict(SplitScriptLines(text));
+    InitializeQADict(Lines(text, where_));
 }
 
 void MidnightQAManager::Fail(size_t line, const std::string& what) const {
@@ -89,13 +91,14 @@ void MidnightQAManager::InitializeQADict(const std::vector<std::string>& lines) 
             openedAt = number;
         } else if (StartsWith(line, GOTO_COMMAND)) {
             std::vector<std::string> next;
-            for (const std::string& entry :
-                 Split(line.size() > GOTO_LIST_AT ? line.substr(GOTO_LIST_AT) : "", '/')) {
+            const std::string_view list =
+                line.size() > GOTO_LIST_AT ? std::string_view(line).substr(GOTO_LIST_AT) : "";
+            for (const std::string_view entry : SplitFields(list, '/')) {
                 // A number counts by its first three characters: a line break or spaces after it are ignored.
-                const std::string num = entry.substr(0, NUMBER_LENGTH);
+                const std::string num(entry.substr(0, NUMBER_LENGTH));
                 if (!IsScriptNumber(num))
-                    Fail(number,
-                         "expected script numbers such as \"GOTO 002/003/004\", not \"" + entry + "\"");
+                    Fail(number, "expected script numbers such as \"GOTO 002/003/004\", not \"" +
+                                     std::string(entry) + "\"");
                 next.push_back(num);
             }
             Close(number, false, std::move(next));

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <string_view>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/StdCompat.h"
 #include "engine/resources/Resources.h"
+#include "game/common/ContentText.h"
 #include "game/ui/UITextManager.h"
 
 namespace game {
@@ -15,34 +15,13 @@ namespace {
 
 constexpr std::string_view ALT = "[alt]";
 
-// Where a bad value sits: the file and the line it came from.
-struct LineAt {
-    const std::string& file;
-    int line;
-    [[noreturn]] void Fail(std::string_view value, const std::string& detail) const {
-        throw MidnightTextError(file, line, std::string(value), detail);
-    }
-};
+using LineAt = ContentTextLine;
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t begin = 0;
-    for (;;) {
-        const size_t end = text.find(separator, begin);
-        parts.push_back(
-            text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
-        if (end == std::string_view::npos)
-            return parts;
-        begin = end + 1;
-    }
-}
-
-float Number(std::string_view field, const LineAt& at, const char* what) {
-    float value = 0.0f;
-    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (field.empty() || ec != std::errc() || end != field.data() + field.size())
-        at.Fail(field, std::string("expected a number for the ") + what);
-    return value;
+// "nan", "inf" and values far off would leave the scene waiting for a phrase or a panel nobody can
+// reach.
+engine::Vector2 Position(std::string_view x, std::string_view y, const LineAt& at) {
+    return {ContentNumber(x, at, "x position", -MAX_TEXT_POSITION, MAX_TEXT_POSITION),
+            ContentNumber(y, at, "y position", -MAX_TEXT_POSITION, MAX_TEXT_POSITION)};
 }
 
 int Integer(std::string_view field, const LineAt& at, const char* what) {
@@ -62,10 +41,13 @@ bool TakeTrigger(std::string_view& line) {
     return true;
 }
 
-InteractableTextGroup EntryLine(std::string_view line, const LineAt& at) {
+InteractableTextGroup EntryLine(std::string_view line, size_t maxWords, const LineAt& at) {
     InteractableTextGroup group;
     group.Trigger = TakeTrigger(line);
-    const std::vector<std::string_view> entries = Split(line, '/');
+    const std::vector<std::string_view> entries = SplitFields(line, '/');
+    if (entries.size() > maxWords)
+        at.Fail(line, "a line of " + std::to_string(entries.size()) +
+                          " words; the scene's shelves hold at most " + std::to_string(maxWords));
     group.textInfoArr.resize(entries.size());
     std::vector<bool> filled(entries.size(), false);
     for (size_t k = 0; k < entries.size(); ++k) {
@@ -73,7 +55,7 @@ InteractableTextGroup EntryLine(std::string_view line, const LineAt& at) {
         const size_t close = entry.find(')');
         if (close == std::string_view::npos)
             at.Fail(entry, "an entry is \"number,x,y)text\"");
-        const std::vector<std::string_view> head = Split(entry.substr(0, close), ',');
+        const std::vector<std::string_view> head = SplitFields(entry.substr(0, close), ',');
         if (head.size() != 3)
             at.Fail(entry.substr(0, close), "expected a declared number, x and y before \")\"");
         const int slot = Integer(head[0], at, "declared number");
@@ -83,9 +65,7 @@ InteractableTextGroup EntryLine(std::string_view line, const LineAt& at) {
         std::string_view word = entry.substr(close + 1);
         word = word.substr(0, word.find(')'));
         filled[slot] = true;
-        group.textInfoArr[slot] = {static_cast<int>(k),
-                                   {Number(head[1], at, "x position"), Number(head[2], at, "y position")},
-                                   std::string(word)};
+        group.textInfoArr[slot] = {static_cast<int>(k), Position(head[1], head[2], at), std::string(word)};
     }
     std::vector<int> inLineOrder(entries.size());
     for (size_t i = 0; i < inLineOrder.size(); ++i) inLineOrder[i] = static_cast<int>(i);
@@ -96,7 +76,8 @@ InteractableTextGroup EntryLine(std::string_view line, const LineAt& at) {
 // An accepted order of a group of n words is a permutation of 0..n-1; anything else can never match.
 std::vector<int> AltOrder(std::string_view order, size_t n, const LineAt& at) {
     std::vector<int> places;
-    for (std::string_view place : Split(order, ',')) places.push_back(Integer(place, at, "entry place"));
+    for (std::string_view place : SplitFields(order, ','))
+        places.push_back(Integer(place, at, "entry place"));
     std::vector<int> sorted = places;
     std::sort(sorted.begin(), sorted.end());
     bool permutation = sorted.size() == n;
@@ -109,11 +90,6 @@ std::vector<int> AltOrder(std::string_view order, size_t n, const LineAt& at) {
 
 }  // namespace
 
-MidnightTextError::MidnightTextError(const std::string& file, int lineNumber, const std::string& value,
-                                     const std::string& detail)
-    : std::runtime_error(file + ":" + std::to_string(lineNumber) + ": \"" + value + "\": " + detail),
-      line(lineNumber) {}
-
 bool InteractableTextGroup::CheckAllCorrect(const std::vector<int>& answerArr) const {
     return std::any_of(indexArrList.begin(), indexArrList.end(),
                        [&](const std::vector<int>& accepted) { return accepted == answerArr; });
@@ -121,39 +97,40 @@ bool InteractableTextGroup::CheckAllCorrect(const std::vector<int>& answerArr) c
 
 std::vector<ZoomInTextInfo> ParseZoomInText(const std::string& text, const std::string& file) {
     std::vector<ZoomInTextInfo> infos;
-    const std::vector<std::string_view> lines = Split(text, '\n');
+    const std::vector<std::string> lines = ContentTextLines(text, file);
     for (size_t i = 0; i < lines.size(); ++i) {
         const LineAt at{file, static_cast<int>(i + 1)};
         std::string_view line = lines[i];
         ZoomInTextInfo info;
         info.Trigger = TakeTrigger(line);
-        const std::vector<std::string_view> fields = Split(line, '/');
+        const std::vector<std::string_view> fields = SplitFields(line, '/');
         if (fields.size() < 4)
             at.Fail(lines[i], "a zoom-in line is \"start/x/y/text\"");
-        info.StartTime = Number(fields[0], at, "start time");
-        info.Position = {Number(fields[1], at, "x position"), Number(fields[2], at, "y position")};
+        info.StartTime = ContentNumber(fields[0], at, "start time", 0.0f, MAX_START_TIME);
+        info.Position = Position(fields[1], fields[2], at);
         info.Text = std::string(fields[3]);
         infos.push_back(std::move(info));
     }
     return infos;
 }
 
-std::vector<InteractableTextGroup> ParseInteractableText(const std::string& text, const std::string& file) {
+std::vector<InteractableTextGroup> ParseInteractableText(const std::string& text, const std::string& file,
+                                                         size_t maxWords) {
     std::vector<InteractableTextGroup> groups;
-    const std::vector<std::string_view> lines = Split(text, '\n');
+    const std::vector<std::string> lines = ContentTextLines(text, file);
     for (size_t i = 0; i < lines.size(); ++i) {
         const LineAt at{file, static_cast<int>(i + 1)};
         const std::string_view line = lines[i];
         if (line.size() < ALT.size())
             at.Fail(line, "a line has at least five characters");
         if (line.substr(0, ALT.size()) != ALT) {
-            groups.push_back(EntryLine(line, at));
+            groups.push_back(EntryLine(line, maxWords, at));
             continue;
         }
         if (groups.empty())
             continue;  // an "[alt]" line above every entry line has no group to add to
         InteractableTextGroup& group = groups.back();
-        for (std::string_view order : Split(line.substr(ALT.size()), '/'))
+        for (std::string_view order : SplitFields(line.substr(ALT.size()), '/'))
             group.indexArrList.push_back(AltOrder(order, group.textInfoArr.size(), at));
     }
     return groups;
@@ -168,7 +145,7 @@ namespace {
 std::string ReadText(const std::string& path) {
     auto asset = engine::Resources::Load<engine::TextAsset>(path);
     if (!asset)
-        throw std::runtime_error("No midnight text resource " + path);
+        throw ContentTextError(path, 0, "the midnight text file is not in the content");
     return asset->text;
 }
 
@@ -179,9 +156,9 @@ std::vector<ZoomInTextInfo> LoadZoomInTextFile(const std::string& fileName) {
     return ParseZoomInText(ReadText(path), path);
 }
 
-std::vector<InteractableTextGroup> LoadInteractableTextFile(const std::string& fileName) {
+std::vector<InteractableTextGroup> LoadInteractableTextFile(const std::string& fileName, size_t maxWords) {
     const std::string path = MidnightTextPath(fileName);
-    return ParseInteractableText(ReadText(path), path);
+    return ParseInteractableText(ReadText(path), path, maxWords);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <stdexcept>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,24 +34,27 @@ struct InteractableTextGroup {
     bool CheckAllCorrect(const std::vector<int>& answerArr) const;
 };
 
-// A midnight text file that cannot be read: names the file, the 1-based line and the value.
-class MidnightTextError : public std::runtime_error {
-public:
-    MidnightTextError(const std::string& file, int line, const std::string& value, const std::string& detail);
-    int line;
-};
-
 // The record prefix that makes a phrase or group notify the event script as a trigger.
 inline constexpr const char* MIDNIGHT_TRIGGER = "[TRIGGER]";
 
-// Lines are split at every line feed only; every piece is a record, the last one included.
+// Furthest a phrase or word may be placed from the screen's centre, in screen fractions: its centre
+// stays on the screen. Further out a panel can never be grabbed, and a phrase is barely seen.
+inline constexpr float MAX_TEXT_POSITION = 0.5f;
+// Latest a phrase may appear, in seconds: longer than any interlude, short of a scene that seems stuck.
+inline constexpr float MAX_START_TIME = 300.0f;
+
+// Every line is a record (the content text rule of ContentTextLines). A line that does not read
+// throws ContentTextError naming the file, the line and the value: a missing field, a number that
+// does not parse, is not finite or lies outside the limits above. A word line of more than
+// `maxWords` entries (the words of the scene's largest shelf) is refused too.
 std::vector<ZoomInTextInfo> ParseZoomInText(const std::string& text, const std::string& file);
-std::vector<InteractableTextGroup> ParseInteractableText(const std::string& text, const std::string& file);
+std::vector<InteractableTextGroup> ParseInteractableText(const std::string& text, const std::string& file,
+                                                         size_t maxWords);
 
 // "Scripts/<language>/<name>" with the stored language, "ENG" when none is stored.
 std::string MidnightTextPath(const std::string& fileName);
-// Loads and parses; a missing resource is an error naming its path.
+// Loads and parses; a missing resource is a ContentTextError naming its path.
 std::vector<ZoomInTextInfo> LoadZoomInTextFile(const std::string& fileName);
-std::vector<InteractableTextGroup> LoadInteractableTextFile(const std::string& fileName);
+std::vector<InteractableTextGroup> LoadInteractableTextFile(const std::string& fileName, size_t maxWords);
 
 }  // namespace game

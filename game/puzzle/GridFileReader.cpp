@@ -4,6 +4,7 @@
 
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
+#include "game/common/ContentText.h"
 
 namespace game {
 
@@ -42,22 +43,6 @@ Section SectionOf(GridFileKind kind) {
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
-// The text without its final line feed, split at every line feed.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    if (text.ends_with('\n'))
-        text.remove_suffix(1);
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (true) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            return lines;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
 }  // namespace
 
 GridFileError::GridFileError(Kind errorKind, const std::string& path, int lineNumber,
@@ -75,7 +60,7 @@ bool GridFileReader::Read(std::string_view text, GridFileKind kind,
     if (text.empty())
         return false;
     const Section section = SectionOf(kind);
-    const std::vector<std::string_view> lines = SplitLines(text);
+    const std::vector<std::string_view> lines = SplitContentLines(text);
     const std::string sectionExample = std::string(section.word) + " " + std::to_string(section.firstNumber);
     auto fail = [&](GridFileError::Kind errorKind, size_t index, const std::string& detail) {
         throw GridFileError(errorKind, path, static_cast<int>(index + 1), std::string(lines[index]), detail);

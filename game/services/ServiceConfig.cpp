@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/Resources.h"
+#include "engine/scene/JsonFile.h"
+#include "engine/scene/SceneLoadError.h"
 
 namespace game {
 
@@ -41,9 +43,9 @@ const nlohmann::json& RequireObject(const nlohmann::json& object, const std::str
 ServiceConfig ServiceConfig::Parse(const std::string& json, const std::string& source) {
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ServiceConfigError(source + ": " + e.what());
+        root = engine::ParseJsonFile(json, source);
+    } catch (const engine::SceneLoadError& e) {
+        throw ServiceConfigError(e.what());
     }
     if (!root.is_object())
         throw ServiceConfigError(source + ": the file needs one JSON object");

@@ -23,7 +23,9 @@ struct ServiceConfig {
     std::map<std::string, std::string> achievements;  // configuration name → identifier
 
     // Throws ServiceConfigError naming `source` and the key: a missing or empty field, an identifier
-    // that is not 16 letters, digits, '-' or '_', or JSON that does not parse.
+    // that is not 16 letters, digits, '-' or '_'; or naming `source`, the line and the column: JSON
+    // that does not parse as strictly as a scene's (a number beyond a double, a key given twice in
+    // one object, nesting too deep).
     static ServiceConfig Parse(const std::string& json, const std::string& source);
     // Throws ServiceConfigError when the resource is absent or does not parse.
     static ServiceConfig Load();

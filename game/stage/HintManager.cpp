@@ -1,6 +1,5 @@
 #include "game/stage/HintManager.h"
 
-#include "engine/core/Log.h"
 #include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/input/ScreenTouch.h"
@@ -19,10 +18,9 @@ void HintManager::Start() {
     engine::GameObject& gm = RequireObject(GAME_MANAGER, *this);
     scriptManager = gm.GetComponent<ScriptManager>();
     screenTouch = gm.GetComponent<ScreenTouch>();
-    std::optional<std::vector<std::string>> lines = ReadScriptFile(hintFileName);
-    if (!lines)
-        engine::Log(ScriptManager::MISSING_SCRIPT_LOG + ScriptFilePath(hintFileName));
-    hints = lines.value_or(std::vector<std::string>{});
+    // A scene without a hint file name shows no hint lines; one that names a file needs it.
+    if (!hintFileName.empty())
+        hints = LoadHintFile(hintFileName).value_or(std::vector<std::string>{});
 }
 
 void HintManager::ShowNextHint() {

@@ -1,6 +1,5 @@
 #include "game/stage/ScriptManager.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 #include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
@@ -76,9 +75,8 @@ void ScriptManager::StartDisplayingScript(const std::string& fileName, bool hint
     Begin(hintOnLast, guideFollows);
     scriptFileName = fileName;
     lineIndex = 0;
-    std::optional<std::vector<std::string>> lines = ReadScriptFile(fileName);
+    std::optional<std::vector<std::string>> lines = LoadScriptFile(fileName);
     if (!lines) {
-        engine::Log(MISSING_SCRIPT_LOG + ScriptFilePath(fileName));
         script.clear();
         EndMissingScript();
         return;
@@ -98,7 +96,7 @@ void ScriptManager::StartDisplayingScript(const std::string& scriptNum, std::vec
     ShowNextLine();
 }
 
-// A script that cannot be shown ends as if its last line had been: the stage is not left locked
+// A script that is absent or cannot be shown ends as if its last line had been: the stage is not left locked
 // behind an overlay with the frame rate raised.
 void ScriptManager::EndMissingScript() {
     StopDisplayingScript();

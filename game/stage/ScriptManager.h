@@ -36,7 +36,7 @@ public:
     static constexpr float CURSOR_BLINK_TIME = 0.5f;
     static inline const std::string EVENT_START = "[EVENT_START]";
     static inline const std::string EVENT_END = "[EVENT_END]";
-    // Logged before the path of a script file that is not there.
+    // The error line before the path of a script or hint file that is not there.
     static constexpr const char* MISSING_SCRIPT_LOG = "Script file not found: ";
 
     std::vector<std::string> script;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Utf8.h"
+#include "game/common/ContentText.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/story/StoryTextFile.h"
 #include "game/ui/UITextManager.h"
@@ -60,7 +61,7 @@ void EmailContextText::Update() {
 std::vector<std::string> ReadEmailContext(const std::string& fileName) {
     std::string path;
     const std::string text = ReadStoryText(fileName, path);
-    return StoryTextLines(text, path);
+    return ContentTextLines(text, path);
 }
 
 }  // namespace game

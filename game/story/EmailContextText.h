@@ -37,8 +37,8 @@ private:
     engine::Coroutine WriteCharByChar();
 };
 
-// The lines of an e-mail file (Scripts\<language>\<name>, split at line feeds); a missing file or a
-// line that is not UTF-8 is an error naming the file and line (StoryTextError).
+// The lines of an e-mail file (Scripts\<language>\<name>, by the content text rule); a missing file
+// or a line that is not UTF-8 is an error naming the file and line (ContentTextError).
 std::vector<std::string> ReadEmailContext(const std::string& fileName);
 
 }  // namespace game

@@ -27,8 +27,8 @@ inline constexpr float INSERTION_MAX_OFFSET = 0.5f;
 inline constexpr float INSERTION_MIN_MULTIPLIER = 0.1f;
 inline constexpr float INSERTION_MAX_MULTIPLIER = 10.0f;
 
-// "start/x/y/text/multiplier" a line, every line a phrase (the file has no blank line and no line
-// feed after its last line). Errors name `file` and the line (StoryTextError).
+// "start/x/y/text/multiplier" a line, every line a phrase (the content text rule: no blank line, at
+// most one line feed after the last). Errors name `file` and the line (ContentTextError).
 std::vector<EndingInsertionTextInfo> ParseEndingInsertionText(const std::string& text,
                                                               const std::string& file);
 

@@ -1,6 +1,6 @@
 #include "game/story/SubtitleFile.h"
 
-#include "game/story/StoryTextFile.h"
+#include "game/common/ContentText.h"
 
 namespace game {
 
@@ -10,11 +10,11 @@ bool IsSubtitleMarker(std::string_view line) {
 }
 
 std::vector<std::string> ParseSubtitleLines(const std::string& text, const std::string& file) {
-    std::vector<std::string> lines = StoryTextLines(text, file);
+    std::vector<std::string> lines = ContentTextLines(text, file);
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!IsSubtitleMarker(lines[i]))
             continue;
-        const StoryTextLine at{file, static_cast<int>(i + 2)};
+        const ContentTextLine at{file, static_cast<int>(i + 2)};
         if (i + 1 < lines.size() && IsSubtitleMarker(lines[i + 1]))
             at.Fail(lines[i + 1], "a second style marker in a row: one marker stands before each styled run");
     }

@@ -74,11 +74,11 @@ void AchievementView::Fill(const std::map<std::string, int64_t>& unlocked) {
         const bool isUnlocked = it != unlocked.end();
         count += isUnlocked ? 1 : 0;
         row->GetComponent<engine::Image>()->SetColor(isUnlocked ? unlockedColor : lockedColor);
-        ChildText(row, "Name")->SetText(UITextOrEmpty(texts, achievement.configName + "_NAME"));
-        ChildText(row, "Description")->SetText(UITextOrEmpty(texts, achievement.configName + "_DESC"));
+        ChildText(row, "Name")->SetText(texts.TextOrEmpty(achievement.configName + "_NAME"));
+        ChildText(row, "Description")->SetText(texts.TextOrEmpty(achievement.configName + "_DESC"));
         ChildText(row, "State")
-            ->SetText(isUnlocked ? UITextOrEmpty(texts, "ACHIEVEMENT_UNLOCKED") + "\n" + LocalDate(it->second)
-                                 : UITextOrEmpty(texts, "ACHIEVEMENT_LOCKED"));
+            ->SetText(isUnlocked ? texts.TextOrEmpty("ACHIEVEMENT_UNLOCKED") + "\n" + LocalDate(it->second)
+                                 : texts.TextOrEmpty("ACHIEVEMENT_LOCKED"));
     }
     countText->SetText(std::to_string(count) + " / " + std::to_string(table.size()));
 }

@@ -1,7 +1,6 @@
 #include "game/ui/UITextManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/ui/CloudNotification.h"
@@ -11,14 +10,6 @@ namespace game {
 void StaticNamedObject::Reflect(engine::FieldVisitor& v) {
     Behaviour::Reflect(v);
     v("key", key);
-}
-
-std::string UITextOrEmpty(const UITextTable& table, const std::string& key) {
-    auto it = table.find(key);
-    if (it != table.end())
-        return it->second;
-    engine::Log("KeyNotFoundException: Cannot find " + key);
-    return "";
 }
 
 std::string UITextManager::CurrentLanguage() {
@@ -37,7 +28,7 @@ UITextTable UITextManager::LoadUITextFromFile(const std::string& localization,
     const std::string path = UI_TEXT_FILE_LOCATION + localization + "\\" + textFileName;
     auto file = engine::Resources::Load<engine::TextAsset>(path);
     if (!file)
-        throw UITextTableError("UI text table " + path + " is not in the content");
+        throw ContentTextError(path, 0, "the UI text table is not in the content");
     return ParseUITextTable(file->text, path);
 }
 
@@ -51,7 +42,7 @@ UITextTable UITextManager::ChangeUIText(const std::vector<TextWrapper>& UITextLi
             if (auto* named = go->GetComponent<StaticNamedObject>())
                 key = named->key;
         }
-        wrapper.target->SetText(UITextOrEmpty(table, key));
+        wrapper.target->SetText(table.TextOrEmpty(key));
     }
     return table;
 }
@@ -59,7 +50,7 @@ UITextTable UITextManager::ChangeUIText(const std::vector<TextWrapper>& UITextLi
 std::optional<std::string> UITextManager::GetSingleUIText(const std::string& targetKey) const {
     if (!storedUITextDict)
         return std::nullopt;
-    return UITextOrEmpty(*storedUITextDict, targetKey);
+    return storedUITextDict->TextOrEmpty(targetKey);
 }
 
 void UITextManager::Awake() {

@@ -45,11 +45,11 @@ public:
     std::optional<UITextTable> storedUITextDict;  // kept once, at creation: later switches keep it
 
     // Fills every text of the list from the table of the current language ("ENG" when none is
-    // stored) and returns the table. A missing key logs and empties that text; a table that does not
-    // read throws before any text is changed.
+    // stored) and returns the table. A missing key is an error line and empties that text; a table
+    // that does not read throws before any text is changed.
     static UITextTable ChangeUIText(const std::vector<TextWrapper>& UITextList,
                                     const std::string& textFileName);
-    // One table; throws UITextTableError when it is absent or does not read.
+    // One table; throws ContentTextError when it is absent or does not read.
     static UITextTable LoadUITextFromFile(const std::string& localization, const std::string& textFileName);
     // The stored language, "ENG" when none is stored.
     static std::string CurrentLanguage();
@@ -57,7 +57,7 @@ public:
     // is one, to it. The texts on screen are their owners' to refresh.
     static void ChangeLocalization(const std::string& localization);
 
-    // The kept table's text; none when nothing was kept; "" with a log line for a missing key.
+    // The kept table's text; none when nothing was kept; "" with an error line for a missing key.
     std::optional<std::string> GetSingleUIText(const std::string& targetKey) const;
 
     void Reflect(engine::FieldVisitor& v) override;
@@ -65,9 +65,6 @@ public:
 protected:
     void Awake() override;
 };
-
-// The table's text for `key`, or "" with the "KeyNotFoundException" log line.
-std::string UITextOrEmpty(const UITextTable& table, const std::string& key);
 
 }  // namespace game
 

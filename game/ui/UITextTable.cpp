@@ -1,6 +1,16 @@
 #include "game/ui/UITextTable.h"
 
+#include "engine/core/Log.h"
+
 namespace game {
+
+std::string UITextTable::TextOrEmpty(const std::string& key) const {
+    auto it = texts.find(key);
+    if (it != texts.end())
+        return it->second;
+    engine::LogError("KeyNotFoundException: Cannot find " + key + " in " + source);
+    return "";
+}
 
 std::string UnescapeUIText(const std::string& text) {
     std::string out;
@@ -15,26 +25,24 @@ std::string UnescapeUIText(const std::string& text) {
     return out;
 }
 
-UITextTable ParseUITextTable(const std::string& text, const std::string& source) {
-    UITextTable table;
-    size_t start = 0;
-    for (int line = 1; start <= text.size(); ++line) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string entry = text.substr(start, end - start);
+void ReadUITextEntries(std::string_view text, UITextTable& table) {
+    int line = 0;
+    for (const std::string& entry : ContentTextLines(text, table.source)) {
+        ++line;
         const size_t space = entry.find(' ');
         if (space == std::string::npos) {
-            throw UITextTableError("Wrong format: " + source + " line " + std::to_string(line) +
-                                   ": an entry is a key, a space and a text (\"" + entry + "\")");
+            throw ContentTextError(table.source, line,
+                                   "an entry is a key, a space and a text (\"" + Excerpt(entry) + "\")");
         }
-        const std::string key = entry.substr(0, space);
-        if (!table.emplace(key, UnescapeUIText(entry.substr(space + 1))).second) {
-            throw UITextTableError("Wrong format: " + source + " line " + std::to_string(line) +
-                                   ": the key \"" + key + "\" is there twice");
-        }
-        start = end + 1;
+        const std::string key(entry.substr(0, space));
+        if (!table.texts.emplace(key, UnescapeUIText(entry.substr(space + 1))).second)
+            throw ContentTextError(table.source, line, "the key \"" + key + "\" is there twice");
     }
+}
+
+UITextTable ParseUITextTable(std::string_view text, const std::string& source) {
+    UITextTable table{source, {}};
+    ReadUITextEntries(text, table);
     return table;
 }
 

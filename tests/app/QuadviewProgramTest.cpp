@@ -55,6 +55,35 @@ TEST(QuadviewProgram, FailsClearlyForABadSceneOrCommandLine) {
     EXPECT_NE(RunQuadview({"--version"}).output.find("quadview 0.1.0"), std::string::npos);
 }
 
+// The player's own preference file goes under XDG_DATA_HOME, else HOME; with neither the game says
+// what to set instead of keeping progress in whatever folder it was started from.
+TEST(QuadviewProgram, KeepsItsFilesUnderTheDataHomeOrSaysWhatToSet) {
+    TempDir dir;
+    const std::string quadview = (BinaryDir() / "app" / "quadview").string();
+    const auto run = [&](std::vector<std::string> env) {
+        std::vector<std::string> argv{"env", "-u", "HOME", "-u", "XDG_DATA_HOME", "-C", dir.path().string()};
+        argv.insert(argv.end(), env.begin(), env.end());
+        argv.insert(argv.end(), {quadview, "--headless", "--frames", "2"});
+        return RunProgram(argv);
+    };
+    const ProgramResult without = run({});
+    EXPECT_EQ(without.status, 1) << without.err;
+    EXPECT_NE(
+        without.err.find("quadview: neither XDG_DATA_HOME nor HOME is set, so there is no folder to keep "
+                         "the preferences in: set one of them, or name the file with --prefs FILE"),
+        std::string::npos)
+        << without.err;
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "nothing written where the game was started";
+
+    const ProgramResult home = run({"HOME=" + (dir.path() / "home").string()});
+    EXPECT_EQ(home.status, 0) << home.err;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "home/.local/share/quadview/prefs.sqlite"));
+    const ProgramResult data =
+        run({"HOME=" + (dir.path() / "home").string(), "XDG_DATA_HOME=" + (dir.path() / "data").string()});
+    EXPECT_EQ(data.status, 0) << data.err;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "data/quadview/prefs.sqlite"));
+}
+
 // The shipped build, as a player's machine loads it: any error line fails the run.
 TEST(QuadviewProgram, EveryBuildSceneRunsStrictWithoutAnError) {
     std::ifstream build(SourceDir() / "content/Scenes/build.json");

@@ -18,10 +18,10 @@ QuadviewRun FromTheMenu(const TempDir& dir, std::vector<std::string> more = {}) 
 
 // A first start with no preferences: through the menu's buttons to the first stage, which opens with
 // the first day's midnight scene, played, and home through the goal panel; the return home makes no
-// second sign-in.
+// second sign-in. Strict: every text on the way, the stage lists' titles among them, is in its table.
 TEST(MenuAutoplay, PlaysTheFirstStageFromTheMenuAndComesHome) {
     TempDir dir;
-    const QuadviewRun r = FromTheMenu(dir);
+    const QuadviewRun r = FromTheMenu(dir, {"--strict"});
     ASSERT_EQ(r.status, 0) << r.output;
     const std::vector<std::string> steps = {"Autoplay: press play",
                                             "Autoplay: choose the story",

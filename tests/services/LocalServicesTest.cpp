@@ -163,7 +163,7 @@ TEST_F(LocalServices, SignInAsksThePlayerWhoMayRefuseAndOfflineFailsEveryRequest
     EXPECT_EQ(results.back(), SignInResult::FAILED);
 }
 
-TEST(ServiceConfigFile, TheContentsFileReadsAndBadOnesNameTheKey) {
+TEST(ServiceConfigFile, TheContentsFileReadsAndBadOnesNameTheKeyOrTheLine) {
     const std::string good = R"({"savedGame": "STAGE_INFO_PACKAGE_2",
         "leaderboards": {"FIRST_PLAY": "CgkIqv76BB794585", "BEST_PLAY": "CgkIqv44094C95E1"},
         "achievements": {"STAGE106_CLEAR": "CgkIqv1FECDBA774"}})";
@@ -172,8 +172,13 @@ TEST(ServiceConfigFile, TheContentsFileReadsAndBadOnesNameTheKey) {
         const char* json;
         const char* mentions;
     };
+    const std::string deep = std::string(2000, '[') + std::string(2000, ']');
     const Case cases[] = {
-        {"{", "f:"},
+        {"{", "f:1:2: syntax error"},
+        // As strict as a scene: each names the file, the line and the column.
+        {"{\n  \"savedGame\": 1e400}", "f:2:20: number overflow parsing '1e400'"},
+        {R"({"savedGame": "A", "savedGame": "B"})", "f:1:30: the key \"savedGame\" is given twice"},
+        {deep.c_str(), "f:1:1025: nested deeper than 1024 levels"},
         {R"({"leaderboards": {}, "achievements": {}})", "\"savedGame\""},
         {R"({"savedGame": "S", "leaderboards": {"FIRST_PLAY": "short", "BEST_PLAY": "CgkIqv44094C95E1"},
             "achievements": {}})",

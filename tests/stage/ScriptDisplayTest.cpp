@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/common/ContentText.h"
 #include "game/presentation/OptimizationManager.h"
 #include "game/stage/ScriptFile.h"
 #include "tests/stage/StageFlowFixture.h"
@@ -10,18 +12,38 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-TEST(ScriptFile, SplitsAtLineFeedsOnly) {
-    struct Case {
+// Scripts the display could never show to their end are refused as they are read, naming the line.
+TEST(ScriptFile, RefusesScriptsThatCannotBeShownToTheirEnd) {
+    const struct {
         const char* text;
-        std::vector<std::string> lines;
+        int line;  // 0: the script reads
+        const char* problem;
+    } cases[] = {
+        {"a\n[EVENT_START]\nb\n[EVENT_END]\nmission\n", 0, ""},
+        {"[EVENT_END]\nan end before any start is harmless", 0, ""},
+        {"a\n[EVENT_START] open\nb\nmission", 2, "never closed with [EVENT_END]"},
+        {"[EVENT_START]\n[EVENT_START]\n[EVENT_END]\n[EVENT_START]\nlast", 4, "never closed"},
+        {"[EVENT_START]\n[EVENT_END]", 1, "only event markers"},
+        {"a\n[EVENT_START]\nb\n[EVENT_END]", 4, "ends with a line to show"},
     };
-    for (const Case& c : std::vector<Case>{{"a\nb", {"a", "b"}},
-                                           {"a\n", {"a", ""}},
-                                           {"a\r\nb", {"a\r", "b"}},
-                                           {"", {""}},
-                                           {"\n\n", {"", "", ""}}}) {
-        EXPECT_EQ(SplitScriptLines(c.text), c.lines) << c.text;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.line == 0) {
+            EXPECT_NO_THROW(ParseScriptText(c.text, "Scripts\\ENG\\S"));
+            continue;
+        }
+        try {
+            ParseScriptText(c.text, "Scripts\\ENG\\S");
+            ADD_FAILURE() << "read";
+        } catch (const ContentTextError& e) {
+            EXPECT_EQ(e.line, c.line) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << e.what();
+        }
     }
+    EXPECT_EQ(ParseHintText("first hint\nsecond hint\n", "H"),
+              (std::vector<std::string>{"first hint", "second hint"}));
+    EXPECT_THROW(ParseHintText("first hint\n[EVENT_START]", "H"), ContentTextError)
+        << "a hint cannot be a marker";
 }
 
 class ScriptDisplay : public StageFlowTest {
@@ -41,7 +63,7 @@ protected:
 // Typing, the prompt, the mission frame and colour, the overlay and touch, and the frame rate, on a
 // shipped script file read in the stored language.
 TEST_F(ScriptDisplay, ShowsAFileLineByLineAndTheMissionInItsFrame) {
-    const std::vector<std::string> lines = *ReadScriptFile("Stage103");
+    const std::vector<std::string> lines = *LoadScriptFile("Stage103");
     ASSERT_EQ(lines.size(), 4u);
     OptimizationManager* frames = OptimizationManager::GetInstance(false);
     script().StartDisplayingScript("Stage103", true, false);
@@ -81,15 +103,6 @@ TEST_F(ScriptDisplay, AMarkerLineReportsTheEventAndShowsTheNextLineInTheSameStep
     TypeOut();
     EXPECT_EQ(Shown(), "\xE3\x80\x8Ctwo\xE3\x80\x8D");
     EXPECT_EQ(hooks->calls, (Calls{"event on", "line 1", "event off", "reached", "displayed"}));
-}
-
-TEST_F(ScriptDisplay, AFinalLineFeedLeavesAnEmptyMissionBetweenTheBrackets) {
-    Show(SplitScriptLines("only\n"));
-    TypeOut();
-    TapScriptPanel();
-    TypeOut();
-    EXPECT_EQ(Shown(), "\xE3\x80\x8C\xE3\x80\x8D");
-    EXPECT_EQ(hooks->calls, (Calls{"line 0", "reached", "displayed"}));
 }
 
 // Without a prompt or a frame an empty line is complete in its first step: its hooks run inside
@@ -145,11 +158,13 @@ TEST_F(ScriptDisplay, WithoutAMissionTheLastLineIsOrdinaryAndTouchStaysOff) {
     EXPECT_FALSE(Active("Script Overlay Panel"));
 }
 
-// The stage is not left behind an overlay with the frame rate raised.
-TEST_F(ScriptDisplay, AMissingFileIsLoggedAndEndsTheScript) {
+// A missing script is an error line a strict run sees, and the stage is not left behind an overlay
+// with the frame rate raised.
+TEST_F(ScriptDisplay, AMissingFileIsAnErrorAndEndsTheScript) {
+    engine::ClearErrors();
     script().StartDisplayingScript("No Such Script", true, false);
-    EXPECT_TRUE(
-        h.log.Contains(std::string(ScriptManager::MISSING_SCRIPT_LOG) + "Scripts\\ENG\\No Such Script"));
+    EXPECT_EQ(engine::FirstError(),
+              std::string(ScriptManager::MISSING_SCRIPT_LOG) + "Scripts\\ENG\\No Such Script");
     EXPECT_FALSE(Active("Script Overlay Panel"));
     EXPECT_TRUE(touch().isTouchEnabled);
     EXPECT_EQ(hooks->calls, (Calls{"reached", "displayed"}));

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/stage/ScriptFile.h"
+#include "game/ui/UITextTable.h"
 #include "tests/support/EngineHarness.h"
 
 namespace game {
@@ -77,12 +78,14 @@ std::vector<StageFlow> ShippedStageFlows() {
     return flows;
 }
 
-// A file as the game reads it: "Scripts\<language>\<name>", split at line feeds.
-std::vector<std::string> Lines(const std::string& language, const std::string& name) {
+// A script or hint file as the game reads it: "Scripts\<language>\<name>"; none when it is absent.
+std::vector<std::string> Lines(const std::string& language, const std::string& name, bool hints = false) {
     std::ifstream in(SourceDir() / "content" / "Scripts" / language / (name + ".txt"), std::ios::binary);
     if (!in)
         return {};
-    return SplitScriptLines(std::string(std::istreambuf_iterator<char>(in), {}));
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    const std::string path = "Scripts\\" + language + "\\" + name;
+    return hints ? ParseHintText(text, path) : ParseScriptText(text, path);
 }
 
 TEST(StoryContent, EveryScriptAndHintFileReadsInBothLanguages) {
@@ -97,12 +100,12 @@ TEST(StoryContent, EveryScriptAndHintFileReadsInBothLanguages) {
         std::vector<std::string> files = flow.scripts;
         files.push_back(flow.hintFile);
         for (const std::string& file : files) {
-            const auto eng = Lines("ENG", file);
-            const auto kor = Lines("KOR", file);
+            const bool hints = file == flow.hintFile;
+            const auto eng = Lines("ENG", file, hints);
+            const auto kor = Lines("KOR", file, hints);
             for (const auto& [language, lines] : {std::pair{"ENG", eng}, std::pair{"KOR", kor}}) {
                 SCOPED_TRACE(std::string(language) + "/" + file);
                 ASSERT_FALSE(lines.empty()) << "missing";
-                EXPECT_FALSE(IsEventMarkerLine(lines.back())) << "a script ends on a line to show";
                 for (const std::string& line : lines) {
                     EXPECT_FALSE(line.empty()) << "an empty line shows as a blank tap";
                     EXPECT_EQ(line.find('\r'), std::string::npos);
@@ -113,17 +116,18 @@ TEST(StoryContent, EveryScriptAndHintFileReadsInBothLanguages) {
             for (size_t i = 0; i < eng.size(); ++i)
                 EXPECT_EQ(IsEventMarkerLine(eng[i]), IsEventMarkerLine(kor[i])) << file << " line " << i;
         }
-        EXPECT_GE(Lines("ENG", flow.hintFile).size(), static_cast<size_t>(std::max(flow.guidePages, 1)))
+        EXPECT_GE(Lines("ENG", flow.hintFile, true).size(), static_cast<size_t>(std::max(flow.guidePages, 1)))
             << "a hint line for every guide closed";
     }
 }
 
-// The keys of a UI text table: everything before the first space of each line.
+// The keys of a UI text table, read as the game reads it.
 std::set<std::string> TableKeys(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::set<std::string> keys;
-    for (const std::string& line : SplitScriptLines(std::string(std::istreambuf_iterator<char>(in), {})))
-        keys.insert(line.substr(0, line.find(' ')));
+    for (const auto& [key, text] :
+         ParseUITextTable(std::string(std::istreambuf_iterator<char>(in), {}), file.string()).texts)
+        keys.insert(key);
     return keys;
 }
 

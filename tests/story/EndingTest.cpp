@@ -199,7 +199,7 @@ TEST_P(EndingEmailTest, TheLetterIsTypedOutWholeThenTheStageTakesItsPlace) {
     EXPECT_TRUE(email.emailCanvas->activeSelf()) << "the letter stays under its input mode";
     EXPECT_EQ(h.Require("EMAIL_INPUT_MODE").GetComponent<engine::Text>()->text(),
               UITextManager::LoadUITextFromFile(language, UITextManager::BASIC_UI_TEXT_FILE_NAME)
-                  .at("EMAIL_INPUT_MODE"));
+                  .texts.at("EMAIL_INPUT_MODE"));
     for (int i = 0; i < 120 && !engine::GameObject::Find("Game Manager"); ++i) h.Step();
     h.Step(2);
     EXPECT_FALSE(email.emailCanvas->activeSelf());

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/common/ContentText.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/registry/ComponentRegistry.h"
 #include "game/story/EmailContextText.h"
@@ -36,7 +37,7 @@ TEST_P(BadInsertionFile, NamesTheFileAndLine) {
     try {
         ParseEndingInsertionText(bad.text, "Scripts\\ENG\\Stage807 Insertion 1");
         FAIL() << bad.why << ": accepted";
-    } catch (const StoryTextError& e) {
+    } catch (const ContentTextError& e) {
         EXPECT_EQ(e.line, bad.line) << bad.why;
         EXPECT_NE(
             std::string(e.what()).find("Scripts\\ENG\\Stage807 Insertion 1:" + std::to_string(bad.line)),
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, BadInsertionFile,
     ::testing::Values(
         BadFile{"four fields", "1/0/0/a/1\n2/0/0/b", 2}, BadFile{"a slash in the text", "1/0/0/a/b/1", 1},
-        BadFile{"a blank line", "1/0/0/a/1\n", 2}, BadFile{"a word for a time", "soon/0/0/a/1", 1},
+        BadFile{"a blank line", "1/0/0/a/1\n\n", 2}, BadFile{"a word for a time", "soon/0/0/a/1", 1},
         BadFile{"infinity", "inf/0/0/a/1", 1}, BadFile{"not a number", "1/nan/0/a/1", 1},
         BadFile{"a time before the start", "-1/0/0/a/1", 1}, BadFile{"off the screen", "1/0.7/0/a/1", 1},
         BadFile{"a zero size", "1/0/0/a/0", 1}, BadFile{"a huge size", "1/0/0/a/1e9", 1},
@@ -72,7 +73,7 @@ TEST(SubtitleFile, TwoMarkersInARowAreAnError) {
     try {
         ParseSubtitleLines("A\n[italic]\n[normal]\nB", "Scripts\\ENG\\S");
         FAIL();
-    } catch (const StoryTextError& e) {
+    } catch (const ContentTextError& e) {
         EXPECT_EQ(e.line, 3);
     }
 }

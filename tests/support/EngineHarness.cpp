@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
 
@@ -9,6 +10,7 @@ namespace engine::testing {
 
 EngineHarness::EngineHarness(std::filesystem::path root, double frameSeconds)
     : contentRoot(std::move(root)), prefsFile(dir.path() / "prefs.sqlite"), platform(frameSeconds) {
+    ClearErrors();  // each test sees the errors of its own run
     Restart();
 }
 

@@ -14,7 +14,8 @@
 namespace engine::testing {
 
 // Boots the engine headless over a content root with a preference file of its own, seeds Random,
-// and captures the log. Everything global is reset when it goes.
+// clears the errors logged before it (engine::FirstError) and captures the log. Everything global is reset
+// when it goes.
 //   EngineHarness h(FixturesDir() / "content");
 //   h.LoadScene("Lifecycle");
 //   h.Step(3);

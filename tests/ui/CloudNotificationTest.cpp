@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/ui/CloudNotification.h"
@@ -44,7 +45,7 @@ TEST(CloudNotificationTables, BothLanguagesHaveEveryNoticeKey) {
     CloudNotification* table = CloudNotification::GetInstance();
     for (const char* language : {"ENG", "KOR"}) {
         table->ChangeLocalization(language);
-        EXPECT_EQ(table->dict->size(), kNoticeKeys.size()) << language;
+        EXPECT_EQ(table->dict->texts.size(), kNoticeKeys.size()) << language;
         for (const auto& key : kNoticeKeys)
             EXPECT_FALSE(table->GetNotiString(key).empty()) << language << " " << key;
     }
@@ -70,7 +71,10 @@ TEST_F(NoticeTable, GrammarKeepsSpacesUnescapesLineBreaksAndFollowsTheStoredLang
     table->ChangeLocalization("ENG");
     EXPECT_EQ(table->GetNotiString("HELLO"), "Hello  there,\nfriend");
     EXPECT_EQ(table->GetNotiString("BYE"), "Bye");
+    engine::ClearErrors();
     EXPECT_EQ(table->GetNotiString("MISSING"), "");
+    EXPECT_EQ(engine::FirstError(), "KeyNotFoundException: Cannot find MISSING in UIText\\ENG\\Cloud_Noti")
+        << "a notice that would never show is an error a strict run sees";
 }
 
 TEST_F(NoticeTable, NoStoredLanguageMeansEnglishAndNoTableMeansEmptyTexts) {
@@ -90,15 +94,14 @@ TEST_F(NoticeTable, MalformedEntryStopsTheLoadAndKeepsTheEntriesBeforeIt) {
     try {
         table->ChangeLocalization("KOR");
         FAIL();
-    } catch (const std::runtime_error& e) {
+    } catch (const ContentTextError& e) {
         EXPECT_STREQ(e.what(),
-                     "Wrong format: UIText/KOR/Cloud_Noti line 2: an entry is a key, a space and a text "
-                     "(\"NOSPACE\")");
+                     "UIText\\KOR\\Cloud_Noti:2: an entry is a key, a space and a text (\"NOSPACE\")");
     }
     EXPECT_EQ(table->GetNotiString("FIRST"), "하나");
     EXPECT_EQ(table->GetNotiString("LAST"), "");
     EXPECT_EQ(table->GetNotiString("GOOD"), "") << "the old table was replaced";
-    EXPECT_THROW(table->ChangeLocalization("DUP"), std::runtime_error);
+    EXPECT_THROW(table->ChangeLocalization("DUP"), ContentTextError);
 }
 
 TEST_F(NoticeTable, OneFinalLineFeedEndsTheLastEntryAndASecondIsAnEmptyEntry) {

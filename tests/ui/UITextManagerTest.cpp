@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/progress/SaveAndLoad.h"
 #include "game/ui/UITextManager.h"
@@ -31,25 +32,45 @@ TEST(UITextGrammar, EntriesEscapesAndErrors) {
         {"empty text after the space", "EMPTY ", "EMPTY", ""},
         {"entry without a space", "GOOD fine\nNOSPACE", nullptr, nullptr},
         {"repeated key", "A one\nA two", nullptr, nullptr},
-        {"trailing line feed is an empty entry", "A one\n", nullptr, nullptr},
+        {"one final line feed ends the last entry", "A one\n", "A", "one"},
+        {"a second final line feed is an empty entry", "A one\n\n", nullptr, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (!c.expected) {
-            EXPECT_THROW(ParseUITextTable(c.table, "UIText\\ENG\\Test"), UITextTableError);
+            EXPECT_THROW(ParseUITextTable(c.table, "UIText\\ENG\\Test"), ContentTextError);
             continue;
         }
-        EXPECT_EQ(ParseUITextTable(c.table, "UIText\\ENG\\Test").at(c.key), c.expected);
+        EXPECT_EQ(ParseUITextTable(c.table, "UIText\\ENG\\Test").texts.at(c.key), c.expected);
     }
 }
 
-TEST(UITextGrammar, ErrorNamesTheTableAndLine) {
-    try {
-        ParseUITextTable("A one\nB two\nBROKEN", "UIText\\KOR\\Basic_UI_Text");
-        FAIL();
-    } catch (const UITextTableError& e) {
-        EXPECT_NE(std::string(e.what()).find("UIText\\KOR\\Basic_UI_Text line 3"), std::string::npos)
-            << e.what();
+// What cannot be read names the table, the line and, through the line's start, the key.
+TEST(UITextGrammar, ErrorsNameTheTableLineAndKey) {
+    const struct {
+        const char* table;
+        const char* message;
+    } cases[] = {
+        {"A one\nB two\nBROKEN", "UIText\\KOR\\T:3: an entry is a key, a space and a text (\"BROKEN\")"},
+        {"A one\nA two", "UIText\\KOR\\T:2: the key \"A\" is there twice"},
+        {"\xEF\xBB\xBF"
+         "FIRST one\nB two",
+         "UIText\\KOR\\T:1: the file begins with a byte-order mark, before \"FIRST one\"; save it as UTF-8 "
+         "without one"},
+        {"A one\nPLAY Caf\xE9\nB two",
+         "UIText\\KOR\\T:2: the line is not UTF-8 from byte 9, after \"PLAY Caf\"; save the file as UTF-8"},
+        {"A one\nLONG_KEY_OF_A_TABLE the text that runs on \xC0 and on",
+         "UIText\\KOR\\T:2: the line is not UTF-8 from byte 43, after \"LONG_KEY_OF_A_TABLE the text that "
+         "runs on "
+         "\"; save the file as UTF-8"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseUITextTable(c.table, "UIText\\KOR\\T");
+            ADD_FAILURE() << c.table;
+        } catch (const ContentTextError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
     }
 }
 
@@ -88,9 +109,13 @@ TEST_F(UITexts, FillsByObjectNameOrStaticKeyAndEmptiesMissingKeys) {
     EXPECT_EQ(ok->text(), "OK");
     EXPECT_EQ(title->text(), "The First Extra");
     EXPECT_EQ(untagged->text(), "");
-    EXPECT_TRUE(h.log.Contains("KeyNotFoundException: Cannot find Stage Title 8"));
+    EXPECT_TRUE(
+        h.log.Contains("KeyNotFoundException: Cannot find Stage Title 8 in UIText\\ENG\\Basic_UI_Text"));
+    EXPECT_EQ(engine::FirstError(),
+              "KeyNotFoundException: Cannot find Stage Title 8 in UIText\\ENG\\Basic_UI_Text")
+        << "a text left empty is an error a strict run sees";
     EXPECT_EQ(multi->text(), "one\ntwo");
-    EXPECT_EQ(table.size(), 3u);
+    EXPECT_EQ(table.texts.size(), 3u);
 
     SaveAndLoad::SaveSerialized(SaveAndLoad::LOCALIZATION, std::string("KOR"));
     UITextManager::ChangeUIText(list, "Basic_UI_Text");
@@ -103,8 +128,8 @@ TEST_F(UITexts, ABadEntryOrAMissingTableChangesNothing) {
     EngineHarness h(content.path());
     engine::Text* ok = MakeText("HOME_PANEL_OK_BTN");
     std::vector<TextWrapper> list{{ok}};
-    EXPECT_THROW(UITextManager::ChangeUIText(list, "Basic_UI_Text"), UITextTableError);
-    EXPECT_THROW(UITextManager::ChangeUIText(list, "No_Such_Table"), UITextTableError);
+    EXPECT_THROW(UITextManager::ChangeUIText(list, "Basic_UI_Text"), ContentTextError);
+    EXPECT_THROW(UITextManager::ChangeUIText(list, "No_Such_Table"), ContentTextError);
     EXPECT_EQ(ok->text(), "old");
 }
 
