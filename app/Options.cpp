@@ -80,6 +80,8 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
             o.autoplay = true;
         } else if (a == "--skip") {
             o.skip = true;
+        } else if (a == "--story") {
+            o.story = true;
         } else if (a == "--press") {
             o.presses.push_back(value());
         } else if (a == "--strict") {
@@ -96,6 +98,10 @@ Options ParseOptions(const std::vector<std::string>& args, const std::filesystem
         throw std::invalid_argument("--screenshot needs --frames N (N >= 1)");
     if (o.skip && !o.autoplay)
         throw std::invalid_argument("--skip is an autoplay option; add --autoplay");
+    if (o.story && !o.autoplay)
+        throw std::invalid_argument("--story is an autoplay option; add --autoplay");
+    if (o.story && !o.scene.empty())
+        throw std::invalid_argument("--story starts at the main menu; drop --scene");
     if (!o.passwordFile.empty() && (o.servicesUrl.empty() || o.account.empty()))
         throw std::invalid_argument("--password-file goes with --services-url and --account");
     if (!o.services.empty() && !o.servicesUrl.empty())
@@ -144,12 +150,21 @@ const char* UsageText() {
            "                   panel's next button pressed (default --frames 6000); a midnight\n"
            "                   scene plays until its next scene starts (default 9000 frames);\n"
            "                   exit 1 unless the next scene starts in time; needs --headless.\n"
-           "                   Without --scene it starts at the main menu: play, the story,\n"
-           "                   the day and the first unlocked stage, played, then home\n"
-           "                   through the goal panel; exit 1 naming the step that failed.\n"
+           "                   Without --scene it starts at the main menu: play, the\n"
+           "                   content, the day and the first stage left to clear (the\n"
+           "                   story's, then the extra content's), played, then home\n"
+           "                   through the goal panel; with every stage cleared it says so\n"
+           "                   and exits 0; exit 1 naming the step that failed.\n"
            "                   The ending (Stage807) watches its e-mail, plays its last\n"
            "                   script and watches the cut-scenes and credits until the\n"
            "                   main menu starts (default 12600 frames)\n"
+           "  --story          with --autoplay from the main menu: the whole game. Day 1's\n"
+           "                   first entry, then each scene's next button through every\n"
+           "                   stage, midnight scene and the ending back to the menu, where\n"
+           "                   the story list must show every stage cleared; then the\n"
+           "                   extra content the same way, A01 to A14. --frames N is each\n"
+           "                   scene's budget; add --account NAME for the clears and the\n"
+           "                   achievements to reach the game services\n"
            "  --skip           with --autoplay on the ending: press Skip whenever it shows\n"
            "  --press NAME     press the UI object NAME once it shows, before the frames of\n"
            "                   --frames run (repeat for several, in turn): for pictures of panels\n"

@@ -22,6 +22,7 @@ struct Options {
     std::filesystem::path screenshot;    // non-empty: save the last frame (see frames) here and exit
     bool autoplay = false;               // play the scene to its end from its solution (headless)
     bool skip = false;                   // the autoplay skips what can be skipped (the ending's parts)
+    bool story = false;                  // the autoplay plays the whole story, then the extra content
     std::vector<std::string> presses;    // UI objects to press in turn once they show, before the frames
     bool strict = false;                 // exit 1 when the run logged any error
     int windowWidth = 540;

@@ -17,7 +17,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "game/autoplay/StageAutoplay.h"
+#include "game/autoplay/AutoplayRun.h"
 #include "game/autoplay/UIPresses.h"
 #include "game/common/Preferences.h"
 #include "game/progress/GPGSManager.h"
@@ -95,7 +95,8 @@ int RunGame(const app::Options& options) {
     }
     game::ShowKeptFileNotices(app::ServicesPath(options, engine::Prefs::Path()));
     if (options.autoplay) {
-        const int status = game::RunAutoplay(engine, options.content, options.frames, options.skip);
+        const int status =
+            game::RunAutoplay(engine, {options.content, options.frames, options.skip, options.story});
         FinishServiceRequests(engine, shared.get());
         return status;
     }

@@ -60,17 +60,4 @@ std::string EndingAutoplay::Play(bool skip) {
     return next;
 }
 
-int RunEndingAutoplay(engine::Engine& engine, int frameBudget, bool skip) {
-    try {
-        EndingAutoplay autoplay(engine, frameBudget < 0 ? EndingAutoplay::DEFAULT_FRAME_BUDGET : frameBudget);
-        const std::string next = autoplay.Play(skip);
-        if (next != StageManager::MAIN_SCENE_NAME)
-            throw std::runtime_error("the ending led to \"" + next + "\", not the main scene");
-        return 0;
-    } catch (const std::exception& e) {
-        Say(std::string("failed: ") + e.what());
-        return 1;
-    }
-}
-
 }  // namespace game

@@ -33,7 +33,4 @@ private:
 // True when the loaded scene is the ending stage.
 bool IsEndingScene();
 
-// `quadview --autoplay [--skip]` on the ending; the exit status, 0 once the main scene has started.
-int RunEndingAutoplay(engine::Engine& engine, int frameBudget, bool skip);
-
 }  // namespace game

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Button.h"
 #include "game/autoplay/AutoplayFinger.h"
+#include "game/autoplay/AutoplayStageFlow.h"
 #include "game/autoplay/StagePoints.h"
 #include "game/common/SceneObjects.h"
 #include "game/menu/ContentSelectionButton.h"
@@ -28,29 +28,49 @@ void Say(const std::string& line) {
     engine::Log("Autoplay: " + line);
 }
 
-template <typename T>
-T* Shown(const char* name) {
-    T* c = FindOn<T>(name);
-    return c && c->gameObject()->activeInHierarchy() ? c : nullptr;
+[[noreturn]] void Fail(const std::string& step, const std::string& reason) {
+    throw std::runtime_error("step \"" + step + "\": " + reason);
 }
 
-// Declines a sign-in the services ask for at the menu's start, as the stage flow does.
-bool DeclineSignIn(AutoplayFinger& finger) {
-    engine::GameObject* go = engine::GameObject::Find("Refuse Button");
-    auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
-    if (!button || !button->IsInteractable())
-        return false;
-    Say("decline the sign-in");
-    finger.Tap(ScreenPointOfRectCentre(*go->transform()));
-    return true;
+bool Shown(const engine::Component* c) {
+    return c && c->gameObject()->activeInHierarchy();
 }
 
-StageStatus* FirstUnlocked(const StageSelectionList& list, int& page) {
+// The dialogs the menu puts up by itself: a sign-in is declined, the rate invitation put off.
+bool DismissDialog(AutoplayFinger& finger) {
+    return DeclineSignIn(finger) || PressButton(finger, "Later Button", "put off the rate invitation");
+}
+
+// Steps until `ready` holds, dismissing dialogs first, so that no tap meant for the menu lands on
+// one; false when the step's frames run out.
+bool StepUntil(AutoplayFinger& finger, const std::function<bool()>& ready) {
+    for (int i = 0; i < STEP_FRAMES; ++i) {
+        if (DismissDialog(finger))
+            continue;
+        if (ready())
+            return true;
+        finger.Step();
+    }
+    return ready();
+}
+
+MainPanelButton* PlayButton() {
+    auto* b = FindOn<MainPanelButton>("Play Button");
+    return Shown(b) && b->isInteractive ? b : nullptr;
+}
+
+const char* ContentName(int content) {
+    return content == ContentSelectionButton::STORY ? "the story" : "the extra content";
+}
+
+// Visits each entry with its page until `pick` answers true; that entry, or null.
+StageStatus* FindEntry(const StageSelectionList& list, int& page,
+                       const std::function<bool(const StageStatus&)>& pick) {
     for (size_t p = 0; p < list.stageSelectionPanelList.size(); ++p) {
         if (!list.stageSelectionPanelList[p])
             continue;
         for (StageStatus* entry : list.stageSelectionPanelList[p]->stageList) {
-            if (entry && entry->curStatus == StageCompletionStatus::UNLOCKED) {
+            if (entry && pick(*entry)) {
                 page = static_cast<int>(p);
                 return entry;
             }
@@ -60,82 +80,111 @@ StageStatus* FirstUnlocked(const StageSelectionList& list, int& page) {
 }
 }  // namespace
 
-void MenuAutoplay::Step(const std::string& step, const std::string& reason) {
-    throw std::runtime_error("step \"" + step + "\": " + reason);
+StageStatus* FirstUnlocked(const StageSelectionList& list, int& page) {
+    return FindEntry(list, page,
+                     [](const StageStatus& e) { return e.curStatus == StageCompletionStatus::UNLOCKED; });
 }
 
-namespace {
-// Steps until `ready` holds, declining sign-ins on the way; false when the step's frames run out.
-bool StepUntil(AutoplayFinger& finger, const std::function<bool()>& ready) {
-    for (int i = 0; i < STEP_FRAMES; ++i) {
-        if (ready())
-            return true;
-        if (!DeclineSignIn(finger))
-            finger.Step();
-    }
-    return ready();
+StageStatus* EntryNamed(const StageSelectionList& list, const std::string& stageName, int& page) {
+    return FindEntry(list, page, [&](const StageStatus& e) { return e.stageName == stageName; });
 }
-}  // namespace
 
-std::string MenuAutoplay::OpenFirstUnlockedStage() {
-    if (engine::SceneManager::ActiveSceneName() != StageManager::MAIN_SCENE_NAME)
-        Step("start at the main menu",
-             "the first scene is \"" + engine::SceneManager::ActiveSceneName() + "\"");
-    auto play = [] {
-        auto* b = Shown<MainPanelButton>("Play Button");
-        return b && b->isInteractive ? b : nullptr;
-    };
-    if (!StepUntil(finger_, [&] { return play() != nullptr; }))
-        Step("play", "the main panel's play button never became usable");
-    Say("press play");
-    finger_.Tap(ScreenPointOfRectCentre(*play()->transform()));
-
-    auto story = [] {
-        auto* b = Shown<ContentSelectionButton>("Story Button");
-        return b && b->isInteractive ? b : nullptr;
-    };
-    if (!StepUntil(finger_, [&] { return story() != nullptr; }))
-        Step("the story", "the play panel's story button never became usable");
-    Say("choose the story");
-    finger_.Tap(ScreenPointOfRectCentre(*story()->transform()));
-
-    auto list = [] { return Shown<StageSelectionList>("Story List"); };
-    if (!StepUntil(finger_, [&] { return list() != nullptr; }))
-        Step("the day", "the story's stage list never showed");
+bool AllCleared(const StageSelectionList& list) {
     int page = 0;
-    StageStatus* entry = FirstUnlocked(*list(), page);
+    return !FindEntry(list, page,
+                      [](const StageStatus& e) { return e.curStatus != StageCompletionStatus::COMPLETED; });
+}
+
+PlayPanel& MenuAutoplay::OpenPlayPanel() {
+    if (engine::SceneManager::ActiveSceneName() != StageManager::MAIN_SCENE_NAME)
+        Fail("start at the main menu", "the scene is \"" + engine::SceneManager::ActiveSceneName() + "\"");
+    if (!StepUntil(finger_, [] { return PlayButton() != nullptr; }))
+        Fail("play", "the main panel's play button never became usable");
+    Say("press play");
+    finger_.Tap(ScreenPointOfRectCentre(*PlayButton()->transform()));
+    auto* play = FindOn<PlayPanel>("Play Panel");
+    auto story = [&] {
+        if (!play)
+            play = FindOn<PlayPanel>("Play Panel");
+        if (!Shown(play) || play->contentSelButtonList.empty())
+            return false;
+        const ContentSelectionButton* b = play->contentSelButtonList.front();
+        return Shown(b) && b->isInteractive;
+    };
+    if (!StepUntil(finger_, story))
+        Fail("play", "the play panel's content buttons never became usable");
+    return *play;
+}
+
+StageSelectionList& MenuAutoplay::OpenContent(PlayPanel& play, int content) {
+    const auto at = static_cast<size_t>(content);
+    if (at >= play.contentSelButtonList.size() || at >= play.stageSelListList.size() ||
+        !play.contentSelButtonList[at] || !play.stageSelListList[at])
+        Fail(ContentName(content), "the play panel has no such content");
+    ContentSelectionButton& button = *play.contentSelButtonList[at];
+    StageSelectionList& list = *play.stageSelListList[at];
+    if (!StepUntil(finger_, [&] { return Shown(&button) && button.isInteractive; }))
+        Fail(ContentName(content), "its button on the play panel never became usable");
+    Say(std::string("choose ") + ContentName(content));
+    finger_.Tap(ScreenPointOfRectCentre(*button.transform()));
+    if (!StepUntil(finger_, [&] { return Shown(&list); }))
+        Fail(ContentName(content), "its stage list never showed");
+    return list;
+}
+
+std::string MenuAutoplay::OpenEntry(StageSelectionList& list, const std::string& stageName) {
+    int page = 0;
+    StageStatus* entry = EntryNamed(list, stageName, page);
     if (!entry)
-        Step("the day", "no story stage is unlocked");
-    if (list()->curDay != page) {
-        DaySelectionButton* day = list()->daySelButtonList[static_cast<size_t>(page)];
+        Fail("the day", "no entry of the list is " + stageName);
+    if (entry->curStatus == StageCompletionStatus::LOCKED)
+        Fail("the day", stageName + " is locked");
+    if (list.curDay != page) {
+        DaySelectionButton* day = list.daySelButtonList.at(static_cast<size_t>(page));
         Say("choose day " + std::to_string(page + 1));
         finger_.Tap(ScreenPointOfRectCentre(*day->transform()));
     }
-    if (!StepUntil(finger_, [&] { return entry->gameObject()->activeInHierarchy() && entry->interactable; }))
-        Step("the entry", entry->stageName + " never showed on day " + std::to_string(page + 1));
+    if (!StepUntil(finger_, [&] { return Shown(entry) && entry->interactable; }))
+        Fail("the entry", stageName + " never showed on day " + std::to_string(page + 1));
     const std::string target = entry->targetStageName;
-    Say("open " + entry->stageName);
+    Say("open " + stageName);
     finger_.Tap(ScreenPointOfRectCentre(*entry->transform()));
     if (!StepUntil(finger_,
                    [&] { return engine::SceneManager::ActiveSceneName() != StageManager::MAIN_SCENE_NAME; }))
-        Step("the entry", "the tap on " + entry->stageName + " loaded no scene");
+        Fail("the entry", "the tap on " + stageName + " loaded no scene");
     finger_.Step();
     if (engine::SceneManager::ActiveSceneName() != target)
-        Step("the entry",
+        Fail("the entry",
              "the tap loaded \"" + engine::SceneManager::ActiveSceneName() + "\", not \"" + target + "\"");
     Say("stage " + target + " started");
     return target;
 }
 
+std::string MenuAutoplay::OpenFirstUnlockedStage() {
+    PlayPanel& play = OpenPlayPanel();
+    for (int content : {ContentSelectionButton::STORY, ContentSelectionButton::EXTRA}) {
+        const auto at = static_cast<size_t>(content);
+        if (at >= play.stageSelListList.size() || !play.stageSelListList[at])
+            continue;
+        int page = 0;
+        const StageStatus* entry = FirstUnlocked(*play.stageSelListList[at], page);
+        if (!entry) {
+            if (AllCleared(*play.stageSelListList[at]))
+                continue;
+            Fail(ContentName(content), "no stage is open, and not every stage is cleared");
+        }
+        const std::string name = entry->stageName;
+        return OpenEntry(OpenContent(play, content), name);
+    }
+    Say("every stage is cleared: nothing is left to play");
+    return "";
+}
+
 void MenuAutoplay::WaitForMainMenu() {
     if (engine::SceneManager::ActiveSceneName() != StageManager::MAIN_SCENE_NAME)
-        Step("home",
-             "the goal panel's home button led to \"" + engine::SceneManager::ActiveSceneName() + "\"");
-    if (!StepUntil(finger_, [] {
-            auto* b = Shown<MainPanelButton>("Play Button");
-            return b && b->isInteractive;
-        }))
-        Step("home", "the main panel never came back");
+        Fail("home", "the way home led to \"" + engine::SceneManager::ActiveSceneName() + "\"");
+    if (!StepUntil(finger_, [] { return PlayButton() != nullptr; }))
+        Fail("home", "the main panel never came back");
     Say("back at the main menu");
 }
 

@@ -95,16 +95,4 @@ bool MidnightAutoplay::ArrangeShelf(InteractableTextShelf& shelf) {
     return true;
 }
 
-int RunMidnightAutoplay(engine::Engine& engine, int frameBudget) {
-    try {
-        MidnightAutoplay autoplay(engine,
-                                  frameBudget < 0 ? MidnightAutoplay::DEFAULT_FRAME_BUDGET : frameBudget);
-        Say("next scene " + autoplay.Play() + " started");
-        return 0;
-    } catch (const std::exception& e) {
-        Say(std::string("failed: ") + e.what());
-        return 1;
-    }
-}
-
 }  // namespace game

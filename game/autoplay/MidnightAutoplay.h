@@ -39,7 +39,4 @@ private:
 // True when the loaded scene is a midnight scene.
 bool IsMidnightScene();
 
-// `quadview --autoplay` on a midnight scene; the exit status, 0 once the next scene has started.
-int RunMidnightAutoplay(engine::Engine& engine, int frameBudget);
-
 }  // namespace game

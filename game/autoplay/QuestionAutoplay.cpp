@@ -71,25 +71,8 @@ void QuestionAutoplay::Answer(int answer) {
     throw std::runtime_error("the shelf has no piece left to answer with");
 }
 
-void QuestionAutoplay::LeaveForNextScene() {
-    PressNextWhenShown(finger_);
-}
-
-}  // namespace game
-
-namespace game {
-
-int RunQuestionAutoplay(engine::Engine& engine, int frameBudget) {
-    try {
-        QuestionAutoplay autoplay(engine,
-                                  frameBudget < 0 ? QuestionAutoplay::DEFAULT_FRAME_BUDGET : frameBudget);
-        autoplay.Play();
-        autoplay.LeaveForNextScene();
-        return 0;
-    } catch (const std::exception& e) {
-        Say(std::string("failed: ") + e.what());
-        return 1;
-    }
+std::string QuestionAutoplay::LeaveForNextScene() {
+    return PressNextWhenShown(finger_);
 }
 
 }  // namespace game

@@ -26,8 +26,8 @@ public:
     // Returns the numbers of the scripts shown, in order, once the final one is on screen; throws
     // std::runtime_error when a drop gives no answer or the shelf runs out.
     std::vector<std::string> Play();
-    // Presses the goal panel's next button and steps to the next scene's first frame.
-    void LeaveForNextScene();
+    // Presses the goal panel's next button and steps to the next scene's first frame; returns its title.
+    std::string LeaveForNextScene();
 
 private:
     void Answer(int answer);
@@ -38,9 +38,5 @@ private:
 
 // Whether the loaded scene is a question stage.
 bool IsQuestionStage();
-
-// `quadview --autoplay` on a question stage: every answer 1, then the goal panel's next button.
-// Returns the exit status: 0 when the next scene started. A negative budget takes the default.
-int RunQuestionAutoplay(engine::Engine& engine, int frameBudget);
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/autoplay/StageAutoplay.h"
 
-#include "game/autoplay/EndingAutoplay.h"
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -10,21 +8,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/scene/SceneManager.h"
 #include "game/autoplay/AutoplayStageFlow.h"
-#include "game/autoplay/MenuAutoplay.h"
-#include "game/autoplay/MidnightAutoplay.h"
-#include "game/autoplay/QuestionAutoplay.h"
 #include "game/autoplay/StagePoints.h"
 #include "game/autoplay/StagePuzzleOfScene.h"
 #include "game/input/ScreenTouch.h"
 #include "game/input/Viewport.h"
 #include "game/puzzle/GoalManager.h"
 #include "game/puzzle/Item.h"
-#include "game/shapes/ShapeTable.h"
 #include "game/shelf/ItemOnShelf.h"
 #include "game/shelf/ItemShelf.h"
-#include "game/stage/StageManager.h"
 
 namespace game {
 
@@ -210,49 +202,6 @@ void StageAutoplay::Move(Item& item, const PlacedItem& placed) {
     if (p != engine::Vector3{units.x, units.y, 0})
         throw std::runtime_error("the move left " + item.itemName + " at " + std::to_string(p.x) + ", " +
                                  std::to_string(p.y) + " instead of " + Point(placed.x, placed.y));
-}
-
-int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget,
-                bool skip) {
-    if (IsMidnightScene())
-        return RunMidnightAutoplay(engine, frameBudget);
-    if (IsQuestionStage())
-        return RunQuestionAutoplay(engine, frameBudget);
-    if (IsEndingScene())
-        return RunEndingAutoplay(engine, frameBudget, skip);
-    const std::filesystem::path shapes = contentRoot / "Shapes";
-    try {
-        if (!std::filesystem::is_directory(shapes))
-            throw std::runtime_error("no shape definitions in " + shapes.string() +
-                                     ": the autoplay solves stages with the content's shape definitions");
-        const int budget = frameBudget < 0 ? StageAutoplay::DEFAULT_FRAME_BUDGET : frameBudget;
-        engine::Scene* first = engine::SceneManager::GetActiveScene();
-        if (first && first->name == StageManager::MAIN_SCENE_NAME) {
-            // From the menu: the first unlocked stage, played, and home again. A day's first entry
-            // opens the day's midnight scene, which leads into the stage.
-            AutoplayFinger menuFinger(engine, budget);
-            MenuAutoplay menu(menuFinger);
-            menu.OpenFirstUnlockedStage();
-            if (IsMidnightScene())
-                Say("next scene " + MidnightAutoplay(engine, MidnightAutoplay::DEFAULT_FRAME_BUDGET).Play() +
-                    " started");
-            StageAutoplay autoplay(engine, ItemLibrary(LoadShapeTable(shapes)), budget);
-            Say("stage solved in " + std::to_string(autoplay.Play()) + " frames");
-            autoplay.LeaveForHome();
-            menu.WaitForMainMenu();
-            WaitForCloudSave(menuFinger);
-            return 0;
-        }
-        StageAutoplay autoplay(engine, ItemLibrary(LoadShapeTable(shapes)), budget);
-        const int frames = autoplay.Play();
-        Say("stage solved in " + std::to_string(frames) + " frames");
-        autoplay.LeaveForNextScene();
-        autoplay.WaitForCloudSave();
-        return 0;
-    } catch (const std::exception& e) {
-        Say(std::string("failed: ") + e.what());
-        return 1;
-    }
 }
 
 }  // namespace game

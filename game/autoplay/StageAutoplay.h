@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <vector>
 
 #include "game/autoplay/AutoplayFinger.h"
@@ -37,11 +36,10 @@ public:
     // std::runtime_error with the reason otherwise (not a puzzle scene, unsolvable, an action
     // that did not do what it should, the frame budget spent).
     int Play();
-    // Presses the goal panel's next button and steps to the next scene's first frame.
-    void LeaveForNextScene() { PressNextWhenShown(finger_); }
-    void WaitForCloudSave() { game::WaitForCloudSave(finger_); }
+    // Presses the goal panel's next button and steps to the next scene's first frame; returns its title.
+    std::string LeaveForNextScene() { return PressNextWhenShown(finger_); }
     // Presses the goal panel's home button and steps to the main menu's first frame.
-    void LeaveForHome() { PressHomeWhenShown(finger_); }
+    std::string LeaveForHome() { return PressHomeWhenShown(finger_); }
     // Keeps every frame's pointer action in `steps` (see AutoplayFinger::RecordInto).
     void RecordInto(std::vector<FingerStep>* steps) { finger_.RecordInto(steps); }
 
@@ -61,12 +59,5 @@ private:
     GoalManager* goals_ = nullptr;
     ItemShelf* shelf_ = nullptr;
 };
-
-// `quadview --autoplay` on the scene just loaded; the solver reads the shape definitions from the
-// content root's "Shapes" folder. A negative budget takes
-// the default. Returns the exit status: 0 when the stage was solved.
-// On the ending, `skip` presses its skip button whenever it shows.
-int RunAutoplay(engine::Engine& engine, const std::filesystem::path& contentRoot, int frameBudget,
-                bool skip = false);
 
 }  // namespace game

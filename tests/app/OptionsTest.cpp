@@ -48,6 +48,9 @@ TEST(Options, BadCommandLinesSayWhy) {
                            {{"--account", ""}, "--account needs a value"},
                            {{"--account", "Ann\xff"}, "--account needs a name in UTF-8 text"},
                            {{"--services"}, "--services needs a value"},
+                           {{"--headless", "--story"}, "--story is an autoplay option; add --autoplay"},
+                           {{"--headless", "--autoplay", "--story", "--scene", "Stage101"},
+                            "--story starts at the main menu; drop --scene"},
                            {{"--fly"}, "unknown option \"--fly\""}}) {
         try {
             Parse(c.args);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -191,6 +192,106 @@ TEST(StoryContent, EveryStageOfTheBuildHasItsTitle) {
         ++stages;
     }
     EXPECT_GE(stages, 6);
+}
+
+// Every object of a scene or template with its path of names from the top ("Canvas/Panel/Text").
+void EachObject(const nlohmann::json& objects, const std::string& parent,
+                const std::function<void(const std::string&, const nlohmann::json&)>& fn) {
+    for (const auto& object : objects) {
+        const std::string path = (parent.empty() ? "" : parent + "/") + object.value("name", "");
+        fn(path, object);
+        if (object.contains("children"))  // by reference: `fn` may keep the object's address
+            EachObject(object.at("children"), path, fn);
+    }
+}
+
+// The key a UI text list's target is translated by: its StaticNamedObject's key, else its name.
+std::string TextKey(const nlohmann::json& object) {
+    for (const auto& component : object.value("components", nlohmann::json::array()))
+        if (component.at("type") == "StaticNamedObject")
+            return component.at("key");
+    return object.value("name", "");
+}
+
+// The files a component names by a field "...File", "...FileName", "fileName" or "fileNameList",
+// each with the folder it is read from.
+std::vector<std::pair<std::string, std::string>> NamedFiles(const nlohmann::json& component) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& [field, value] : component.items()) {
+        const bool named = field.ends_with("File") || field.ends_with("FileName") || field == "fileName" ||
+                           field == "fileNameList";
+        if (!named)
+            continue;
+        const std::string folder = field == "subUITextFileName" ? "UIText" : "Scripts";
+        for (const auto& name : value.is_array() ? value : nlohmann::json::array({value}))
+            if (!name.get<std::string>().empty())
+                files.emplace_back(folder, name.get<std::string>());
+    }
+    return files;
+}
+
+// Neither a missing file nor a missing key stops a run: a file is logged as not found and a key
+// shows an empty text, and only in the language being played. So every scene of the build and every
+// template is read here for both: each file its components name, and each key of its UI text lists
+// in the table that list is translated from.
+TEST(StoryContent, EveryFileAndTextKeyAScenesNamesIsThereInBothLanguages) {
+    const fs::path content = SourceDir() / "content";
+    std::vector<fs::path> sources;
+    const nlohmann::json build = ReadJson(content / "Scenes" / "build.json");
+    for (const auto& title : build.at("scenes"))
+        sources.push_back(content / "Scenes" / (title.get<std::string>() + ".json"));
+    for (const auto& entry : fs::recursive_directory_iterator(content / "prefabs"))
+        if (entry.path().extension() == ".json")
+            sources.push_back(entry.path());
+    std::map<fs::path, std::set<std::string>> tables;
+    auto tableHas = [&](const fs::path& table, const std::string& key) {
+        if (!tables.contains(table))
+            tables[table] = TableKeys(table);
+        return tables[table].contains(key);
+    };
+    int files = 0;
+    int keys = 0;
+    for (const fs::path& source : sources) {
+        SCOPED_TRACE(source.filename().string());
+        const nlohmann::json file = ReadJson(source);
+        const nlohmann::json objects =
+            file.contains("root") ? nlohmann::json::array({file.at("root")}) : file.at("objects");
+        std::vector<std::pair<std::string, const nlohmann::json*>> all;
+        EachObject(objects, "",
+                   [&](const std::string& path, const nlohmann::json& o) { all.emplace_back(path, &o); });
+        auto target = [&](const std::string& path) -> const nlohmann::json* {
+            for (const auto& [at, object] : all)
+                if (at == path || at.ends_with("/" + path))
+                    return object;
+            return nullptr;
+        };
+        EachComponent(objects, [&](const nlohmann::json& component) {
+            for (const auto& [folder, name] : NamedFiles(component))
+                for (const char* language : {"ENG", "KOR"}) {
+                    EXPECT_TRUE(fs::exists(content / folder / language / (name + ".txt")))
+                        << component.at("type") << " names " << folder << "/" << language << "/" << name;
+                    ++files;
+                }
+            if (component.at("type") != "UITextManager")
+                return;
+            for (const auto& [list, table] :
+                 {std::pair{"basicUITextList", std::string("Basic_UI_Text")},
+                  std::pair{"subUITextList", component.value("subUITextFileName", std::string())}}) {
+                for (const auto& entry : component.value(list, nlohmann::json::array())) {
+                    const nlohmann::json* object = target(entry.at("target"));
+                    ASSERT_NE(object, nullptr) << list << " names no object " << entry.at("target");
+                    for (const char* language : {"ENG", "KOR"}) {
+                        EXPECT_TRUE(
+                            tableHas(content / "UIText" / language / (table + ".txt"), TextKey(*object)))
+                            << language << "/" << table << " has no " << TextKey(*object);
+                        ++keys;
+                    }
+                }
+            }
+        });
+    }
+    EXPECT_GE(files, 200);
+    EXPECT_GE(keys, 200);
 }
 
 // A blink intro or outro whose designated sequence no record reports never ends: the stage waits
