@@ -327,7 +327,7 @@ TEST_F(StoryStages, Stage702PlaysItsRecordingInItsOwnThemeSoundAndStyle) {
     const engine::Color day = m.originalColorManager->GetComponent<ColorManager>()->mainColor;
     const engine::Color recording = m.eduColorManager->GetComponent<ColorManager>()->mainColor;
     ASSERT_NE(day, recording);
-    const std::vector<std::string> lines = ReadScriptFile("Stage702").value();
+    const std::vector<std::string> lines = LoadScriptFile("Stage702").value();
     const auto open = std::find(lines.begin(), lines.end(), ScriptManager::EVENT_START);
     const auto close = std::find(lines.begin(), lines.end(), ScriptManager::EVENT_END);
     ASSERT_LT(open, close);
@@ -386,7 +386,7 @@ TEST_F(StoryStages, Stage802RemembersLineByLineThenBlinksAwayAfterItsSecondScrip
             }
         return shown;
     };
-    const std::vector<std::string> lines = ReadScriptFile("Stage802").value();
+    const std::vector<std::string> lines = LoadScriptFile("Stage802").value();
     std::vector<int> memoryAfterLine;
     for (size_t i = 0; i + 1 < lines.size(); ++i) {
         if (IsEventMarkerLine(lines[i]))
@@ -418,7 +418,7 @@ TEST_F(StoryStages, Stage802RemembersLineByLineThenBlinksAwayAfterItsSecondScrip
     stage().AfterGoalAchieved();
     ASSERT_TRUE(WaitFor("Script Overlay Panel", 1.5f));
     TapThroughScript();
-    EXPECT_EQ(Line(), "> " + ReadScriptFile(m.secondScriptFileName).value().back());
+    EXPECT_EQ(Line(), "> " + LoadScriptFile(m.secondScriptFileName).value().back());
     EXPECT_FALSE(Active("Goal Panel"));
     ASSERT_TRUE(WaitFor("Goal Panel", EndOf(RecordOf(*m.outroBlinkingManager, m.secondEventIndex)) + 1));
     for (int world = 1; world <= 4; ++world)
