@@ -309,7 +309,7 @@ TEST_P(Stage203Advice, FollowsTheFirstScriptOnceAndOnlyWithoutPowerSaving) {
     TapThroughScript();
     EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::OPT_MODE_RECOMMENDED, 0), 1);
     engine::Text* banner = CloudCanvas::GetInstance()->notificationText;
-    const bool shown = banner && banner->text().find("OPT mode") != std::string::npos;
+    const bool shown = banner && banner->text().find("power saving") != std::string::npos;
     EXPECT_EQ(shown, c.bannerShown);
 }
 
