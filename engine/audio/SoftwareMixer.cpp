@@ -10,7 +10,8 @@
 namespace engine {
 
 SoftwareMixer& SoftwareMixer::Get() {
-    // Never destroyed: sources may be freed by other static destructors (the world's) after ours.
+    // Never destroyed: the device's audio thread mixes from it until the process ends, through an
+    // exit() that leaves the device open too.
     static auto* mixer = new SoftwareMixer();
     return *mixer;
 }

@@ -32,8 +32,12 @@ struct World::TimedCall {
 };
 
 World& World::Get() {
-    static World world;
-    return world;
+    // Never destroyed: an exit() (SDL's on a lost display, say) leaves main without ending the
+    // engine, and the statics then go in the reverse order of their making. The registries that
+    // components leave in their destructors (animators, canvases, cameras...) were made after the
+    // world, so they would go first. The world ends only through Reset, while everything lives.
+    static auto* world = new World();
+    return *world;
 }
 
 void World::Reset() {

@@ -94,6 +94,8 @@ void LeaderboardPanel::OnEnable() {
         if (holder)
             holder->DeactivateScoreButtons();
     SetButtonsInteractive(true);
+    // The faces' animator starts again on its first face, the scoreboard, whichever face was left.
+    isScoreboardOpened = true;
     StartCoroutine(Open());
 }
 

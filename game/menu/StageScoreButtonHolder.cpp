@@ -21,7 +21,9 @@ engine::Coroutine StageScoreButtonHolder::Activate(float delay) {
 }
 
 void StageScoreButtonHolder::CloseScoreButtons(float delay) {
-    StartCoroutine(Close(delay));
+    // Behind the online leaderboard the scoreboard's face is hidden: nothing of it shows to close.
+    if (gameObject()->activeInHierarchy())
+        StartCoroutine(Close(delay));
 }
 
 engine::Coroutine StageScoreButtonHolder::Close(float delay) {

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/puzzle/GoalCheck.h"
@@ -58,6 +59,9 @@ void GoalManager::Reflect(engine::FieldVisitor& v) {
     v("achievedGridColor", achievedGridColor);
     v("achievedItemColor", achievedItemColor);
     v("achievedDirectionColor", achievedDirectionColor);
+    v("disabledBackgroundColor", disabledBackgroundColor);
+    v("disabledGridColor", disabledGridColor);
+    v("disabledDirectionColor", disabledDirectionColor);
 }
 
 void GoalManager::Start() {
@@ -73,6 +77,10 @@ void GoalManager::Start() {
     }
     SOUND_GOAL_ACHIEVED = engine::Resources::Load<engine::AudioClip>(SOUND_GOAL_ACHIEVED_PATH);
     SOUND_GOAL_FAILED = engine::Resources::Load<engine::AudioClip>(SOUND_GOAL_FAILED_PATH);
+    for (int w = FIRST_GOAL_WORLD; w < FIRST_GOAL_WORLD + GOAL_WORLD_COUNT; ++w) {
+        if (!vp->IsWorldEnabled(w))
+            ShowWorldDisabled(w);
+    }
     InitializeStage();
     LoadFileAsStage(stageName);
     CheckGoalAchieved(false, false);
@@ -190,6 +198,18 @@ void GoalManager::ChangeColorOfWorld(int worldNum, bool isGoalAchieved) {
     }
     if (const char* label = DirectionLabelOf(worldNum))
         Tint(engine::GameObject::Find(label), direction);
+}
+
+void GoalManager::ShowWorldDisabled(int worldNum) {
+    engine::Transform* world = RequireWorld(worldNum)->transform();
+    if (engine::Transform* camera = world->Find("Camera")) {
+        if (auto* view = camera->gameObject()->GetComponent<engine::Camera>())
+            view->SetBackgroundColor(disabledBackgroundColor);
+    }
+    if (engine::Transform* grid = world->Find("Grid"))
+        Tint(grid->gameObject(), disabledGridColor);
+    if (const char* label = DirectionLabelOf(worldNum))
+        Tint(engine::GameObject::Find(label), disabledDirectionColor);
 }
 
 }  // namespace game

@@ -48,6 +48,11 @@ public:
     engine::Color idleGridColor = IDLE_GRID_COLOR;
     engine::Color idleItemColor = IDLE_ITEM_COLOR;
     engine::Color idleDirectionColor = IDLE_DIRECTION_COLOR;
+    // A goal world the stage leaves out (a camera gone dark in the story) is drawn as one: its view
+    // darkened, its grid and label dimmed, so that the player sees it does not count.
+    engine::Color disabledBackgroundColor{0.02f, 0.022f, 0.027f, 1.0f};
+    engine::Color disabledGridColor{1.0f, 1.0f, 1.0f, 0.07f};
+    engine::Color disabledDirectionColor{1.0f, 1.0f, 1.0f, 0.2f};
 
     void InitializeStage();
     // A missing goal file leaves the grids empty; a broken one throws GridFileError.
@@ -57,6 +62,7 @@ public:
     bool CheckGoalAchieved(bool isGameOnGoing, bool shouldReport);
     bool CheckGoalAchievedByWorld(int worldNum, bool isGameOnGoing);
     void ChangeColorOfWorld(int worldNum, bool isGoalAchieved);
+    void ShowWorldDisabled(int worldNum);
     std::array<bool, GOAL_WORLD_COUNT>& GetResultArray() { return resultArray; }
 
     void Reflect(engine::FieldVisitor& v) override;

@@ -68,20 +68,37 @@ engine::Color BackdropOf(const engine::Transform& t) {
     return backdrop;
 }
 
-// The mark of the direction the template's item grows in.
-const char* GrowthMarkOf(const engine::Prefab& itemTemplate) {
+// The way the template's item grows, as its item component names it; OVERALL when it names none.
+ItemScalingType ScalingTypeOf(const engine::Prefab& itemTemplate) {
     for (const auto& component : itemTemplate.root.value("components", nlohmann::json::array())) {
         if (!component.is_object() || !component.contains("scalingType") ||
             !component["scalingType"].is_string())
             continue;
         const std::string type = component["scalingType"].get<std::string>();
         if (type == "HORIZONTAL")
-            return "Resize Horizontal";
+            return ItemScalingType::HORIZONTAL;
         if (type == "VERTICAL")
+            return ItemScalingType::VERTICAL;
+    }
+    return ItemScalingType::OVERALL;
+}
+
+// The mark of the direction the template's item grows in.
+const char* GrowthMarkOf(ItemScalingType scaling) {
+    switch (scaling) {
+        case ItemScalingType::HORIZONTAL:
+            return "Resize Horizontal";
+        case ItemScalingType::VERTICAL:
             return "Resize Vertical";
+        case ItemScalingType::OVERALL:
+            break;
     }
     return "Resize Rising";
 }
+
+// At size 1 an item that grows one way is a square like its overall twin; drawn at this size it
+// shows its shape: a bar, an ellipse, a long parallelogram.
+constexpr int ONE_WAY_PICTURE_SIZE = 2;
 
 // An item is laid out on the goal grid by its rect; a plain transform has none.
 [[noreturn]] void ThrowPlainRoot(const engine::Prefab& item, const engine::Component& who) {
@@ -144,7 +161,9 @@ void ItemOnShelf::ShowItemPicture() {
     }
     std::vector<SlotPiece> pieces;
     std::vector<const ItemComponent*> components;
-    const ItemComponentCoombination& look = sizes[0];
+    const ItemScalingType scaling = ScalingTypeOf(*targetItemObject);
+    const ItemComponentCoombination& look =
+        sizes[scaling == ItemScalingType::OVERALL ? 0 : ONE_WAY_PICTURE_SIZE - 1];
     for (int x = 0; x < GRID_POINTS; ++x) {
         for (int y = 0; y < GRID_POINTS; ++y) {
             for (const ItemComponent& ic : look.ICBPArray(x, y).ICList) {
@@ -189,13 +208,13 @@ void ItemOnShelf::ShowItemPicture() {
         image->raycastTarget = false;  // the slot itself takes the drag
         pictureImages_.emplace_back(image);
     }
-    ShowGrowthMark(side);
+    ShowGrowthMark(side, scaling);
 }
 
 // Items that look alike at size 1 differ in how they grow: a small arrow in the slot's lower-left
 // corner shows which way.
-void ItemOnShelf::ShowGrowthMark(float side) {
-    const char* mark = GrowthMarkOf(*targetItemObject);
+void ItemOnShelf::ShowGrowthMark(float side, ItemScalingType scaling) {
+    const char* mark = GrowthMarkOf(scaling);
     auto sprite = engine::Resources::Load<engine::Sprite>(std::string("Textures/Marks/") + mark);
     if (!sprite) {
         engine::Log(DebugName() + ": no growth mark \"Textures/Marks/" + mark + "\"; run quadview-markgen");

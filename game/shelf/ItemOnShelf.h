@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/FrameRateRequests.h"
 #include "game/input/TouchLock.h"
+#include "game/puzzle/ItemScalingType.h"
 #include "game/puzzle/PuzzleSeams.h"
 
 namespace game {
@@ -91,7 +92,7 @@ private:
     void ShowCount();
     // The item's size-1 look on the slot, so the player sees what the slot gives.
     void ShowItemPicture();
-    void ShowGrowthMark(float slotSide);
+    void ShowGrowthMark(float slotSide, ItemScalingType scaling);
 
     TouchLock lock_;
     FrameRateRaise dragRate_;                                // the drag of a new item

@@ -5,6 +5,7 @@
 #include "game/common/SceneNames.h"
 #include "game/input/SceneLookup.h"
 #include "game/puzzle/GoalManager.h"
+#include "game/puzzle/PuzzleSeams.h"
 #include "game/stage/HintCanvas.h"
 #include "game/stage/StageManager.h"
 
@@ -131,8 +132,11 @@ void HintButtonManager::OnHintOverlayPanelClicked() {
 std::array<bool, 3> HintButtonManager::GetHintBtnInteractable() const {
     std::array<bool, 3> out{};
     GoalManager* goals = gm;
+    // A world the stage leaves out counts for nothing: a hint is not spent on it.
+    const auto* switches = GetComponent<GoalWorldSwitches>();
     for (size_t i = 0; i < 3; ++i)
-        out[i] = !(goals && goals->GetResultArray()[i]) && hintAvailableOnViewport[i];
+        out[i] = !(goals && goals->GetResultArray()[i]) && hintAvailableOnViewport[i] &&
+                 (!switches || switches->IsWorldEnabled(static_cast<int>(i) + FIRST_GOAL_WORLD));
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include "game/menu/ContentSelectionButton.h"
 #include "game/menu/GuidePanel.h"
 #include "game/menu/InnerLeaderboardPanel.h"
+#include "game/menu/LeaderboardPanel.h"
 #include "game/menu/LoginButton.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/MainPanelButton.h"
@@ -415,6 +416,42 @@ TEST_F(MenuNavigation, TheScoreboardShowsEveryStoryStage) {
     finger().Tap({10, 10});
     Watch(2);
     EXPECT_EQ(Shown("Score Pop-up"), nullptr);
+}
+
+// The panel's back button shows on both faces; from the online leaderboard it returns to the main
+// panel as from the scoreboard, and the panel opens again on the scoreboard, whose taps close pop-ups.
+TEST_F(MenuNavigation, BackFromTheOnlineLeaderboardReturnsToTheMainPanel) {
+    SaveAndLoad::SaveSerialized(
+        SaveAndLoad::STAGE_INFO_LIST_KEY,
+        std::vector<StageInfo>{Record("Stage101").Cleared().Best(30, 2).First(30, 2).Total(3)});
+    Open();
+    OpenPanel("Leaderboard Button");
+    auto* panel = h.Require("Leaderboard Panel").GetComponent<LeaderboardPanel>();
+    panel->testMode = true;
+    panel->InitializeScoreButtons();
+    Tap("Inner Leaderboard Button");
+    Watch(PANEL_FRAMES);
+    ASSERT_NE(Shown("Leaderboard Face"), nullptr);
+    Tap("Back Button");
+    Watch(PANEL_FRAMES);
+    EXPECT_NE(Shown("Main Panel"), nullptr);
+    EXPECT_EQ(Shown("Leaderboard Panel"), nullptr);
+    Watch(300);  // the delayed lowerings
+    EXPECT_EQ(OptimizationManager::Instance->AnimCount, 0) << "the closing sequence ran to its end";
+
+    OpenPanel("Leaderboard Button");
+    EXPECT_NE(Shown("Scoreboard Face"), nullptr);
+    EXPECT_EQ(Shown("Leaderboard Face"), nullptr);
+    Tap("Stage 01");
+    Watch(2);
+    ASSERT_NE(Shown("Score Pop-up"), nullptr);
+    finger().Tap({10, 10});
+    Watch(2);
+    EXPECT_EQ(Shown("Score Pop-up"), nullptr);
+    Back();
+    Watch(PANEL_FRAMES);
+    EXPECT_NE(Shown("Main Panel"), nullptr);
+    EXPECT_EQ(Shown("Close Panel"), nullptr);
 }
 
 TEST_F(MenuNavigation, LeaderboardRowsLayOutOnePerScoreInRankOrder) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/puzzle/GridFileReader.h"
 #include "tests/puzzle/PuzzleStage.h"
@@ -120,6 +121,37 @@ TEST_F(GoalManagerTest, ADisabledWorldCountsAsMatchedAndIsLeftAlone) {
     hooks->calls.clear();
     EXPECT_TRUE(goals->CheckGoalAchieved(true, true));
     EXPECT_EQ(hooks->calls, (Calls{"AfterGoalAchieved"}));
+}
+
+// A world the stage starts without (a camera gone dark) shows it: a darkened view, its grid and label
+// dimmed, whatever later checks find; the others keep the idle and matched look.
+TEST_F(GoalManagerTest, AWorldDisabledFromTheStartIsDrawnDark) {
+    worldsEnabled = {false, true, true};
+    StartStage(kGoal);
+    auto cameraOf = [&](int w) {
+        return World(w).transform()->Find("Camera")->gameObject()->GetComponent<engine::Camera>();
+    };
+    auto gridOf = [&](int w) {
+        return World(w)
+            .transform()
+            ->Find("Grid")
+            ->gameObject()
+            ->GetComponent<engine::SpriteRenderer>()
+            ->color();
+    };
+    const engine::Color idleBackground = cameraOf(4)->backgroundColor();
+    EXPECT_EQ(cameraOf(2)->backgroundColor(), goals->disabledBackgroundColor);
+    EXPECT_NE(idleBackground, goals->disabledBackgroundColor);
+    EXPECT_EQ(gridOf(2), goals->disabledGridColor);
+    EXPECT_EQ(TintOf("Direction Top"), goals->disabledDirectionColor);
+    EXPECT_EQ(TintOf("Direction Left"), goals->achievedDirectionColor) << "the empty left view matches";
+    EXPECT_EQ(TintOf("Direction Front"), GoalManager::IDLE_DIRECTION_COLOR);
+
+    Place("Isosceles Triangle Up Overall", 4, 4, 0);
+    CheckAsDrop();
+    EXPECT_EQ(TintOf("Direction Top"), goals->disabledDirectionColor);
+    EXPECT_EQ(gridOf(2), goals->disabledGridColor);
+    EXPECT_EQ(cameraOf(4)->backgroundColor(), idleBackground);
 }
 
 // The selected item is deselected first; the check inside the deselection records the match and

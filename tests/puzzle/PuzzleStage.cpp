@@ -197,6 +197,7 @@ void PuzzleStageTest::StartStageWithGoalText(const std::string& goalText) {
         hooks = manager->AddComponent<HookRecorder>();
         touch = manager->AddComponent<FakeTouch>();
         viewports = manager->AddComponent<FakeViewports>();
+        viewports->enabled = worldsEnabled;
         hints = manager->AddComponent<FakeHints>();
         goals = manager->AddComponent<GoalManager>();
         goals->stageName = "Test";

@@ -75,6 +75,9 @@ protected:
     engine::GameObject& World(int worldNum) const;
     engine::AudioSource& Sound() const;
 
+    // The goal worlds' switches the scene starts with (worlds 2, 3, 4).
+    std::array<bool, 3> worldsEnabled{true, true, true};
+
     engine::testing::LogCapture log;
     engine::testing::TempDir content;
     std::vector<ShapeRow> shapes;

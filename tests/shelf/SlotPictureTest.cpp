@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "engine/core/RectTransform.h"
@@ -83,6 +84,26 @@ TEST_P(SlotPictureTest, EveryPictureFitsItsSlotCentred) {
                     0.01f * side)
             << label << ": as large as the others";
     }
+}
+
+// Items that grow one way are squares at size 1, like their overall twins: their pictures show the
+// shape they grow into, a bar along the way they grow.
+TEST_F(StageTest, ABarsSlotPictureShowsABar) {
+    Load("Puzzle Sandbox", 540, 960);
+    const std::map<std::string, float> widthPerHeight = {
+        {"Rectangle Overall", 1.0f}, {"Rectangle Horizontal", 2.0f}, {"Rectangle Vertical", 0.5f}};
+    size_t seen = 0;
+    for (const auto& slot : h.Require("Item Shelf").GetComponent<ItemShelf>()->itemOnShelfList) {
+        const auto expected = widthPerHeight.find(slot->gameObject()->name);
+        if (expected == widthPerHeight.end())
+            continue;
+        ++seen;
+        const Box drawn = DrawnBox(*slot->transform()->Find("Item Picture"));
+        EXPECT_NEAR((drawn.max.x - drawn.min.x) / (drawn.max.y - drawn.min.y), expected->second,
+                    0.1f * expected->second)
+            << expected->first;
+    }
+    EXPECT_EQ(seen, widthPerHeight.size()) << "the sandbox's shelf offers the three rectangles";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shelves, SlotPictureTest,

@@ -89,6 +89,21 @@ TEST_F(Hints, ARevealDrawsTheGoalUnderHintParentAndLocksThatWorld) {
     EXPECT_TRUE(h.Require("Hint Top Button").GetComponent<engine::Button>()->interactable());
 }
 
+// Stage301's top camera is dark: its world is no goal, and no hint can be spent on it.
+TEST_F(Hints, AWorldTheStageLeavesOutCannotBeChosen) {
+    LoadStage("Stage301");
+    ReadScript();
+    hints = h.Require("Game Manager").GetComponent<HintButtonManager>();
+    start = hints->hintCheckpoint;
+    engine::Time::timeScale = 30.0f;
+    PlayUntil(121);
+    OpenDialog();
+    TapObject("HINT_PANEL_OK_BTN");
+    ASSERT_TRUE(Active("Hint Selection Panel"));
+    EXPECT_FALSE(h.Require("Hint Top Button").GetComponent<engine::Button>()->interactable());
+    EXPECT_TRUE(h.Require("Hint Front Button").GetComponent<engine::Button>()->interactable());
+}
+
 TEST_F(Hints, WithNoHintInHandTheDialogCannotUseOne) {
     OpenDialog();
     EXPECT_EQ(CountLine(), "Hints in hand: 0");

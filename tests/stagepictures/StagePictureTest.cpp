@@ -185,6 +185,13 @@ INSTANTIATE_TEST_SUITE_P(ShippedStages, ShelfPicture,
                              return n;
                          });
 
+// Stage303's left camera is dark: the world that does not count is drawn darkened, grid and label dimmed.
+TEST_F(StagePictureTest, AWorldTheStageLeavesOutIsDrawnDark) {
+    Open("Stage303", 540, 960);
+    ExpectGolden("disabled_world_Stage303",
+                 Crop(Draw(), *engine::GameObject::Find("Viewport Panel")->rectTransform()));
+}
+
 // A selected one-unit item keeps its handles around it, not over it.
 TEST_F(StagePictureTest, SelectedOneUnitItemWithItsHandles) {
     Open("Puzzle Sandbox", 540, 960);

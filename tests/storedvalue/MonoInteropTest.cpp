@@ -63,15 +63,16 @@ protected:
         }
     }
 
-    static engine::testing::ProgramResult Mono(const std::string& mode, const std::string& input = "") {
-        return engine::testing::RunProgram({"mono", (dir / "Quadview.exe").string(), mode}, input);
+    static engine::testing::ProgramResult Mono(std::vector<std::string> args, const std::string& input = "") {
+        args.insert(args.begin(), {"mono", (dir / "Quadview.exe").string()});
+        return engine::testing::RunProgram(args, input);
     }
 
     static inline std::filesystem::path dir;
 };
 
 TEST_F(MonoInterop, TheFormattersTextsLoadAndOursAreByteForByteTheSame) {
-    const engine::testing::ProgramResult written = Mono("write");
+    const engine::testing::ProgramResult written = Mono({"write"});
     ASSERT_EQ(written.status, 0) << written.err;
     std::map<std::string, std::string> texts;
     std::istringstream lines(written.out);
@@ -100,9 +101,24 @@ TEST_F(MonoInterop, OurTextsLoadInTheFormatterAndStoreAgainUnchanged) {
                                   std::string("ENG"), -0.0f};
     for (const StoredValue& value : values) {
         const std::string text = EncodeStoredText(value);
-        const engine::testing::ProgramResult again = Mono("read", text);
+        const engine::testing::ProgramResult again = Mono({"read"}, text);
         ASSERT_EQ(again.status, 0) << again.err;
         EXPECT_EQ(again.out, text + "\n");
+    }
+}
+
+// A stored text is the formatter's whole buffer, so its zero bytes run up to a capacity that grows
+// with the stream; at every length through three growths ours are the formatter's, padding and all.
+TEST_F(MonoInterop, StringsOfEveryLengthStoreAsTheFormatterStoresThem) {
+    constexpr int LONGEST = 1100;  // streams past 256, 512 and 1024 bytes
+    const engine::testing::ProgramResult written = Mono({"strings", std::to_string(LONGEST)});
+    ASSERT_EQ(written.status, 0) << written.err;
+    std::istringstream lines(written.out);
+    std::string line;
+    for (int length = 0; length <= LONGEST; ++length) {
+        ASSERT_TRUE(std::getline(lines, line)) << "the formatter stopped before " << length << " letters";
+        EXPECT_EQ(EncodeStoredText(std::string(static_cast<size_t>(length), 's')), line)
+            << length << " letters";
     }
 }
 

@@ -64,6 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"ThreeHundredRecords", Numbered(300)}),  // more than 255 trailing nulls: ObjectNullMultiple
     [](const testing::TestParamInfo<ListCase>& param) { return std::string(param.param.name); });
 
+// Every length through three growths of the working buffer (256, 512, 1024 bytes), so that the
+// stream ends at each place in a Base64 group and just before, at and after each growth.
+TEST(StoredValueRoundTrip, StringsOfEveryLengthAcrossTheBuffersGrowths) {
+    for (size_t length = 0; length <= 1100; ++length) {
+        const std::string text(length, static_cast<char>('a' + length % 26));
+        ASSERT_EQ(DecodeStoredTextAs<std::string>(EncodeStoredText(text)), text) << length << " letters";
+    }
+}
+
 TEST(StoredValueRoundTrip, StringsAndFloats) {
     for (const std::string& text :
          std::vector<std::string>{"", "ENG", "KOR", "true", "false", "한국어 문장", std::string(300, 's')}) {

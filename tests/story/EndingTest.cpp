@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
@@ -237,7 +238,53 @@ TEST_F(EndingTest, PlayedThroughItRecordsTheEndingReportsTheAchievementAndGoesHo
     ExpectRecorded(true);
 }
 
-// Skipping from each part: every skip ends the part on screen at once; the last one goes home.
+// The credits roll behind a cover under the home and skip buttons, drawn over the roll: from below
+// the screen at the start to behind the cover at the end, no credit shows where a button is.
+TEST_F(EndingTest, TheCreditsRollClearOfTheButtons) {
+    struct Box {
+        engine::Vector2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
+    };
+    auto boxOf = [](const engine::GameObject& go) {
+        Box b;
+        for (const auto& c : go.rectTransform()->GetWorldCorners()) {
+            b.min = {std::min(b.min.x, c.x), std::min(b.min.y, c.y)};
+            b.max = {std::max(b.max.x, c.x), std::max(b.max.y, c.y)};
+        }
+        return b;
+    };
+    Load();
+    ReadToCutScenes();
+    WaitForPart(1);
+    engine::GameObject& cover = h.Require("Credits Cover");
+    const Box under = boxOf(cover);
+    for (const char* name : {"Ending Home Button", "Ending Skip Button"}) {
+        const Box button = boxOf(h.Require(name));
+        EXPECT_GE(button.min.y, under.min.y) << name << " stands on the cover";
+        EXPECT_LE(button.max.y, under.max.y) << name;
+    }
+    engine::Transform* roll = h.Require("Credits Roll").transform();
+    EXPECT_GT(cover.transform()->GetSiblingIndex(), roll->GetSiblingIndex())
+        << "the cover is drawn over the roll";
+    // What shows of the credits: each entry below the cover's lower edge, on the screen.
+    auto showing = [&] {
+        for (engine::Transform* entry : roll->children()) {
+            const Box b = boxOf(*entry->gameObject());
+            if (std::min(b.max.y, under.min.y) > std::max(b.min.y, 0.0f))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(showing()) << "the roll starts below the screen";
+    bool shown = false, showingLast = true;
+    while (InEnding() && Ending().lastIndex == 1) {
+        showingLast = showing();
+        shown = shown || showingLast;
+        h.Step();
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(showingLast) << "at the credits' end every entry has gone behind the cover";
+}
+
 // However late the first skip, the ending is recorded without its achievement.
 class EndingSkipTest : public EndingTest, public ::testing::WithParamInterface<int> {};
 

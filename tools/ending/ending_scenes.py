@@ -141,9 +141,28 @@ def cut_scene(n, c):
         kids)
 
 
+CREDITS_BACKDROP = [0.03, 0.01, 0.02, 1]
+HALF_SCREEN = 960  # of the reference height: the ending's canvases scale with the 9:16 picture
+# The home and skip buttons stand in the top 140 units. The roll goes behind a band of the backdrop
+# under them, through a fade of a few steps, so no credit ever passes under a button.
+CREDITS_CLEAR_TOP = 200
+CREDITS_FADE = 90
+CREDITS_FADE_STEPS = 5
+
+
+def credits_cover():
+    band = ui('Credits Cover', rect((0, CREDITS_CLEAR_TOP), (0, -CREDITS_CLEAR_TOP / 2), (0, 1), (1, 1)),
+              [image(CREDITS_BACKDROP)])
+    step = CREDITS_FADE / CREDITS_FADE_STEPS
+    fade_steps = [ui(f'Credits Fade {i + 1}', rect((0, step), (0, -CREDITS_CLEAR_TOP - step * (i + 0.5)), (0, 1), (1, 1)),
+                     [image(CREDITS_BACKDROP[:3] + [round(1 - (i + 1) / (CREDITS_FADE_STEPS + 1), 3)])])
+                  for i in range(CREDITS_FADE_STEPS)]
+    return [band] + fade_steps
+
+
 def credits(c):
     # The entries stand one under another, each as tall as the design says, and roll up from
-    # below the screen until the last has left at the top.
+    # below the screen until the last is well behind the cover under the buttons: halfway up it.
     roll, top = [], 0
     for entry in c['lines']:
         h = entry['height']
@@ -154,13 +173,13 @@ def credits(c):
         {'type': 'animation', 'path': 'Credits Roll', 'start': 0, 'clip': {
             'length': c['duration'],
             'curves': [{'path': '', 'component': 'RectTransform', 'field': 'anchoredPosition',
-                        'keys': [[0, [0, -1100]], [c['duration'], [0, 1100 - top]]]}]}},
+                        'keys': [[0, [0, -1100]], [c['duration'], [0, HALF_SCREEN - CREDITS_CLEAR_TOP / 2 - top]]]}]}},
         {'type': 'audio', 'path': 'Theme', 'start': 0}]})
     return ui('Ending Credits', stretch(), [
         {'type': 'PlayableDirector', 'playableAsset': 'Timelines/Ending/Credits', 'playOnAwake': False},
         {'type': 'TimelineManager', 'director': 'Ending Manager/Ending Canvas/Ending Credits', 'timelineIndex': 2}], [
-        ui('Credits Backdrop', stretch(), [image([0.03, 0.01, 0.02, 1])]),
-        ui('Credits Roll', rect((1000, 0), (0, -1100)), [], roll),
+        ui('Credits Backdrop', stretch(), [image(CREDITS_BACKDROP)]),
+        ui('Credits Roll', rect((1000, 0), (0, -1100)), [], roll)] + credits_cover() + [
         {'name': 'Theme', 'components': [
             audio_source('Sounds/Ending/Ending Theme', MUSIC_GROUP, loop=True, volume=0.5, playOnAwake=False)]}])
 

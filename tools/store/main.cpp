@@ -30,7 +30,9 @@ Commands:
                        serialised values are decoded to JSON
   decode               read one stored text (Base64) on standard input, print it as JSON
   encode KIND          read JSON on standard input, print the stored text the game would write;
-                       KIND is list, package, string or float
+                       KIND is list, package, string or float. Like the game's (and the .NET
+                       formatter's) it holds the serialiser's whole buffer, so it ends in the
+                       zero bytes after the stream ("AAAA..."), which readers skip
   restore KEY.unreadable-TIME [--as KEY]
                        put back a value the game set aside because it could not read it:
                        the repaired stored text on standard input (as encode prints it), or

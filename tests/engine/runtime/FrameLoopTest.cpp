@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/PlayableDirector.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics3d/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/Recorder.h"
 
@@ -91,6 +100,39 @@ TEST_F(FrameLoop, AnEngineShutDownWithoutAQuitStillTellsItsBehaviours) {
     h.Step();
     h.engine.reset();
     EXPECT_EQ(QuitWatcher::quits, 1);
+}
+
+// Ends the process in the middle of a frame, as SDL's handler for a lost X display does.
+class Exiter : public Behaviour {
+public:
+    void Update() override { std::exit(EXIT_STATUS); }
+    static constexpr int EXIT_STATUS = 3;
+};
+
+// exit() leaves main's stack as it is: the engine is never torn down, and the statics go in the
+// reverse order of their making. Nothing of the world may run then against a registry already gone:
+// the process ends with the status it was given, with nothing for the sanitizers to report.
+TEST_F(FrameLoop, ExitInTheMiddleOfAFrameEndsTheProcessCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process makes its statics in the game's order
+    EXPECT_EXIT(
+        {
+            GameObject* go = GameObject::Create("Everything", GameObject::TransformKind::RECT);
+            go->AddComponent<Animator>();
+            go->AddComponent<PlayableDirector>();
+            go->AddComponent<AudioSource>();
+            go->AddComponent<Camera>();
+            go->AddComponent<SpriteRenderer>();
+            go->AddComponent<BoxCollider2D>();
+            go->AddComponent<BoxCollider>();
+            go->AddComponent<Canvas>();
+            GameObject* image = GameObject::Create("Image", GameObject::TransformKind::RECT);
+            image->transform()->SetParent(go->transform());
+            image->AddComponent<Image>();
+            h.Step(2);
+            GameObject::Create("Exiter")->AddComponent<Exiter>();
+            h.Step();
+        },
+        ::testing::ExitedWithCode(Exiter::EXIT_STATUS), "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // against Mono's formatter. Compiled as Quadview.exe, so that its library name is the one we write.
 //   mono Quadview.exe write    prints "kind<TAB>stored text" lines written by the formatter
 //   mono Quadview.exe read     loads one stored text from standard input and prints it stored again
+//   mono Quadview.exe strings N  prints the stored texts of "", "s", "ss", ... up to N letters, a line each
 using System;
 using System.Collections.Generic;
 using System.IO;
@@ -46,6 +47,10 @@ static class Interop {
     static void Main(string[] args) {
         if (args.Length == 1 && args[0] == "read") {
             Console.WriteLine(Store(Load(Console.In.ReadToEnd().Trim())));
+            return;
+        }
+        if (args.Length == 2 && args[0] == "strings") {
+            for (int length = 0; length <= int.Parse(args[1]); length++) Console.WriteLine(Store(new string('s', length)));
             return;
         }
         var records = new List<StageInfo>();
