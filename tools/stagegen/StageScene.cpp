@@ -8,6 +8,7 @@
 #include "game/common/SceneNames.h"
 #include "game/solver/ShelfOffer.h"
 #include "tools/stagegen/DesignFile.h"
+#include "tools/stagegen/LoadingOverlay.h"
 #include "tools/stagegen/SolidDrawing.h"
 #include "tools/stagegen/StageWiring.h"
 
@@ -83,6 +84,10 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
         *controller = ojson::parse(read.controller.dump());
     }
     FindComponent(manager, "HintManager")["hintFileName"] = read.hintFileName;
+    if (read.loadingOverlay) {
+        FindObject(objects, "Canvas Group")["children"].push_back(LoadingCanvas());
+        FindComponent(manager, "UITextManager")["basicUITextList"].push_back({{"target", LOADING_TEXT_PATH}});
+    }
     FindComponent(manager, "ImageEffectManager");  // the random glitches of a blinking stage start there
     for (const nlohmann::json& component : read.controllerComponents)
         manager.at("components").push_back(ojson::parse(component.dump()));
@@ -106,8 +111,9 @@ nlohmann::ordered_json StageScene(const std::string& stage, const nlohmann::json
     }
     FindObject(objects, game::ITEM_SHELF)["children"] = slots;
     if (!read.music.empty()) {
-        ojson& stage = PrefabInstance(objects, PUZZLE_STAGE_PREFAB);
-        stage["overrides"][BACKGROUND_MUSIC] = {{"components", {{"AudioSource", {{"clip", read.music}}}}}};
+        ojson& puzzleStage = PrefabInstance(objects, PUZZLE_STAGE_PREFAB);
+        puzzleStage["overrides"][BACKGROUND_MUSIC] = {
+            {"components", {{"AudioSource", {{"clip", read.music}}}}}};
     }
 
     const SolidDrawing drawing = DrawSolids(read.solids, shapes);
