@@ -97,20 +97,20 @@ void Animator::Enter(size_t state, double stateTime) {
 
 float* Animator::Parameter(const std::string& name, Type type, const char* caller) {
     if (!Bind()) {
-        Log(std::string(caller) + "(\"" + name + "\") on " + DebugName() +
-            ": no runtimeAnimatorController is set");
+        LogError(std::string(caller) + "(\"" + name + "\") on " + DebugName() +
+                 ": no runtimeAnimatorController is set");
         return nullptr;
     }
     int index = bound_->FindParameter(name);
     if (index < 0) {
-        Log(std::string(caller) + ": parameter \"" + name + "\" does not exist in controller \"" +
-            bound_->path + "\" of " + DebugName());
+        LogError(std::string(caller) + ": parameter \"" + name + "\" does not exist in controller \"" +
+                 bound_->path + "\" of " + DebugName());
         return nullptr;
     }
     const auto& p = bound_->parameters[static_cast<size_t>(index)];
     if (p.type != type) {
-        Log(std::string(caller) + ": parameter \"" + name + "\" of controller \"" + bound_->path +
-            "\" is a " + ParameterTypeName(p.type) + ", not a " + ParameterTypeName(type));
+        LogError(std::string(caller) + ": parameter \"" + name + "\" of controller \"" + bound_->path +
+                 "\" is a " + ParameterTypeName(p.type) + ", not a " + ParameterTypeName(type));
         return nullptr;
     }
     return &values_[static_cast<size_t>(index)];

@@ -18,7 +18,8 @@ namespace engine {
 // Becoming enabled and active starts the default state from its beginning; becoming disabled or
 // inactive puts every parameter back to its default. A trigger stays set until a transition that
 // names it fires (or ResetTrigger), so a trigger set in a state that cannot use it waits for one
-// that can. An unknown parameter name is logged and ignored, as in the mainstream engines.
+// that can. An unknown parameter name is logged as an error (broken content) and ignored, as in the
+// mainstream engines.
 class Animator : public Behaviour {
 public:
     Animator();

@@ -23,6 +23,8 @@ namespace {
 const DrawBatch kSprite{};
 const DrawBatch kWorldColour{nullptr, false, true, 0, 0};
 const DrawBatch kMesh{nullptr, true, true, 0, 0};
+// A mesh seen through lets half of what stands behind each face show, whatever order they draw in.
+constexpr float SEE_THROUGH_ALPHA = 0.5f;
 
 Vector2 UvPoint(Rect r) {
     return {r.x, r.y};
@@ -79,13 +81,16 @@ void AddMesh(DrawList& out, const MeshRenderer& r, const Matrix4x4& m, Rect whit
     const auto& verts = mesh->vertices();
     const auto& tris = mesh->triangles();
     const auto& colors = mesh->colors();
+    const float alpha = r.seeThrough() ? SEE_THROUGH_ALPHA : 1.0f;
     auto vertex = [&](int i) {
         auto k = static_cast<size_t>(i);
-        return MakeVertex(m.MultiplyPoint(verts[k]), UvPoint(white),
-                          colors.empty() ? Color::white() : colors[k]);
+        Color c = colors.empty() ? Color::white() : colors[k];
+        c.a *= alpha;
+        return MakeVertex(m.MultiplyPoint(verts[k]), UvPoint(white), c);
     };
+    const DrawBatch& state = r.seeThrough() ? kWorldColour : kMesh;
     for (size_t t = 0; t + 2 < tris.size(); t += 3) {
-        out.AddTriangle(kMesh, vertex(tris[t]), vertex(tris[t + 1]), vertex(tris[t + 2]));
+        out.AddTriangle(state, vertex(tris[t]), vertex(tris[t + 1]), vertex(tris[t + 2]));
     }
 }
 

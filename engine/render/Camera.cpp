@@ -7,10 +7,15 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InstanceList.h"
+#include "engine/core/Layers.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/PostProcessLayer.h"
 
 namespace engine {
+
+bool Camera::DrawsLayer(int layer) const {
+    return layer >= 0 && layer < Layers::COUNT && (cullingMask() >> layer & 1u) != 0;
+}
 
 namespace {
 // Cameras leave in OnDisable, before they are marked dead, so every entry is alive.

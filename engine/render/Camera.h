@@ -47,6 +47,7 @@ public:
     Rect rect() const { return rect_; }  // normalised viewport rectangle on the screen
     void SetRect(Rect value) { SetAndTouch(rect_, value); }
     uint32_t cullingMask() const { return static_cast<uint32_t>(cullingMask_); }  // layer bits drawn
+    bool DrawsLayer(int layer) const;  // a layer out of range is never drawn
     void SetCullingMask(uint32_t value) { SetAndTouch(cullingMask_, static_cast<int>(value)); }
     float depth() const { return depth_; }
     void SetDepth(float value) { SetAndTouch(depth_, value); }

@@ -5,6 +5,7 @@ namespace engine {
 void MeshRenderer::Reflect(FieldVisitor& v) {
     Renderer::Reflect(v);
     v("mesh", mesh_);
+    v("seeThrough", seeThrough_);
 }
 
 }  // namespace engine

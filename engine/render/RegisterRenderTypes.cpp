@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlitchEffect.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshReader.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NoiseEffect.h"
 #include "engine/render/ParticleSystem.h"
@@ -53,6 +54,9 @@ void RegisterRenderTypes() {
     TypeRegistry::Register<VignetteEffect>("VignetteEffect");
     Resources::RegisterLoader({typeid(Texture2D), "texture", kImageExtensions, "", LoadTexture});
     Resources::RegisterLoader({typeid(Sprite), "sprite", kImageExtensions, "", LoadSprite});
+    Resources::RegisterLoader({typeid(Mesh), "mesh", {".json"}, "mesh", [](const ResourceFile& f) {
+                                   return ReadMesh(f.bytes, f.path);
+                               }});
 }
 
 }  // namespace engine

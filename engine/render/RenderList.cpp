@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Renderer.h"
@@ -13,12 +12,9 @@ namespace engine {
 RenderList RenderList::Build(Camera& camera) {
     RenderList list;
     list.camera = &camera;
-    uint32_t mask = camera.cullingMask();
     std::vector<Renderer*> renderers = Renderer::enabledRenderers();  // creation order
-    std::erase_if(renderers, [mask](const Renderer* r) {
-        int layer = r->gameObject()->layer();
-        return layer < 0 || layer >= Layers::COUNT || (mask >> layer & 1u) == 0;
-    });
+    std::erase_if(renderers,
+                  [&camera](const Renderer* r) { return !camera.DrawsLayer(r->gameObject()->layer()); });
     std::stable_sort(renderers.begin(), renderers.end(), [](const Renderer* a, const Renderer* b) {
         if (a->drawnQueue() != b->drawnQueue())
             return a->drawnQueue() < b->drawnQueue();

@@ -1,8 +1,11 @@
 #include "game/autoplay/MidnightPointer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/autoplay/AutoplayFinger.h"
 #include "game/common/SceneNames.h"
@@ -13,19 +16,30 @@
 
 namespace game {
 
+namespace {
+constexpr float FLICK_WIDTHS = 0.6f;
+constexpr float FLICK_SECONDS = 0.15f;
+}  // namespace
+
 engine::Vector2 MidnightScreenPoint(const engine::Transform& t) {
     return RequireOn<engine::Camera>(MIDNIGHT_CAMERA, "Autoplay").WorldToScreenPoint(t.position()).xy();
 }
 
+void Flick(AutoplayFinger& finger, engine::Vector2 at, engine::Vector2 offset, float seconds,
+           float frameSeconds) {
+    const int moves = std::max(1, static_cast<int>(std::lround(seconds / frameSeconds)));
+    finger.Press(at);
+    for (int i = 1; i <= moves; ++i)
+        finger.MoveTo(at + offset * (static_cast<float>(i) / static_cast<float>(moves)));
+}
+
 void FlingAcross(AutoplayFinger& finger, engine::Vector2 at) {
     const float w = static_cast<float>(engine::Screen::width);
-    const engine::Vector2 side{w * 0.82f, at.y};
-    const engine::Vector2 far{w * 0.08f, at.y};
-    finger.Press(at);
-    finger.MoveTo(at + engine::Vector2{24.0f, 0.0f});
-    for (int i = 1; i <= 8; ++i) finger.MoveTo(engine::Vector2::Lerp(at, side, static_cast<float>(i) / 8.0f));
-    for (int i = 1; i <= 3; ++i)
-        finger.MoveTo(engine::Vector2::Lerp(side, far, static_cast<float>(i) / 3.0f));
+    const float towards = at.x < w * 0.5f ? 1.0f : -1.0f;
+    // The frame time of the loop that plays: a flick lasts the same at any frame rate.
+    const float frame =
+        engine::Time::unscaledDeltaTime > 0.0f ? engine::Time::unscaledDeltaTime : 1.0f / 60.0f;
+    Flick(finger, at, {towards * w * FLICK_WIDTHS, 0.0f}, FLICK_SECONDS, frame);
     finger.Release();
 }
 

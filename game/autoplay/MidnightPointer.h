@@ -33,8 +33,12 @@ std::vector<T*> ActiveComponents() {
 // scene has none.
 engine::Vector2 MidnightScreenPoint(const engine::Transform& t);
 
-// Grabs the wipeable panel at `at`, takes it to the screen's right side and flings it across to the
-// left, fast enough to leave the screen.
+// Grabs the wipeable panel at `at` and moves it by `offset` pixels in `seconds` (one move a frame
+// of `frameSeconds`); the finger stays down until its Release().
+void Flick(AutoplayFinger& finger, engine::Vector2 at, engine::Vector2 offset, float seconds,
+           float frameSeconds);
+// An ordinary flick that throws the panel at `at` off the screen: 0.6 of the screen's width towards
+// its farther side in 0.15 s (330 px in a 540 px wide window).
 void FlingAcross(AutoplayFinger& finger, engine::Vector2 at);
 
 // Picks up the word panel at `from` (a first move upwards lets the drag begin) and drops it at `to`.

@@ -7,9 +7,6 @@ namespace game {
 void DeleteHandle::Start() {
     MarkerPairHandle::Start();
     defaultRotation = transform()->localRotation();
-    if (engine::GameObject* asrcObject = engine::GameObject::Find("UI Close ASRC")) {
-        UICloseASRC = asrcObject->GetComponent<engine::AudioSource>();
-    }
 }
 
 engine::Vector3 DeleteHandle::HandlePoint() const {
@@ -54,12 +51,8 @@ void DeleteHandle::OnPointerUp(engine::PointerEventData& eventData) {
     if (!lock.HeldBy(eventData.pointerId))
         return;
     lock.Release();
-    if (!isHovering)
-        return;
-    if (UICloseASRC)
-        UICloseASRC->Play();
-    st->ReturnCurSeletctedItemToShelf();
-    CheckGoal();
+    if (isHovering)
+        GiveItemBack();
 }
 
 }  // namespace game

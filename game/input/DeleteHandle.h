@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/PointerHandlers.h"
 #include "game/input/MarkerPairHandle.h"
 
@@ -15,7 +14,6 @@ class DeleteHandle : public MarkerPairHandle,
                      public engine::IPointerUpHandler {
 public:
     bool isHovering = false;
-    engine::Ref<engine::AudioSource> UICloseASRC;
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerEnter(engine::PointerEventData& eventData) override;

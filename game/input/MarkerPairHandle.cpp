@@ -1,5 +1,7 @@
 #include "game/input/MarkerPairHandle.h"
 
+#include "engine/core/GameObject.h"
+#include "game/input/ScreenTouch.h"
 #include "game/puzzle/Item.h"
 
 namespace game {
@@ -13,6 +15,19 @@ void MarkerPairHandle::ChangeMaySetActive(bool value, engine::Camera* cam, engin
     curItem = item;
     if (item)
         curItemType = item->scalingType;
+}
+
+void MarkerPairHandle::Start() {
+    OnScreenHandle::Start();
+    if (engine::GameObject* asrcObject = engine::GameObject::Find("UI Close ASRC"))
+        UICloseASRC = asrcObject->GetComponent<engine::AudioSource>();
+}
+
+void MarkerPairHandle::GiveItemBack() {
+    if (UICloseASRC)
+        UICloseASRC->Play();
+    st->ReturnCurSeletctedItemToShelf();
+    CheckGoal();
 }
 
 void MarkerPairHandle::LateUpdate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/core/math/Quaternion.h"
 #include "game/input/OnScreenHandle.h"
@@ -17,6 +18,7 @@ public:
     engine::Vector2 handlePos;  // the handle's point in the item's world
     engine::Quaternion defaultRotation;
     engine::Vector3 defaultHandleScale;
+    engine::Ref<engine::AudioSource> UICloseASRC;  // "UI Close ASRC", when the scene has it
 
     using OnScreenHandle::ChangeMaySetActive;
     void ChangeMaySetActive(bool maySetActive, engine::Camera* curCam, engine::Transform* curPivot1Trans,
@@ -26,8 +28,11 @@ protected:
     // World units between a bar and the handle beside it.
     static constexpr float BAR_OFFSET = 0.5f;
 
+    void Start() override;
     void LateUpdate() override;
     engine::Vector3& StartScale() override { return defaultHandleScale; }
+    // Gives the selected item back to its shelf slot with the close sound, then checks the goals.
+    void GiveItemBack();
 };
 
 }  // namespace game

@@ -2,12 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-
+#include "game/common/SceneNames.h"
 #include "game/input/ScreenTouch.h"
 #include "game/puzzle/Item.h"
 
 namespace game {
+
+namespace {
+// The shelf, or a slot on it.
+bool OverShelf(const engine::GameObject* hit) {
+    for (const engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject()->name == ITEM_SHELF)
+            return true;
+    return false;
+}
+}  // namespace
 
 engine::Vector3 MoveHandle::HandlePoint() const {
     const engine::Vector3 p1 = curPivot1Trans->position();
@@ -56,7 +67,10 @@ void MoveHandle::OnEndDrag(engine::PointerEventData& eventData) {
         return;
     dragging_ = false;
     lock.Release();
-    CheckGoal();
+    if (OverShelf(eventData.pointerCurrentRaycast.gameObject))
+        GiveItemBack();
+    else
+        CheckGoal();
 }
 
 void MoveHandle::OnPointerUp(engine::PointerEventData& eventData) {

@@ -7,7 +7,8 @@ namespace game {
 
 // The handle below the selected item (beside a vertical bar) that moves it: the item follows the
 // finger in whole units with the grab offset kept and stays inside its world's playing area; the
-// goal check runs when the drag ends.
+// goal check runs when the drag ends. Let go over the item shelf, the drag gives the item back to
+// its slot, as the delete handle does.
 class MoveHandle : public MarkerPairHandle,
                    public engine::IPointerDownHandler,
                    public engine::IBeginDragHandler,

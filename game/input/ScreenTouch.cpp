@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Physics2D.h"
@@ -69,6 +70,11 @@ void ScreenTouch::LateUpdate() {
         touchStatusInitialized = false;
         curMouseStatus = MouseEventStatus::NONE;
         return;
+    }
+    if (engine::Input::GetMouseButtonDown(MIDDLE_BUTTON)) {
+        const int q = vp->GetQuadrant(engine::Input::mousePosition());
+        if (IsGoalWorld(q))
+            vp->ResetWorldView(q);
     }
     if (engine::Input::touchCount() == 0) {
         if (curMouseStatus == MouseEventStatus::NONE) {
@@ -151,6 +157,7 @@ void ScreenTouch::Pinch(engine::Vector2 finger0, engine::Vector2 finger1) {
     lastDualTouchDist = d;
     lastPos = finger0;
     isItemMoving = false;
+    lastEmptyTapTime_ = -1.0;
 }
 
 void ScreenTouch::FirstTouch(engine::Vector2 p) {
@@ -174,8 +181,13 @@ void ScreenTouch::SelectInGoalWorld(engine::Vector2 p) {
             TestHandles(cam, p);
             Deselect();
         }
+        if (SecondTapOnEmptySpace(p)) {
+            vp->ResetWorldView(lastTouchedQuadrant);
+            successiveTouchEnabled = false;  // the second tap's hold does not pan the view back off
+        }
         return;
     }
+    lastEmptyTapTime_ = -1.0;  // a tap on an item ends any pair
     if (CompareTwoLists(hits, lastHit2dList)) {
         lastHit2dIndex = (lastHit2dIndex + 1) % static_cast<int>(hits.size());
     } else {
@@ -210,6 +222,23 @@ std::vector<engine::Ref<engine::Collider2D>> ScreenTouch::ItemsUnder(engine::Vec
     return hits;
 }
 
+float ScreenTouch::DoubleTapReach() {
+    return DOUBLE_TAP_SCREEN_SHARE *
+           static_cast<float>(std::min(engine::Screen::width, engine::Screen::height));
+}
+
+bool ScreenTouch::SecondTapOnEmptySpace(engine::Vector2 p) {
+    const double now = engine::Time::unscaledTime;
+    const bool second = lastEmptyTapQuadrant_ == lastTouchedQuadrant && lastEmptyTapTime_ >= 0.0 &&
+                        now - lastEmptyTapTime_ <= DOUBLE_TAP_SECONDS &&
+                        engine::Vector2::Distance(p, lastEmptyTapPos_) <= DoubleTapReach();
+    // A third tap starts the next pair.
+    lastEmptyTapTime_ = second ? -1.0 : now;
+    lastEmptyTapPos_ = p;
+    lastEmptyTapQuadrant_ = lastTouchedQuadrant;
+    return second;
+}
+
 void ScreenTouch::TestHandles(engine::Camera& cam, engine::Vector2 p) {
     if (ItemOf(curSelectedItem)->GetClosestPivotDistance(&cam, p) < pivotSafeDist)
         successiveTouchEnabled = false;
@@ -222,6 +251,9 @@ void ScreenTouch::Deselect() {
 }
 
 void ScreenTouch::SuccessiveTouch(engine::Vector2 c) {
+    // A press that travels is a drag, not the first tap of a pair.
+    if (engine::Vector2::Distance(c, lastEmptyTapPos_) > DoubleTapReach())
+        lastEmptyTapTime_ = -1.0;
     if (!successiveTouchEnabled || lastTouchedQuadrant == Viewport::NO_QUADRANT)
         return;
     if (lastTouchedQuadrant == 1) {

@@ -12,6 +12,7 @@
 #include "game/common/ReferenceScreen.h"
 #include "game/input/MouseEventStatus.h"
 #include "game/input/TouchSwitch.h"
+#include "game/input/Viewport.h"
 #include "game/puzzle/GridGeometry.h"
 #include "game/puzzle/PuzzleSeams.h"
 
@@ -22,13 +23,13 @@ class Camera;
 namespace game {
 
 class GoalManager;
-class Viewport;
 
 // Turns raw touches on the four-world square into puzzle actions: a tap in a goal world selects the
 // item under the finger (cycling through a stack on repeated taps), a drag there pans that world's
 // camera, a drag in world 1 orbits the overview camera around "Focus", and a pinch zooms a goal
-// world. isTouchEnabled is the stage-wide input lock. On "Game Manager"; its frame step runs in
-// LateUpdate, after the UI events and every Update of the frame.
+// world. A double tap on a goal world's empty space, or the middle mouse button over it, puts that
+// world's view back as the scene placed it. isTouchEnabled is the stage-wide input lock. On "Game
+// Manager"; its frame step runs in LateUpdate, after the UI events and every Update of the frame.
 class ScreenTouch : public engine::Behaviour, public ItemSelection {
 public:
     static constexpr float CAM_MIN_POS = 1.5f;
@@ -38,6 +39,9 @@ public:
     static constexpr int GRID_SIZE = game::GRID_SIZE;
     static constexpr float BASE_SCREEN_WIDTH = REFERENCE_SCREEN_WIDTH;
     static constexpr float BASE_SCREEN_HEIGHT = REFERENCE_SCREEN_HEIGHT;
+    static constexpr double DOUBLE_TAP_SECONDS = 0.35;
+    static constexpr float DOUBLE_TAP_SCREEN_SHARE = 0.06f;  // of the screen's shorter side
+    static constexpr int MIDDLE_BUTTON = 2;
 
     TouchSwitch isTouchEnabled = true;
     bool isGuideOpened = false;
@@ -85,6 +89,10 @@ private:
     void SelectInGoalWorld(engine::Vector2 p);
     void TestHandles(engine::Camera& cam, engine::Vector2 p);
     void Deselect();
+    // A tap on empty space of a goal world: true when it is the second of a double tap there.
+    bool SecondTapOnEmptySpace(engine::Vector2 p);
+    // How far apart (pixels) the two taps of a double tap may be.
+    static float DoubleTapReach();
     void Orbit(float dx);
     void Pan(engine::Vector2 delta);
     std::vector<engine::Ref<engine::Collider2D>> ItemsUnder(engine::Vector2 p, engine::Camera& cam) const;
@@ -94,6 +102,9 @@ private:
     void RequestSmooth();
     void ReleaseSmooth();
     FrameRateRaise touchRate_;  // from the first touch to the last one's end
+    double lastEmptyTapTime_ = -1.0;
+    engine::Vector2 lastEmptyTapPos_;
+    int lastEmptyTapQuadrant_ = Viewport::NO_QUADRANT;
 };
 
 }  // namespace game

@@ -77,6 +77,24 @@ int Viewport::GetQuadrant(engine::Vector2 touchPos) const {
     return NO_QUADRANT;
 }
 
+void Viewport::Awake() {
+    InitViewports();
+    for (int world = 2; world <= 4; ++world) {
+        engine::Camera& cam = *WorldCamera(world);
+        restingViews_[static_cast<size_t>(world - 2)] = {cam.transform()->localPosition(),
+                                                         cam.orthographicSize()};
+    }
+}
+
+void Viewport::ResetWorldView(int worldNum) {
+    engine::Camera* cam = worldNum >= 2 && worldNum <= 4 ? WorldCamera(worldNum) : nullptr;
+    if (!cam)
+        return;
+    const RestingView& rest = restingViews_[static_cast<size_t>(worldNum - 2)];
+    cam->transform()->SetLocalPosition(rest.localPosition);
+    cam->SetOrthographicSize(rest.orthographicSize);
+}
+
 engine::Camera* Viewport::WorldCamera(int worldNum) const {
     switch (worldNum) {
         case 1:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector2.h"
@@ -37,14 +39,23 @@ public:
     int GetQuadrant(engine::Vector2 touchPos) const;
     // The camera of world 1..4.
     engine::Camera* WorldCamera(int worldNum) const;
+    // Puts goal world 2..4's camera back as the scene placed it: its pan and its zoom undone.
+    void ResetWorldView(int worldNum);
     bool IsWorldEnabled(int worldNum) const override;
 
     void Reflect(engine::FieldVisitor& v) override;
 
 protected:
     // The canvas may not be laid out yet when this wakes; Start lays the square out again.
-    void Awake() override { InitViewports(); }
+    void Awake() override;
     void Start() override { InitViewports(); }
+
+private:
+    struct RestingView {
+        engine::Vector3 localPosition;
+        float orthographicSize = 0.0f;
+    };
+    std::array<RestingView, 3> restingViews_;  // worlds 2..4 as the scene placed them
 };
 
 }  // namespace game

@@ -231,10 +231,15 @@ void MainMenuManager::ChangeCloudAccountStatus(bool login, bool disableLoginButt
     }
     if (login) {
         engine::Ref<MainMenuManager> self(this);
-        GameServiceRequests::Get().GetAuthenticated(std::function<void(bool)>([self](bool result) {
-            if (self)
-                self->UpdateStageInfo(result);
-        }));
+        GPGSManager::GetInstance()->GetAuthenticated(
+            std::function<void(SignInResult)>([self](SignInResult result) {
+                if (!self)
+                    return;
+                if (result == SignInResult::REFUSED)
+                    self->OnSignInDeclined();
+                else
+                    self->UpdateStageInfo(result == SignInResult::SIGNED_IN);
+            }));
         return;
     }
     GameServiceRequests::Get().LogOut();
@@ -242,6 +247,14 @@ void MainMenuManager::ChangeCloudAccountStatus(bool login, bool disableLoginButt
         loginOnButton->EnableLoginButton();
     if (loginOffButton)
         loginOffButton->DisableLoginButton(false);
+}
+
+void MainMenuManager::OnSignInDeclined() {
+    if (loginOnButton)
+        loginOnButton->EnableLoginButton();
+    if (loginOffButton)
+        loginOffButton->DisableLoginButton(false);
+    Notice(CloudNotificationType::IDLE, "LOG_IN_HOW_TO");
 }
 
 void MainMenuManager::UpdateStageInfo(bool result) {

@@ -76,6 +76,8 @@ public:
     void UpdateMainSceneColor(bool endingPlayed);
     void ChangeCloudAccountStatus(bool login, bool disableLoginButtons);
     void UpdateStageInfo(bool result);
+    // The player chose "Not now": signed out by choice, told how to sign in later; no failure.
+    void OnSignInDeclined();
     void OnLocalStageInfoListUpdated();
 
     void ChangeClosePanelStatus(bool open);

@@ -28,6 +28,7 @@ StageListView StageListRules::Build(int listIndex, const std::vector<int>& entri
     view.allCleared = true;
     view.lastPlayedDay = startDay;
     const bool story = listIndex == STORY_LIST;
+    std::string previousTitleKey;
     for (size_t p = 0; p < entriesPerPage.size(); ++p) {
         const int day = static_cast<int>(p) + 1;
         std::vector<StageEntryView>& page = view.pages.emplace_back();
@@ -59,8 +60,11 @@ StageListView StageListRules::Build(int listIndex, const std::vector<int>& entri
                 if (opensPage) {
                     entry.status = StageCompletionStatus::UNLOCKED;
                     view.lastPlayedDay = static_cast<int>(p);
+                } else {
+                    entry.lockedBehindTitleKey = previousTitleKey;
                 }
             }
+            previousTitleKey = entry.titleKey;
             page.push_back(std::move(entry));
         }
     }

@@ -17,6 +17,9 @@ struct StageEntryView {
     std::string titleKey;         // "STAGE_101_TITLE"
     StageCompletionStatus status = StageCompletionStatus::LOCKED;
     std::string scoreText;  // empty: no score line
+    // A locked entry opens once the entry before it in the list is cleared: that one's title key
+    // (empty when the entry is open, or has none before it).
+    std::string lockedBehindTitleKey;
 };
 
 struct StageListView {

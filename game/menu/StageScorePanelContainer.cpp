@@ -22,4 +22,10 @@ void StageScorePanelContainer::Start() {
     self->SetAnchoredPosition(p);
 }
 
+void StageScorePanelContainer::OnEnable() {
+    engine::Transform* button = transform()->parent();
+    if (engine::Transform* row = button ? button->parent() : nullptr)
+        row->SetAsLastSibling();
+}
+
 }  // namespace game

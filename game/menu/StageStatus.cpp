@@ -1,8 +1,12 @@
 #include "game/menu/StageStatus.h"
 
+#include <cmath>
+#include <string_view>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/BuildSettings.h"
+#include "game/common/Notices.h"
 #include "game/common/SceneObjects.h"
 #include "game/common/StageName.h"
 #include "game/menu/MainMenuManager.h"
@@ -13,6 +17,13 @@
 #include "game/ui/UITextManager.h"
 
 namespace game {
+
+namespace {
+// The notice of a tap on a locked entry; its text names the stage that opens it where it says
+// LOCKED_NOTICE_STAGE.
+constexpr const char* LOCKED_NOTICE = "STAGE_LOCKED";
+constexpr const char* LOCKED_NOTICE_STAGE = "{STAGE}";
+}  // namespace
 
 void StageStatus::Awake() {
     FindIfUnset(manager, MainMenuManager::OBJECT_NAME);
@@ -44,6 +55,7 @@ void StageStatus::Show(const StageEntryView& view, int day, bool story) {
     if (title)
         if (auto* named = title->gameObject()->GetComponent<StaticNamedObject>())
             named->key = view.titleKey;
+    lockedBehindTitleKey = view.lockedBehindTitleKey;
     SetStageStatus(view.status, view.scoreText);
 }
 
@@ -83,8 +95,25 @@ void StageStatus::OnPointerUp(engine::PointerEventData& eventData) {
             manager->LoadSelectedScene(targetStageName);
         return;
     }
+    const bool swiped = swipeDetection && std::abs(eventData.position.x - eventData.pressPosition.x) >
+                                              swipeDetection->threshold;
+    if (isHovering && curStatus == StageCompletionStatus::LOCKED && !swiped)
+        SayWhyLocked();
     if (swipeDetection)
         swipeDetection->OnEndDrag(eventData);
+}
+
+void StageStatus::SayWhyLocked() const {
+    if (lockedBehindTitleKey.empty())
+        return;
+    Notices& notices = Notices::Get();
+    std::string text = notices.GetNotiString(LOCKED_NOTICE);
+    const std::string stage = UITextManager::LoadUITextFromFile(UITextManager::CurrentLanguage(),
+                                                                UITextManager::BASIC_UI_TEXT_FILE_NAME)
+                                  .TextOrEmpty(lockedBehindTitleKey);
+    if (const size_t at = text.find(LOCKED_NOTICE_STAGE); at != std::string::npos)
+        text.replace(at, std::string_view(LOCKED_NOTICE_STAGE).size(), stage);
+    notices.DisplayNotification(CloudNotificationType::IDLE, text, CloudNotificationLength::NORMAL);
 }
 
 void StageStatus::Reflect(engine::FieldVisitor& v) {

@@ -18,8 +18,8 @@ class StageSelectionList;
 class SwipeDetection;
 struct StageEntryView;
 
-// One entry of a stage list: title, lock state, badges and score line. A tap starts its stage; a
-// press released anywhere else is the end of a swipe.
+// One entry of a stage list: title, lock state, badges and score line. A tap starts its stage, or on
+// a locked entry says which stage opens it; a press released anywhere else is the end of a swipe.
 class StageStatus : public engine::Behaviour,
                     public engine::IPointerEnterHandler,
                     public engine::IPointerExitHandler,
@@ -42,6 +42,7 @@ public:
     std::string stageName;
     std::string targetStageName;
     bool isHovering = false;
+    std::string lockedBehindTitleKey;  // see StageEntryView
 
     // A story day opens with its midnight stage; where the build has none yet, with the entry's own.
     void SetStageName(const std::string& name, bool startsWithMidnightEvent, int day);
@@ -59,6 +60,9 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+
+private:
+    void SayWhyLocked() const;
 };
 
 }  // namespace game

@@ -63,21 +63,32 @@ void InteractablePanel::PlayHangerSound(bool on) {
                                                  : midnightManager_->hangerOffSound);
 }
 
-void InteractablePanel::SetDraggedPosition(const engine::PointerEventData& eventData) {
+engine::Vector3 InteractablePanel::PointerWorld(const engine::PointerEventData& eventData) const {
     const float w = static_cast<float>(engine::Screen::width);
     const float h = static_cast<float>(engine::Screen::height);
     const float x = std::clamp(eventData.position.x, paddingX, std::max(paddingX, w - paddingX));
     const float y = std::clamp(eventData.position.y, paddingY, std::max(paddingY, h - paddingY));
-    const engine::Vector3 world = mainCamera_->ScreenToWorldPoint({x, y, DRAG_DEPTH});
-    engine::Transform* t = transform();
+    return mainCamera_->ScreenToWorldPoint({x, y, DRAG_DEPTH});
+}
 
+void InteractablePanel::PlaceAt(engine::Vector3 world) {
+    engine::Transform* t = transform();
+    t->SetPosition(world);
+    t->SetLocalPosition({t->localPosition().x, t->localPosition().y, 0.0f});
+}
+
+void InteractablePanel::SeatOn(InteractableTextHanger& hanger) {
+    PlaceAt(hanger.transform()->position());
+    lastHanger_ = &hanger;
+}
+
+void InteractablePanel::SetDraggedPosition(const engine::PointerEventData& eventData) {
+    const engine::Vector3 world = PointerWorld(eventData);
     if (InteractableTextHanger* hanger = HangerAt({world.x, world.y})) {
         if (hanger != lastHanger_.get() && hanger->CheckPanelEmpty()) {
-            t->SetPosition(hanger->transform()->position());
-            t->SetLocalPosition({t->localPosition().x, t->localPosition().y, 0.0f});
             if (lastHanger_)
                 lastHanger_->SetPanel(nullptr, false);
-            lastHanger_ = hanger;
+            SeatOn(*hanger);
             hanger->SetPanel(this, false);
             PlayHangerSound(true);
         }
@@ -86,15 +97,16 @@ void InteractablePanel::SetDraggedPosition(const engine::PointerEventData& event
         lastHanger_ = nullptr;
         PlayHangerSound(false);
     }
-    if (!lastHanger_) {
-        t->SetPosition(world);
-        t->SetLocalPosition({t->localPosition().x, t->localPosition().y, 0.0f});
-    }
+    if (!lastHanger_)
+        PlaceAt(world);
 }
 
 void InteractablePanel::OnBeginDrag(engine::PointerEventData& eventData) {
-    if (IsAvailable)
-        SetDraggedPosition(eventData);
+    if (!IsAvailable)
+        return;
+    grabHanger_ = lastHanger_;
+    grabPosition_ = transform()->position();
+    SetDraggedPosition(eventData);
 }
 
 void InteractablePanel::OnDrag(engine::PointerEventData& eventData) {
@@ -102,9 +114,36 @@ void InteractablePanel::OnDrag(engine::PointerEventData& eventData) {
         SetDraggedPosition(eventData);
 }
 
-void InteractablePanel::OnEndDrag(engine::PointerEventData&) {
-    if (IsAvailable && lastHanger_)
+void InteractablePanel::OnEndDrag(engine::PointerEventData& eventData) {
+    if (!IsAvailable)
+        return;
+    const engine::Vector3 world = PointerWorld(eventData);
+    InteractableTextHanger* under = HangerAt({world.x, world.y});
+    if (under && under != lastHanger_.get() && !under->CheckPanelEmpty()) {
+        TakeOccupiedHanger(*under);
+        return;
+    }
+    if (lastHanger_)
         lastHanger_->SetPanel(this, true);
+}
+
+// The other word takes the hanger this one still sat on, else the one it was picked up from when
+// that is still free, else the place it was picked up at.
+void InteractablePanel::TakeOccupiedHanger(InteractableTextHanger& target) {
+    InteractablePanel* other = target.panel();
+    InteractableTextHanger* origin = lastHanger_.get();
+    if (!origin && grabHanger_ && grabHanger_->CheckPanelEmpty())
+        origin = grabHanger_.get();
+    if (origin) {
+        other->SeatOn(*origin);
+        origin->SetPanel(other, false);
+    } else {
+        other->PlaceAt(grabPosition_);
+        other->lastHanger_ = nullptr;
+    }
+    SeatOn(target);
+    PlayHangerSound(true);
+    target.SetPanel(this, true);
 }
 
 void InteractablePanel::DisablePanel() {

@@ -13,7 +13,8 @@ class InteractableTextHanger;
 class MidnightManager;
 
 // A word of a group: dragged by the finger, it snaps onto an empty hanger it passes over and leaves
-// it when the finger is over no hanger.
+// it when the finger is over no hanger. Dropped on a hanger that holds another word, it takes that
+// hanger and the other word goes where this one came from: no hanger ever holds two words.
 class InteractablePanel : public engine::Behaviour,
                           public engine::IBeginDragHandler,
                           public engine::IDragHandler,
@@ -34,6 +35,8 @@ public:
     void DisablePanel();
     void DestroyPanel();
     InteractableTextHanger* lastHanger() const { return lastHanger_; }
+    // Puts the word on `hanger` (its place and its lastHanger) without telling the hanger.
+    void SeatOn(InteractableTextHanger& hanger);
 
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
@@ -44,10 +47,16 @@ protected:
 
 private:
     void PlayHangerSound(bool on);
+    // The world point under the pointer, kept the padding inside the screen.
+    engine::Vector3 PointerWorld(const engine::PointerEventData& eventData) const;
+    void PlaceAt(engine::Vector3 world);
+    void TakeOccupiedHanger(InteractableTextHanger& target);
 
     engine::Ref<MidnightManager> midnightManager_;
     engine::Ref<engine::Camera> mainCamera_;
     engine::Ref<InteractableTextHanger> lastHanger_;
+    engine::Ref<InteractableTextHanger> grabHanger_;  // where the current drag picked the word up
+    engine::Vector3 grabPosition_;
 };
 
 }  // namespace game

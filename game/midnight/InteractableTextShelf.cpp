@@ -1,17 +1,32 @@
 #include "game/midnight/InteractableTextShelf.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/common/ReferenceScreen.h"
 #include "game/midnight/InteractablePanel.h"
 #include "game/midnight/InteractableTextHanger.h"
 #include "game/midnight/MidnightManager.h"
+#include "game/ui/UITextManager.h"
 
 namespace game {
+
+namespace {
+constexpr float SHAKES = 3.0f;  // swings to each side over the shake
+}  // namespace
 
 void InteractableTextShelf::Reflect(engine::FieldVisitor& v) {
     Behaviour::Reflect(v);
     v("hangerPrefab", hangerPrefab);
     v("hangerPointArray", hangerPointArray);
+    v("instructionText", instructionText);
+    v("instructionKey", instructionKey);
+    v("shakeTime", shakeTime);
+    v("shakeDistance", shakeDistance);
 }
 
 void InteractableTextShelf::Start() {
@@ -27,6 +42,12 @@ void InteractableTextShelf::Start() {
             throw std::runtime_error(DebugName() + ": hangerPrefab has no InteractableTextHanger");
         hanger->Index = static_cast<int>(i);
         hangerArray_.push_back(hanger);
+    }
+    restPosition_ = transform()->localPosition();
+    if (engine::Text* text = instructionText; text && !instructionKey.empty()) {
+        const UITextManager* texts =
+            midnightManager_ ? midnightManager_->GetComponent<UITextManager>() : nullptr;
+        text->SetText(texts ? texts->GetSingleUIText(instructionKey).value_or("") : "");
     }
     StartCoroutine(ActivateHangers());
 }
@@ -47,8 +68,13 @@ bool InteractableTextShelf::CheckAllCorrect() {
         answer.push_back(hanger->panel()->Index);
     }
     if (!textGroup.CheckAllCorrect(answer)) {
-        if (midnightManager_)
+        if (midnightManager_) {
             midnightManager_->arrangingSuccess = false;
+            midnightManager_->PlayWrongASRC();
+        }
+        if (shaking_)
+            StopCoroutine(shaking_);
+        shaking_ = StartCoroutine(Shake());
         return false;
     }
     if (midnightManager_)
@@ -57,7 +83,41 @@ bool InteractableTextShelf::CheckAllCorrect() {
     return true;
 }
 
+engine::Coroutine InteractableTextShelf::Shake() {
+    shakeRate_.Raise(FramerateMode::SMOOTH);
+    const float distance = shakeDistance * ScreenRatios::Current().sx;
+    for (float t = 0.0f; t < shakeTime; t += engine::Time::deltaTime) {
+        const float swing = std::sin(2.0f * std::numbers::pi_v<float> * SHAKES * t / shakeTime);
+        transform()->SetLocalPosition(restPosition_ +
+                                      engine::Vector3{distance * swing * (1.0f - t / shakeTime), 0, 0});
+        KeepWordsOnHangers();
+        co_await engine::NextFrame();
+    }
+    transform()->SetLocalPosition(restPosition_);
+    KeepWordsOnHangers();
+    shakeRate_.Lower();
+    shaking_ = {};
+}
+
+void InteractableTextShelf::KeepWordsOnHangers() {
+    for (const engine::Ref<InteractableTextHanger>& hanger : hangerArray_) {
+        InteractablePanel* word = hanger ? hanger->panel() : nullptr;
+        if (word && word->lastHanger() == hanger.get())
+            word->SeatOn(*hanger);
+    }
+}
+
 engine::Coroutine InteractableTextShelf::DisableShelf() {
+    if (shaking_) {
+        StopCoroutine(shaking_);
+        shaking_ = {};
+        transform()->SetLocalPosition(restPosition_);
+        KeepWordsOnHangers();
+        shakeRate_.Lower();
+    }
+    if (engine::Text* text = instructionText)
+        if (auto* fade = text->GetComponent<engine::Animator>())
+            fade->SetTrigger("Fade-out");
     for (const engine::Ref<InteractableTextHanger>& hanger : hangerArray_)
         if (hanger)
             hanger->DisableHanger();

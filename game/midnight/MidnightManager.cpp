@@ -54,6 +54,7 @@ void MidnightManager::Reflect(engine::FieldVisitor& v) {
     v("darkenASRC", darkenASRC);
     v("brightenASRC", brightenASRC);
     v("accepetedASRC", accepetedASRC);
+    v("wrongASRC", wrongASRC);
     v("buttonASRC", buttonASRC);
     v("hangerASRC", hangerASRC);
     v("hangerOnSound", hangerOnSound);
@@ -322,6 +323,11 @@ void MidnightManager::LoadNextScene() {
 void MidnightManager::PlayAcceptedASRC() {
     if (accepetedASRC)
         accepetedASRC->Play();
+}
+
+void MidnightManager::PlayWrongASRC() {
+    if (wrongASRC)
+        wrongASRC->Play();
 }
 
 }  // namespace game

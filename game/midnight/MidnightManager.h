@@ -50,6 +50,7 @@ public:
     engine::Ref<engine::AudioSource> darkenASRC;
     engine::Ref<engine::AudioSource> brightenASRC;
     engine::Ref<engine::AudioSource> accepetedASRC;
+    engine::Ref<engine::AudioSource> wrongASRC;  // a complete arrangement in no accepted order
     engine::Ref<engine::AudioSource> buttonASRC;
     engine::Ref<engine::AudioSource> hangerASRC;
     std::shared_ptr<engine::AudioClip> hangerOnSound;
@@ -81,6 +82,7 @@ public:
     void OnZoomInTextDestroyed();
     void InteractableTextAllCorrect();
     void PlayAcceptedASRC();
+    void PlayWrongASRC();
     engine::Vector2 GetRelativePosition(engine::Vector2 originalPos) const;
 
     std::vector<ZoomInTextInfo> LoadZoomInText() const;

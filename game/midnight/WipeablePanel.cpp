@@ -47,13 +47,18 @@ void WipeablePanel::SetText(const std::string& text) {
 void WipeablePanel::OnBeginDrag(engine::PointerEventData& eventData) {
     if (outOfBounds_)
         return;
-    center_ = lastPos_ = transform()->position();
+    center_ = transform()->position();
     isBeingDragged_ = true;
     if (isFirstTouch_)
         isFirstTouch_ = false;
     else if (midnightManager_)
         midnightManager_->wipingSuccess = false;  // a second grab spoils the clean wipe
-    SetDraggedPosition(eventData);
+    // The jump under the finger is no throw, and neither is the speed of an earlier grab.
+    velArr_.fill({});
+    velArrIndex_ = 0;
+    lastVel_ = {};
+    lastPos_ = MoveToPointer(eventData);
+    lastTime_ = engine::Time::unscaledTime;
 }
 
 void WipeablePanel::OnDrag(engine::PointerEventData& eventData) {
@@ -65,19 +70,30 @@ void WipeablePanel::OnEndDrag(engine::PointerEventData&) {
     isBeingDragged_ = false;
 }
 
-void WipeablePanel::SetDraggedPosition(const engine::PointerEventData& eventData) {
+engine::Vector3 WipeablePanel::MoveToPointer(const engine::PointerEventData& eventData) {
     const float w = static_cast<float>(engine::Screen::width);
     const float h = static_cast<float>(engine::Screen::height);
     const float x = std::clamp(eventData.position.x, paddingX, std::max(paddingX, w - paddingX));
     const float y = std::clamp(eventData.position.y, paddingY, std::max(paddingY, h - paddingY));
-    const engine::Vector3 world = mainCamera_->ScreenToWorldPoint({x, y, DRAG_DEPTH});
-    transform()->SetPosition(world);
+    transform()->SetPosition(mainCamera_->ScreenToWorldPoint({x, y, DRAG_DEPTH}));
+    const engine::Vector3 local = transform()->localPosition();
+    transform()->SetLocalPosition({local.x, local.y, 0.0f});
+    return mainCamera_->ScreenToWorldPoint({eventData.position.x, eventData.position.y, DRAG_DEPTH});
+}
 
-    engine::Vector3 sample = (world - lastPos_) * throwingForce;
+void WipeablePanel::SetDraggedPosition(const engine::PointerEventData& eventData) {
+    const engine::Vector3 finger = MoveToPointer(eventData);
+    const double now = engine::Time::unscaledTime;
+    const auto elapsed = static_cast<float>(now - lastTime_);
+    // Moves of one frame share its time: the later one adds its way to the next sample.
+    if (elapsed <= 0.0f)
+        return;
+    engine::Vector3 sample = (finger - lastPos_) * (throwingForce / elapsed);
     sample.z = 0.0f;
     velArr_[static_cast<size_t>(velArrIndex_)] = sample;
     velArrIndex_ = (velArrIndex_ + 1) % velArrSize;
-    lastPos_ = world;
+    lastPos_ = finger;
+    lastTime_ = now;
 
     engine::Vector3 sum;
     int moving = 0;
@@ -88,8 +104,6 @@ void WipeablePanel::SetDraggedPosition(const engine::PointerEventData& eventData
         }
     }
     lastVel_ = moving > 0 ? sum * (1.0f / static_cast<float>(moving)) : engine::Vector3{};
-    const engine::Vector3 local = transform()->localPosition();
-    transform()->SetLocalPosition({local.x, local.y, 0.0f});
 }
 
 void WipeablePanel::SetVolume(float target, float cap) {
@@ -106,7 +120,7 @@ void WipeablePanel::FixedUpdate() {
         return;
     }
     if (isBeingDragged_) {
-        SetVolume(lastVel_.magnitude() * 0.25f, maxVolume * 0.8f);
+        SetVolume(lastVel_.magnitude() * RUB_VOLUME_PER_SPEED, maxVolume * 0.8f);
         return;
     }
     const float dt = engine::Time::fixedDeltaTime;
@@ -117,7 +131,7 @@ void WipeablePanel::FixedUpdate() {
     t->SetPosition({pos.x + lastVel_.x * dt, pos.y + lastVel_.y * dt, 0.0f});
     const engine::Vector3 local = t->localPosition();
     t->SetLocalPosition({local.x, local.y, 0.0f});
-    SetVolume(lastVel_.magnitude() * 0.25f, maxVolume);
+    SetVolume(lastVel_.magnitude() * RUB_VOLUME_PER_SPEED, maxVolume);
 
     const engine::Vector3 p = t->position();
     const engine::Vector3 screen = mainCamera_->WorldToScreenPoint({p.x, p.y, PROJECT_DEPTH});

@@ -16,7 +16,10 @@ class MidnightEvent;
 class MidnightManager;
 
 // A phrase the player flings away: released, it flies on, pulled back to where the grab began by a
-// spring and slowed by the air; past the screen edge by a margin it is wiped.
+// spring and slowed by the air; past the screen edge by a margin it is wiped. The throw is the
+// finger's speed in world units per second, measured over the last few pointer moves by their own
+// times, so a flick throws alike at any event or frame rate, also when the finger runs on past the
+// edge padding that holds the panel.
 class WipeablePanel : public engine::Behaviour,
                       public engine::IBeginDragHandler,
                       public engine::IDragHandler,
@@ -25,11 +28,15 @@ public:
     static constexpr float paddingX = 100.0f;
     static constexpr float paddingY = 100.0f;
     static constexpr float margin = 300.0f;
-    static constexpr float throwingForce = 18.0f;
+    // The panel leaves the finger at this many times the finger's speed.
+    static constexpr float throwingForce = 1.5f;
     static constexpr float airResistance = 0.96f;
     static constexpr float velThreshold = 0.001f;
     static constexpr float maxVolume = 0.8f;
     static constexpr int velArrSize = 3;
+    // The rub's volume per world unit a second of speed: as loud as it was when the speed was
+    // counted per pointer event at 60 events a second.
+    static constexpr float RUB_VOLUME_PER_SPEED = 0.25f * 18.0f / 60.0f;
     static constexpr float DRAG_DEPTH = 15.0f;
     static constexpr float PROJECT_DEPTH = 5.0f;
 
@@ -61,12 +68,16 @@ protected:
 
 private:
     void SetVolume(float target, float cap);
+    // Moves the panel under the pointer, kept the padding inside the screen; returns the pointer's
+    // own world point, which the throw follows past the padding too.
+    engine::Vector3 MoveToPointer(const engine::PointerEventData& eventData);
 
     engine::Ref<engine::AudioSource> wipedASRC_;
     engine::Ref<engine::Camera> mainCamera_;
     engine::Ref<MidnightManager> midnightManager_;
     bool isFirstTouch_ = true;
     engine::Vector3 lastPos_;
+    double lastTime_ = 0.0;  // unscaled seconds of the last drag step
     engine::Vector3 lastVel_;
     engine::Vector3 center_;
     bool isBeingDragged_ = true;

@@ -37,6 +37,8 @@ void FirstChildText(engine::GameObject* go, engine::Color c) {
 void SpriteColor(engine::GameObject* go, engine::Color c) {
     if (auto* sprite = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr)
         sprite->SetColor(c);
+    else
+        Image(go, c);
 }
 
 void ButtonColors(engine::GameObject* go, const engine::ColorBlock& colors) {

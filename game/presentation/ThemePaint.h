@@ -20,6 +20,7 @@ void Text(engine::GameObject* go, engine::Color c);
 void Graphic(engine::GameObject* go, engine::Color c);
 // The text of the object's first child.
 void FirstChildText(engine::GameObject* go, engine::Color c);
+// The colour of the object's sprite: its sprite renderer's, or, on a canvas, its UI image's.
 void SpriteColor(engine::GameObject* go, engine::Color c);
 void ButtonColors(engine::GameObject* go, const engine::ColorBlock& colors);
 

@@ -52,6 +52,10 @@ public:
     const ServiceConfig& Config();
 
     bool GetAuthenticated(bool shouldRetry) { return signIn_->GetAuthenticated(shouldRetry); }
+    // With the whole outcome, so that the menu can tell a player's "not now" from a failed sign-in.
+    bool GetAuthenticated(std::function<void(SignInResult)> callback) {
+        return signIn_->GetAuthenticated(std::move(callback));
+    }
     bool GetAuthenticated(std::function<void(bool)> callback) override {
         return signIn_->GetAuthenticated(callback);
     }

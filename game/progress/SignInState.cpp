@@ -1,6 +1,8 @@
 #include "game/progress/SignInState.h"
 
+#include "engine/scene/SceneManager.h"
 #include "game/common/Preferences.h"
+#include "game/common/StageName.h"
 
 namespace game {
 
@@ -31,20 +33,25 @@ bool SignInState::GetAuthenticated(bool shouldRetry) {
         prefs::LOGGED_IN.Set(1);
         return true;
     }
-    if (shouldRetry)
+    if (shouldRetry && engine::SceneManager::ActiveSceneName() == StageName::MAIN_SCENE)
         StartSignIn([](SignInResult) {});
     return false;
 }
 
-bool SignInState::GetAuthenticated(std::function<void(bool)> callback) {
+bool SignInState::GetAuthenticated(std::function<void(SignInResult)> callback) {
     if (services_->IsSignedIn()) {
-        callback(true);
+        callback(SignInResult::SIGNED_IN);
         if (prefs::LOGGED_IN.Get() != 1)
             prefs::LOGGED_IN.Set(1);
         return true;
     }
-    StartSignIn([callback](SignInResult result) { callback(result == SignInResult::SIGNED_IN); });
+    StartSignIn(std::move(callback));
     return false;
+}
+
+bool SignInState::GetAuthenticated(std::function<void(bool)> callback) {
+    return GetAuthenticated(std::function<void(SignInResult)>(
+        [callback](SignInResult result) { callback(result == SignInResult::SIGNED_IN); }));
 }
 
 bool SignInState::GetAuthenticated(std::function<void(bool, bool)> callback) {

@@ -15,9 +15,14 @@ class SignInState {
 public:
     explicit SignInState(std::shared_ptr<GameServices> services) : services_(std::move(services)) {}
 
-    // Signed in now (stored as 1). Not signed in: false, and with `shouldRetry` a sign-in starts.
+    // Signed in now (stored as 1). Not signed in: false, and with `shouldRetry` a sign-in starts on
+    // the main menu. A sign-in no player asked for may ask the player; in a stage or a midnight
+    // scene its dialog would cover the scene, so there the operation goes without.
     bool GetAuthenticated(bool shouldRetry);
-    // Signed in now: `callback(true)` at once. Not: a sign-in starts and `callback` gets its result.
+    // Signed in now: `callback(SIGNED_IN)` at once. Not: a sign-in starts and `callback` gets its
+    // outcome, which tells a player's "not now" from a sign-in that failed.
+    bool GetAuthenticated(std::function<void(SignInResult)> callback);
+    // The same with success alone.
     bool GetAuthenticated(std::function<void(bool)> callback);
     // The same, and the callback learns whether the player was signed in before the call.
     bool GetAuthenticated(std::function<void(bool success, bool prevAuthenticated)> callback);

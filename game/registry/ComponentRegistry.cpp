@@ -11,9 +11,11 @@
 #include "game/input/DeleteHandle.h"
 #include "game/input/GuideGrid.h"
 #include "game/input/MoveHandle.h"
+#include "game/input/OverviewPeek.h"
 #include "game/input/Pivot.h"
 #include "game/input/ScreenTouch.h"
 #include "game/input/SetMouseStatusOnDown.h"
+#include "game/input/ViewLabel.h"
 #include "game/input/Viewport.h"
 #include "game/input/ViewportCenter.h"
 #include "game/input/ViewportPanel.h"
@@ -271,10 +273,12 @@ void RegisterGameTypes() {
     TypeRegistry::Register<UITextManager>("UITextManager");
     TypeRegistry::Register<Viewport>("Viewport");
     TypeRegistry::Register<ViewportCenter>("ViewportCenter");
+    TypeRegistry::Register<ViewLabel>("ViewLabel");
     TypeRegistry::Register<ViewportPanel>("ViewportPanel");
     TypeRegistry::Register<VolumeSlider>("VolumeSlider");
     TypeRegistry::Register<WideScreenRescaler>("WideScreenRescaler");
     TypeRegistry::Register<World1Camera>("World1Camera");
+    TypeRegistry::Register<OverviewPeek>("OverviewPeek");
     TypeRegistry::Register<AudioSourceTrigger>("AudioSourceTrigger");
     TypeRegistry::Register<BackgroundMusic>("BackgroundMusic");
     TypeRegistry::Register<DayText>("DayText");

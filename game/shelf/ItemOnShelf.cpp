@@ -144,6 +144,11 @@ void ItemOnShelf::Start() {
     UICamera = &RequireOn<engine::Camera>(UI_CAMERA, *this);
     floatingPosZ = RequireObject(ITEM_FLOATING_CANVAS, *this).transform()->position().z;
     ShowItemPicture();
+    // A stage that blinks its shelf in hid the slot before it had a picture: the picture waits
+    // hidden with the slot, and the blink shows it with the rest.
+    if (itemImage && !itemImage->enabled())
+        for (engine::Image* image : gameObject()->GetComponentsInChildren<engine::Image>())
+            image->SetEnabled(false);
 }
 
 void ItemOnShelf::ShowItemPicture() {

@@ -51,8 +51,11 @@ void ScriptManager::Begin(bool hintOnLast, bool guideFollows) {
     isHintOnLast = hintOnLast;
     if (ScreenTouch* st = screenTouch)
         st->isTouchEnabled = false;
-    if (engine::GameObject* overlay = scriptOverlayPanel)
+    if (engine::GameObject* overlay = scriptOverlayPanel) {
         overlay->SetActive(true);
+        if (StageManager* sm = stageManager)
+            sm->SetScriptOverlayShown(true);
+    }
     if (engine::GameObject* panel = scriptPanel)
         scriptText = panel->GetComponentInChildren<engine::Text>(true);
     if (glitchOnStart) {
@@ -147,8 +150,11 @@ bool ScriptManager::ShowNextLine() {
 }
 
 void ScriptManager::StopDisplayingScript() {
-    if (engine::GameObject* overlay = scriptOverlayPanel)
+    if (engine::GameObject* overlay = scriptOverlayPanel) {
         overlay->SetActive(false);
+        if (StageManager* sm = stageManager)
+            sm->SetScriptOverlayShown(false);
+    }
     if (isHintOnLast) {
         if (glitchOnLastLineReached)
             StrongGlitch();

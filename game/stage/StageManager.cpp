@@ -237,13 +237,24 @@ void StageManager::OnNextStageClicked(float) {
 }
 
 void StageManager::SetButtonInteractable(bool isInteractable) {
-    SetButtonOn("Home Button", isInteractable);
-    SetButtonOn("Setting Button", isInteractable);
-    SetButtonOn(HINT_BUTTON, isInteractable);
+    buttonsInteractable_ = isInteractable;
+    ApplyButtonLocks();
     canOpenHomePanel = isInteractable;
     if (!isInteractable && isHomePanelActive)
         if (HomeManager* hm = homeManager)
             hm->OnHomeOverlayPanelClicked();
+}
+
+void StageManager::SetScriptOverlayShown(bool shown) {
+    scriptOverlayShown_ = shown;
+    ApplyButtonLocks();
+}
+
+void StageManager::ApplyButtonLocks() {
+    const bool on = buttonsInteractable_ && !scriptOverlayShown_;
+    SetButtonOn("Home Button", on);
+    SetButtonOn("Setting Button", on);
+    SetButtonOn(HINT_BUTTON, on);
 }
 
 void StageManager::SetImagesTakeTouches(bool take) {

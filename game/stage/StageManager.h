@@ -70,6 +70,9 @@ public:
     void ShowGoalPanel(bool isNewScore);
     void OnNextStageClicked(float changeSceneDelay);
     void SetButtonInteractable(bool isInteractable);
+    // While the script's overlay is up the overlay takes every tap: the stage's buttons look locked
+    // until it lifts, and then come back as SetButtonInteractable last left them.
+    void SetScriptOverlayShown(bool shown);
     void BlinkObjectAndTurnOn(int eventIndex, engine::GameObject* target, float delay, int blinkCount,
                               float activeTime, float inactiveTime, std::shared_ptr<engine::AudioClip> sound,
                               bool glitch);
@@ -108,7 +111,10 @@ private:
     engine::Coroutine WaitAndDisplayScriptRoutine(std::string scriptFileName, float delay, bool isHintOnLast);
     engine::Coroutine WaitAndShowGoalPanel(bool isNewScore);
     void PlayBlinkStart(const std::shared_ptr<engine::AudioClip>& sound, bool glitch);
+    void ApplyButtonLocks();
     bool finished_ = false;
+    bool buttonsInteractable_ = true;  // as SetButtonInteractable last set them
+    bool scriptOverlayShown_ = false;
 };
 
 // Makes the goal panel's and the home panel's buttons stop taking clicks, so that no second scene

@@ -98,6 +98,29 @@ TEST(QuadviewProgram, EveryBuildSceneRunsStrictWithoutAnError) {
     }
 }
 
+// A player's way through every panel of the main menu and back, in both languages: a line such as a
+// trigger the content's animator does not have fails it.
+TEST(QuadviewProgram, AStrictTourOfEveryMenuPanelLogsNoError) {
+    TempDir dir;
+    std::vector<std::string> args{"--headless", "--strict",
+                                  "--frames",   "30",
+                                  "--prefs",    (dir.path() / "p.sqlite").string(),
+                                  "--services", (dir.path() / "s.sqlite").string(),
+                                  "--account",  "Tour"};
+    for (const char* press :
+         {"Play Button",     "Story Button", "List Back Button", "Main Button",     "Leaderboard Button",
+          "Back Button",     "HowTo Button", "Section 1",        "Next Button",     "Next Button",
+          "Done Button",     "Section 2",    "Next Button",      "Done Button",     "Section 3",
+          "Next Button",     "Done Button",  "Main Button",      "Settings Button", "Back Button",
+          "Language Button", "KOR Button",   "Language Button",  "ENG Button",      "Achievement Button",
+          "Close Button"}) {
+        args.push_back("--press");
+        args.push_back(press);
+    }
+    QuadviewRun run = RunQuadview(args);
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
 TEST(QuadviewProgram, AStrictRunFailsNamingTheFirstErrorLogged) {
     TempDir dir;
     const auto content = dir.path() / "content";

@@ -47,13 +47,23 @@ protected:
         Push(e);
         Frame();
     }
-    void Button(Uint32 type, Vector2 p) {
+    static SDL_Event ButtonEvent(Uint32 type, Vector2 p) {
         SDL_Event e{};
         e.type = type;
         e.button.button = SDL_BUTTON_LEFT;
         e.button.x = static_cast<int>(std::lround(p.x));
         e.button.y = HEIGHT - static_cast<int>(std::lround(p.y));
-        Push(e);
+        return e;
+    }
+    static SDL_Event WheelEvent(int direction) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = direction;
+        e.wheel.preciseY = static_cast<float>(direction);
+        return e;
+    }
+    void Button(Uint32 type, Vector2 p) {
+        Push(ButtonEvent(type, p));
         Frame();
     }
     void SdlDrag(Vector2 from, Vector2 to, int steps = 12) {
@@ -66,11 +76,7 @@ protected:
     // One notch, then the wheel rests until the pinch it made is lifted.
     void Notch(Vector2 at, int direction) {
         PointerTo(at);
-        SDL_Event e{};
-        e.type = SDL_MOUSEWHEEL;
-        e.wheel.y = direction;
-        e.wheel.preciseY = static_cast<float>(direction);
-        Push(e);
+        Push(WheelEvent(direction));
         Frames(600);
     }
     float World2Size() { return viewports().cam2->orthographicSize(); }
@@ -96,6 +102,24 @@ TEST_F(DesktopPointerTest, SingleWheelNotchesZoomInAndOutByEqualSteps) {
     EXPECT_TRUE(touch().isTouchEnabled);
 }
 
+// A notch and a press that reach the game in one frame: the notch zooms, then the press is a
+// press (here a tap on empty space of the zoomed view).
+TEST_F(DesktopPointerTest, AWheelNotchAndAPressInOneFrameKeepTheNotch) {
+    const Vector2 at = InWorld(2, {5, 5});
+    const float start = World2Size();
+    PointerTo(at);
+    Push(WheelEvent(1));
+    Push(ButtonEvent(SDL_MOUSEBUTTONDOWN, at));
+    Frames(200);
+    Button(SDL_MOUSEBUTTONUP, at);
+    Frames(300);
+    const float one = World2Size();
+    EXPECT_LT(one, start) << "the notch zoomed in";
+    Notch(at, 1);
+    EXPECT_FLOAT_EQ(start - one, one - World2Size()) << "by a whole notch's step";
+    EXPECT_TRUE(touch().isTouchEnabled);
+}
+
 TEST_F(DesktopPointerTest, ASplitHandleDragLeavesTheTopViewUnpannedAndKeepsTheGrabOffset) {
     const Vector3 cam = viewports().cam2->transform()->localPosition();
     const Vector2 split = HandlePoint("Viewport Center");
@@ -111,6 +135,17 @@ TEST_F(DesktopPointerTest, ASplitHandleDragLeavesTheTopViewUnpannedAndKeepsTheGr
     EXPECT_NEAR(centre.x, split.x + 60, 1.0f) << "the split moved by the pointer's travel, not to it";
     EXPECT_NEAR(centre.y, split.y - 80, 1.0f);
     EXPECT_TRUE(touch().isTouchEnabled);
+
+    // Out and back to the point of the press: the split comes back to where it was, no drift.
+    const Vector2 moved = HandlePoint("Viewport Center");
+    const Vector2 press = moved + Vector2{-3, 4};
+    PointerTo(press);
+    Button(SDL_MOUSEBUTTONDOWN, press);
+    for (int i = 1; i <= 6; ++i) PointerTo(press + Vector2{90, 40} * (static_cast<float>(i) / 6.0f));
+    for (int i = 5; i >= 0; --i) PointerTo(press + Vector2{90, 40} * (static_cast<float>(i) / 6.0f));
+    Button(SDL_MOUSEBUTTONUP, press);
+    EXPECT_NEAR(viewports().vpCenter.x * WIDTH, moved.x, 0.5f);
+    EXPECT_NEAR(viewports().vpCenter.y * HEIGHT, moved.y, 0.5f);
 }
 
 TEST_F(DesktopPointerTest, AOneUnitPointerMoveMovesAnItemOneUnitInAZoomedOutView) {

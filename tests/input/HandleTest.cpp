@@ -126,6 +126,23 @@ TEST_F(HandleTest, DeleteGivesTheCopyBackAndChecks) {
         << "no handle keeps a gone item";
 }
 
+// "Drop a piece back on the shelf": the move handle let go over the shelf gives the item back, as
+// the delete handle does; let go over the views, it only moves the item.
+TEST_F(HandleTest, MovingAnItemOntoTheShelfGivesItBack) {
+    Item& item = PlaceAndSelect("Puzzle Sandbox", 0, 4, 4);
+    DragFromSlot(0, InWorld(3, {4.5f, 4.5f}));
+    Select(item);
+    const int left = slot(0).itemCount;
+    const Vector2 handle = HandlePoint("Move Handle");
+    Drag(handle, SlotPoint(0) + Vector2{200, 0}, 16);  // over the shelf beside the slot
+    EXPECT_TRUE(ItemsIn(2).empty());
+    EXPECT_EQ(slot(0).itemCount, left + 1);
+    EXPECT_EQ(touch().curSelectedItem.get(), nullptr);
+    EXPECT_TRUE(touch().isTouchEnabled);
+    EXPECT_FALSE(touch().isItemMoving);
+    EXPECT_EQ(ItemsIn(3).size(), 1u) << "the other view's item stays";
+}
+
 // The handles stand around a one-unit item and leave the item itself in sight.
 TEST_F(HandleTest, HandlesOfAOneUnitItemStayOffIt) {
     PlaceAndSelect("Puzzle Sandbox", 0, 4, 4);

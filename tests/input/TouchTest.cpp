@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/input/ViewportCenter.h"
@@ -48,7 +49,8 @@ TEST_F(TouchTest, RepeatedTapsCycleThroughAStack) {
 }
 
 TEST_F(TouchTest, PanFollowsTheFingerWithinItsLimits) {
-    // Screen points of world 2's quadrant (x 540..1040, y 960..1460) clear of the split handle.
+    // Screen points of world 2's quadrant (x 540..1040, y 960..1460) clear of the split handle and of
+    // the view's label in its top-right corner.
     const Vector3 start = Cam(2).transform()->localPosition();
     Drag({700, 1100}, {760, 1100}, 4);
     EXPECT_LT(Cam(2).transform()->localPosition().x, start.x) << "a drag to the right shows what lies left";
@@ -56,7 +58,7 @@ TEST_F(TouchTest, PanFollowsTheFingerWithinItsLimits) {
     for (int i = 0; i < 4; ++i) Drag({600, 1020}, {1020, 1440}, 8);
     EXPECT_FLOAT_EQ(Cam(2).transform()->localPosition().x, ScreenTouch::CAM_MIN_POS);
     EXPECT_FLOAT_EQ(Cam(2).transform()->localPosition().y, ScreenTouch::CAM_MIN_POS);
-    for (int i = 0; i < 6; ++i) Drag({1020, 1440}, {600, 1020}, 8);
+    for (int i = 0; i < 6; ++i) Drag({1020, 1400}, {600, 980}, 8);
     EXPECT_FLOAT_EQ(Cam(2).transform()->localPosition().x, ScreenTouch::CAM_MAX_POS);
     EXPECT_FLOAT_EQ(Cam(2).transform()->localPosition().y, ScreenTouch::CAM_MAX_POS);
     EXPECT_EQ(Cam(2).transform()->localPosition().z, start.z);
@@ -86,6 +88,44 @@ TEST_F(TouchTest, PinchZoomsWithinItsLimitsAndNotFromOutside) {
     const Vector2 outside{540, 1800};
     Pinch(outside, outside + Vector2{10, 0}, a);
     EXPECT_FLOAT_EQ(Cam(2).orthographicSize(), ScreenTouch::CAM_MAX_SIZE);
+}
+
+// A view panned and zoomed off its grid comes back as the scene placed it: by a double tap on its
+// empty space, or the middle button over it. Single taps, slow pairs and taps in other worlds do
+// not.
+TEST_F(TouchTest, ADoubleTapOrTheMiddleButtonResetsAView) {
+    const Vector3 restPosition = Cam(3).transform()->localPosition();
+    const float restSize = Cam(3).orthographicSize();
+    const Vector2 at{250, 700};  // world 3's quadrant (x 40..540, y 460..960), nothing there
+    auto offset = [&] {
+        Drag(at, at + Vector2{120, -90}, 4);
+        Pinch(at, at + Vector2{10, 0}, at + Vector2{200, 0});
+        ASSERT_NE(Cam(3).transform()->localPosition(), restPosition);
+        ASSERT_NE(Cam(3).orthographicSize(), restSize);
+    };
+    auto atRest = [&] {
+        return Cam(3).transform()->localPosition() == restPosition && Cam(3).orthographicSize() == restSize;
+    };
+    offset();
+    Tap(at);
+    h.Step(30);
+    Tap(at);
+    EXPECT_FALSE(atRest()) << "two taps half a second apart";
+    Tap(InWorld(2, {1.5f, 8.5f}));
+    Tap(at);
+    EXPECT_FALSE(atRest()) << "the first of the pair was in another world";
+    Tap(at);
+    EXPECT_TRUE(atRest()) << "a double tap";
+    EXPECT_EQ(Cam(2).orthographicSize(), restSize) << "world 2 untouched";
+
+    offset();
+    engine::Input::Feed({engine::InputEvent::Kind::MOUSE_MOVE, 0, at});
+    engine::Input::Feed({engine::InputEvent::Kind::MOUSE_DOWN, ScreenTouch::MIDDLE_BUTTON, at});
+    h.Step();
+    engine::Input::Feed({engine::InputEvent::Kind::MOUSE_UP, ScreenTouch::MIDDLE_BUTTON, at});
+    h.Step();
+    EXPECT_TRUE(atRest()) << "the middle button";
+    EXPECT_EQ(OptimizationManager::GetInstance(false)->AnimCount, 0);
 }
 
 TEST_F(TouchTest, LockedTouchIgnoresInputButRunsThePendingCheck) {

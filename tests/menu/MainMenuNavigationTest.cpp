@@ -242,6 +242,27 @@ TEST_F(MenuNavigation, SwipesTurnPagesAndTapsOpenStages) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name, "StageM01") << "the day opens with its midnight";
 }
 
+// A tap on a locked entry says which stage opens it; a swipe that starts on one says nothing.
+TEST_F(MenuNavigation, ATapOnALockedStageSaysWhatOpensIt) {
+    Open();
+    OpenStoryList();
+    auto* second = h.Require("Story List").transform()->Find("Page 1/Entry 2")->gameObject();
+    ASSERT_EQ(second->GetComponent<StageStatus>()->curStatus, StageCompletionStatus::LOCKED);
+    const engine::Vector2 at = ScreenPointOfRectCentre(*second->transform());
+    const float w = static_cast<float>(engine::Screen::width);
+    notices.clear();
+    Drag(at, at + engine::Vector2{w / 4, 0});  // towards the day before the first: turns nothing
+    Watch(30);
+    EXPECT_TRUE(notices.empty()) << notices.back();
+    finger().Tap(at);
+    Watch(10);
+    EXPECT_TRUE(
+        Noticed("Locked. Clear \xE2\x80\x9C"
+                "Four windows\xE2\x80\x9D first to open it."))
+        << (notices.empty() ? "no notice" : notices.back());
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name, "Main Scene");
+}
+
 // The longest pages (the last day, the extra pages: seven stages) end above the lists' back button,
 // which is shown with every page.
 TEST_F(MenuNavigation, EveryStagePageEndsAboveTheListBackButton) {

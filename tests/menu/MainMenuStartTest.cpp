@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/ChangeTracker.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/GlitchEffect.h"
@@ -62,16 +64,25 @@ TEST_F(MainMenuScene, SignInOutcomesAtStart) {
         std::string idAfter;
         size_t recordsAfter;
         int loggedInAfter;
+        std::optional<ScriptedGameServices::Outcome> signIn = std::nullopt;  // the player's answer
+        const char* notNoticed = "Sign-in failed";
     };
     const std::vector<Case> cases = {
         {"same account", "local-1", 1, true, "Tester, welcome back!", 1, "local-1", 3, 1},
         {"different account", "g99999", 1, true, "Tester, welcome!", 1, "local-1", 1, 1},
         {"signed out before", "local-1", 0, true, "You are signed out", 0, "local-1", 3, 0},
         {"offline", "local-1", 1, false, "No internet connection", 0, "local-1", 3, 1},
+        // "Not now" is the player's choice: told how to sign in later, never that it failed.
+        {"declined", "local-1", -1, true, "You are signed out", 1, "local-1", 3, 0,
+         ScriptedGameServices::Outcome::Refuse()},
+        {"failed", "local-1", 1, true, "Sign-in failed", 1, "local-1", 3, 1,
+         ScriptedGameServices::Outcome::Fail(ServiceStatus::NETWORK_ERROR), "You are signed out"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         services = std::make_shared<ScriptedGameServices>();
+        if (c.signIn)
+            services->Script(ScriptedGameServices::Call::SIGN_IN, *c.signIn);
         RestartRun();
         Prefs::DeleteAll();
         notices.clear();
@@ -90,6 +101,7 @@ TEST_F(MainMenuScene, SignInOutcomesAtStart) {
             Prefs::SetInt(*flag, 1);
         Open(240);
         EXPECT_TRUE(Noticed(c.notice)) << (notices.empty() ? "no notice" : notices.back());
+        EXPECT_FALSE(Noticed(c.notNoticed));
         EXPECT_EQ(Count("SignIn"), c.signIns);
         EXPECT_EQ(Count("SignOut"), 0u);
         EXPECT_EQ(Prefs::GetString(SaveAndLoad::SOCIAL_USER_ID, ""), c.idAfter);

@@ -46,6 +46,30 @@ TEST(StageListRules, AMidnightRecordOpensItsDayThroughTheMidnightStage) {
     EXPECT_EQ(v.lastPlayedDay, 2);
 }
 
+// A tap on a locked entry says which stage opens it: the one before it in the list, across pages.
+TEST(StageListRules, ALockedEntryNamesTheStageThatOpensIt) {
+    const StageListView story = StageListRules::Build(StageListRules::STORY_LIST, STORY,
+                                                      {Record("Stage101").Cleared(), Record("Stage102")}, 0);
+    const StageListView extra = StageListRules::Build(StageListRules::EXTRA_LIST, EXTRA, {}, 0);
+    struct Case {
+        const StageListView& list;
+        int day, entry;
+        const char* behind;
+    } cases[] = {
+        {story, 1, 1, ""},  // cleared
+        {story, 1, 2, ""},  // open
+        {story, 1, 3, "STAGE_102_TITLE"},
+        {story, 2, 1, "STAGE_106_TITLE"},  // the first of a day waits for the last of the day before
+        {story, 8, 7, "STAGE_806_TITLE"},
+        {extra, 1, 1, ""},
+        {extra, 2, 1, "STAGE_A07_TITLE"},
+    };
+    for (const Case& c : cases) {
+        const StageEntryView& e = Entry(c.list, c.day, c.entry);
+        EXPECT_EQ(e.lockedBehindTitleKey, c.behind) << e.stageName;
+    }
+}
+
 TEST(StageListRules, ScoreLinesTruncateTheClearTime) {
     struct Case {
         StageInfo record;

@@ -8,8 +8,9 @@
 
 namespace game::testing {
 
-MidnightFixture::MidnightFixture()
-    : h((RegisterGameTypes(), engine::testing::SourceDir() / "content")), finger(*h.engine, 1 << 30) {}
+MidnightFixture::MidnightFixture(double frameSeconds)
+    : h((RegisterGameTypes(), engine::testing::SourceDir() / "content"), frameSeconds),
+      finger(*h.engine, 1 << 30) {}
 
 void MidnightFixture::Load(const std::string& title) {
     h.LoadScene(title);
@@ -17,7 +18,7 @@ void MidnightFixture::Load(const std::string& title) {
 }
 
 void MidnightFixture::Seconds(float seconds) {
-    h.Step(static_cast<int>(std::lround(seconds * 60.0f)));
+    h.Step(static_cast<int>(std::lround(seconds / h.platform.frameSeconds)));
 }
 
 MidnightManager& MidnightFixture::Manager() {

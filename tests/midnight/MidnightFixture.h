@@ -14,7 +14,7 @@ namespace game::testing {
 // are the autoplay's, in game/autoplay/MidnightPointer.h).
 class MidnightFixture {
 public:
-    MidnightFixture();
+    explicit MidnightFixture(double frameSeconds = 1.0 / 60.0);
     void Load(const std::string& title);
     void Seconds(float seconds);
     MidnightManager& Manager();

@@ -13,6 +13,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/resources/RegisterResourceTypes.h"
 #include "engine/resources/Resources.h"
+#include "game/common/SceneNames.h"
 #include "game/common/StageName.h"
 #include "game/progress/Achievement.h"
 #include "game/puzzle/GoalCheck.h"
@@ -25,6 +26,7 @@
 #include "tests/support/TempDir.h"
 #include "tools/icgen/ComponentPicture.h"
 #include "tools/itemgen/ItemFileText.h"
+#include "tools/stagegen/SolidDrawing.h"
 #include "tools/stagegen/StageDesign.h"
 #include "tools/stagegen/StageScene.h"
 #include "tools/validate/StageValidator.h"
@@ -112,6 +114,9 @@ TEST_F(ContentTest, GoalFilesAndScenesAreMadeFromTheirDesigns) {
             << stem << ": run quadview-stagegen";
         EXPECT_EQ(ReadFile(SourceDir() / "content" / "Scenes" / (stem + ".json")),
                   SceneFileText(StageScene(stem, design, stageTemplate, shapes, loadingCanvas)))
+            << stem << ": run quadview-stagegen";
+        EXPECT_EQ(ReadFile(SourceDir() / "content" / (SolidMeshPath(stem) + ".json")),
+                  MeshFileText(SolidMesh(design, shapes)))
             << stem << ": run quadview-stagegen";
     }
     EXPECT_GE(stages, 3);
@@ -212,7 +217,9 @@ std::map<std::string, nlohmann::ordered_json> SolidLines(const std::string& soli
     const auto scene = StageScene("Test", design, stageTemplate, shapes, loadingCanvas);
     for (const auto& object : scene["objects"]) {
         if (object.value("name", std::string()) == "Solid")
-            for (const auto& line : object["children"]) lines[line["name"]] = line["components"][0];
+            for (const auto& line : object["children"])
+                if (line["name"] != game::UNIT_LINES)
+                    lines[line["name"]] = line["components"][0];
     }
     return lines;
 }
@@ -224,9 +231,9 @@ TEST_F(ContentTest, ScenesDrawEverySolidKindAndRefuseARoundPrism) {
                                 "size": 2, "axis": "z", "length": 3}])",
                             shapes);
     EXPECT_EQ(lines["Cone 1 Base"]["positions"].size(), 32u);
-    EXPECT_EQ(lines["Cone 1 Side 4"]["positions"].dump(), "[[1.0,0,0.0],[1,2,1]]");
-    EXPECT_EQ(lines["Cylinder 2 End 1"]["positions"][0].dump(), "[4,1.0,2.0]");
-    EXPECT_EQ(lines["Cylinder 2 Side 1"]["positions"].dump(), "[[4,1.0,2.0],[7,1.0,2.0]]");
+    EXPECT_EQ(lines["Cone 1 Side 4"]["positions"].dump(), "[[1,0,0],[1,2,1]]");
+    EXPECT_EQ(lines["Cylinder 2 End 1"]["positions"][0].dump(), "[4,1,2]");
+    EXPECT_EQ(lines["Cylinder 2 Side 1"]["positions"].dump(), "[[4,1,2],[7,1,2]]");
     EXPECT_TRUE(lines["Prism 3 End 2"]["loop"].get<bool>());
     EXPECT_EQ(lines["Prism 3 End 2"]["positions"].size(), lines["Prism 3 End 1"]["positions"].size());
     EXPECT_EQ(lines.count("Prism 3 Edge 3"), 1u);
@@ -235,6 +242,91 @@ TEST_F(ContentTest, ScenesDrawEverySolidKindAndRefuseARoundPrism) {
                                  "axis": "z", "length": 3}])",
                             shapes),
                  std::runtime_error);
+}
+
+// The overview can be counted: a unit line at every whole unit across a box's faces and a ring at
+// every unit of its height; its faces shaded by their turn to the light (the top brightest, the side
+// away from the light darkest) and set a hair inside its edges.
+TEST_F(ContentTest, TheOverviewDrawsAUnitLatticeAndShadedFaces) {
+    DesignedSolid box;
+    box.type = "box";
+    box.x = 1, box.z = 2;
+    box.size = {2, 3, 4};
+    const SolidDrawing drawing = DrawSolids({box}, shapes);
+    std::vector<std::string> units;
+    for (const auto& line : drawing.unitLines)
+        if (line["name"].get<std::string>().starts_with("Box 1 Unit"))
+            units.push_back(line["components"][0]["positions"].dump());
+    for (const auto& line : drawing.lines)
+        EXPECT_FALSE(line["name"].get<std::string>().starts_with("Box 1 Unit")) << "edges only";
+    // Rings at y 1 and 2; upright lines at x 2 (front, back) and z 3, 4, 5 (left, right); the top's
+    // lines at x 2 and z 3, 4, 5.
+    EXPECT_EQ(units.size(), 2u + 2u + 6u + 4u);
+    EXPECT_EQ(units.front(), "[[1,1,2],[3,1,2],[3,1,6],[1,1,6]]");
+    EXPECT_NE(std::find(units.begin(), units.end(), "[[2,3,2],[2,3,6]]"), units.end()) << "across the top";
+
+    const auto& vertices = drawing.mesh["vertices"];
+    const auto& colours = drawing.mesh["colors"];
+    ASSERT_EQ(vertices.size(), 6u * 4u);
+    EXPECT_EQ(drawing.mesh["triangles"].size(), 6u * 6u);
+    // Each face a hair inside its own plane (its corners share one coordinate): the top under y 3,
+    // the front behind z 2, the right of x 3; lit, the top brightest and the right side darkest.
+    struct Face {
+        double plane = 0.0, brightness = 0.0;
+    };
+    std::map<std::string, Face> faces;
+    for (size_t i = 0; i < vertices.size(); i += 4) {
+        for (size_t axis = 0; axis < 3; ++axis) {
+            if (vertices[i][axis] != vertices[i + 1][axis] || vertices[i][axis] != vertices[i + 2][axis])
+                continue;
+            const double plane = vertices[i][axis].get<double>();
+            const double light =
+                colours[i][0].get<double>() + colours[i][1].get<double>() + colours[i][2].get<double>();
+            const std::string side = axis == 0   ? (plane > 2 ? "right" : "left")
+                                     : axis == 1 ? (plane > 1.5 ? "top" : "bottom")
+                                                 : (plane < 4 ? "front" : "back");
+            faces[side] = {plane, light};
+        }
+    }
+    ASSERT_EQ(faces.size(), 6u);
+    EXPECT_NEAR(faces["top"].plane, 2.98, 1e-6);
+    EXPECT_NEAR(faces["front"].plane, 2.02, 1e-6);
+    EXPECT_NEAR(faces["right"].plane, 2.98, 1e-6);
+    EXPECT_GT(faces["top"].brightness, faces["front"].brightness);
+    EXPECT_GT(faces["front"].brightness, faces["left"].brightness);
+    EXPECT_GT(faces["left"].brightness, faces["right"].brightness);
+
+    // A concave profile's ends are filled, not fanned across the notch: their triangles cover its
+    // area exactly.
+    game::ShapeRow l;
+    l.name = "L";
+    for (const auto& [x, y] : std::vector<std::pair<const char*, const char*>>{
+             {"0", "0"}, {"w", "0"}, {"w", "1"}, {"1", "1"}, {"1", "h"}, {"0", "h"}})
+        l.outline.push_back({game::ShapeCoord::Parse(x), game::ShapeCoord::Parse(y)});
+    DesignedSolid prism;
+    prism.type = "prism";
+    prism.profile = "L";
+    prism.extent = 3;
+    prism.axis = 'z';
+    prism.length = 1;
+    const SolidDrawing lDrawing = DrawSolids({prism}, {l});
+    const auto& lv = lDrawing.mesh["vertices"];
+    const auto& lt = lDrawing.mesh["triangles"];
+    double area = 0.0;
+    for (size_t t = 0; t + 2 < lt.size(); t += 3) {
+        const auto &a = lv[lt[t].get<size_t>()], &b = lv[lt[t + 1].get<size_t>()],
+                   &c = lv[lt[t + 2].get<size_t>()];
+        if (a[2].get<double>() > 0.5 || b[2].get<double>() > 0.5 || c[2].get<double>() > 0.5)
+            continue;  // the near end only (z about 0)
+        if (std::abs(a[2].get<double>() - b[2].get<double>()) > 1e-9 ||
+            std::abs(a[2].get<double>() - c[2].get<double>()) > 1e-9)
+            continue;  // a side
+        area +=
+            std::abs((b[0].get<double>() - a[0].get<double>()) * (c[1].get<double>() - a[1].get<double>()) -
+                     (c[0].get<double>() - a[0].get<double>()) * (b[1].get<double>() - a[1].get<double>())) /
+            2.0;
+    }
+    EXPECT_NEAR(area, l.Width(3) * l.Height(3) - (l.Width(3) - 1) * (l.Height(3) - 1), 0.05);
 }
 
 // Every stage wears its day's theme, in the loading cover's colours, whatever its design says.

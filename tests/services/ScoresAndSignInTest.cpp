@@ -95,13 +95,19 @@ TEST_F(ScriptedServices, OnlyARefusalOrASignOutStoresSignedOut) {
         services->SetSignedIn(false);
         engine::Prefs::SetInt(SaveAndLoad::LOGGED_IN, c.before);
         services->Script(Call::SIGN_IN, c.signIn);
-        EXPECT_FALSE(manager->GetAuthenticated(true));
+        EXPECT_FALSE(manager->GetAuthenticated(std::function<void(SignInResult)>([](SignInResult) {})));
         EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN), c.before);  // pending: unchanged
         EXPECT_FALSE(manager->GetAuthenticated(false));                      // found signed out
         EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN), c.before);
         h.Step(2);
         EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::LOGGED_IN), c.after);
     }
+    // An operation's own retry asks nobody outside the main menu: no dialog over a stage or a night.
+    services->SetSignedIn(false);
+    services->callLog.clear();
+    EXPECT_FALSE(manager->GetAuthenticated(true));
+    h.Step(2);
+    EXPECT_TRUE(services->callLog.empty());
     // Sign-ins asked for while one is open join it.
     services->SetSignedIn(false);
     services->callLog.clear();
@@ -236,7 +242,7 @@ TEST_F(Achievements, ReportsWhileSignedOut) {
     const Case cases[] = {
         {"signed out by choice: nothing is tried", 0, false, {}},
         {"never decided: the report is tried", std::nullopt, true, {"ReportAchievement " + id}},
-        {"signed out at the service: a sign-in starts, the report is dropped", 1, false, {"SignIn"}},
+        {"signed out at the service: dropped, with no sign-in asked for over the stage", 1, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "game/common/ContentText.h"
 #include "game/presentation/OptimizationManager.h"
 #include "game/stage/ScriptFile.h"
@@ -156,6 +157,35 @@ TEST_F(ScriptDisplay, WithoutAMissionTheLastLineIsOrdinaryAndTouchStaysOff) {
     EXPECT_EQ(TextOf("Script Text").color(), script().scriptColor);
     EXPECT_FALSE(touch().isTouchEnabled);
     EXPECT_FALSE(Active("Script Overlay Panel"));
+}
+
+// The overlay takes every tap while a line shows: Home, Settings and Hint look locked until the
+// mission lifts it, and a lock the controller set meanwhile outlasts the lift.
+TEST_F(ScriptDisplay, TheStageButtonsLookLockedWhileTheOverlayIsUp) {
+    script().stageManager = &stage();  // the stage's own flow gives the stage back, then the recorder
+    ReadScript();
+    hooks = &RecordHooks();
+    const char* buttons[] = {"Home Button", "Setting Button", "Hint Button"};
+    auto looks = [&](engine::Selectable::SelectionState state) {
+        for (const char* name : buttons)
+            EXPECT_EQ(h.Require(name).GetComponent<engine::Button>()->currentSelectionState(), state) << name;
+    };
+    looks(engine::Selectable::SelectionState::NORMAL);
+    Show({"first", "second", "mission"});
+    looks(engine::Selectable::SelectionState::DISABLED);
+    TypeOut();
+    TapObject("Home Button");
+    TypeOut();
+    EXPECT_EQ(Shown(), "> second") << "the tap went to the script";
+    EXPECT_FALSE(Active("Home Panel"));
+    TapScriptPanel();
+    looks(engine::Selectable::SelectionState::NORMAL);
+
+    Show({"first", "mission"});
+    hooks->SetButtonInteractable(false);
+    TypeOut();
+    TapScriptPanel();
+    looks(engine::Selectable::SelectionState::DISABLED);
 }
 
 // A missing script is an error line a strict run sees, and the stage is not left behind an overlay

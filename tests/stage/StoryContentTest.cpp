@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -291,23 +294,33 @@ TEST(StoryContent, EveryFileAndTextKeyAScenesNamesIsThereInBothLanguages) {
     EXPECT_GE(keys, 200);
 }
 
+// A blink intro or outro whose designated sequence no record reports never ends: the stage waits
+// for it forever.
 TEST(StoryContent, EveryBlinkingStageHasTheEventsItsControllerWaitsFor) {
+    // The controllers that read the blink list on their own object, and the sequence they wait for.
+    const std::map<std::string, int> ownListWaitsFor = {{"Stage106Manager", 1}, {"Stage201Manager", 1}};
+    int checked = 0;
     for (const StageFlow& flow : ShippedStageFlows()) {
-        if (flow.controller.value("type", "") != "BlinkingStageManager")
-            continue;
         SCOPED_TRACE(flow.stage);
         const auto& c = flow.controller;
+        std::vector<std::pair<std::string, int>> waits;
         for (const auto& [list, index] :
              {std::pair{"introBlinkingManager", c.value("firstEventIndex", 1)},
               std::pair{"outroBlinkingManager", c.value("secondEventIndex", 2)}}) {
-            if (!c.contains(list))
-                continue;
-            const auto found = flow.blinkIndexes.find(c.at(list).get<std::string>());
+            if (c.contains(list))
+                waits.emplace_back(c.at(list).get<std::string>(), index);
+        }
+        if (const auto own = ownListWaitsFor.find(c.value("type", "")); own != ownListWaitsFor.end())
+            waits.emplace_back("Game Manager", own->second);
+        for (const auto& [list, index] : waits) {
+            const auto found = flow.blinkIndexes.find(list);
             ASSERT_NE(found, flow.blinkIndexes.end()) << list;
             EXPECT_EQ(std::count(found->second.begin(), found->second.end(), index), 1)
                 << list << " waits for " << index;
+            ++checked;
         }
     }
+    EXPECT_GE(checked, 5) << "the story's blinking stages";
 }
 
 }  // namespace

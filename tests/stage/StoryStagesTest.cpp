@@ -1,26 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
-#include <tuple>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/menu/GuidePanel.h"
 #include "game/presentation/ColorManager.h"
 #include "game/presentation/OptimizationManager.h"
-#include "game/progress/GPGSManager.h"
 #include "game/progress/SaveAndLoad.h"
-#include "game/registry/ComponentRegistry.h"
+#include "game/stage/ScriptFile.h"
 #include "game/stage/Stage101Manager.h"
 #include "game/stage/Stage201Manager.h"
-#include "game/stage/Stage203Manager.h"
 #include "game/stage/Stage301Manager.h"
 #include "game/stage/Stage702Manager.h"
 #include "game/stage/Stage802Event.h"
@@ -82,28 +79,6 @@ protected:
         if (!shown.empty() && shown.back() == '_')
             shown.pop_back();
         return shown;
-    }
-    // A shipped stage scene whose controller is replaced, before the scene starts, by T (set up by
-    // `configure`), for controllers of stages whose scenes come with later days.
-    template <typename T>
-    T& LoadWithController(const std::string& scene, const std::function<void(T&)>& configure) {
-        services = std::make_shared<ScriptedGameServices>();
-        services->SetSignedIn(true);
-        GPGSManager::UseServices(services);
-        RegisterGameTypes();
-        h.LoadScene(scene);
-        GameObject& manager = h.Require("Game Manager");
-        StageManager* old = manager.GetComponent<StageManager>();
-        const std::string next = old->nextStageName;
-        engine::GameObject* goal = old->goalCanvas;
-        engine::DestroyImmediate(old);
-        T& controller = *manager.AddComponent<T>();
-        controller.nextStageName = next;
-        controller.goalCanvas = goal;
-        configure(controller);
-        script().stageManager = &controller;
-        h.Step(2);
-        return controller;
     }
 };
 
@@ -241,45 +216,79 @@ TEST_F(StoryStages, Stage106EndsWithItsSecondScriptAndTheBlinksAway) {
     EXPECT_EQ(OptimizationManager::GetInstance(false)->AnimCount, 0) << "every raise lowered: the rate rests";
 }
 
-// Stage201 opens with the blink list on its own object; the story starts 1 s after sequence 1.
-TEST_F(StoryStages, Stage201StartsItsStoryASecondAfterItsIntroSequenceOne) {
-    LoadWithController<Stage201Manager>("Stage105", [this](Stage201Manager& c) {
-        auto* blinks = c.gameObject()->AddComponent<BlinkingManager>();
-        for (auto [world, delay, index] : {std::tuple{"World2", 0.2f, 0}, std::tuple{"World4", 0.5f, 1}}) {
-            BlinkingObject b;
-            b.target = &At(std::string(world) + "/Camera");
-            b.delay = delay;
-            b.count = 2;
-            b.eventIndex = index;
-            blinks->blinkingObjectList.push_back(b);
+// The end of a blink record's sequence: its delay, then its blinks.
+float EndOf(const BlinkingObject& b) {
+    return b.delay + static_cast<float>(b.count) * (b.activeTime + b.inactiveTime);
+}
+
+// The one record of a blink list with that event index.
+const BlinkingObject& RecordOf(const BlinkingManager& list, int eventIndex) {
+    const BlinkingObject* found = nullptr;
+    for (const BlinkingObject& b : list.blinkingObjectList) {
+        if (b.eventIndex == eventIndex) {
+            EXPECT_EQ(found, nullptr) << "two records report " << eventIndex;
+            found = &b;
         }
-        c.scriptFileName = "Stage105";
-    });
+    }
+    if (!found)
+        throw std::runtime_error("no blink record reports " + std::to_string(eventIndex));
+    return *found;
+}
+
+// Stage201 reboots behind its loading overlay, in the day's colour: the screen blinks in beneath it,
+// the shelf's pictures with the shelf, and the story starts 1 s after sequence 1.
+TEST_F(StoryStages, Stage201RebootsBehindItsOverlayAndStartsTheStoryASecondAfterSequenceOne) {
+    LoadStage("Stage201");
+    const double start = engine::Time::time - 1.0 / 60;
+    const auto& blinks = *h.Require("Game Manager").GetComponent<BlinkingManager>();
+    const float story = EndOf(RecordOf(blinks, Stage201Manager::OPENING_EVENT_INDEX)) + 1;
+    GameObject& overlay = At("Canvas Group/Loading Canvas");
+    EXPECT_TRUE(overlay.activeSelf());
     EXPECT_FALSE(Interactable("Home Button")) << "locked through the intro";
     EXPECT_EQ(OptimizationManager::GetInstance(false)->AnimCount, 1) << "the intro raised the rate";
-    StepSeconds(1.8f);  // sequence 1 ends at 0.5 + 2 x (0.1 + 0.1) = 0.9 s; the story waits a second more
+    const engine::Color day = h.Require("Color Manager").GetComponent<ColorManager>()->mainColor;
+    EXPECT_EQ(At("Canvas Group/Loading Canvas/Loading Overlay Panel/Loading Panel/Loading Cube")
+                  .GetComponent<engine::Image>()
+                  ->color(),
+              day);
+    auto shelfImages = [&] { return h.Require("Item Shelf").GetComponentsInChildren<engine::Image>(); };
+    ASSERT_GT(shelfImages().size(), 3u) << "the slots and their pictures";
+    for (engine::Image* image : shelfImages())
+        EXPECT_FALSE(image->enabled()) << image->gameObject()->name << " shows before the shelf blinks in";
+
+    while (engine::Time::time - start < story - 0.05) h.Step();
     EXPECT_FALSE(Active("Script Overlay Panel"));
-    StepSeconds(0.2f);
+    EXPECT_FALSE(overlay.activeSelf()) << "closed at the end of sequence 1";
+    StepSeconds(0.1f);
     EXPECT_TRUE(Active("Script Overlay Panel"));
-    EXPECT_TRUE(Interactable("Home Button"));
+    EXPECT_TRUE(stage().canOpenHomePanel) << "unlocked; the buttons look locked while the overlay is up";
+    for (engine::Image* image : shelfImages()) EXPECT_TRUE(image->enabled()) << image->gameObject()->name;
     EXPECT_EQ(OptimizationManager::GetInstance(false)->AnimCount, 1)
         << "the intro's raise lowered, the script's held";
 }
 
-// Stage301's hint lines after its guide are the mission: they leave the stage playable.
-TEST_F(StoryStages, Stage301LocksAtItsOwnScriptOnlyNotAtTheMissionAfterTheGuide) {
-    LoadWithController<Stage301Manager>("Stage104", [this](Stage301Manager& c) {
-        c.scriptFileName = "Stage104";
-        c.guidePanel = &At("Guide Canvas/Guide");
-    });
+// Stage301: the cameras come back but the top one, which stays dark; after the story a guide about
+// the dark view, and the mission after it leaves the stage playable.
+TEST_F(StoryStages, Stage301KeepsItsTopCameraDarkAndGuidesThroughTheDarkView) {
+    LoadStage("Stage301");
+    auto& m = dynamic_cast<Stage301Manager&>(stage());
+    ASSERT_TRUE(m.introBlinkingManager);
+    StepSeconds(EndOf(RecordOf(*m.introBlinkingManager, m.firstEventIndex)) + 1.1f);
+    EXPECT_TRUE(Active("Script Overlay Panel"));
+    auto lit = [&](int world) {
+        return At("World" + std::to_string(world) + "/Camera").GetComponent<engine::Camera>()->enabled();
+    };
+    EXPECT_FALSE(lit(2)) << "the top view is dark";
+    EXPECT_TRUE(lit(1) && lit(3) && lit(4));
     TapThroughScript();
     EXPECT_FALSE(touch().isTouchEnabled) << "locked for the guide";
     ASSERT_TRUE(WaitFor("Guide", 2));
     ReadGuide();
     TapThroughScript();
     StepSeconds(1);
-    EXPECT_TRUE(touch().isTouchEnabled);
+    EXPECT_TRUE(touch().isTouchEnabled) << "its own script locks it, not the mission after the guide";
     EXPECT_TRUE(Interactable("Home Button"));
+    EXPECT_FALSE(lit(2));
 }
 
 // Stage203's advice: once per installation with the power saving off, never with it on.
@@ -295,13 +304,12 @@ TEST_P(Stage203Advice, FollowsTheFirstScriptOnceAndOnlyWithoutPowerSaving) {
     const AdviceCase c = GetParam();
     engine::Prefs::SetInt(SaveAndLoad::OPT_MODE, c.optMode);
     engine::Prefs::SetInt(SaveAndLoad::OPT_MODE_RECOMMENDED, c.storedBefore);
-    LoadWithController<Stage203Manager>("Stage105",
-                                        [](Stage203Manager& m) { m.firstScriptFileName = "Stage105"; });
+    LoadStage("Stage203");
     OptimizationManager::GetInstance(false)->ChangeOptMode(c.optMode);
     TapThroughScript();
     EXPECT_EQ(engine::Prefs::GetInt(SaveAndLoad::OPT_MODE_RECOMMENDED, 0), 1);
     engine::Text* banner = CloudCanvas::GetInstance()->notificationText;
-    const bool shown = banner && banner->text().find("OPT mode") != std::string::npos;
+    const bool shown = banner && banner->text().find("power saving") != std::string::npos;
     EXPECT_EQ(shown, c.bannerShown);
 }
 
@@ -309,81 +317,117 @@ INSTANTIATE_TEST_SUITE_P(OptModes, Stage203Advice,
                          ::testing::Values(AdviceCase{1, 0, true}, AdviceCase{1, 1, false},
                                            AdviceCase{0, 0, false}));
 
-// Stage702: inside the event block another theme, italic and no prompt; after it the first theme
-// and normal lines, still without the prompt.
-TEST_F(StoryStages, Stage702ChangesThemeAndStyleInsideItsEventBlock) {
-    GameObject* original = nullptr;
-    GameObject* edu = nullptr;
-    Stage702Manager& m = LoadWithController<Stage702Manager>("Stage105", [&](Stage702Manager& c) {
-        original = GameObject::Create("Original Theme");
-        original->AddComponent<ColorManager>();
-        edu = GameObject::Create("Edu Theme");
-        edu->AddComponent<ColorManager>()->mainColor = engine::Color{1, 0.4f, 0.6f, 1};
-        edu->SetActive(false);
-        c.originalColorManager = original;
-        c.eduColorManager = edu;
-        c.scriptFileName = "Stage702";
-    });
-    script().StartDisplayingScript(
-        "Stage702", {"before", "[EVENT_START]", "inside", "[EVENT_END]", "after", "end"}, false, false);
-    StepSeconds(1);
-    EXPECT_EQ(Line(), "> before");
-    TapScriptPanel();
-    StepSeconds(1);
-    EXPECT_EQ(Line(), "inside");
-    EXPECT_EQ(TextOf("Script Text").fontStyle(), engine::FontStyle::ITALIC);
-    EXPECT_TRUE(edu->activeSelf());
-    EXPECT_FALSE(original->activeSelf());
-    TapScriptPanel();
-    StepSeconds(1);
-    EXPECT_EQ(Line(), "after");
-    EXPECT_EQ(TextOf("Script Text").fontStyle(), engine::FontStyle::NORMAL);
-    EXPECT_TRUE(original->activeSelf());
-    EXPECT_FALSE(edu->activeSelf());
+// Stage702 plays its recording: inside the event block the recording's theme, its sound, italic
+// lines without the prompt; after it the day's theme and normal lines, still without the prompt;
+// after the last line the monitor's hum.
+TEST_F(StoryStages, Stage702PlaysItsRecordingInItsOwnThemeSoundAndStyle) {
+    LoadStage("Stage702");
+    auto& m = dynamic_cast<Stage702Manager&>(stage());
+    ASSERT_TRUE(m.originalColorManager && m.eduColorManager && m.backgroundASRC);
+    const engine::Color day = m.originalColorManager->GetComponent<ColorManager>()->mainColor;
+    const engine::Color recording = m.eduColorManager->GetComponent<ColorManager>()->mainColor;
+    ASSERT_NE(day, recording);
+    const std::vector<std::string> lines = LoadScriptFile("Stage702").value();
+    const auto open = std::find(lines.begin(), lines.end(), ScriptManager::EVENT_START);
+    const auto close = std::find(lines.begin(), lines.end(), ScriptManager::EVENT_END);
+    ASSERT_LT(open, close);
+    struct Look {
+        bool prompt;
+        engine::FontStyle style;
+        engine::Color color;
+        bool recordingPlays;
+    };
+    auto expectLook = [&](size_t index, const Look& look) {
+        SCOPED_TRACE("line " + std::to_string(index) + ": " + lines[index]);
+        while (script().isDisplayingLine) h.Step();
+        EXPECT_EQ(Line(), (look.prompt ? "> " : "") + lines[index]);
+        EXPECT_EQ(TextOf("Script Text").fontStyle(), look.style);
+        EXPECT_EQ(TextOf("Script Text").color(), look.color);
+        EXPECT_EQ(m.eduColorManager->activeSelf(), look.color == recording);
+        EXPECT_EQ(m.originalColorManager->activeSelf(), look.color == day);
+        EXPECT_EQ(m.backgroundASRC->isPlaying(), look.recordingPlays);
+    };
+    const auto last = static_cast<size_t>(lines.end() - lines.begin()) - 1;
+    for (size_t i = 0; i < last; ++i) {
+        if (IsEventMarkerLine(lines[i]))
+            continue;
+        const bool inside =
+            lines.begin() + static_cast<long>(i) > open && lines.begin() + static_cast<long>(i) < close;
+        const bool before = lines.begin() + static_cast<long>(i) < open;
+        expectLook(i, {before, inside ? engine::FontStyle::ITALIC : engine::FontStyle::NORMAL,
+                       inside ? recording : day, inside});
+        TapScriptPanel();
+    }
+    while (script().isDisplayingLine) h.Step();
+    h.Step();
+    EXPECT_TRUE(m.backgroundASRC->isPlaying()) << "the monitor hums after the script";
+    EXPECT_EQ(m.backgroundASRC->clip, m.backgroundClip);
     EXPECT_TRUE(m.scriptManager.get() == &script());
 }
 
-// Stage802: each completed line of the event block brings up the memory of its count, for
-// counts 0 to 3; a fifth line changes none.
-TEST_F(StoryStages, Stage802ShowsOneMemoryPerEventLineForTheFirstFour) {
-    std::vector<GameObject*> memories;
-    Stage802Manager& m = LoadWithController<Stage802Manager>("Stage105", [&](Stage802Manager& c) {
-        GameObject* holder = GameObject::Create("Stage802 Event");
-        auto* event = holder->AddComponent<Stage802Event>();
-        for (int i = 0; i < 4; ++i) {
-            memories.push_back(GameObject::Create("Memory " + std::to_string(i)));
-            memories.back()->SetActive(false);
-            event->memoryList.emplace_back(memories.back());
+// Stage802: each line of its first script's event block brings up the memory of its count, and the
+// memory's animation holds the script's touch until it has faded; a later event line changes none.
+// After the goal the second script, then the worlds blink away and the stage is saved once.
+TEST_F(StoryStages, Stage802RemembersLineByLineThenBlinksAwayAfterItsSecondScript) {
+    LoadStage("Stage802");
+    auto& m = dynamic_cast<Stage802Manager&>(stage());
+    ASSERT_TRUE(m.stage802Event && m.introBlinkingManager && m.outroBlinkingManager);
+    Stage802Event& memories = *m.stage802Event;
+    ASSERT_EQ(memories.memoryList.size(), 4u);
+    ASSERT_TRUE(
+        WaitFor("Script Overlay Panel", EndOf(RecordOf(*m.introBlinkingManager, m.firstEventIndex)) + 1.2f));
+    engine::Image& overlay = *h.Require("Script Overlay Panel").GetComponent<engine::Image>();
+    auto shownMemory = [&] {
+        int shown = -1;
+        for (size_t i = 0; i < memories.memoryList.size(); ++i)
+            if (memories.memoryList[i]->activeSelf()) {
+                EXPECT_EQ(shown, -1) << "two memories at once";
+                shown = static_cast<int>(i);
+            }
+        return shown;
+    };
+    const std::vector<std::string> lines = LoadScriptFile("Stage802").value();
+    std::vector<int> memoryAfterLine;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (IsEventMarkerLine(lines[i]))
+            continue;
+        while (script().isDisplayingLine) h.Step();
+        h.Step();
+        memoryAfterLine.push_back(shownMemory());
+        if (m.onEvent) {
+            EXPECT_FALSE(overlay.raycastTarget) << "the memory holds the script: " << lines[i];
+            EXPECT_FALSE(Interactable("Home Button"));
+            for (int frame = 0; frame < 5 * 60 && !overlay.raycastTarget; ++frame) h.Step();
+            EXPECT_TRUE(overlay.raycastTarget) << "the memory gives the script back: " << lines[i];
         }
-        c.stage802Event = event;
-        c.firstScriptFileName = "Stage802";
-    });
-    script().StartDisplayingScript(
-        "Stage802", {"[EVENT_START]", "m0", "m1", "m2", "m3", "m4", "[EVENT_END]", "after", "end"}, true,
-        false);
-    const std::vector<int> activeAfterLine = {0, 1, 2, 3, 3, 3};
-    for (size_t line = 0; line < activeAfterLine.size(); ++line) {
-        StepSeconds(1);
-        SCOPED_TRACE("line " + std::to_string(line));
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(memories[static_cast<size_t>(i)]->activeSelf(), i == activeAfterLine[line])
-                << "memory " << i;
         TapScriptPanel();
     }
+    EXPECT_EQ(memoryAfterLine, (std::vector<int>{-1, -1, 0, 1, 2, 3, 3}));
     EXPECT_EQ(m.eventTriggerCount, 4);
-}
+    while (script().isDisplayingLine) h.Step();
+    EXPECT_FALSE(memories.gameObject()->GetComponent<engine::Animator>()->enabled())
+        << "the memories' animation ends with the first script";
+    script().StartDisplayingScript(m.firstScriptFileName, {"[EVENT_START]", "fifth", "[EVENT_END]", "end"},
+                                   true, false);
+    TapThroughScript();
+    EXPECT_EQ(shownMemory(), 3);
+    EXPECT_EQ(m.eventTriggerCount, 4);
 
-// Stage802 freezes at the goal: a second report saves nothing more.
-TEST_F(StoryStages, Stage802SavesOnceWhateverReportsTheGoalAgain) {
-    LoadWithController<Stage802Manager>("Stage105",
-                                        [](Stage802Manager& c) { c.firstScriptFileName = "Stage105"; });
-    ReadScript();
     stage().AfterGoalAchieved();
-    EXPECT_FALSE(touch().isTouchEnabled);
-    EXPECT_TRUE(touch().isGameOver);
+    EXPECT_TRUE(touch().isGameOver) << "frozen at once";
     stage().AfterGoalAchieved();
-    ASSERT_TRUE(WaitFor("Goal Panel", 2));
+    ASSERT_TRUE(WaitFor("Script Overlay Panel", 1.5f));
+    TapThroughScript();
+    EXPECT_EQ(Line(), "> " + LoadScriptFile(m.secondScriptFileName).value().back());
+    EXPECT_FALSE(Active("Goal Panel"));
+    ASSERT_TRUE(WaitFor("Goal Panel", EndOf(RecordOf(*m.outroBlinkingManager, m.secondEventIndex)) + 1));
+    for (int world = 1; world <= 4; ++world)
+        EXPECT_FALSE(
+            At("World" + std::to_string(world) + "/Camera").GetComponent<engine::Camera>()->enabled())
+            << "world " << world << " blinked away";
     EXPECT_EQ(h.log.Count("Local stage info updated: "), 1u);
+    StepSeconds(2);
+    EXPECT_EQ(OptimizationManager::GetInstance(false)->AnimCount, 0) << "every raise lowered: the rate rests";
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/autoplay/StagePoints.h"
 #include "game/input/ScreenTouch.h"
 #include "game/presentation/ImageEffectManager.h"
@@ -38,6 +39,7 @@
 #include "game/ui/SceneLoadingCanvas.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/TempDir.h"
+#include "tools/stagegen/SolidDrawing.h"
 #include "tools/stagegen/StageDesign.h"
 #include "tools/stagegen/StageScene.h"
 
@@ -251,6 +253,8 @@ fs::path ContentWithStages(const fs::path& dir,
             << tools::SceneFileText(tools::StageScene(stage, design, stageTemplate, shapes, cover));
         std::ofstream(content / "Stages" / (stage + ".txt"))
             << tools::GoalFileText(tools::ProjectDesign(design, items), items);
+        std::ofstream(content / (tools::SolidMeshPath(stage) + ".json"))
+            << tools::MeshFileText(tools::SolidMesh(design, shapes));
     }
     return content;
 }
@@ -282,10 +286,15 @@ TEST_F(StagePictureTest, StagesOfTwoDaysShowTheirOwnThemes) {
         Open(c.stage, 540, 960, content);
         const Picture picture = Draw();
         const ColorManager& theme = *(SceneLoadingCanvas::Instance()->*c.theme);
-        for (const char* painted : {"Home Button", "Viewport Center Image"}) {
-            ExpectColour(MostCommonColour(Crop(picture, *engine::GameObject::Find(painted)->rectTransform())),
-                         theme.mainColor, std::string(c.stage) + ": " + painted);
-        }
+        ExpectColour(MostCommonColour(
+                         Crop(picture, *engine::GameObject::Find("Viewport Center Image")->rectTransform())),
+                     theme.mainColor, std::string(c.stage) + ": Viewport Center Image");
+        // The opening script's overlay is up: the button shows its theme through its locked look.
+        const engine::Color home =
+            engine::GameObject::Find("Home Button")->GetComponent<engine::Image>()->color();
+        ExpectColour({static_cast<int>(home.r * 255.0f + 0.5f), static_cast<int>(home.g * 255.0f + 0.5f),
+                      static_cast<int>(home.b * 255.0f + 0.5f)},
+                     theme.mainColor, std::string(c.stage) + ": Home Button");
         ExpectColour(
             MostCommonColour(Crop(picture, *engine::GameObject::Find("Item Shelf")->rectTransform())),
             theme.darkColor, std::string(c.stage) + ": Item Shelf");

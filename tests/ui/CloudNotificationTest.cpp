@@ -38,7 +38,8 @@ const std::vector<std::string> kNoticeKeys{"LOG_IN_START",
                                            "RECOMMEND_OPT_MODE",
                                            "CLOUD_DATA_UNREADABLE",
                                            "PREFS_FILE_KEPT",
-                                           "SERVICES_FILE_KEPT"};
+                                           "SERVICES_FILE_KEPT",
+                                           "STAGE_LOCKED"};
 
 TEST(CloudNotificationTables, BothLanguagesHaveEveryNoticeKey) {
     EngineHarness h(SourceDir() / "content");

@@ -5,8 +5,10 @@ game's square is. main_scene.py writes it with the scene.
 """
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scenejson"))
+from png import png_bytes  # noqa: E402
 
 SIZE = 256
 SAMPLES = 4  # per pixel and axis, for smooth edges
@@ -54,10 +56,6 @@ def pixels():
 
 
 def write_png(path):
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
     with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(pixels(), 9)) +
-                chunk(b"IEND", b""))
+        f.write(png_bytes(SIZE, SIZE, pixels()))
 

@@ -242,6 +242,8 @@ def leaderboard_panel():
             bp = hp + "/Stage " + num
             # The record name is "Stage" + day + "0" + stageNum: the number within the day, one digit.
             x = 250 + s * 112
+            # A score pops up above its button; the first day's below it, clear of the headers.
+            pop = rect((0.5, 0), size=(420, 90), pos=(0, -60)) if d == 0 else rect((0.5, 1), size=(420, 90), pos=(0, 60))
             buttons.append(node("Stage " + num, rect((0, 0.5), size=(96, 96), pos=(x, 0)),
                                 [{"type": "Image", "color": BUTTON}, menu_anim(),
                                  {"type": "StageScoreButton", "stageNum": str(s + 1), "image": bp + "/Frame",
@@ -253,7 +255,7 @@ def leaderboard_panel():
                                  node("Number", full(), [{"type": "Text", "text": str(s + 1), "fontSize": 40,
                                                           "alignment": "MIDDLE_CENTER", "color": INK,
                                                           "raycastTarget": False}]),
-                                 node("Score Pop-up", rect((0.5, 1), size=(420, 90), pos=(0, 60)),
+                                 node("Score Pop-up", pop,
                                       [{"type": "Image", "color": ACCENT, "raycastTarget": False},
                                        {"type": "StageScorePanelContainer"}],
                                       [node("Score", full(), [{"type": "Text", "fontSize": 36,
@@ -293,7 +295,10 @@ def leaderboard_panel():
                                     "raycastTarget": False}, menu_anim()]),
                              label(sf, "SCORE_MAY_NOT_EQUAL", rect((0.5, 0), size=(980, 60), pos=(0, 270)), 30, DIM)])
     for child in face["children"]:
-        if child["name"].startswith("SBOARD_") or child["name"] == "SCORE_MAY_NOT_EQUAL":
+        if child["name"] == "SBOARD_TITLE":
+            # The panel's way back fades its title out ("Fade-out") while the rest close.
+            child["components"].append({"type": "Animator", "runtimeAnimatorController": "Animations/Menu Title"})
+        elif child["name"].startswith("SBOARD_") or child["name"] == "SCORE_MAY_NOT_EQUAL":
             child["components"].append(menu_anim())
     lf = p + "/Leaderboard Face"
     boards = []
@@ -640,6 +645,21 @@ def menu_item_controller():
             "anyState": [{"to": t, "conditions": [t]} for t in triggers]}
 
 
+def menu_title_controller():
+    """A title that grows in as a menu item does, and fades out ("Fade-out") or shrinks ("Close")."""
+    triggers = ["Fade-out", "Close"]
+    alpha = lambda keys: {"path": "", "component": "Text", "field": "color.a", "keys": keys}
+    idle = scale_clip(0.12, [[0, 0.85], [0.12, 1]])
+    idle["curves"].append(alpha([[0, 1], [0.12, 1]]))  # back in sight after a fade
+    fade = {"length": 0.3, "curves": [alpha([[0, 1], [0.3, 0]])]}
+    return {"kind": "animator", "parameters": [{"name": t, "type": "trigger"} for t in triggers],
+            "defaultState": "Idle",
+            "states": [{"name": "Idle", "clip": idle},
+                       {"name": "Fade-out", "clip": fade},
+                       {"name": "Close", "clip": scale_clip(0.2, [[0, 1], [0.2, 0]])}],
+            "anyState": [{"to": t, "conditions": [t]} for t in triggers]}
+
+
 def logo_controller():
     """The logo appears as a menu item does and brings its cube in; closing takes the cube along."""
     clip = scale_clip(0.12, [[0, 0.85], [0.12, 1]])
@@ -700,6 +720,7 @@ def write(path, data):
 if __name__ == "__main__":
     write("content/Scenes/Main Scene.json", scene())
     write("content/Animations/Menu Item.json", menu_item_controller())
+    write("content/Animations/Menu Title.json", menu_title_controller())
     write("content/Animations/Logo.json", logo_controller())
     write("content/Animations/Logo Cube.json", logo_cube_controller())
     logo_cube.write_png(os.path.join(ROOT, "content", "Textures", "Logo Cube.png"))

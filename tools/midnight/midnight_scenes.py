@@ -36,10 +36,14 @@ def animations():
     write(a + 'Word.json', controller('Appear', [
         {'name': 'Appear', 'clip': fade('', 'Text', 'color.a', [[0, 0], [0.5, 1]])},
         {'name': 'Fade-out', 'clip': fade('', 'Text', 'color.a', [[0, 1], [1.2, 0]])}], ['Fade-out']))
+    # A hanger is the line a word is written on: it pulses while empty and rests dim under its word.
     write(a + 'Hanger.json', controller('Blink', [
-        {'name': 'Blink', 'clip': dict(fade('', 'Image', 'color.a', [[0, 0.12], [0.6, 0.4], [1.2, 0.12]]), loop=True)},
-        {'name': 'Idle', 'clip': fade('', 'Image', 'color.a', [[0, 0.4], [0.2, 0.55]])},
-        {'name': 'Fade-out', 'clip': fade('', 'Image', 'color.a', [[0, 0.55], [1.0, 0]])}], ['Blink', 'Idle', 'Fade-out']))
+        {'name': 'Blink', 'clip': dict(fade('Line', 'Image', 'color.a', [[0, 0.3], [0.6, 0.95], [1.2, 0.3]]), loop=True)},
+        {'name': 'Idle', 'clip': fade('Line', 'Image', 'color.a', [[0, 0.95], [0.2, 0.55]])},
+        {'name': 'Fade-out', 'clip': fade('Line', 'Image', 'color.a', [[0, 0.55], [1.0, 0]])}], ['Blink', 'Idle', 'Fade-out']))
+    write(a + 'Shelf Instruction.json', controller('Appear', [
+        {'name': 'Appear', 'clip': fade('', 'Text', 'color.a', [[0, 0], [0.8, 0.8]])},
+        {'name': 'Fade-out', 'clip': fade('', 'Text', 'color.a', [[0, 0.8], [1.0, 0]])}], ['Fade-out']))
     sky = lambda to: fade('', 'Camera', 'backgroundColor', [[0, NIGHT], [1.8, to]])
     write(a + 'Midnight Camera.json', controller('Night', [
         {'name': 'Night'},
@@ -91,16 +95,23 @@ def prefabs():
         {'type': 'InteractablePanel', 'interactableText': 'Word Panel/Word'}],
         [ui('Word', stretch(), [text('', 46), {'type': 'Animator', 'runtimeAnimatorController': 'Animations/Midnight/Word'}])],
         active=False)})
+    # The drop area is the word's own size; what shows is the line under it.
     write(p + 'Hanger.json', {'kind': 'prefab', 'root': ui('Hanger', rect((200, 110)), [
-        image([0.75, 0.8, 1, 0.12]), {'type': 'BoxCollider2D', 'size': [200, 110]},
+        {'type': 'BoxCollider2D', 'size': [200, 110]},
         {'type': 'Animator', 'runtimeAnimatorController': 'Animations/Midnight/Hanger'},
-        {'type': 'InteractableTextHanger'}], active=False, tag='HANGER')})
+        {'type': 'InteractableTextHanger'}],
+        [ui('Line', rect((176, 6), (0, -40)), [image([0.85, 0.88, 1, 0.3])])], active=False, tag='HANGER')})
     for n in range(1, 6):
         gap = 214
         points = [ui(f'Point {i}', rect((0, 0), ((i - (n - 1) / 2) * gap, -560)), []) for i in range(n)]
+        instruction = ui('Instruction', rect((1000, 90), (0, -680)), [
+            text('', 40, [0.85, 0.88, 1, 0]),
+            {'type': 'Animator', 'runtimeAnimatorController': 'Animations/Midnight/Shelf Instruction'}])
         write(p + f'Shelf {n}.json', {'kind': 'prefab', 'root': ui(f'Shelf {n}', rect((1080, 200)), [
             scaled(), {'type': 'InteractableTextShelf', 'hangerPrefab': 'prefabs/Midnight/Hanger',
-                       'hangerPointArray': [f'Shelf {n}/Point {i}' for i in range(n)]}], points)})
+                       'hangerPointArray': [f'Shelf {n}/Point {i}' for i in range(n)],
+                       'instructionText': f'Shelf {n}/Instruction', 'instructionKey': 'MIDNIGHT_WORDS_HINT'}],
+            points + [instruction])})
 
 
 def button(name, pos, amin, label_key, label, target, method):
@@ -163,7 +174,7 @@ def scene(title, d):
     bgm['components'].append({'type': 'Animator', 'runtimeAnimatorController': 'Animations/Midnight/Music'})
     objects.append({'name': 'Midnight Sounds', 'components': [], 'children': [
         bgm, sound('Darken ASRC', 'Darken'), sound('Brighten ASRC', 'Brighten'), sound('Accepted ASRC', 'Accepted'),
-        sound('Button ASRC', 'Button'), sound('Hanger ASRC', 'Hanger On')]})
+        sound('Wrong ASRC', 'Wrong'), sound('Button ASRC', 'Button'), sound('Hanger ASRC', 'Hanger On')]})
     objects.append(sound('Wiped ASRC', 'Wiped'))
     if ev.get('heartbeat'):
         objects.append({'name': 'Heartbeat', 'active': False, 'components': [
@@ -206,11 +217,13 @@ def scene(title, d):
                'shelfPrefabArray': [f'prefabs/Midnight/Shelf {n}' for n in range(1, 6)], 'midnightCanvas': 'Midnight Canvas',
                'bgmASRC': 'Midnight Sounds/BGM ASRC', 'darkenASRC': 'Midnight Sounds/Darken ASRC',
                'brightenASRC': 'Midnight Sounds/Brighten ASRC', 'accepetedASRC': 'Midnight Sounds/Accepted ASRC',
+               'wrongASRC': 'Midnight Sounds/Wrong ASRC',
                'buttonASRC': 'Midnight Sounds/Button ASRC', 'hangerASRC': 'Midnight Sounds/Hanger ASRC',
                'hangerOnSound': 'Sounds/Midnight/Hanger On', 'hangerOffSound': 'Sounds/Midnight/Hanger Off',
                'isWipeable': wipe, 'midnightButtonCanvas': 'Midnight Button Canvas',
                'homeButton': 'Midnight Button Canvas/Home Button', 'skipButton': 'Midnight Button Canvas/Skip Button'}
-    components = [{'type': 'UITextManager', 'subUITextFileName': 'Midnight_UI_Text',
+    # The scene's table is kept: each word group's shelf takes its instruction from it.
+    components = [{'type': 'UITextManager', 'subUITextFileName': 'Midnight_UI_Text', 'storeUITextTarget': 'SUB',
                    'subUITextList': [{'target': t} for t in texts]}]
     if event:
         manager['midnightEvent'] = 'Midnight Manager'

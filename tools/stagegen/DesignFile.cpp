@@ -69,7 +69,7 @@ StageDesign ReadStageDesign(const nlohmann::json& json) {
     const engine::JsonCursor design(json, "stage design", Throw);
     design.ExpectObject({"description", "shelf", "enabledWorlds", "solids", "prefabs", "controller",
                          "hintFileName", "music", "objects", "guides", "controllerComponents",
-                         "stageHiddenAtStart"});
+                         "stageHiddenAtStart", "loadingOverlay"});
     StageDesign out;
     if (design.Has("shelf")) {
         try {
@@ -107,6 +107,7 @@ StageDesign ReadStageDesign(const nlohmann::json& json) {
     out.hintFileName = design.String("hintFileName", "");
     out.music = design.String("music", "");
     out.stageHiddenAtStart = design.Bool("stageHiddenAtStart", false);
+    out.loadingOverlay = design.Bool("loadingOverlay", false);
     for (const engine::JsonCursor& object : design.Elements("objects", "object")) {
         if (!object.json().is_object() || !object.Has("name"))
             object.Fail("expected a scene object with a \"name\"");

@@ -38,6 +38,7 @@ struct StageDesign {
     std::vector<nlohmann::json> controllerComponents;
     bool stageHiddenAtStart = false;  // the template's objects start inactive: an added object
                                       // (an e-mail scene's) shows them later
+    bool loadingOverlay = false;      // the stage opens behind its loading overlay (LoadingOverlay.h)
 };
 
 // Reads a design file's JSON; throws std::runtime_error naming the solid, the member and the value.

@@ -30,7 +30,8 @@ namespace tools {
 // "Stage102"}), "hintFileName" names the tutorial hint lines, "music" the clip the stage plays
 // ("Sounds/Music/Day Two"; without it the stage template's), and "objects" adds scene objects as they
 // are (blink lists, guide pages). "stageHiddenAtStart": true starts the stage's own objects inactive,
-// for an added object that shows them later (an e-mail before the stage).
+// for an added object that shows them later (an e-mail before the stage). "loadingOverlay": true adds
+// the overlay a stage opens behind (LoadingOverlay.h), for its controller's `loadingAnim`.
 //
 // Returns the items that draw the three views; an outline no item set can draw (a rectangle longer
 // than twice its width, say) throws std::runtime_error naming the solid.

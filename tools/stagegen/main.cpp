@@ -1,6 +1,7 @@
 // quadview-stagegen [--content DIR] [--designs DIR] [--shapes DIR] [STAGE...]
-// Derives each stage's goal file (content/Stages/<Stage>.txt) and scene (content/Scenes/<Stage>.json)
-// from its design in content-src/stages/ and the stage template scene.
+// Derives each stage's goal file (content/Stages/<Stage>.txt), scene (content/Scenes/<Stage>.json) and
+// the mesh of its solid's faces (content/Meshes/<Stage> Solid.json) from its design in
+// content-src/stages/ and the stage template scene.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/RegisterResourceTypes.h"
 #include "engine/resources/Resources.h"
+#include "tools/stagegen/SolidDrawing.h"
 #include "tools/stagegen/StageDesign.h"
 #include "tools/stagegen/StageScene.h"
 
@@ -69,11 +71,12 @@ int main(int argc, char** argv) {
             if (!in)
                 throw std::runtime_error("no design " + file.string());
             std::vector<game::PlacedItem> placements;
-            nlohmann::ordered_json scene;
+            nlohmann::ordered_json scene, mesh;
             try {
                 const auto design = nlohmann::json::parse(in);
                 placements = tools::ProjectDesign(design, items);
                 scene = tools::StageScene(stage, design, stageTemplate, rows, loadingCanvas);
+                mesh = tools::SolidMesh(design, rows);
             } catch (const std::exception& e) {
                 throw std::runtime_error(file.string() + ": " + e.what());
             }
@@ -81,6 +84,11 @@ int main(int argc, char** argv) {
                 << tools::GoalFileText(placements, items);
             std::ofstream(content / "Scenes" / (stage + ".json"), std::ios::binary)
                 << tools::SceneFileText(scene);
+            if (!mesh.at("vertices").empty()) {
+                fs::create_directories(content / "Meshes");
+                std::ofstream(content / (tools::SolidMeshPath(stage) + ".json"), std::ios::binary)
+                    << tools::MeshFileText(mesh);
+            }
             std::cout << stage << ": goal views drawn with " << placements.size()
                       << " items; scene written\n";
         }

@@ -2,22 +2,23 @@
 # Draws the stage textures: the goal worlds' grid (Textures/Grid.png), one line of it for the floor
 # grid that world 1 lays out of line sprites (Textures/Grid Line.png) and the direction labels
 # (Textures/Direction Top|Left|Front.png) as white pixel-font pictures. Run: tools/stagetextures/draw.py
-import struct, zlib
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'scenejson'))
+from png import png_bytes  # noqa: E402
+
+
 def png(path, w, h, px):  # px: function(x,y)->alpha 0..255 (white), y=0 top
     raw = bytearray()
     for y in range(h):
         raw.append(0)
         for x in range(w):
-            a = px(x, y)
-            raw += bytes((255, 255, 255, a))
-    def chunk(t, d):
-        c = struct.pack('>I', len(d)) + t + d
-        return c + struct.pack('>I', zlib.crc32(t + d) & 0xffffffff)
-    data = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 6, 0, 0, 0))
-    data += chunk(b'IDAT', zlib.compress(bytes(raw), 9)) + chunk(b'IEND', b'')
-    open(path, 'wb').write(data)
+            raw += bytes((255, 255, 255, px(x, y)))
+    with open(path, 'wb') as f:
+        f.write(png_bytes(w, h, bytes(raw)))
 
-import os
+
 root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'content', 'Textures') + os.sep
 # Grid: the 11 lines 0..10 each way, 100 px apart, centred so the texture centre is unit 5.
 PAD, HALF = 4, 2
@@ -43,15 +44,16 @@ FONT = {
  'R': ["11110","10001","10001","11110","10100","10010","10001"],
  'N': ["10001","11001","10101","10011","10001","10001","10001"],
 }
-S, GAP, LW = 8, 8, 240  # pixel scale, letter gap, label width (all labels left-aligned in the same box)
+S, GAP = 8, 8  # pixel scale, letter gap; each label as wide as its word, to stand in a view's corner
 def label(word):
     h = 7 * S
+    w = len(word) * (5 * S + GAP) - GAP
     def px(x, y):
         col, r = divmod(x, 5 * S + GAP)
         if col >= len(word) or r >= 5 * S:
             return 0
         return 255 if FONT[word[col]][y // S][r // S] == '1' else 0
-    return h, px
+    return w, h, px
 for name, word in (('Top', 'TOP'), ('Left', 'LEFT'), ('Front', 'FRONT')):
-    h, px = label(word)
-    png(root + 'Direction ' + name + '.png', LW, h, px)
+    w, h, px = label(word)
+    png(root + 'Direction ' + name + '.png', w, h, px)

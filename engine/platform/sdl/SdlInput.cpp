@@ -58,7 +58,16 @@ Vector2 SdlInput::FromTouch(float x, float y) const {
            boxOrigin_;
 }
 
+bool SdlInput::IsMouseEvent(const SDL_Event& e) const {
+    return e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
+           e.type == SDL_MOUSEWHEEL;
+}
+
 void SdlInput::Handle(const SDL_Event& e) {
+    if (!deferred_.empty() && IsMouseEvent(e)) {
+        deferred_.push_back(e);
+        return;
+    }
     switch (e.type) {
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID)
@@ -84,6 +93,11 @@ void SdlInput::Handle(const SDL_Event& e) {
             if (button < 0)
                 return;
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            if (pinching_ && (pinchBeganThisFrame_ || pendingSpread_ != 0.0f)) {
+                deferred_.push_back(e);
+                framesLifted_ = 0;
+                return;
+            }
             mouse_ = FromWindow(e.button.x, e.button.y);
             if (pinching_)
                 EndPinch();
@@ -142,6 +156,7 @@ void SdlInput::Handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 // Releases that happen outside the window never arrive: let go of everything now.
+                deferred_.clear();
                 if (pinching_)
                     EndPinch();
                 if (leftDown_) {
@@ -184,7 +199,28 @@ void SdlInput::EndPinch() {
     Feed(Kind::TOUCH_UP, PINCH_FINGER + 1, pinchAt_ + Vector2{pinchSpread_, 0});
 }
 
+bool SdlInput::TickDeferred() {
+    if (deferred_.empty())
+        return false;
+    if (pinching_) {
+        if (pinchBeganThisFrame_)
+            pinchBeganThisFrame_ = false;  // the fingers show down this frame
+        else
+            EndPinch();  // moved by the notch and lifted in one frame
+        return true;
+    }
+    // One frame without the fingers, so that the press begins a touch of its own.
+    if (++framesLifted_ < 2)
+        return true;
+    std::vector<SDL_Event> events = std::move(deferred_);
+    deferred_.clear();
+    for (const SDL_Event& e : events) Handle(e);
+    return false;
+}
+
 void SdlInput::Tick(uint32_t nowMs) {
+    if (TickDeferred())
+        return;
     if (pinchBeganThisFrame_) {
         pinchBeganThisFrame_ = false;
     } else if (pendingSpread_ != 0.0f) {

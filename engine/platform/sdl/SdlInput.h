@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include <SDL_events.h>
 
@@ -16,6 +17,9 @@ namespace engine {
 //     and PINCH_FINGER + 1 to its right), lifted PINCH_RELEASE_MS after the last step. Each notch
 //     spreads (up) or closes (down) them by the same PINCH_NOTCH_PIXELS, and the fingers go down a
 //     frame before they first move, so that a single notch already counts as a pinch;
+//     A press that comes while a notch is not yet shown waits, with the mouse's later events, until
+//     the notch has moved the fingers, they are lifted and a frame has passed without them: a
+//     frame's notch and press are both seen, in that order;
 //   - a touchpad's own fingers are no touches on the screen: their positions are on the pad;
 //   - Escape and the Android back key are the back key.
 // SDL's own mouse-from-touch and touch-from-mouse events are turned off: the UI would see them twice.
@@ -44,6 +48,9 @@ private:
     void Pinch(float spreadChange);
     void MovePinch();
     void EndPinch();
+    bool IsMouseEvent(const SDL_Event& e) const;
+    // The waiting press's way through the frames; true while it still waits.
+    bool TickDeferred();
 
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
@@ -60,6 +67,8 @@ private:
     bool pinchBeganThisFrame_ = false;
     uint32_t lastWheelMs_ = 0;
     bool wheelSinceTick_ = false;
+    std::vector<SDL_Event> deferred_;  // a press and the mouse events after it, waiting for the pinch
+    int framesLifted_ = 0;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/render/BloomEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlitchEffect.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/NoiseEffect.h"
 #include "engine/render/PostProcessLayer.h"
 #include "engine/text/Font.h"
@@ -226,6 +227,37 @@ TEST_F(FrameAssemblerTest, ACameraThatFiltersWhatLiesBelowIsMarkedWholeWhenThatC
     EXPECT_EQ(frame.dirty().bounds(), screen);
     EXPECT_NE(frame.passKeys()[1].picture, blurred);
     EXPECT_FALSE(frame.Prepare(false));
+}
+
+// A mesh seen through neither writes nor needs depth (the lines behind it show) and lets half of what
+// is behind each face show; put back, it is drawn opaque again.
+TEST_F(FrameAssemblerTest, AMeshSeenThroughBlendsAtHalfItsAlpha) {
+    BuildFourCameraSplit();
+    auto meshVertices = [&](bool opaque) {
+        std::vector<uint8_t> alphas;
+        const DrawList& list = frame.list();
+        for (const DrawBatch& b : list.batches)
+            if (b.opaque == opaque && !b.texture)
+                for (uint32_t k = b.first; k < b.first + b.count; ++k) alphas.push_back(list.vertices[k].a);
+        return alphas;
+    };
+    auto seeThrough = [](bool on) {
+        for (Renderer* r : Renderer::enabledRenderers())
+            if (auto* mesh = dynamic_cast<MeshRenderer*>(r))
+                mesh->SetSeeThrough(on);
+    };
+    frame.Prepare(true);
+    const size_t meshed = meshVertices(true).size();
+    ASSERT_GT(meshed, 0u);
+    seeThrough(true);
+    ASSERT_TRUE(frame.Prepare(false)) << "the picture changed";
+    EXPECT_TRUE(meshVertices(true).empty());
+    const std::vector<uint8_t> blended = meshVertices(false);
+    EXPECT_EQ(std::count_if(blended.begin(), blended.end(), [](uint8_t a) { return a == 127 || a == 128; }),
+              static_cast<long>(meshed));
+    seeThrough(false);
+    frame.Prepare(false);
+    EXPECT_EQ(meshVertices(true).size(), meshed);
 }
 
 // A framed image draws its edges only: four strips whose area is the rect's less the inside, none of
