@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -19,18 +20,25 @@ namespace {
 
 // The drawn strokes lie this far right of and above the grid lines (the pictures' 5-pixel margin).
 constexpr double STROKE = 0.05;
-// A point this far beyond a stroke's centre is off the drawn shape.
-constexpr double OUTSIDE = 0.3;
+// A point this far beyond the edge of a stroke's hit band (its hitPadding) is off the shape.
+constexpr double PAST_PADDING = 0.175;
 
 struct Probe {
     double x, y;
     bool hit;
 };
 
+double DistanceToSegment(double x, double y, Point2 a, Point2 b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double t = std::clamp(((x - a.x) * dx + (y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(x - (a.x + t * dx), y - (a.y + t * dy));
+}
+
 // Points on the drawn outline of a row at a size (they must hit) and points just outside it (they
 // must not), in the item's local units.
 std::vector<Probe> ProbesOf(const ShapeRow& row, int size) {
     std::vector<Probe> probes;
+    const double OUTSIDE = row.hitPadding + PAST_PADDING;
     auto along = [&](Point2 a, Point2 b, bool bothSides, double sign) {
         double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
         if (len < 1e-9)
@@ -76,6 +84,17 @@ std::vector<Probe> ProbesOf(const ShapeRow& row, int size) {
     const bool closed = row.kind == OutlineKind::POLYGON;
     for (size_t i = 0; i + 1 < p.size() || (closed && i < p.size()); ++i) {
         along(p[i], p[(i + 1) % p.size()], !closed, area > 0 ? 1 : -1);
+    }
+    if (!closed) {
+        // Inside an open outline's bend a point beside one stroke can lie on the next one's band.
+        std::erase_if(probes, [&](const Probe& probe) {
+            if (probe.hit)
+                return false;
+            for (size_t i = 0; i + 1 < p.size(); ++i)
+                if (DistanceToSegment(probe.x - STROKE, probe.y - STROKE, p[i], p[i + 1]) < OUTSIDE - 1e-9)
+                    return true;
+            return false;
+        });
     }
     return probes;
 }
