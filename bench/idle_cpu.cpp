@@ -6,7 +6,9 @@
 //
 //   xvfb-run -n N -s "-screen 0 1080x1920x24" build/release/bench/idle_cpu [--rounds 5] [--seconds 10]
 //       [--only "menu rest,menu ref,clear 30"]   (some programs, and the checks between them)
-//       [--traces DIR]   (keeps each game run's frame trace and output there, PROGRAM.txt and .log)
+//       [--traces DIR]   (keeps each game run's frame trace and output there, PROGRAM.txt and .log,
+//                         and the box drawing the orbit's reference draws, SCENE box.bin: see it with
+//                         idle_cpu --child 2 --fps 60 --drawing FILE)
 //       [--game PATH]    (another build of quadview, e.g. an older one to compare with: a build that
 //                         writes no frame trace is measured without one, so no replays of it and no
 //                         check that the orbit redrew its box)
@@ -32,10 +34,15 @@
 // has ended ("... - Animating" when one starts); the window starts after a second at rest.
 //
 // The bare loops, each 540 x 960:
-//   clear 30, quads 30, quads 60, mist quads 45   clear and swap; the scene's quads in one batched
-//                  draw (Stage101's, or StageM06's) at that rate.
-//   orbit ref      world 1's quads in world 1's box at 60 frames a second, with the anti-aliasing
-//                  the stage sets (a multisample target of the box's size, resolved into the window).
+//   clear 30, quads 30, quads 60, mist quads 45   clear and swap; as many quads as the scene's
+//                  frame draws (Stage101's as for the orbit ref, or StageM06's) in one batched
+//                  draw, at that rate.
+//   orbit ref      what world 1's camera draws in its box, as the game's own frame has it (read
+//                  in this process from Stage101 played as the orbit finds it: script and guide
+//                  read, a drag in world 1 under way): its vertices, its batches blended or opaque,
+//                  fogged or not, through the game's shaders, with the anti-aliasing the stage sets
+//                  (a multisample target of the box's size, resolved into the window), at 60 frames
+//                  a second.
 //   first start ref, menu ref   one full-screen textured pass and a swap at each frame the game
 //                  presented in its window (the latest run's trace, repeated), polling at 30.
 //   mist ref       the same with the rectangles the game redrew instead of the whole screen, at 45.
@@ -54,6 +61,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,6 +70,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/box_drawing.h"
 #include "bench/frame_trace.h"
 #include "bench/game_process.h"
 #include "bench/idle_cpu_bare.h"
@@ -71,6 +80,10 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/GlyphAtlas.h"
+#include "game/autoplay/AutoplayFinger.h"
+#include "game/autoplay/AutoplayStageFlow.h"
+#include "game/autoplay/StagePuzzleOfScene.h"
 #include "game/menu/GuidePanel.h"
 #include "game/presentation/OptimizationManager.h"
 #include "game/registry/ComponentRegistry.h"
@@ -136,12 +149,11 @@ const std::vector<Program> kPrograms{
     {.name = "mist ref", .bare = bench::BareLoop::REPLAY, .fps = 45, .replays = "midnight mist"},
 };
 
-// What a scene draws a frame after `frames` frames: all its quads, and its perspective camera's.
+// What a scene draws a frame after `frames` frames: all its quads, and what its perspective camera
+// draws in its box.
 struct SceneDrawing {
     int quads = 0;
-    int boxQuads = 0;
-    bench::TraceRect box;
-    int samples = 1;  // the anti-aliasing the scene sets
+    bench::BoxDrawing box;
 };
 
 struct Sample {
@@ -208,7 +220,51 @@ void ReadStageScript(bench::Process& process) {
     WaitForRest(process, 0.5);
 }
 
-SceneDrawing CountScene(const std::string& scene, int frames) {
+// Pass `i` of the game's frame as a bare loop can draw it again.
+bench::BoxDrawing BoxOf(const engine::DrawList& list, size_t i, int samples) {
+    const engine::DrawPass& pass = list.passes[i];
+    bench::BoxDrawing d;
+    const engine::PixelRect area = engine::PixelRect::Around(pass.viewport);
+    d.box = {area.x, area.y, area.width, area.height};
+    d.samples = samples;
+    d.depth = list.PassUsesDepth(i);
+    d.viewProjection = pass.viewProjection.m;
+    d.view = pass.view.m;
+    d.background = {pass.background.r, pass.background.g, pass.background.b, pass.background.a};
+    const engine::Fog& fog = list.fog;
+    d.fogMode = fog.enabled ? static_cast<int>(fog.mode) + 1 : 0;
+    d.fogColor = {fog.color.r, fog.color.g, fog.color.b, 1};
+    d.fogParams = {fog.startDistance, fog.endDistance, fog.density};
+    for (size_t b = pass.firstBatch; b < pass.firstBatch + pass.batchCount; ++b) {
+        const engine::DrawBatch& batch = list.batches[b];
+        bench::BoxBatch copy{
+            .opaque = batch.opaque,
+            .fog = batch.fog,
+            .coverage = !batch.texture,
+            .textureWidth = batch.texture ? batch.texture->width() : engine::GlyphAtlas::SIZE,
+            .textureHeight = batch.texture ? batch.texture->height() : engine::GlyphAtlas::SIZE,
+            .first = static_cast<uint32_t>(d.vertices.size()),
+            .count = batch.count};
+        d.vertices.insert(d.vertices.end(), list.vertices.begin() + batch.first,
+                          list.vertices.begin() + batch.first + batch.count);
+        d.batches.push_back(copy);
+    }
+    return d;
+}
+
+// Stage101 as the orbit finds it: its script and guide read, as the game's autoplay reads them, then
+// a finger partway through a drag in world 1.
+void ReadAndOrbit(engine::Engine& engine) {
+    game::AutoplayFinger finger(engine, 6000);
+    game::WaitForStageToShow(finger);
+    game::ReadUntilPlayable(finger, *game::FindStageParts().touch);
+    const float y = static_cast<float>(kHeight - kDragY);
+    finger.Press({static_cast<float>(kDragLeft), y});
+    for (int x = kDragLeft; x <= kDragRight; x += 10) finger.MoveTo({static_cast<float>(x), y});
+}
+
+// Plays `scene` in this process as `play` does, then counts what its next frame draws.
+SceneDrawing CountScene(const std::string& scene, const std::function<void(engine::Engine&)>& play) {
     engine::SetLogToStderr(false);
     game::RegisterGameTypes();
     engine::SdlPlatformDesc desc;
@@ -221,25 +277,18 @@ SceneDrawing CountScene(const std::string& scene, int frames) {
     {
         engine::Engine engine({&platform, QV_CONTENT_DIR, dir / "prefs.sqlite"});
         engine::SceneManager::LoadScene(scene);
-        for (int i = 0; i < frames; ++i) engine.Frame();
+        play(engine);
         int w = 0, h = 0;
         platform.Capture(w, h);
         const engine::DrawList& list = platform.renderer().drawList();
         drawing.quads = static_cast<int>(list.vertices.size() / 6);
-        for (size_t i = 0; i < list.passes.size(); ++i) {
-            if (!list.PassIsPerspective(i))
-                continue;
-            const engine::DrawPass& pass = list.passes[i];
-            size_t vertices = 0;
-            for (size_t b = pass.firstBatch; b < pass.firstBatch + pass.batchCount; ++b)
-                vertices += list.batches[b].count;
-            drawing.boxQuads = static_cast<int>(vertices / 6);
-            const engine::PixelRect area = engine::PixelRect::Around(pass.viewport);
-            drawing.box = {area.x, area.y, area.width, area.height};
-        }
         // Multisampled as the game draws it, or with its soft line edges.
-        if (platform.renderer().stats().multisampledPasses > 0)
-            drawing.samples = engine::Application::antiAliasing;
+        const int samples =
+            platform.renderer().stats().multisampledPasses > 0 ? engine::Application::antiAliasing : 1;
+        for (size_t i = 0; i < list.passes.size(); ++i) {
+            if (list.PassIsPerspective(i))
+                drawing.box = BoxOf(list, i, samples);
+        }
     }
     fs::remove_all(dir);
     return drawing;
@@ -256,7 +305,7 @@ std::string MachineCacheHome() {
 
 // Fails unless the traced window shows world 1's box redrawn at the orbit's rate, and only it.
 void CheckOrbited(const bench::Replay& window, const SceneDrawing& stage) {
-    const bench::TraceRect& box = stage.box;
+    const bench::TraceRect& box = stage.box.box;
     int inBox = 0;
     for (const bench::TracedFrame& f : window.frames) {
         bool inside = !f.redrawn.empty();
@@ -340,13 +389,15 @@ Sample Bench::Measure(const Program& p) {
         argv = {self, "--child", std::to_string(static_cast<int>(p.bare)), "--fps", std::to_string(p.fps)};
         if (!p.scene.empty()) {
             const SceneDrawing& d = scenes.at(p.scene);
-            const bool box = p.bare == bench::BareLoop::BOX;
-            argv.insert(argv.end(), {"--quads", std::to_string(box ? d.boxQuads : d.quads)});
-            if (box)
-                argv.insert(argv.end(),
-                            {"--samples", std::to_string(d.samples), "--box",
-                             std::to_string(d.box.x) + "," + std::to_string(d.box.y) + "," +
-                                 std::to_string(d.box.width) + "," + std::to_string(d.box.height)});
+            if (p.bare == bench::BareLoop::BOX) {
+                // Kept beside the traces, so the reference can be run and looked at alone.
+                const fs::path drawing = (keepTraces.empty() ? dir : keepTraces) / (p.scene + " box.bin");
+                fs::create_directories(drawing.parent_path());
+                bench::WriteBoxDrawing(drawing, d.box);
+                argv.insert(argv.end(), {"--drawing", drawing.string()});
+            } else {
+                argv.insert(argv.end(), {"--quads", std::to_string(d.quads)});
+            }
         }
         if (!p.replays.empty())
             argv.insert(argv.end(), {"--replay", ReplayFile(p).string()});
@@ -434,14 +485,17 @@ std::vector<Program> SelectPrograms(const std::string& only) {
 
 int RunParent(Bench& b, const std::vector<Program>& programs, int rounds) {
     setenv("LP_NUM_THREADS", "2", 1);
-    // Past the first phrases' appearance, with the mist filled in.
-    b.scenes = {{kStage, CountScene(kStage, 0)}, {kMidnightScene, CountScene(kMidnightScene, 400)}};
+    b.scenes = {{kStage, CountScene(kStage, ReadAndOrbit)},
+                // Past the first phrases' appearance, with the mist filled in.
+                {kMidnightScene, CountScene(kMidnightScene, [](engine::Engine& engine) {
+                     for (int i = 0; i < 400; ++i) engine.Frame();
+                 })}};
     const SceneDrawing& stage = b.scenes.at(kStage);
     std::printf(
         "%s draws %d quads a frame, %d in world 1's %d x %d box at %d samples; %s %d; %d rounds "
         "of %.0f s per program, LP_NUM_THREADS=2\n",
-        kStage.c_str(), stage.quads, stage.boxQuads, stage.box.width, stage.box.height, stage.samples,
-        kMidnightScene.c_str(), b.scenes.at(kMidnightScene).quads, rounds, b.seconds);
+        kStage.c_str(), stage.quads, stage.box.quads(), stage.box.box.width, stage.box.box.height,
+        stage.box.samples, kMidnightScene.c_str(), b.scenes.at(kMidnightScene).quads, rounds, b.seconds);
     b.dir = fs::temp_directory_path() / ("idle_cpu_" + std::to_string(getpid()));
     fs::create_directories(b.dir);
     auto chosen = [&](const std::string& name) {
@@ -511,13 +565,6 @@ int RunParent(Bench& b, const std::vector<Program>& programs, int rounds) {
     return ok ? 0 : 3;
 }
 
-bench::TraceRect ParseBox(const std::string& text) {
-    bench::TraceRect r;
-    if (std::sscanf(text.c_str(), "%d,%d,%d,%d", &r.x, &r.y, &r.width, &r.height) != 4)
-        throw std::runtime_error("--box needs X,Y,WIDTH,HEIGHT, not \"" + text + "\"");
-    return r;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -541,10 +588,8 @@ int main(int argc, char** argv) {
                 bare.quads = std::stoi(value);
             else if (args[i] == "--fps")
                 bare.fps = std::stoi(value);
-            else if (args[i] == "--samples")
-                bare.samples = std::stoi(value);
-            else if (args[i] == "--box")
-                bare.box = ParseBox(value);
+            else if (args[i] == "--drawing")
+                bare.drawing = value;
             else if (args[i] == "--replay")
                 bare.replay = value;
             else if (args[i] == "--traces")

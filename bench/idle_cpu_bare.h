@@ -12,8 +12,9 @@ namespace bench {
 enum class BareLoop {
     CLEAR,  // clear and swap, `fps` frames a second
     QUADS,  // clear, then `quads` textured quads in one batched draw, `fps` frames a second
-    // `quads` quads drawn into `box` of the window `fps` times a second, through a `samples`-sample
-    // target of the box's size resolved into the window (a perspective camera's anti-aliasing)
+    // The box drawing in `drawing` (the game's own vertices, batches, fog and anti-aliasing) drawn
+    // into its box of the window `fps` times a second, its vertices uploaded each frame; with more
+    // than one sample through a multisample target of the box's size resolved into the window.
     BOX,
     // The frames of `replay`, repeated every period from the first frame: at each, a full-screen
     // textured pass in each of its rectangles, then a swap. In between it polls `fps` times a second.
@@ -24,8 +25,7 @@ struct BareLoopDesc {
     BareLoop loop = BareLoop::CLEAR;
     int quads = 0;
     int fps = 30;
-    int samples = 1;
-    TraceRect box;
+    std::filesystem::path drawing;
     std::filesystem::path replay;
 };
 
