@@ -23,8 +23,9 @@ std::shared_ptr<AudioClip> Tone(int frequency, int channels, float hz) {
     const size_t frames = static_cast<size_t>(frequency) * 2;
     clip->data.resize(frames * static_cast<size_t>(channels));
     for (size_t i = 0; i < clip->data.size(); ++i) {
-        clip->data[i] = 0.1f * std::sin(6.2831853f * hz * static_cast<float>(i / channels) /
-                                        static_cast<float>(frequency));
+        clip->data[i] =
+            engine::AudioClip::FromFloat(0.1f * std::sin(6.2831853f * hz * static_cast<float>(i / channels) /
+                                                         static_cast<float>(frequency)));
     }
     return clip;
 }

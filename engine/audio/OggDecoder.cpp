@@ -50,10 +50,10 @@ std::shared_ptr<AudioClip> DecodeOgg(std::string_view bytes, const std::string& 
     // the stream ends.
     clip->data.reserve(static_cast<size_t>(stb_vorbis_stream_length_in_samples(v)) *
                        static_cast<size_t>(info.channels));
-    float block[4096];
+    short block[4096];
     const int capacity = static_cast<int>(std::size(block)) / info.channels * info.channels;
     while (true) {
-        int frames = stb_vorbis_get_samples_float_interleaved(v, info.channels, block, capacity);
+        int frames = stb_vorbis_get_samples_short_interleaved(v, info.channels, block, capacity);
         if (frames <= 0)
             break;
         clip->data.insert(clip->data.end(), block, block + frames * info.channels);

@@ -123,7 +123,8 @@ bool SoftwareMixer::MixVoice(Voice& v, float gain, float pitch, bool loop, float
     const size_t n = clip.samples();
     const auto length = static_cast<double>(n);
     const auto ch = static_cast<size_t>(clip.channels);
-    const float* d = clip.data.data();
+    const int16_t* pcm = clip.data.data();
+    const auto d = [pcm](size_t i) { return static_cast<float>(pcm[i]) * (1.0f / 32768.0f); };
     double pos = v.position;
     for (size_t i = first; i < frames; ++i) {
         if (pos >= length) {
@@ -134,8 +135,8 @@ bool SoftwareMixer::MixVoice(Voice& v, float gain, float pitch, bool loop, float
         auto i0 = static_cast<size_t>(pos);
         size_t i1 = i0 + 1 < n ? i0 + 1 : (loop ? 0 : i0);
         auto t = static_cast<float>(pos - static_cast<double>(i0));
-        float left = d[i0 * ch] + (d[i1 * ch] - d[i0 * ch]) * t;
-        float right = ch == 2 ? d[i0 * 2 + 1] + (d[i1 * 2 + 1] - d[i0 * 2 + 1]) * t : left;
+        float left = d(i0 * ch) + (d(i1 * ch) - d(i0 * ch)) * t;
+        float right = ch == 2 ? d(i0 * 2 + 1) + (d(i1 * 2 + 1) - d(i0 * 2 + 1)) * t : left;
         out[2 * i] += left * gain;
         out[2 * i + 1] += right * gain;
         pos += step;

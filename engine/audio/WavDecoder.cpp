@@ -138,7 +138,8 @@ std::shared_ptr<AudioClip> DecodeWav(std::string_view bytes, const std::string& 
     size_t count = data->size() / bytesPerSample;
     clip->data.resize(count);
     const auto* p = reinterpret_cast<const unsigned char*>(data->data());
-    for (size_t i = 0; i < count; ++i) clip->data[i] = DecodeSample(p + i * bytesPerSample, *format);
+    for (size_t i = 0; i < count; ++i)
+        clip->data[i] = AudioClip::FromFloat(DecodeSample(p + i * bytesPerSample, *format));
     return clip;
 }
 

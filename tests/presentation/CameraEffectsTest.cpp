@@ -61,7 +61,7 @@ protected:
     }
     static std::shared_ptr<engine::AudioClip> Crackle() {
         auto clip = std::make_shared<engine::AudioClip>();
-        clip->data.assign(4800, 0.5f);
+        clip->data.assign(4800, engine::AudioClip::FromFloat(0.5f));
         return clip;
     }
     engine::BlurEffect& Blur() { return *blurCamera->GetComponent<engine::BlurEffect>(); }

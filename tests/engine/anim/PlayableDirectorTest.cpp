@@ -30,7 +30,7 @@ protected:
         music->transform()->SetParent(root->transform(), false);
         source = music->AddComponent<AudioSource>();
         source->clip = std::make_shared<AudioClip>();
-        source->clip->data.assign(48000 * 4, 0.0f);
+        source->clip->data.assign(48000 * 4, 0);
         director = root->AddComponent<PlayableDirector>();
         director->playableAsset = ReadTimelineAsset(kCutScene, "Timelines/Cut Scene");
         director->stopped.AddListener([this](PlayableDirector* d) {

@@ -22,7 +22,7 @@ inline std::shared_ptr<AudioClip> MakeClip(size_t frames, const std::function<fl
     clip->frequency = frequency;
     clip->channels = channels;
     for (size_t i = 0; i < frames; ++i) {
-        for (int c = 0; c < channels; ++c) clip->data.push_back(fn(i));
+        for (int c = 0; c < channels; ++c) clip->data.push_back(AudioClip::FromFloat(fn(i)));
     }
     return clip;
 }

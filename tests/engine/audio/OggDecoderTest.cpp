@@ -23,15 +23,16 @@ std::string TwoTones() {
     return bytes.str();
 }
 
-int ZeroCrossings(const std::vector<float>& data, size_t channel) {
+int ZeroCrossings(const std::vector<int16_t>& data, size_t channel) {
     int crossings = 0;
     for (size_t i = channel + 2; i < data.size(); i += 2) crossings += (data[i - 2] < 0) != (data[i] < 0);
     return crossings;
 }
 
-double Rms(const std::vector<float>& data, size_t channel) {
+double Rms(const std::vector<int16_t>& data, size_t channel) {
     double sum = 0.0;
-    for (size_t i = channel; i < data.size(); i += 2) sum += static_cast<double>(data[i]) * data[i];
+    for (size_t i = channel; i < data.size(); i += 2)
+        sum += std::pow(static_cast<double>(data[i]) / 32768.0, 2);
     return std::sqrt(sum / static_cast<double>(data.size() / 2));
 }
 

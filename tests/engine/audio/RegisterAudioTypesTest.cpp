@@ -59,7 +59,7 @@ protected:
 TEST_F(RegisterAudioTypesTest, ResourcesLoadClipsAndMixersByContentPath) {
     auto beep = Resources::Load<AudioClip>("Sounds\\beep");
     ASSERT_TRUE(beep);
-    EXPECT_THAT(beep->data, ::testing::ElementsAre(0.5f, -0.5f));
+    EXPECT_THAT(beep->data, ::testing::ElementsAre(16384, -16384));  // 0.5 and -0.5
     auto tones = Resources::Load<AudioClip>("Sounds/tones");
     ASSERT_TRUE(tones);
     EXPECT_EQ(tones->channels, 2);

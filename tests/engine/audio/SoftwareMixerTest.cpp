@@ -79,13 +79,13 @@ TEST_F(SoftwareMixerTest, StereoClipKeepsItsSides) {
     auto clip = MakeClip(
         4, [](size_t) { return 0.0f; }, 48000, 2);
     for (size_t i = 0; i < 4; ++i) {
-        clip->data[2 * i] = 0.1f * static_cast<float>(i + 1);
-        clip->data[2 * i + 1] = -0.2f;
+        clip->data[2 * i] = AudioClip::FromFloat(0.1f * static_cast<float>(i + 1));
+        clip->data[2 * i + 1] = AudioClip::FromFloat(-0.2f);
     }
     NewSource(clip)->Play();
     auto out = UpdateAndMix(4);
     EXPECT_THAT(out,
-                ::testing::Pointwise(::testing::FloatEq(),
+                ::testing::Pointwise(::testing::FloatNear(1.0f / 32768),
                                      std::vector<float>{0.1f, -0.2f, 0.2f, -0.2f, 0.3f, -0.2f, 0.4f, -0.2f}));
 }
 

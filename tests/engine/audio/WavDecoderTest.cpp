@@ -26,16 +26,24 @@ struct FormatCase {
     std::vector<float> expected;
 };
 
+// The clip's samples as the mixer reads them.
+std::vector<float> Samples(const AudioClip& clip) {
+    std::vector<float> out;
+    for (size_t i = 0; i < clip.data.size(); ++i) out.push_back(clip.At(i));
+    return out;
+}
+
 class WavFormats : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(WavFormats, DecodesToFloat) {
+// Every format ends as 16-bit samples: the widest round to the nearest, the loudest held below 1.
+TEST_P(WavFormats, DecodesTo16Bits) {
     const FormatCase& c = GetParam();
     auto clip = DecodeWav(WavBytes(c.tag, c.channels, 22050, c.bits, c.samples), "Sounds/case");
     EXPECT_EQ(clip->channels, c.channels);
     EXPECT_EQ(clip->frequency, 22050);
     EXPECT_EQ(clip->samples(), c.expected.size() / c.channels);
     EXPECT_EQ(clip->path, "Sounds/case");
-    EXPECT_THAT(clip->data, Pointwise(FloatEq(), c.expected));
+    EXPECT_THAT(Samples(*clip), Pointwise(FloatEq(), c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    24,
                    {0x00, 0x00, 0x80, 0xFF, 0xFF, 0x7F, 0x00, 0x00, 0xC0},
-                   {-1.0f, 8388607.0f / 8388608.0f, -0.5f}},
+                   {-1.0f, 32767.0f / 32768.0f, -0.5f}},
         FormatCase{"Pcm32Stereo", 1, 2, 32, {0x00, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00, 0x40}, {-1.0f, 0.5f}},
         FormatCase{"Float32Mono", 3, 1, 32, {0x00, 0x00, 0x00, 0x3F, 0x00, 0x00, 0x80, 0xBE}, {0.5f, -0.25f}},
         FormatCase{"Extensible16Mono", 0xFFFE, 1, 16, {0x00, 0xC0}, {-0.5f}}),
@@ -62,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WavDecoder, SkipsOtherChunksIncludingOddSizedOnes) {
     std::string bytes = WavBytes(1, 1, 8000, 16, {0x00, 0x40}, {{"LIST", std::string(3, 'x')}});
     auto clip = DecodeWav(bytes, "Sounds/tagged");
-    EXPECT_THAT(clip->data, ElementsAreArray({0.5f}));
+    EXPECT_THAT(Samples(*clip), ElementsAreArray({0.5f}));
 }
 
 struct MalformedCase {

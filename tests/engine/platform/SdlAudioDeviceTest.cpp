@@ -44,7 +44,7 @@ TEST_F(SdlAudioDeviceTest, FeedsTheSoftwareMixerToTheDevice) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     auto clip = std::make_shared<AudioClip>();
-    clip->data.assign(SdlAudioDevice::RATE, 0.25f);  // a second of mono at a quarter
+    clip->data.assign(SdlAudioDevice::RATE, AudioClip::FromFloat(0.25f));  // a second of mono at a quarter
     {
         SdlAudioDevice device;
         ASSERT_TRUE(device.open());
