@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/common/TimeTexts.h"
 #include "game/menu/InnerLeaderboardButton.h"
 #include "game/menu/MenuSteps.h"
 #include "game/menu/PlayerRankPanel.h"

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "game/common/StageName.h"
+#include "game/common/TimeTexts.h"
 #include "game/menu/InnerLeaderboardButton.h"
 #include "game/menu/InnerLeaderboardPanel.h"
 #include "game/menu/MainMenuManager.h"

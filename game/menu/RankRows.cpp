@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/common/TimeTexts.h"
 #include "game/menu/ScoreTexts.h"
 
 namespace game {

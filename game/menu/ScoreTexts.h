@@ -5,10 +5,7 @@
 
 namespace game {
 
-// The score lines of the menu. Clear times are truncated to whole seconds, never rounded:
-// 125.7 s is "2m 5s".
-std::string MinSecText(float clearTime);                        // "2m 5s"
-std::string HourMinSecText(int64_t seconds);                    // "1h 2m 5s"
+// The score lines of the menu (their times: game/common/TimeTexts.h).
 std::string UsedOfTotal(int used, int total, const char* sep);  // "12/44" or "12 / 44"
 
 // A leaderboard value: used items in the millions, the clear time in seconds below them.

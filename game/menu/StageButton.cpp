@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "game/common/TimeTexts.h"
 #include "game/menu/MenuSteps.h"
 #include "game/menu/ScoreTexts.h"
 #include "game/progress/SaveAndLoad.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/common/StageName.h"
+#include "game/common/TimeTexts.h"
 #include "game/menu/ScoreTexts.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/common/SceneNames.h"
+#include "game/common/TimeTexts.h"
 #include "game/stage/HintButtonManager.h"
 
 namespace game {
@@ -106,9 +107,7 @@ void HintCanvas::InitializeText() {
 }
 
 void HintCanvas::UpdateLeftTime() {
-    const int secondsLeft = static_cast<int>(hbm ? hbm->GetLeftTime() : 0.0f);
-    SetLine(hintPanelTimeText, hintPanelTimeStr + ": " + std::to_string(secondsLeft / 60) + "m " +
-                                   std::to_string(secondsLeft % 60) + "s");
+    SetLine(hintPanelTimeText, hintPanelTimeStr + ": " + MinSecText(hbm ? hbm->GetLeftTime() : 0.0f));
 }
 
 void HintCanvas::AbortUpdatingLeftTime() {

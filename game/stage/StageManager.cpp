@@ -16,6 +16,7 @@
 #include "game/common/SceneChange.h"
 #include "game/common/SceneNames.h"
 #include "game/common/SceneObjects.h"
+#include "game/common/TimeTexts.h"
 #include "game/input/ScreenTouch.h"
 #include "game/presentation/UICameraManager.h"
 #include "game/progress/Achievement.h"
@@ -208,9 +209,8 @@ void StageManager::ShowGoalPanel(bool isNewScore) {
             hm->OnHomeOverlayPanelClicked();
     canOpenHomePanel = false;
     canvas->SetActive(true);
-    const int seconds = static_cast<int>(clearTime);
     if (auto* text = FindOn<engine::Text>("Clear Time Value Text"))
-        text->SetText(std::to_string(seconds / 60) + "m " + std::to_string(seconds % 60) + "s");
+        text->SetText(MinSecText(clearTime));
     if (!itemShelf)
         itemShelf = FindOn<ItemShelf>(ITEM_SHELF);
     if (auto* text = FindOn<engine::Text>("Used Item Value Text"))

@@ -5,7 +5,6 @@
 
 #include "game/menu/PopUpPlacement.h"
 #include "game/menu/RankRows.h"
-#include "game/menu/ScoreTexts.h"
 
 namespace game {
 namespace {
@@ -47,12 +46,6 @@ TEST(LeaderboardRows, TiedGappedAndFarRanksListInRankOrder) {
     const std::vector<std::pair<int64_t, std::string>> want = {
         {1, "Ada"}, {2, "Bo"}, {2, "Cy"}, {7, "Gus"}, {120, "UNKNOWN"}};
     EXPECT_EQ(got, want);
-}
-
-TEST(LeaderboardRows, ScoreboardTimes) {
-    EXPECT_EQ(HourMinSecText(static_cast<int64_t>(3725.5f)), "1h 2m 5s");
-    EXPECT_EQ(MinSecText(125.7f), "2m 5s");
-    EXPECT_EQ(MinSecText(59.9f), "0m 59s");
 }
 
 TEST(PopUpPlacement, PopUpsAreKeptInsideTheScreen) {
